@@ -1,0 +1,36 @@
+# Project-wide compile settings and the helpers every folder uses.
+add_library(vellmoor_options INTERFACE)
+target_include_directories(vellmoor_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(vellmoor_options INTERFACE -Wall -Wextra)
+if(VELLMOOR_WERROR)
+  target_compile_options(vellmoor_options INTERFACE -Werror)
+endif()
+if(VELLMOOR_SANITIZERS)
+  target_compile_options(vellmoor_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+  target_link_options(vellmoor_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(VELLMOOR_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "VELLMOOR_FUZZ needs clang (libFuzzer)")
+endif()
+
+# vellmoor_sources(OUT DIR [EXCLUDE regex...]): the .cpp files below DIR.
+function(vellmoor_sources out dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(pattern IN LISTS ARGN)
+    list(FILTER found EXCLUDE REGEX "${pattern}")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# vellmoor_library(NAME SOURCES PUBLIC_DEPS PRIVATE_DEPS): a static library, or an interface
+# library while a layer has no sources yet.
+function(vellmoor_library name sources public_deps private_deps)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${public_deps} PRIVATE ${private_deps})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${public_deps})
+  endif()
+endfunction()

@@ -1,0 +1,4 @@
+#include "engine/input/Input.h"
+namespace engine {
+void Input::ProcessFrame() {}
+}  // namespace engine

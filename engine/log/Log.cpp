@@ -1,0 +1,65 @@
+#include "engine/log/Log.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex Mutex;
+    std::vector<std::pair<int, Log::Listener>> Listeners;
+    int NextId = 1;
+    std::FILE* Console = stderr;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+const char* prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "W ";
+        case LogLevel::Error: return "E ";
+        case LogLevel::Info: break;
+    }
+    return "I ";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    std::vector<std::pair<int, Listener>> listeners;
+    std::FILE* console = nullptr;
+    {
+        std::lock_guard lock(state().Mutex);
+        listeners = state().Listeners;
+        console = state().Console;
+    }
+    if (console != nullptr) {
+        fmt::print(console, "{}{}\n", prefix(level), message);
+    }
+    for (auto& [id, listener] : listeners) {
+        listener(level, message);
+    }
+}
+
+int Log::AddListener(Listener listener) {
+    std::lock_guard lock(state().Mutex);
+    int id = state().NextId++;
+    state().Listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    std::lock_guard lock(state().Mutex);
+    std::erase_if(state().Listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::SetConsole(std::FILE* file) {
+    std::lock_guard lock(state().Mutex);
+    state().Console = file;
+}
+
+}  // namespace engine
