@@ -1,38 +1,15 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include "engine/log/Log.h"
+#include "engine/net/UrlParts.h"
 
 #include <curl/curl.h>
 
 #include <array>
-#include <optional>
 #include <utility>
 
 namespace engine {
 namespace {
-
-struct UrlParts final {
-    std::string Scheme;
-    std::string Host;
-};
-
-// Scheme and host as curl itself will read them, so that the check and the request agree.
-std::optional<UrlParts> parseUrl(const std::string& url) {
-    CURLU* handle = curl_url();
-    if (handle == nullptr) return std::nullopt;
-    std::optional<UrlParts> parts;
-    char* scheme = nullptr;
-    char* host = nullptr;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-        parts = UrlParts{scheme, host};
-    }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(handle);
-    return parts;
-}
 
 bool isLoopback(const std::string& host) { return host == "127.0.0.1" || host == "[::1]" || host == "localhost"; }
 
@@ -67,7 +44,7 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 std::string CurlHttpClient::RefusalOf(const std::string& url) const {
-    const auto parts = parseUrl(url);
+    const auto parts = UrlParts::Parse(url);
     if (!parts) return "not a URL";
     if (parts->Scheme == "https") return {};
     if (parts->Scheme == "http" && mOptions.AllowLoopbackHttp && isLoopback(parts->Host)) return {};
