@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 
 struct AdError final {
     std::string Code;
     std::string Message;
 };
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

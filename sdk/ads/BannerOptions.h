@@ -1,7 +1,7 @@
 // How a banner is loaded and where it is shown. Sizes are in screen pixels.
 #pragma once
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 
 enum class BannerOrientation { Portrait, Landscape };
 enum class BannerPosition { Bottom, Top };
@@ -14,4 +14,4 @@ struct BannerOptions final {
     BannerOrientation AdaptiveOrientation = BannerOrientation::Portrait;
 };
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 
 class IAdNetwork {
 public:
@@ -23,6 +23,8 @@ public:
     /// The network's own diagnostics in the log (never ids or keys).
     virtual void SetLogDebug(bool enabled) = 0;
     virtual void Start(const std::string& appId, const std::string& appKey, IAdStartListener* listener) = 0;
+    /// Forgets the start listener (one that goes away before the result arrives).
+    virtual void ClearStartListener(IAdStartListener* listener) = 0;
 
     virtual void SetRewardedListener(IRewardedAdListener* listener) = 0;
     virtual void SetInterstitialListener(IInterstitialAdListener* listener) = 0;
@@ -43,4 +45,4 @@ public:
     virtual void HideBanner(const std::string& placementId) = 0;
 };
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

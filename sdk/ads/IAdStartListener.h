@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 
 class IAdStartListener {
 public:
@@ -12,4 +12,4 @@ public:
     virtual void OnStartFail(const std::string& message) = 0;
 };
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 
 class IBannerAdListener {
 public:
@@ -21,4 +21,4 @@ public:
     virtual void OnAdCloseButtonTapped(const std::string& placementId) = 0;
 };
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

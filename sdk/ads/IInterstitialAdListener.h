@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 
 class IInterstitialAdListener {
 public:
@@ -22,4 +22,4 @@ public:
     virtual void OnInterstitialAdClose(const std::string& placementId) = 0;
 };
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 
 class IRewardedAdListener {
 public:
@@ -25,4 +25,4 @@ public:
     virtual void OnRewardedVideoAdClosed(const std::string& placementId) = 0;
 };
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

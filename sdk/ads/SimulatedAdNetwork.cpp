@@ -4,8 +4,9 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <utility>
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 namespace {
 
 // Where the scripted viewer acts, as fractions of the countdown.
@@ -69,8 +70,10 @@ void SimulatedAdNetwork::Start(const std::string& appId, const std::string& appK
         failure = "network unavailable";
     }
     debug(failure.empty() ? "starting" : "start refused: " + failure);
-    post(mStartSeconds, [this, listener, failure] {
+    mStartListener = listener;
+    post(mStartSeconds, [this, failure] {
         mStarted = failure.empty();
+        IAdStartListener* listener = std::exchange(mStartListener, nullptr);
         if (listener == nullptr) return;
         if (mStarted) {
             listener->OnStartSuccess();
@@ -343,4 +346,4 @@ void SimulatedAdNetwork::Advance(double realTime) {
     if (mBannerRefreshSeconds > 0.0 && mBanner.OnScreen() && mNow >= mBannerRefreshAt) refreshBanner();
 }
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

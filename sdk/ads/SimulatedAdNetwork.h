@@ -33,7 +33,7 @@ namespace engine {
 class World;
 }
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 
 struct FormatBehaviour final {
     bool Fill = true;
@@ -78,6 +78,9 @@ public:
     // --- IAdNetwork ----------------------------------------------------------------------
     void SetLogDebug(bool enabled) override { mLogDebug = enabled; }
     void Start(const std::string& appId, const std::string& appKey, IAdStartListener* listener) override;
+    void ClearStartListener(IAdStartListener* listener) override {
+        if (mStartListener == listener) mStartListener = nullptr;
+    }
     void SetRewardedListener(IRewardedAdListener* listener) override { mRewardedListener = listener; }
     void SetInterstitialListener(IInterstitialAdListener* listener) override { mInterstitialListener = listener; }
     void SetBannerListener(IBannerAdListener* listener) override { mBannerListener = listener; }
@@ -150,6 +153,7 @@ private:
     double mBannerRefreshSeconds = 0.0;
     double mBannerRefreshAt = 0.0;
 
+    IAdStartListener* mStartListener = nullptr;
     IRewardedAdListener* mRewardedListener = nullptr;
     IInterstitialAdListener* mInterstitialListener = nullptr;
     IBannerAdListener* mBannerListener = nullptr;
@@ -162,4 +166,4 @@ private:
     bool mBannerLoading = false;
 };
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string_view>
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 
 enum class ViewerAction { Watch, Cancel, Click, ClickReward, Fail, Interactive };
 
 /// Parses "watch", "cancel", "click", "click_reward", "fail" or "interactive".
 std::optional<ViewerAction> ParseViewerAction(std::string_view text);
 
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk

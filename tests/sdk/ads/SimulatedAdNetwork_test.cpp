@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sdk::ads {
+namespace vellmoor::sdk {
 namespace {
 
 constexpr float FRAME = 0.1f;
@@ -205,4 +205,4 @@ TEST_F(SimulatedAdNetworkTest, AShownBannerRefreshesOnItsInterval) {
 }
 
 }  // namespace
-}  // namespace sdk::ads
+}  // namespace vellmoor::sdk
