@@ -206,7 +206,8 @@ engine::Task AdsManager::showTask(PlacementId needPlacement, ShowCallback callba
         outcome->Error = error;
         outcome->Done = true;
     });
-    co_await engine::WaitUntil{[outcome] { return outcome->Done; }};
+    const Outcome* pending = outcome.get();  // kept alive by the frame's own reference
+    co_await engine::WaitUntil{[pending] { return pending->Done; }};
 
     const AdShowResTypes result = outcome->Result;
     if ((result == AdShowResTypes::Watched || result == AdShowResTypes::Clicked) && kind != AdTypes::Banner) {

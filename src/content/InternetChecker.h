@@ -63,6 +63,8 @@ public:
 
     /// The panel is on screen or sliding.
     bool PanelVisible() const;
+    /// A probe has completed.
+    bool ProbeAnswered() const { return !mFirstCheck; }
 
 private:
     engine::Task probeLoop();
@@ -70,7 +72,7 @@ private:
     void applyFlag();
     void showAndHidePanel(const std::string& text, bool ignoreLastTime);
 
-    std::string echoServer;
+    std::string echoServer;  // the build setting PROBE_URL
     std::vector<engine::Button*> btns;
     std::vector<IBoosterButton*> boosterbtns;
     bool internetAvailable = true;
