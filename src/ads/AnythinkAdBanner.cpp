@@ -4,6 +4,7 @@
 #include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "sdk/ads/IAdNetwork.h"
+#include "src/content/BuildSetting.h"
 #include "src/content/FerroTools.h"
 
 namespace vellmoor::ads {
@@ -14,10 +15,7 @@ sdk::IAdNetwork* AnythinkAdBanner::network() const {
 }
 
 void AnythinkAdBanner::Init() {
-    auto& world = GetWorld();
-    const char* key = engine::Settings::AD_PLACEMENT_BANNER;
-    mPlacementId = world.HasService<engine::Settings>() ? world.Service<engine::Settings>().Get(key)
-                                                        : engine::Settings().Get(key);
+    mPlacementId = BuildSetting(engine::Settings::AD_PLACEMENT_BANNER);
     auto* n = network();
     if (n == nullptr) return;
     n->SetBannerListener(this);

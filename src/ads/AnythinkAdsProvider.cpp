@@ -4,6 +4,7 @@
 #include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "sdk/ads/IAdNetwork.h"
+#include "src/content/BuildSetting.h"
 
 namespace vellmoor::ads {
 
@@ -25,11 +26,9 @@ void AnythinkAdsProvider::Init() {
         OnStartFail("no ad network");
         return;
     }
-    const engine::Settings defaults;
-    const engine::Settings& settings = world.HasService<engine::Settings>() ? world.Service<engine::Settings>() : defaults;
     auto& network = world.Service<sdk::IAdNetwork>();
     network.SetLogDebug(true);
-    network.Start(settings.Get(engine::Settings::AD_APP_ID), settings.Get(engine::Settings::AD_APP_KEY), this);
+    network.Start(BuildSetting(engine::Settings::AD_APP_ID), BuildSetting(engine::Settings::AD_APP_KEY), this);
 }
 
 void AnythinkAdsProvider::OnDestroy() {

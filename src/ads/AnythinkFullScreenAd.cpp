@@ -1,9 +1,9 @@
 #include "src/ads/AnythinkFullScreenAd.h"
 
 #include "engine/core/World.h"
-#include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "sdk/ads/IAdNetwork.h"
+#include "src/content/BuildSetting.h"
 
 #include <fmt/format.h>
 
@@ -31,9 +31,7 @@ void AnythinkFullScreenAd::log(const std::string& callbackAndText) const {
 }
 
 void AnythinkFullScreenAd::Init() {
-    auto& world = GetWorld();
-    mPlacementId = world.HasService<engine::Settings>() ? world.Service<engine::Settings>().Get(mSettingKey)
-                                                        : engine::Settings().Get(mSettingKey);
+    mPlacementId = BuildSetting(mSettingKey);
     engine::Log::Info("{}", initLine());
     if (auto* n = network()) setListener(*n, true);
     load(0.0);
