@@ -25,12 +25,15 @@ std::string_view nameOf(E value, const std::array<std::string_view, N>& names) {
 
 std::string text(std::string_view v) { return std::string(v); }
 
-EventParams adParams(std::string_view adType, std::string_view placement, int level) {
+EventParams adParams(std::string_view adType, std::string_view placement, int level, std::string_view result,
+                     bool connection) {
     EventParams p;
     p.Reserve(6);
     p.Set("ad_type", text(adType));
     p.Set("placement", text(placement));
     p.Set("level", level);
+    p.Set("result", text(result));
+    p.Set("connection", connection);
     return p;
 }
 
@@ -202,25 +205,17 @@ void M::SendEvent__ad_impression_show_mopub(std::string_view mopubJson) {
 
 void M::SendEvent__video_ads_available(std::string_view adType, std::string_view placement, int level,
                                        VideoAdsAvailableResultTypes result, bool connection) {
-    EventParams p = adParams(adType, placement, level);
-    p.Set("result", text(ToString(result)));
-    p.Set("connection", connection);
-    send(GameEventsNames::video_ads_available, std::move(p));
+    send(GameEventsNames::video_ads_available, adParams(adType, placement, level, ToString(result), connection));
 }
 
 void M::SendEvent__video_ads_started(std::string_view adType, std::string_view placement, int level,
                                      VideoAdsStartedResult result, bool connection) {
-    EventParams p = adParams(adType, placement, level);
-    p.Set("result", text(ToString(result)));
-    p.Set("connection", connection);
-    send(GameEventsNames::video_ads_started, std::move(p));
+    send(GameEventsNames::video_ads_started, adParams(adType, placement, level, ToString(result), connection));
 }
 
 void M::SendEvent__video_ads_watch(std::string_view adType, std::string_view placement, int level,
                                    std::string_view result, bool connection, int coinsEarned) {
-    EventParams p = adParams(adType, placement, level);
-    p.Set("result", text(result));
-    p.Set("connection", connection);
+    EventParams p = adParams(adType, placement, level, result, connection);
     if (coinsEarned >= 0) p.Set("coins_earned", coinsEarned);
     send(GameEventsNames::video_ads_watch, std::move(p));
 }
