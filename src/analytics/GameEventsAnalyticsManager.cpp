@@ -2,6 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "src/state/GlobalGameData.h"
+#include "src/state/ModeTypes.h"
 
 #include <fmt/format.h>
 
@@ -165,10 +168,17 @@ EventParams M::readCommonParams() const {
     engine::World& world = GetWorld();
     const double unixSeconds = world.Clock().UtcNow().ToUnixSeconds();
     p.Set("event_timestamp", static_cast<std::int64_t>(unixSeconds * 1000.0));
-    p.Set("level_number", std::string());
-    p.Set("level_id", std::string());
-    p.Set("lifes", std::string());
-    p.Set("coins", std::int32_t{-1});
+    if (const std::string& groups = GlobalGameData::AvailableCohortGroupString(); !groups.empty()) {
+        p.Set("ab_group_main", ToLowerAscii(groups));
+    }
+    const bool levelShown =
+        world.HasService<engine::IPrefs>() && world.Service<engine::IPrefs>().GetInt("savedata_gameplay_showed") != 0;
+    p.Set("level_number", levelShown ? std::to_string(GlobalGameData::ColdStartLevelNumber()) : std::string());
+    const LevelDiffPtr row = GlobalGameData::LevelDifficulty();
+    p.Set("level_id", row != nullptr ? std::string(ModeTypeName(row->GetMode())) : std::string());
+    const int lives = GlobalGameData::LifeCount();
+    p.Set("lifes", lives >= 0 ? std::to_string(lives) : std::string());
+    p.Set("coins", std::int32_t{GlobalGameData::CoinsCount()});
     return p;
 }
 
