@@ -47,15 +47,20 @@ void FBSDKInitializer::InitFBSDK(Callback callback) {
 
 engine::Task FBSDKInitializer::startTask() {
     co_await engine::NextFrame{};
-    bool result = false;
-    if (sdk::IAppEventsClient* c = client()) {
-        // Shared with the client's callback, which may outlive this task.
-        auto completed = std::make_shared<bool>(false);
+    // Shared with the client's callback, which may outlive this task.
+    auto completed = std::make_shared<bool>(false);
+    sdk::IAppEventsClient* c = client();
+    if (c != nullptr) {
         c->Init([completed] { *completed = true; },
                 [](bool isGameShown) { engine::World::Current().GetTime().SetTimeScale(isGameShown ? 1.0f : 0.0f); });
-        co_await engine::WaitUntil{[completed] { return *completed; }};
-        result = c->IsInitialized();
+    } else {
+        *completed = true;
     }
+    // A named awaiter: a braced temporary holding a capturing lambda inside a conditional
+    // co_await is miscompiled by GCC 12.
+    engine::WaitUntil untilCompleted{[completed] { return *completed; }};
+    co_await untilCompleted;
+    const bool result = c != nullptr && c->IsInitialized();
     if (result) {
         client()->ActivateApp();
         engine::Log::Info("[FBSDKInitializer] Facebook SDK inited");
