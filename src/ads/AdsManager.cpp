@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "src/ads/AnythinkAdsProvider.h"
+#include "src/analytics/AMPManager.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/InternetChecker.h"
@@ -262,6 +263,7 @@ void AdsManager::SetAdsViewsCount(int count) {
         prefs.SetInt(SAVE_ADS_VIEWS_COUNT, count);
         prefs.Save();
     }
+    analytics::AMPManager::SetUserProperties();
 }
 
 bool AdsManager::NowShow() {
