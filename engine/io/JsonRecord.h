@@ -21,6 +21,11 @@ namespace engine {
 /// and yields nothing when the text is not a JSON object.
 std::optional<nlohmann::json> ParseRecordJson(std::string_view text);
 
+template <class T>
+struct IsNumberList : std::false_type {};
+template <class T>
+struct IsNumberList<std::vector<T>> : std::bool_constant<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>> {};
+
 /// Whether a JSON number converts to T without leaving T's range (integers also take floats
 /// within range, truncated toward zero).
 template <class T>
@@ -28,10 +33,11 @@ bool fitsIn(const nlohmann::json& number) {
     using Limits = std::numeric_limits<T>;
     if (number.is_number_float()) {
         const double value = number.get<double>();
-        if (std::is_integral_v<T>) {
+        if constexpr (std::is_integral_v<T>) {
             return value > static_cast<double>(Limits::min()) - 1.0 && value < static_cast<double>(Limits::max()) + 1.0;
+        } else {
+            return !(value > static_cast<double>(Limits::max()) || value < static_cast<double>(Limits::lowest()));
         }
-        return !(value > static_cast<double>(Limits::max()) || value < static_cast<double>(Limits::lowest()));
     }
     if constexpr (std::is_integral_v<T>) {
         if (number.is_number_unsigned()) {
@@ -64,6 +70,11 @@ bool ReadField(const nlohmann::json& object, std::string_view key, T& field) {
             if (!fitsIn<T>(*it)) return false;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!it->is_string()) return false;
+        } else if constexpr (IsNumberList<T>::value) {
+            if (!it->is_array()) return false;
+            for (const auto& element : *it) {
+                if (!element.is_number() || !fitsIn<typename T::value_type>(element)) return false;
+            }
         }
         field = it->template get<T>();
         return true;

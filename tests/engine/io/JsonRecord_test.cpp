@@ -41,6 +41,10 @@ TEST(JsonRecordTest, NumbersOutOfTheFieldsRangeLeaveTheDefault) {
     }
     float f = 1.0f;
     EXPECT_FALSE(ReadField(*ParseRecordJson("{\"v\": 1e300}"), "v", f));
+    std::vector<int> list{9};
+    EXPECT_FALSE(ReadField(*ParseRecordJson("{\"v\": [1, 1e300]}"), "v", list));
+    EXPECT_FALSE(ReadField(*ParseRecordJson("{\"v\": [1, \"2\"]}"), "v", list));
+    EXPECT_EQ(list, std::vector<int>{9});
     int lowest = 0;
     EXPECT_TRUE(ReadField(*ParseRecordJson("{\"v\": -2147483648}"), "v", lowest));
     EXPECT_EQ(lowest, std::numeric_limits<int>::min());
