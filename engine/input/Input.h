@@ -6,6 +6,6 @@ public:
     explicit Input(World& world) : mWorld(world) {}
     void ProcessFrame();
 private:
-    World& mWorld;
+    [[maybe_unused]] World& mWorld;
 };
 }  // namespace engine

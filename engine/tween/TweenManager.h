@@ -7,6 +7,6 @@ public:
     void Update(float deltaTime, float unscaledDeltaTime);
     void Clear();
 private:
-    World& mWorld;
+    [[maybe_unused]] World& mWorld;
 };
 }  // namespace engine
