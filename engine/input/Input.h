@@ -6,6 +6,6 @@ public:
     explicit Input(World& world) : mWorld(world) {}
     void ProcessFrame();
 private:
-    [[maybe_unused]] World& mWorld;
+    World& mWorld;
 };
 }  // namespace engine

@@ -7,6 +7,6 @@ public:
     void Update(float deltaTime, float unscaledDeltaTime);
     void Clear();
 private:
-    [[maybe_unused]] World& mWorld;
+    World& mWorld;
 };
 }  // namespace engine
