@@ -2,6 +2,7 @@
 
 #include "engine/io/FolderResources.h"
 #include "engine/log/Log.h"
+#include "engine/net/UrlParts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -120,6 +121,14 @@ bool Settings::IsSecret(std::string_view key) {
 }
 
 bool Settings::IsKnown(std::string_view key) { return find(key) != nullptr; }
+
+std::vector<std::string> Settings::BrowserHosts() const {
+    std::vector<std::string> hosts;
+    for (const char* key : {PRIVACY_HOST, CONTENT_HOST}) {
+        if (auto parts = UrlParts::Parse(Get(key))) hosts.push_back(parts->Host);
+    }
+    return hosts;
+}
 
 std::string Settings::Dump() const {
     std::string out;

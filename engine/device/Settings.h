@@ -63,6 +63,8 @@ public:
     std::string Get(std::string_view key) const;
     static bool IsSecret(std::string_view key);
     static bool IsKnown(std::string_view key);
+    /// The hosts of PRIVACY_HOST and CONTENT_HOST: the ones the browser may be sent to.
+    std::vector<std::string> BrowserHosts() const;
     /// "KEY=value" lines in definition order, secret values redacted.
     std::string Dump() const;
 

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -16,6 +17,11 @@ bool isLoopback(const std::string& host) { return host == "127.0.0.1" || host ==
 void initCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Non-zero aborts the transfer.
+int progressCheck(void* abort, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return (*static_cast<std::function<bool()>*>(abort))() ? 1 : 0;
 }
 
 struct EasyCleanup final {
@@ -105,15 +111,9 @@ HttpResult CurlHttpClient::perform(const Job& job) {
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText.data());
     // Checked a few times a second while the transfer runs: shutdown and abandonment abort it.
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    struct Abort final {
-        static int check(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-            auto* pair = static_cast<std::pair<const CurlHttpClient*, const Job*>*>(data);
-            return pair->first->shouldAbort(*pair->second) ? 1 : 0;
-        }
-    };
-    std::pair<const CurlHttpClient*, const Job*> progressData{this, &job};
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &progressData);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Abort::check);
+    std::function<bool()> abort = [this, &job] { return shouldAbort(job); };
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &abort);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &progressCheck);
 
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {

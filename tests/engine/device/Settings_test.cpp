@@ -20,6 +20,7 @@ TEST(SettingsTest, DefaultsThenTheFileThenTheCommandLine) {
     EXPECT_EQ(settings.Get(Settings::AD_PLACEMENT_BANNER), "b0000000000003");
     EXPECT_EQ(settings.Get("NO_SUCH_SETTING"), "");
     EXPECT_EQ(Settings::Load(dir / "missing", {}).Get(Settings::PROBE_URL), "https://example.com/");
+    EXPECT_EQ(settings.BrowserHosts(), (std::vector<std::string>{"vellmoor.example", "cdn.cli.example"}));
 }
 
 TEST(SettingsTest, BadInputIsRefusedPieceByPiece) {
