@@ -11,9 +11,10 @@
 //
 // Timing rules:
 //  - The sequence advances like a tween (game time unless SetRealTime, see Tween.h). Its
-//    playhead consumes the frame's time by reference: every step it crosses is brought exactly
-//    to the playhead, in timeline order, and the time a loop leaves over flows into the next
-//    loop, so no time is lost at a join.
+//    playhead consumes the frame's time by reference: within a frame it stops at every tween
+//    end and callback it crosses, so they happen in timeline order, and brings every tween it
+//    passes exactly to where the playhead is; the time a loop leaves over flows into the next
+//    loop. No time is lost at a join.
 //  - A tween inside reads its start value when the playhead first reaches it.
 //  - Callbacks run once per forward pass when the playhead reaches them (a callback at 0 on the
 //    first frame); backward yoyo passes run none. A tween's own OnComplete runs when a forward

@@ -552,29 +552,40 @@ void TweenManager::advanceSequence(SequenceSlot& sequence, double& dt) {
 }
 
 void TweenManager::sweepForward(SequenceSlot& sequence, double to) {
-    for (std::size_t i = 0; i < sequence.Tweeners.size(); ++i) {
-        Tweener& t = sequence.Tweeners[i];
-        if (t.Start > to) break;
-        if (t.Done) continue;
-        if (t.Tween == NONE) {
-            t.Done = true;
-            if (t.Callback) t.Callback();
-        } else {
+    // In chunks that end at the next event (a tween's end or a callback) so that everything
+    // crossed in one frame happens in timeline order; each chunk ends at least one tweener.
+    while (true) {
+        double until = to;
+        for (const Tweener& t : sequence.Tweeners) {
+            if (t.Start > to) break;
+            if (!t.Done) until = std::min<double>(until, t.Tween == NONE ? t.Start : t.Start + t.Duration);
+        }
+        for (Tweener& t : sequence.Tweeners) {
+            if (t.Start > until) break;
+            if (t.Done || t.Tween == NONE) continue;
             TweenSlot& tween = mTweens.Slots[t.Tween];
+            const bool ends = until >= t.Start + t.Duration;
             if (!tween.Alive) {
-                t.Done = true;
+                t.Done = ends;
                 continue;
             }
             if (!tween.Started) startTween(tween);
-            const double local = std::min(to - t.Start, static_cast<double>(t.Duration));
-            applyAt(tween, local);
+            applyAt(tween, ends ? t.Duration : until - t.Start);
             if (tween.Alive && tween.Updated) tween.Updated();
-            if (local >= t.Duration) {
+            if (ends) {
                 t.Done = true;
                 if (tween.Alive && tween.Completed) tween.Completed();
             }
+            if (!sequence.Alive) return;
         }
-        if (!sequence.Alive) return;
+        for (Tweener& t : sequence.Tweeners) {
+            if (t.Start > until) break;
+            if (t.Done || t.Tween != NONE) continue;
+            t.Done = true;
+            if (t.Callback) t.Callback();
+            if (!sequence.Alive) return;
+        }
+        if (until >= to) return;
     }
 }
 
