@@ -650,9 +650,10 @@ int TweenManager::killMatching(const void* identity, bool complete) {
             ++killed;
             continue;
         }
-        for (const Tweener& t : sequence.Tweeners) {
-            if (t.Tween == NONE) continue;
-            TweenSlot& slot = mTweens.Slots[t.Tween];
+        for (std::size_t k = 0; k < sequence.Tweeners.size(); ++k) {  // completion callbacks may add
+            const std::uint32_t tween = sequence.Tweeners[k].Tween;
+            if (tween == NONE) continue;
+            TweenSlot& slot = mTweens.Slots[tween];
             if (slot.Alive && (slot.Owner == identity || slot.Target == identity)) {
                 killTween(slot, complete);
                 ++killed;
