@@ -6,10 +6,6 @@
 #include <algorithm>
 
 namespace engine {
-
-// Every call finds the live slot or does nothing: stale and empty handles are harmless.
-auto Sequence::slot() const { return mManager != nullptr ? mManager->sequenceSlot(*this) : nullptr; }
-
 namespace {
 
 // A started sequence keeps its layout: changing it under a running playhead would skip or
@@ -74,66 +70,6 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     tweener.Callback = std::move(callback);
     mManager->addTweener(*slot, std::move(tweener));
     return *this;
-}
-
-Sequence& Sequence::SetLoops(int loops, LoopType type) {
-    if (auto* slot = this->slot()) {
-        slot->Loops = loops < 0 ? -1 : std::max(1, loops);
-        slot->Loop = type;
-    }
-    return *this;
-}
-
-Sequence& Sequence::SetRealTime(bool realTime) {
-    if (auto* slot = this->slot()) slot->RealTime = realTime;
-    return *this;
-}
-
-Sequence& Sequence::SetOwner(const Component& owner) {
-    if (auto* slot = this->slot()) slot->Owner = &owner;
-    return *this;
-}
-
-Sequence& Sequence::SetOwner(const GameObject& owner) {
-    if (auto* slot = this->slot()) slot->Owner = &owner;
-    return *this;
-}
-
-Sequence& Sequence::OnComplete(std::function<void()> callback) {
-    if (auto* slot = this->slot()) slot->Completed = std::move(callback);
-    return *this;
-}
-
-Sequence& Sequence::OnUpdate(std::function<void()> callback) {
-    if (auto* slot = this->slot()) slot->Updated = std::move(callback);
-    return *this;
-}
-
-void Sequence::Kill(bool complete) {
-    auto* slot = this->slot();
-    if (slot == nullptr) return;
-    TweenManager::BusyScope busy(*mManager);
-    mManager->killSequence(*slot, complete);
-}
-
-void Sequence::Pause() {
-    if (auto* slot = this->slot()) slot->Paused = true;
-}
-
-void Sequence::Play() {
-    if (auto* slot = this->slot()) slot->Paused = false;
-}
-
-bool Sequence::IsActive() const { return slot() != nullptr; }
-
-bool Sequence::IsPlaying() const {
-    const auto* slot = this->slot();
-    return slot != nullptr && !slot->Paused;
-}
-
-float Sequence::Duration() const {
-    const auto* slot = this->slot();
-    return slot != nullptr ? slot->Duration : 0.0f;
 }
 
 }  // namespace engine

@@ -158,13 +158,13 @@ int TweenManager::ActiveSequenceCount() const {
                                           [this](std::uint32_t i) { return mSequences.Slots[i].Alive; }));
 }
 
-TweenManager::TweenSlot* TweenManager::tweenSlot(const Tween& handle) {
+TweenManager::TweenSlot* TweenManager::slotOf(const Tween& handle) {
     if (handle.mIndex >= mTweens.Slots.size()) return nullptr;
     TweenSlot& slot = mTweens.Slots[handle.mIndex];
     return slot.Alive && slot.Generation == handle.mGeneration ? &slot : nullptr;
 }
 
-TweenManager::SequenceSlot* TweenManager::sequenceSlot(const Sequence& handle) {
+TweenManager::SequenceSlot* TweenManager::slotOf(const Sequence& handle) {
     if (handle.mIndex >= mSequences.Slots.size()) return nullptr;
     SequenceSlot& slot = mSequences.Slots[handle.mIndex];
     return slot.Alive && slot.Generation == handle.mGeneration ? &slot : nullptr;
@@ -485,7 +485,7 @@ void TweenManager::addTweener(SequenceSlot& sequence, Tweener tweener) {
 }
 
 void TweenManager::appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex, const Tween& tween, float start) {
-    TweenSlot* slot = tweenSlot(tween);
+    TweenSlot* slot = slotOf(tween);
     if (slot == nullptr) {
         Log::Error("[TweenManager] a tween that has ended cannot join a sequence");
         return;

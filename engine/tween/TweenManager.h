@@ -3,9 +3,10 @@
 //
 // Rules:
 //  - Storage is pooled. SetCapacity pre-sizes the pools; while no more tweens and sequences are
-//    alive at once than that, creating, running and ending them allocates nothing (callbacks
-//    whose captures fit in two pointers are stored in place). Beyond it the pools grow, with
-//    a warning in the log.
+//    alive at once than that, creating, running and ending them allocates nothing, provided the
+//    getters, setters and callbacks capture no more than two pointers or references (those are
+//    stored in place; larger captures cost one allocation each). Beyond the capacity the pools
+//    grow, with a warning in the log. A sequence holds 16 tweeners in place.
 //  - Handles (Tween, Sequence) are an index plus a generation, so a handle of an ended tween
 //    never controls the tween that reuses its slot.
 //  - Lifetime: a tween may have an owner (a component or object, SetOwner) and a target object
@@ -166,6 +167,8 @@ public:
 private:
     friend class Tween;
     friend class Sequence;
+    friend class TweenControls<Tween>;
+    friend class TweenControls<Sequence>;
 
     using Getter = std::function<TweenValue()>;
     using Setter = std::function<void(const TweenValue&)>;
@@ -273,13 +276,13 @@ private:
     template <class T>
     Tween bound(T& target, Tween tween) {
         if constexpr (std::derived_from<T, Component>) {
-            if (TweenSlot* slot = tweenSlot(tween)) slot->Target = &target.Owner();
+            if (TweenSlot* slot = slotOf(tween)) slot->Target = &target.Owner();
         }
         return tween;
     }
 
-    TweenSlot* tweenSlot(const Tween& handle);
-    SequenceSlot* sequenceSlot(const Sequence& handle);
+    TweenSlot* slotOf(const Tween& handle);
+    SequenceSlot* slotOf(const Sequence& handle);
     std::uint32_t acquireTween();
     std::uint32_t acquireSequence();
     void freeTween(std::uint32_t index);
@@ -313,5 +316,10 @@ private:
     Pool<SequenceSlot> mSequences;
     int mBusy = 0;
 };
+
+template <class Handle>
+auto TweenControls<Handle>::slot() const {
+    return mManager != nullptr ? mManager->slotOf(static_cast<const Handle&>(*this)) : nullptr;
+}
 
 }  // namespace engine
