@@ -402,8 +402,10 @@ TweenValue TweenManager::swingPoint(const TweenSlot& slot, int swing) {
     if (swing <= 0 || swing >= slot.Swings) return {};  // at rest at both ends
     // Each swing turns half a circle from the previous one, give or take the randomness; the
     // draws come from a stream seeded from the World's random source when the shake started.
+    // A shake of one value alternates its sign; one in the plane starts in a random direction.
     Random draw(slot.Seed + static_cast<std::uint64_t>(swing));
-    const float firstAngle = static_cast<float>(slot.Seed >> 40) / static_cast<float>(1u << 24) * 360.0f;
+    const float firstAngle =
+        slot.Type == Kind::Shake1 ? 0.0f : static_cast<float>(slot.Seed >> 40) / static_cast<float>(1u << 24) * 360.0f;
     const float angle = (firstAngle + 180.0f * static_cast<float>(swing) +
                          draw.Range(-slot.Randomness, slot.Randomness)) * DEG2RAD;
     const float amplitude =
@@ -569,8 +571,12 @@ void TweenManager::sweepForward(SequenceSlot& sequence, double to) {
                 t.Done = ends;
                 continue;
             }
-            if (!tween.Started) startTween(tween);
-            applyAt(tween, ends ? t.Duration : until - t.Start);
+            const double local = ends ? t.Duration : until - t.Start;
+            if (!tween.Started) {
+                if (local < tween.Delay) continue;  // it reads its start value when its delay ends
+                startTween(tween);
+            }
+            applyAt(tween, local);
             if (tween.Alive && tween.Updated) tween.Updated();
             if (ends) {
                 t.Done = true;

@@ -181,5 +181,29 @@ TEST(Sequence, AStartedSequenceRefusesChangesAndASecondSequenceRefusesItsTween) 
     EXPECT_FLOAT_EQ(first.Duration(), 1.0f);
 }
 
+// The game's pattern: a new request kills the running sequence, here from inside its callback.
+TEST(Sequence, ACallbackMayKillItsOwnSequenceAndStartTheNextOne) {
+    World world;
+    Values v;
+    Sequence current;
+    int started = 0;
+    std::function<void()> request = [&] {
+        current.Kill();
+        ++started;
+        v.a = 0.0f;
+        current = world.Tweens().CreateSequence();
+        current.Append(v.A(world, 0.5f)).AppendCallback([&] {
+            if (started < 3) request();
+        });
+    };
+    request();
+    stepFor(world, 12, 0.25f);
+    EXPECT_EQ(started, 3);
+    EXPECT_FALSE(current.IsActive());
+    EXPECT_FLOAT_EQ(v.a, 1.0f);
+    EXPECT_EQ(world.Tweens().ActiveSequenceCount(), 0);
+    EXPECT_EQ(world.Tweens().ActiveTweenCount(), 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -259,6 +259,8 @@ TEST(Tween, ShakesDrawFromTheWorldsRandomSource) {
     const auto angles = trace(7);
     EXPECT_EQ(angles.back(), 0.0f);
     EXPECT_TRUE(std::all_of(angles.begin(), angles.end(), [](float a) { return std::abs(a) <= 20.0f; }));
+    EXPECT_GT(*std::max_element(angles.begin(), angles.end()), 5.0f);
+    EXPECT_LT(*std::min_element(angles.begin(), angles.end()), -5.0f);
 }
 
 TEST(Tween, ACatmullRomPathPassesThroughEveryControlPoint) {
