@@ -25,7 +25,7 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::SetTarget(const GameObject& target) {
-    if (auto* slot = this->slot()) slot->Target = &target;
+    if (auto* slot = this->slot()) mManager->bindTarget(*slot, target);
     return *this;
 }
 

@@ -173,7 +173,7 @@ TweenManager::SequenceSlot* TweenManager::slotOf(const Sequence& handle) {
 // --- creation ------------------------------------------------------------------------------
 
 Tween TweenManager::createTween(Kind kind, Getter get, Setter set, TweenValue to, float duration,
-                                const void* target) {
+                                const GameObject* target) {
     const std::uint32_t index = acquireTween();
     TweenSlot& slot = mTweens.Slots[index];
     slot.Type = kind;
@@ -181,8 +181,17 @@ Tween TweenManager::createTween(Kind kind, Getter get, Setter set, TweenValue to
     slot.Set = std::move(set);
     slot.To = to;
     slot.Duration = std::max(0.0f, duration);
-    slot.Target = target;
-    return Tween(this, index, slot.Generation);
+    const Tween tween(this, index, slot.Generation);
+    if (target != nullptr) bindTarget(slot, *target);
+    return tween;
+}
+
+void TweenManager::bindTarget(TweenSlot& slot, const GameObject& target, bool targetDestroyed) {
+    slot.Target = &target;
+    if (targetDestroyed || target.IsDestroyed()) {
+        Log::Warning("[TweenManager] '{}' is destroyed: its new tween ends at once", target.Name());
+        markDead(slot);
+    }
 }
 
 Tween TweenManager::Move(Transform& transform, Vec3 to, float duration) {

@@ -270,13 +270,15 @@ private:
         TweenManager& mManager;
     };
 
-    Tween createTween(Kind kind, Getter get, Setter set, TweenValue to, float duration, const void* target);
+    Tween createTween(Kind kind, Getter get, Setter set, TweenValue to, float duration, const GameObject* target);
+    /// A tween on what is already destroyed would outlive it: it ends at once instead.
+    void bindTarget(TweenSlot& slot, const GameObject& target, bool targetDestroyed = false);
     Tween createShake(Kind kind, Transform& transform, Getter get, Setter set, TweenValue strength, float duration,
                       float vibrato, float randomness, bool fadeOut);
     template <class T>
     Tween bound(T& target, Tween tween) {
         if constexpr (std::derived_from<T, Component>) {
-            if (TweenSlot* slot = slotOf(tween)) slot->Target = &target.Owner();
+            if (TweenSlot* slot = slotOf(tween)) bindTarget(*slot, target.Owner(), target.IsDestroyed());
         }
         return tween;
     }

@@ -370,6 +370,11 @@ TEST(Tween, ATweenDiesWithItsDestroyedTargetOrOwner) {
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_EQ(world.Tweens().ActiveTweenCount(), 0);
+
+    // Destroyed at once: the object lingers until the frame ends, but a tween on it never runs.
+    GameObject& gone = world.CreateObject("gone");
+    world.DestroyImmediate(gone);
+    EXPECT_FALSE(world.Tweens().Scale(gone.GetTransform(), 2.0f, 1.0f).IsActive());
 }
 
 }  // namespace
