@@ -109,13 +109,15 @@ public:
     Tween LocalRotate(Transform& transform, float degrees, float duration);
     /// Shakes the local position in x and y around where it was when the shake started:
     /// `vibrato` swings per second, each one turned from the opposite of the previous direction
-    /// by up to `randomness` degrees (drawn from the World's random source); with fadeOut the
-    /// amplitude falls linearly to zero at the end. The shake ends where it started.
+    /// by up to `randomness` degrees (a stream seeded from the World's random source when the
+    /// shake starts); with fadeOut the amplitude falls linearly to zero at the end. The ease
+    /// (linear unless set) applies to time. The shake ends exactly where it started.
     Tween ShakePosition(Transform& transform, float duration, Vec2 strength, float vibrato = 10.0f,
                         float randomness = 90.0f, bool fadeOut = true);
     Tween ShakePosition(Transform& transform, float duration, float strength, float vibrato = 10.0f,
                         float randomness = 90.0f, bool fadeOut = true);
-    /// As ShakePosition, on the local rotation (strength in degrees).
+    /// As ShakePosition, on the local rotation (strength in degrees): the swings alternate in
+    /// sign, `randomness` shortening them.
     Tween ShakeRotation(Transform& transform, float duration, float strength, float vibrato = 10.0f,
                         float randomness = 90.0f, bool fadeOut = true);
     /// As ShakePosition, on the local scale in x and y.
@@ -127,21 +129,25 @@ public:
     Tween Path(Transform& transform, std::span<const Vec3> waypoints, float duration, int resolution = 5);
 
     // --- UI --------------------------------------------------------------------------------
+    /// Opacity of an image, a text or a canvas group.
     template <AlphaTweenTarget T>
     Tween Fade(T& target, float to, float duration) {
         return bound(target, To([t = &target] { return static_cast<float>(t->Alpha()); },
                                 [t = &target](float a) { t->SetAlpha(a); }, to, duration));
     }
+    /// Anchored position of a rect transform.
     template <AnchoredTweenTarget T>
     Tween AnchorPos(T& target, Vec2 to, float duration) {
         return bound(target, To([t = &target] { return static_cast<Vec2>(t->AnchoredPosition()); },
                                 [t = &target](Vec2 v) { t->SetAnchoredPosition(v); }, to, duration));
     }
+    /// Size delta of a rect transform.
     template <SizedTweenTarget T>
     Tween Size(T& target, Vec2 to, float duration) {
         return bound(target, To([t = &target] { return static_cast<Vec2>(t->SizeDelta()); },
                                 [t = &target](Vec2 v) { t->SetSizeDelta(v); }, to, duration));
     }
+    /// Colour (alpha included) of an image or a text.
     template <ColorTweenTarget T>
     Tween ColorTo(T& target, Color to, float duration) {
         return bound(target, To([t = &target] { return static_cast<Color>(t->GetColor()); },
@@ -149,7 +155,7 @@ public:
     }
 
     // --- sequences and lifetime ------------------------------------------------------------
-    /// An empty sequence; it starts in the next tween phase.
+    /// An empty sequence; it starts in the coming tween phase (this frame's, if not yet run).
     Sequence CreateSequence();
     /// Kills every tween and sequence owned by or targeting the identity; returns how many.
     int KillTweens(const Component& identity, bool complete = false);
