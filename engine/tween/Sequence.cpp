@@ -3,8 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 
@@ -42,14 +40,14 @@ Sequence& Sequence::Insert(float at, Tween tween) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     auto* slot = this->slot();
-    if (editable(slot)) slot->Duration += std::max(0.0f, seconds);
+    if (editable(slot)) slot->Duration += TweenManager::finiteNonNegative(seconds);
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
     auto* slot = this->slot();
     if (!editable(slot)) return *this;
-    seconds = std::max(0.0f, seconds);
+    seconds = TweenManager::finiteNonNegative(seconds);
     for (auto& t : slot->Tweeners) t.Start += seconds;
     slot->Duration += seconds;
     slot->LastStart += seconds;
@@ -66,7 +64,7 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     auto* slot = this->slot();
     if (!editable(slot)) return *this;
     TweenManager::Tweener tweener;
-    tweener.Start = std::max(0.0f, at);
+    tweener.Start = TweenManager::finiteNonNegative(at);
     tweener.Callback = std::move(callback);
     mManager->addTweener(*slot, std::move(tweener));
     return *this;

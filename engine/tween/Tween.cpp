@@ -2,20 +2,20 @@
 
 #include "engine/tween/TweenManager.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 Tween& Tween::SetEase(Ease ease, float overshoot) {
     if (auto* slot = this->slot()) {
         slot->Curve = ease;
-        slot->Overshoot = overshoot;
+        slot->Overshoot = std::isfinite(overshoot) ? overshoot : DEFAULT_OVERSHOOT;
     }
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* slot = this->slot()) slot->Delay = std::max(0.0f, seconds);
+    if (auto* slot = this->slot()) slot->Delay = TweenManager::finiteNonNegative(seconds);
     return *this;
 }
 

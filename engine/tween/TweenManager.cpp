@@ -180,7 +180,7 @@ Tween TweenManager::createTween(Kind kind, Getter get, Setter set, TweenValue to
     slot.Get = std::move(get);
     slot.Set = std::move(set);
     slot.To = to;
-    slot.Duration = std::max(0.0f, duration);
+    slot.Duration = finiteNonNegative(duration);
     const Tween tween(this, index, slot.Generation);
     if (target != nullptr) bindTarget(slot, *target);
     return tween;
@@ -238,7 +238,7 @@ Tween TweenManager::createShake(Kind kind, Transform& transform, Getter get, Set
     Tween tween = createTween(kind, std::move(get), std::move(set), {}, duration, &transform.Owner());
     TweenSlot& slot = mTweens.Slots[tween.mIndex];
     slot.Strength = strength;
-    slot.Vibrato = std::max(0.0f, vibrato);
+    slot.Vibrato = finiteNonNegative(vibrato);
     slot.Randomness = Clamp(randomness, 0.0f, 180.0f);
     slot.FadeOut = fadeOut;
     return tween;
@@ -319,7 +319,7 @@ void TweenManager::startTween(TweenSlot& slot) {
         case Kind::Shake1:
         case Kind::Shake2:
             slot.Seed = mWorld.GetRandom().Next();
-            slot.Swings = std::max(1, static_cast<int>(std::lround(slot.Vibrato * slot.Duration)));
+            slot.Swings = static_cast<int>(std::clamp(std::lround(slot.Vibrato * slot.Duration), 1L, 1000000L));
             slot.End = slot.From;
             break;
         case Kind::Path:
@@ -511,7 +511,7 @@ void TweenManager::appendTween(SequenceSlot& sequence, std::uint32_t sequenceInd
     }
     slot->Sequence = sequenceIndex;
     Tweener tweener;
-    tweener.Start = std::max(0.0f, start);
+    tweener.Start = finiteNonNegative(start);
     tweener.Duration = static_cast<float>(tweenLength(*slot));
     tweener.Tween = tween.mIndex;
     addTweener(sequence, std::move(tweener));

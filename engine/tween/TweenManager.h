@@ -30,6 +30,7 @@
 #include "engine/tween/TweenValue.h"
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <deque>
@@ -303,6 +304,9 @@ private:
     void advanceTween(TweenSlot& slot, float dt);
     void endTween(TweenSlot& slot, double time);
     void killTween(TweenSlot& slot, bool complete);
+    /// A time, duration or rate from a caller: negative and non-finite values (which would stall
+    /// or never end a timeline) count as 0.
+    static float finiteNonNegative(float value) { return value > 0.0f && value < INFINITY ? value : 0.0f; }
     static double tweenLength(const TweenSlot& slot);
     static TweenValue shakeOffset(const TweenSlot& slot, float progress);
     static TweenValue swingPoint(const TweenSlot& slot, int swing);

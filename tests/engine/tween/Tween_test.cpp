@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,29 @@ TEST(Tween, ATweenStartedByACompletionWaitsForTheNextFrame) {
     EXPECT_FLOAT_EQ(f.value, 1.0f);
     world.Step(0.25f);
     EXPECT_FLOAT_EQ(f.value, 0.5f);
+}
+
+TEST(Tween, BadTimesCountAsZeroSoNothingStallsOrRunsForEver) {
+    World world;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    FloatTween f, g, h;
+    GameObject& o = world.CreateObject("o");
+    o.GetTransform().SetPosition({3.0f, 4.0f, 0.0f});
+    std::vector<Tween> tweens{
+        f.Make(world, 1.0f, nan),
+        g.Make(world, 2.0f, inf).SetDelay(-1.0f),
+        h.Make(world, 3.0f, 0.0f).SetLoops(-1).SetEase(Ease::OutBack, nan),
+        world.Tweens().Path(o.GetTransform(), std::span<const Vec3>{}, 0.25f),
+    };
+    Sequence empty = world.Tweens().CreateSequence().AppendInterval(nan).SetLoops(-1);
+    world.Step(0.25f);
+    for (const Tween& t : tweens) EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(empty.IsActive());
+    EXPECT_EQ(f.value, 1.0f);
+    EXPECT_EQ(g.value, 2.0f);
+    EXPECT_EQ(h.value, 3.0f);
+    EXPECT_EQ(o.GetTransform().Position(), Vec3(3.0f, 4.0f, 0.0f));
 }
 
 TEST(Tween, TransformShortcutsDriveWorldAndLocalValues) {
