@@ -66,12 +66,25 @@ struct Scene final {
         const float duration = 0.5f + static_cast<float>(i % 7) * 0.25f;
         static const std::array<Vec3, 2> arc{Vec3{50.0f, 80.0f, 0.0f}, Vec3{100.0f, 0.0f, 0.0f}};
         switch (i % 6) {
-            case 0: return tweens.Move(t, {100.0f, 50.0f, 0.0f}, duration).SetEase(Ease::OutQuad).SetLoops(-1, LoopType::Yoyo);
-            case 1: return tweens.Scale(t, 1.4f, duration).SetEase(Ease::OutBack, 10.0f).SetLoops(-1, LoopType::Yoyo);
-            case 2: return tweens.LocalRotate(t, 360.0f, duration).SetLoops(-1);
-            case 3: return tweens.Fade(labels[static_cast<std::size_t>(i)], 0.0f, duration).SetLoops(-1, LoopType::Yoyo);
-            case 4: return tweens.ShakePosition(t, duration, 10.0f).SetLoops(-1);
-            default: return tweens.Path(t, arc, duration).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+            case 0:
+                return tweens.Move(t, {100.0f, 50.0f, 0.0f}, duration)
+                    .SetEase(Ease::OutQuad)
+                    .SetLoops(-1, LoopType::Yoyo);
+            case 1:
+                return tweens.Scale(t, 1.4f, duration)
+                    .SetEase(Ease::OutBack, 10.0f)
+                    .SetLoops(-1, LoopType::Yoyo);
+            case 2:
+                return tweens.LocalRotate(t, 360.0f, duration).SetLoops(-1);
+            case 3:
+                return tweens.Fade(labels[static_cast<std::size_t>(i)], 0.0f, duration)
+                    .SetLoops(-1, LoopType::Yoyo);
+            case 4:
+                return tweens.ShakePosition(t, duration, 10.0f).SetLoops(-1);
+            default:
+                return tweens.Path(t, arc, duration)
+                    .SetEase(Ease::InOutSine)
+                    .SetLoops(-1, LoopType::Yoyo);
         }
     }
 
@@ -90,7 +103,8 @@ struct Scene final {
 };
 
 void report(benchmark::State& state, long long allocations, long long frames) {
-    const double perFrame = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    const double perFrame =
+        frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["allocs_per_frame"] = perFrame;
     if (allocations != 0) state.SkipWithError("the tween frame allocated in steady state");
 }
@@ -122,7 +136,9 @@ void BM_TweenFrameWithTurnover(benchmark::State& state) {
     running.reserve(TWEENS);
     for (int i = 0; i < TWEENS; ++i) running.push_back(scene.start(i));
     std::array<Sequence, SEQUENCES> sequences{};
-    for (int i = 0; i < SEQUENCES; ++i) sequences[static_cast<std::size_t>(i)] = scene.startSequence(i, 2);
+    for (int i = 0; i < SEQUENCES; ++i) {
+        sequences[static_cast<std::size_t>(i)] = scene.startSequence(i, 2);
+    }
     TweenManager& tweens = scene.world.Tweens();
     int next = 0;
     int frames = 0;

@@ -89,13 +89,12 @@ public:
 
     // --- generic ---------------------------------------------------------------------------
     /// Drives a value through getter and setter from its current value to `to`.
-    template <TweenValueType T, class Getter, class Setter>
-        requires std::invocable<Getter&> && std::invocable<Setter&, T>
+    template <TweenValueType T, std::invocable Getter, std::invocable<T> Setter>
     Tween To(Getter getter, Setter setter, T to, float duration) {
         return createTween(
             Kind::Value, [getter]() mutable { return ToTweenValue(static_cast<T>(getter())); },
-            [setter](const TweenValue& v) mutable { setter(FromTweenValue<T>(v)); }, ToTweenValue(to), duration,
-            nullptr);
+            [setter](const TweenValue& v) mutable { setter(FromTweenValue<T>(v)); },
+            ToTweenValue(to), duration, nullptr);
     }
 
     // --- transforms ------------------------------------------------------------------------
@@ -127,7 +126,8 @@ public:
     /// Moves the world position along a Catmull-Rom curve from where it is through every
     /// waypoint, at constant speed (lengths measured with `resolution` samples per segment);
     /// the ease applies to the distance travelled.
-    Tween Path(Transform& transform, std::span<const Vec3> waypoints, float duration, int resolution = 5);
+    Tween Path(Transform& transform, std::span<const Vec3> waypoints, float duration,
+               int resolution = 5);
 
     // --- UI --------------------------------------------------------------------------------
     /// Opacity of an image, a text or a canvas group.
@@ -139,8 +139,9 @@ public:
     /// Anchored position of a rect transform.
     template <AnchoredTweenTarget T>
     Tween AnchorPos(T& target, Vec2 to, float duration) {
-        return bound(target, To([t = &target] { return static_cast<Vec2>(t->AnchoredPosition()); },
-                                [t = &target](Vec2 v) { t->SetAnchoredPosition(v); }, to, duration));
+        return bound(target,
+                     To([t = &target] { return static_cast<Vec2>(t->AnchoredPosition()); },
+                        [t = &target](Vec2 v) { t->SetAnchoredPosition(v); }, to, duration));
     }
     /// Size delta of a rect transform.
     template <SizedTweenTarget T>
@@ -198,7 +199,8 @@ private:
         float Overshoot = DEFAULT_OVERSHOOT;
         float Duration = 0.0f;
         float Delay = 0.0f;
-        double Elapsed = 0.0;  // since creation, delay included; double so frames sum exactly enough
+        // Since creation, delay included; a double, so that n frames of 1/n s reach 1 s.
+        double Elapsed = 0.0;
         std::uint32_t Sequence = NONE;
         const void* Owner = nullptr;
         const void* Target = nullptr;
@@ -277,15 +279,18 @@ private:
         TweenManager& mManager;
     };
 
-    Tween createTween(Kind kind, Getter get, Setter set, TweenValue to, float duration, const GameObject* target);
+    Tween createTween(Kind kind, Getter get, Setter set, TweenValue to, float duration,
+                      const GameObject* target);
     /// A tween on what is already destroyed would outlive it: it ends at once instead.
     void bindTarget(TweenSlot& slot, const GameObject& target, bool targetDestroyed = false);
-    Tween createShake(Kind kind, Transform& transform, Getter get, Setter set, TweenValue strength, float duration,
-                      float vibrato, float randomness, bool fadeOut);
+    Tween createShake(Kind kind, Transform& transform, Getter get, Setter set, TweenValue strength,
+                      float duration, float vibrato, float randomness, bool fadeOut);
     template <class T>
     Tween bound(T& target, Tween tween) {
         if constexpr (std::derived_from<T, Component>) {
-            if (TweenSlot* slot = slotOf(tween)) bindTarget(*slot, target.Owner(), target.IsDestroyed());
+            if (TweenSlot* slot = slotOf(tween)) {
+                bindTarget(*slot, target.Owner(), target.IsDestroyed());
+            }
         }
         return tween;
     }
@@ -306,7 +311,9 @@ private:
     void killTween(TweenSlot& slot, bool complete);
     /// A time, duration or rate from a caller: negative and non-finite values (which would stall
     /// or never end a timeline) count as 0.
-    static float finiteNonNegative(float value) { return value > 0.0f && value < INFINITY ? value : 0.0f; }
+    static float finiteNonNegative(float value) {
+        return value > 0.0f && value < INFINITY ? value : 0.0f;
+    }
     static double tweenLength(const TweenSlot& slot);
     static TweenValue shakeOffset(const TweenSlot& slot, float progress);
     static TweenValue swingPoint(const TweenSlot& slot, int swing);
@@ -315,7 +322,8 @@ private:
     static Vec3 segmentPoint(const TweenSlot& slot, int segment, float u);
 
     void addTweener(SequenceSlot& sequence, Tweener tweener);
-    void appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex, const Tween& tween, float start);
+    void appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex, const Tween& tween,
+                     float start);
     void advanceSequence(SequenceSlot& sequence, double& dt);
     void sweepForward(SequenceSlot& sequence, double to);
     void sweepBackward(SequenceSlot& sequence, double from, double to);

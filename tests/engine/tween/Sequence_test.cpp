@@ -41,33 +41,57 @@ TEST(Sequence, JoinInsertAndIntervalsPlaceTweensOnTheTimeline) {
     };
     const std::vector<Case> cases = {
         {"append then append: the join loses no time",
-         [](World& w, Sequence& s, Values& v) { s.Append(v.A(w, 1.0f)).Append(v.B(w, 1.0f)); }, 2.0f, 0.3f,
+         [](World& w, Sequence& s, Values& v) { s.Append(v.A(w, 1.0f)).Append(v.B(w, 1.0f)); },
+         2.0f,
+         0.3f,
          {{3, 0.9f, 0.0f}, {4, 1.0f, 0.2f}, {7, 1.0f, 1.0f}}},
         {"join starts with the last append",
-         [](World& w, Sequence& s, Values& v) { s.Append(v.A(w, 1.0f)).Join(v.B(w, 0.5f)); }, 1.0f, 0.25f,
+         [](World& w, Sequence& s, Values& v) { s.Append(v.A(w, 1.0f)).Join(v.B(w, 0.5f)); },
+         1.0f,
+         0.25f,
          {{1, 0.25f, 0.5f}, {2, 0.5f, 1.0f}, {4, 1.0f, 1.0f}}},
         {"insert at an absolute time moves nothing",
-         [](World& w, Sequence& s, Values& v) { s.Append(v.A(w, 1.0f)).Insert(0.5f, v.B(w, 1.0f)); }, 1.5f, 0.25f,
+         [](World& w, Sequence& s, Values& v) {
+             s.Append(v.A(w, 1.0f)).Insert(0.5f, v.B(w, 1.0f));
+         },
+         1.5f,
+         0.25f,
          {{2, 0.5f, 0.0f}, {3, 0.75f, 0.25f}, {5, 1.0f, 0.75f}}},
         {"append after an insert follows the later end",
          [](World& w, Sequence& s, Values& v) {
              s.Insert(0.5f, v.A(w, 1.0f)).Append(v.B(w, 0.5f));
          },
-         2.0f, 0.25f, {{1, 0.0f, 0.0f}, {6, 1.0f, 0.0f}, {7, 1.0f, 0.5f}}},
+         2.0f,
+         0.25f,
+         {{1, 0.0f, 0.0f}, {6, 1.0f, 0.0f}, {7, 1.0f, 0.5f}}},
         {"append interval delays what follows",
-         [](World& w, Sequence& s, Values& v) { s.Append(v.A(w, 1.0f)).AppendInterval(0.5f).Append(v.B(w, 1.0f)); },
-         2.5f, 0.25f, {{5, 1.0f, 0.0f}, {6, 1.0f, 0.0f}, {8, 1.0f, 0.5f}}},
+         [](World& w, Sequence& s, Values& v) {
+             s.Append(v.A(w, 1.0f)).AppendInterval(0.5f).Append(v.B(w, 1.0f));
+         },
+         2.5f,
+         0.25f,
+         {{5, 1.0f, 0.0f}, {6, 1.0f, 0.0f}, {8, 1.0f, 0.5f}}},
         {"prepend interval moves everything later",
-         [](World& w, Sequence& s, Values& v) { s.Append(v.A(w, 1.0f)).Join(v.B(w, 1.0f)).PrependInterval(0.5f); },
-         1.5f, 0.25f, {{2, 0.0f, 0.0f}, {3, 0.25f, 0.25f}}},
+         [](World& w, Sequence& s, Values& v) {
+             s.Append(v.A(w, 1.0f)).Join(v.B(w, 1.0f)).PrependInterval(0.5f);
+         },
+         1.5f,
+         0.25f,
+         {{2, 0.0f, 0.0f}, {3, 0.25f, 0.25f}}},
         {"a tween's delay counts inside the sequence",
-         [](World& w, Sequence& s, Values& v) { s.Append(v.A(w, 1.0f).SetDelay(0.5f)).Append(v.B(w, 1.0f)); }, 2.5f,
-         0.25f, {{3, 0.25f, 0.0f}, {7, 1.0f, 0.25f}}},
+         [](World& w, Sequence& s, Values& v) {
+             s.Append(v.A(w, 1.0f).SetDelay(0.5f)).Append(v.B(w, 1.0f));
+         },
+         2.5f,
+         0.25f,
+         {{3, 0.25f, 0.0f}, {7, 1.0f, 0.25f}}},
         {"a looping tween counts all its loops",
          [](World& w, Sequence& s, Values& v) {
              s.Append(v.A(w, 0.5f).SetLoops(2, LoopType::Yoyo)).Append(v.B(w, 1.0f));
          },
-         2.0f, 0.25f, {{1, 0.5f, 0.0f}, {3, 0.5f, 0.0f}, {5, 0.0f, 0.25f}}},
+         2.0f,
+         0.25f,
+         {{1, 0.5f, 0.0f}, {3, 0.5f, 0.0f}, {5, 0.0f, 0.25f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +122,8 @@ TEST(Sequence, CallbacksRunInTimelineOrderEvenWithinOneFrame) {
         .Append(v.B(world, 0.1f))
         .OnComplete([&] { log.push_back("sequence done"); });
     world.Step(0.3f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "middle of a", "a done", "after a", "sequence done"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "middle of a", "a done", "after a",
+                                             "sequence done"}));
     EXPECT_FLOAT_EQ(v.b, 1.0f);
     EXPECT_FALSE(s.IsActive());
 }
@@ -106,12 +131,16 @@ TEST(Sequence, CallbacksRunInTimelineOrderEvenWithinOneFrame) {
 TEST(Sequence, RestartLoopsRewindAndReplayWithTheLeftOverTime) {
     World world;
     float x = 0.0f;
-    auto to = [&](float end) { return world.Tweens().To([&] { return x; }, [&](float f) { x = f; }, end, 1.0f); };
+    auto to = [&](float end) {
+        return world.Tweens().To([&] { return x; }, [&](float f) { x = f; }, end, 1.0f);
+    };
     int callbacks = 0, completions = 0;
     Sequence s = world.Tweens().CreateSequence();
-    s.Append(to(1.0f)).Append(to(3.0f)).AppendCallback([&] { ++callbacks; }).SetLoops(2).OnComplete([&] {
-        ++completions;
-    });
+    s.Append(to(1.0f))
+        .Append(to(3.0f))
+        .AppendCallback([&] { ++callbacks; })
+        .SetLoops(2)
+        .OnComplete([&] { ++completions; });
     stepFor(world, 7, 0.3f);  // 2.1 s: 0.1 s into the second loop, back at the first start value
     EXPECT_NEAR(x, 0.1f, 1e-5f);
     EXPECT_EQ(callbacks, 1);
@@ -129,8 +158,10 @@ TEST(Sequence, YoyoLoopsPlayBackwardsWithoutCallbacks) {
     Values v;
     int callbacks = 0;
     Sequence s = world.Tweens().CreateSequence();
-    s.Append(v.A(world, 1.0f)).Append(v.B(world, 1.0f)).AppendCallback([&] { ++callbacks; }).SetLoops(3,
-                                                                                                        LoopType::Yoyo);
+    s.Append(v.A(world, 1.0f))
+        .Append(v.B(world, 1.0f))
+        .AppendCallback([&] { ++callbacks; })
+        .SetLoops(3, LoopType::Yoyo);
     stepFor(world, 10, 0.25f);  // 2.5 s: half-way back through b
     EXPECT_FLOAT_EQ(v.a, 1.0f);
     EXPECT_FLOAT_EQ(v.b, 0.5f);
@@ -150,8 +181,10 @@ TEST(Sequence, EndlessLoopsRunUntilKilledAndKillCompletesOnlyWhenAsked) {
     Values v, w;
     int completions = 0;
     Tween inner = v.A(world, 1.0f);
-    Sequence endless = world.Tweens().CreateSequence().Append(inner).SetLoops(-1).OnComplete([&] { ++completions; });
-    Sequence other = world.Tweens().CreateSequence().Append(w.A(world, 1.0f)).SetLoops(-1, LoopType::Yoyo);
+    Sequence endless = world.Tweens().CreateSequence().Append(inner).SetLoops(-1).OnComplete(
+        [&] { ++completions; });
+    Sequence other =
+        world.Tweens().CreateSequence().Append(w.A(world, 1.0f)).SetLoops(-1, LoopType::Yoyo);
     other.OnComplete([&] { ++completions; });
     stepFor(world, 42, 0.25f);
     EXPECT_FLOAT_EQ(v.a, 0.5f);
