@@ -336,6 +336,11 @@ const std::vector<std::pair<ParamGroupTypes, int>>& GlobalGameData::AvailableCoh
     return state().mAvailableCohortGroups;
 }
 
+void GlobalGameData::SetCohort(int cohortType, ParamGroupTypes group) {
+    state().mCurCohortType = cohortType;
+    GameConfig::SetParamsGroupForCohort(group);
+}
+
 void GlobalGameData::checkAvailableCohortGroups() {
     auto& s = state();
     auto& map = s.mAvailableCohortGroups;
@@ -417,8 +422,8 @@ void GlobalGameData::initCohort(bool versionChanged) {
             engine::Log::Info("[COHORT] Main Added; new name:{}", name);
         }
     }
-    s.mCurCohortType = prefs().GetInt(SAVEDATA_COHORTMAIN_TYPE, static_cast<int>(CohortTypes::A));
-    GameConfig::SetParamsGroupForCohort(static_cast<ParamGroupTypes>(prefs().GetInt(SAVEDATA_COHORTMAIN_SELECTEDGROUP, 0)));
+    SetCohort(prefs().GetInt(SAVEDATA_COHORTMAIN_TYPE, static_cast<int>(CohortTypes::A)),
+              static_cast<ParamGroupTypes>(prefs().GetInt(SAVEDATA_COHORTMAIN_SELECTEDGROUP, 0)));
 }
 
 // --- start-up ----------------------------------------------------------------------------------
