@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -32,6 +33,11 @@ public:
         std::lock_guard lock(mMutex);
         out.swap(mItems);
         return out;
+    }
+    /// Puts items back at the front, ahead of anything queued meanwhile (a drain cut short).
+    void PushFront(std::deque<T> items) {
+        std::lock_guard lock(mMutex);
+        mItems.insert(mItems.begin(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     }
     std::size_t Size() const {
         std::lock_guard lock(mMutex);

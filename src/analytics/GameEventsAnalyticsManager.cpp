@@ -2,6 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "src/state/GlobalGameData.h"
+#include "src/state/ModeTypes.h"
 
 #include <fmt/format.h>
 
@@ -25,12 +28,15 @@ std::string_view nameOf(E value, const std::array<std::string_view, N>& names) {
 
 std::string text(std::string_view v) { return std::string(v); }
 
-EventParams adParams(std::string_view adType, std::string_view placement, int level) {
+EventParams adParams(std::string_view adType, std::string_view placement, int level, std::string_view result,
+                     bool connection) {
     EventParams p;
     p.Reserve(6);
     p.Set("ad_type", text(adType));
     p.Set("placement", text(placement));
     p.Set("level", level);
+    p.Set("result", text(result));
+    p.Set("connection", connection);
     return p;
 }
 
@@ -162,10 +168,17 @@ EventParams M::readCommonParams() const {
     engine::World& world = GetWorld();
     const double unixSeconds = world.Clock().UtcNow().ToUnixSeconds();
     p.Set("event_timestamp", static_cast<std::int64_t>(unixSeconds * 1000.0));
-    p.Set("level_number", std::string());
-    p.Set("level_id", std::string());
-    p.Set("lifes", std::string());
-    p.Set("coins", std::int32_t{-1});
+    if (const std::string& groups = GlobalGameData::AvailableCohortGroupString(); !groups.empty()) {
+        p.Set("ab_group_main", ToLowerAscii(groups));
+    }
+    const bool levelShown =
+        world.HasService<engine::IPrefs>() && world.Service<engine::IPrefs>().GetInt("savedata_gameplay_showed") != 0;
+    p.Set("level_number", levelShown ? std::to_string(GlobalGameData::ColdStartLevelNumber()) : std::string());
+    const LevelDiffPtr row = GlobalGameData::LevelDifficulty();
+    p.Set("level_id", row != nullptr ? std::string(ModeTypeName(row->GetMode())) : std::string());
+    const int lives = GlobalGameData::LifeCount();
+    p.Set("lifes", lives >= 0 ? std::to_string(lives) : std::string());
+    p.Set("coins", std::int32_t{GlobalGameData::CoinsCount()});
     return p;
 }
 
@@ -202,25 +215,17 @@ void M::SendEvent__ad_impression_show_mopub(std::string_view mopubJson) {
 
 void M::SendEvent__video_ads_available(std::string_view adType, std::string_view placement, int level,
                                        VideoAdsAvailableResultTypes result, bool connection) {
-    EventParams p = adParams(adType, placement, level);
-    p.Set("result", text(ToString(result)));
-    p.Set("connection", connection);
-    send(GameEventsNames::video_ads_available, std::move(p));
+    send(GameEventsNames::video_ads_available, adParams(adType, placement, level, ToString(result), connection));
 }
 
 void M::SendEvent__video_ads_started(std::string_view adType, std::string_view placement, int level,
                                      VideoAdsStartedResult result, bool connection) {
-    EventParams p = adParams(adType, placement, level);
-    p.Set("result", text(ToString(result)));
-    p.Set("connection", connection);
-    send(GameEventsNames::video_ads_started, std::move(p));
+    send(GameEventsNames::video_ads_started, adParams(adType, placement, level, ToString(result), connection));
 }
 
 void M::SendEvent__video_ads_watch(std::string_view adType, std::string_view placement, int level,
                                    std::string_view result, bool connection, int coinsEarned) {
-    EventParams p = adParams(adType, placement, level);
-    p.Set("result", text(result));
-    p.Set("connection", connection);
+    EventParams p = adParams(adType, placement, level, result, connection);
     if (coinsEarned >= 0) p.Set("coins_earned", coinsEarned);
     send(GameEventsNames::video_ads_watch, std::move(p));
 }
