@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/task/TaskHost.h"
+#include "src/analytics/AMPManager.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/shop/ConfigsLoader.h"
@@ -21,6 +22,7 @@ namespace vellmoor {
 namespace {
 
 using analytics::AdsTargetingAnalyticsManager;
+using analytics::AMPManager;
 using analytics::GameEventsAnalyticsManager;
 
 struct GlobalGameDataStatics final {
@@ -218,6 +220,7 @@ void GlobalGameData::SetLevel(int level) {
     s.levelDifficulty = LevelSettings::GetLevel(level);
     s.mStarsScore = 0;
     s.OnLevelChangedEvent.Invoke(level);
+    AMPManager::SetUserProperties();
 }
 
 void GlobalGameData::LevelIncrease() { SetLevel(state().level + 1); }
