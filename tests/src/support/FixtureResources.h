@@ -12,9 +12,9 @@
 
 namespace vellmoor::test {
 
-class FolderResources final : public engine::IResources {
+class FixtureResources final : public engine::IResources {
 public:
-    explicit FolderResources(std::filesystem::path root) : mRoot(std::move(root)) {}
+    explicit FixtureResources(std::filesystem::path root) : mRoot(std::move(root)) {}
 
     /// Replaces the text resource at path; nullopt makes it missing.
     void Override(const std::string& path, std::optional<std::string> text) { mOverrides[path] = std::move(text); }
