@@ -1,4 +1,5 @@
-// A device whose answers a test sets.
+// A device whose answers a test sets: the application version, the locale (which can be made to
+// fail, as a locale service can) and the screen.
 #pragma once
 
 #include "engine/device/Device.h"
@@ -10,6 +11,7 @@ namespace vellmoor::test {
 
 class TestDevice final : public engine::IDevice {
 public:
+    std::string Version = "1.0.0";
     engine::DeviceLocale LocaleValue{"en", "US", ""};
     engine::ScreenInfo ScreenValue;
     bool LocaleFails = false;
@@ -19,12 +21,12 @@ public:
         return LocaleValue;
     }
     engine::ScreenInfo Screen() const override { return ScreenValue; }
-    void Vibrate(int) override {}
-    std::string AppVersion() const override { return "1.0"; }
-    std::string AppIdentifier() const override { return "test.vellmoor"; }
-    std::string DeviceId() const override { return "device"; }
-    std::filesystem::path DataFolder() const override { return {}; }
-    bool OpenUrl(const std::string&) override { return false; }
+    void Vibrate(int /*milliseconds*/) override {}
+    std::string AppVersion() const override { return Version; }
+    std::string AppIdentifier() const override { return "com.example.vellmoor"; }
+    std::string DeviceId() const override { return "test-device"; }
+    std::filesystem::path DataFolder() const override { return std::filesystem::temp_directory_path(); }
+    bool OpenUrl(const std::string& /*url*/) override { return false; }
 };
 
 }  // namespace vellmoor::test
