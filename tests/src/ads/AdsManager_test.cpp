@@ -291,10 +291,10 @@ TEST_F(AdsManagerTest, TheBannerShowsFromItsLevelOnly) {
 }
 
 TEST_F(AdsManagerTest, ASecondManagerRemovesItself) {
-    auto& second = w.World.CreateObject("AdsManager2").AddComponent<AdsManager>();
+    w.World.CreateObject("AdsManager2").AddComponent<AdsManager>();
     frames();
     EXPECT_EQ(AdsManager::Instance(), manager);
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_EQ(w.World.Find("AdsManager2"), nullptr);
 }
 
 TEST(AdsManagerWithout, NoManagerMeansNothingReadyAndNoCallbackAndNoProviderMeansCanceled) {
