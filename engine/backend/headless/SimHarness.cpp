@@ -4,7 +4,8 @@
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SnapshotQuery.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/MemoryPrefs.h"
+#include "engine/io/Package.h"
+#include "engine/prefs/SqlitePrefs.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +67,9 @@ int framesFor(double seconds, int fps) { return static_cast<int>(std::ceil(secon
 SimHarness::SimHarness(SimRegistry& registry, SimOptions options)
     : mRegistry(registry), mOptions(std::move(options)), mBackend(mOptions.Fps, mOptions.Seed) {
     if (!mOptions.OpenPrefs) {
-        mOptions.OpenPrefs = [](const std::filesystem::path&) { return std::make_unique<MemoryPrefs>(); };
+        mOptions.OpenPrefs = [](const std::filesystem::path& folder) -> std::unique_ptr<IPrefs> {
+            return SqlitePrefs::OpenIn(folder);
+        };
     }
     registerGenericCommands();
     mLogListener = Log::AddListener([this](LogLevel, std::string_view line) {
@@ -113,6 +116,9 @@ void SimHarness::startApplication(bool restart) {
     mBackend.Start([this, &prefs, launch](World& world) {
         world.ProvideService<IDevice>(std::make_unique<SimDevice>(mLocale, mScreen, mOptions.DataFolder));
         world.ProvideService<IPrefs>(prefs ? std::move(prefs) : mOptions.OpenPrefs(mOptions.DataFolder));
+        if (auto package = mOptions.Package.empty() ? Package::OpenInstalled() : Package::Open(mOptions.Package)) {
+            world.ProvideService<IResources>(std::move(package));
+        }
         mRegistry.GetComposition()(world, launch);
     });
 }

@@ -22,6 +22,7 @@
 #include "engine/backend/headless/SimScript.h"
 #include "engine/core/Math.h"
 #include "engine/device/Device.h"
+#include "engine/io/Resources.h"
 #include "engine/prefs/Prefs.h"
 
 #include <filesystem>
@@ -38,8 +39,9 @@ struct SimOptions final {
     std::uint64_t Seed = 1;
     /// The run's data folder; it must exist.
     std::filesystem::path DataFolder;
+    /// The application package (folder or zip); empty: the installed one.
     std::string Package;
-    /// Opens the preferences store of a data folder.
+    /// Opens the preferences store of a data folder (default: the SQLite store in it).
     std::function<std::unique_ptr<IPrefs>(const std::filesystem::path&)> OpenPrefs;
 };
 
