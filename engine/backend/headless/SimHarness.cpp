@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/io/Package.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "engine/render/Screen.h"
 
 #include <fmt/format.h>
 
@@ -114,6 +115,7 @@ void SimHarness::startApplication(bool restart) {
     if (prefs) prefs->Save();
     LaunchSettings launch{mOptions.DataFolder, mOptions.Package, true};
     mBackend.Start([this, &prefs, launch](World& world) {
+        world.Static<Screen>().Set(mScreen.Width, mScreen.Height, mScreen.Dpi);
         world.ProvideService<IDevice>(std::make_unique<SimDevice>(mLocale, mScreen, mOptions.DataFolder));
         world.ProvideService<IPrefs>(prefs ? std::move(prefs) : mOptions.OpenPrefs(mOptions.DataFolder));
         if (auto package = mOptions.Package.empty() ? Package::OpenInstalled() : Package::Open(mOptions.Package)) {
