@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,10 +77,17 @@ engine::Task waitLong() {
 }
 
 void buildScene(engine::World& world) {
+    world.Tweens().SetCapacity(TWEENS, 8);
     for (int i = 0; i < OBJECTS; ++i) {
         engine::GameObject& object = world.CreateObject("object");
         auto& drifter = object.AddComponent<Drifter>();
         if (i < WAITING_TASKS) drifter.StartTask(waitLong(), "wait");
+        if (i < TWEENS) {
+            world.Tweens()
+                .Scale(object.GetTransform(), 1.5f, 0.5f + 0.01f * static_cast<float>(i))
+                .SetEase(engine::Ease::OutBack)
+                .SetLoops(-1, engine::LoopType::Yoyo);
+        }
     }
 }
 
@@ -86,6 +95,7 @@ void BM_WorldFrame(benchmark::State& state) {
     engine::World world(std::make_unique<engine::ManualClock>());
     buildScene(world);
     for (int i = 0; i < 10; ++i) world.Step(FRAME);  // starts, first resumptions, warm buffers
+    if (world.Tweens().ActiveTweenCount() != TWEENS) state.SkipWithError("the tweens did not start");
     const std::uint64_t before = gAllocations.load();
     for (auto _ : state) world.Step(FRAME);
     const double allocations = static_cast<double>(gAllocations.load() - before);
