@@ -6,10 +6,14 @@
 // so building a steady frame allocates nothing. Call Build after World::Step.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+
+#include <vector>
 
 namespace engine {
 
+class SpriteRenderer;
 class World;
 
 class DrawListBuilder final {
@@ -20,8 +24,24 @@ public:
     const DrawList& Current() const { return mCurrent; }
 
 private:
+    struct SpriteEntry final {
+        const SpriteRenderer* Renderer;
+        int Order;
+        float Z;
+        std::size_t Index;  // creation order
+        Vec2 Corners[4];    // world space
+        Rect Bounds;
+    };
+
+    void gatherSprites(const World& world);
+    void drawCameras(const World& world);
+    void drawCanvases(const World& world);
+
     DrawList mCurrent;
     DrawList mPrevious;
+    std::vector<SpriteEntry> mSprites;
+    std::vector<const SpriteEntry*> mVisible;
+    bool mBuilt = false;
 };
 
 }  // namespace engine
