@@ -3,10 +3,14 @@
 #include "engine/backend/headless/SimDevice.h"
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SnapshotQuery.h"
-#include "engine/log/Log.h"
+#include "engine/input/Input.h"
 #include "engine/io/Package.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 #include <fmt/format.h>
 
@@ -59,6 +63,33 @@ auto act(F f) {
         f(harness, args);
         return std::nullopt;
     };
+}
+
+// Whether the path names an object when inactive ones count too (to tell hidden from missing).
+bool findInactive(const World& world, std::string_view path) {
+    std::vector<const GameObject*> level(world.Roots().begin(), world.Roots().end());
+    bool first = true;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        std::vector<const GameObject*> found;
+        std::vector<const GameObject*> stack(level.rbegin(), level.rend());
+        if (!first) {
+            stack.clear();
+            for (const GameObject* o : level) stack.insert(stack.end(), o->Children().rbegin(), o->Children().rend());
+        }
+        while (!stack.empty()) {
+            const GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->Name() == name) found.push_back(o);
+            stack.insert(stack.end(), o->Children().rbegin(), o->Children().rend());
+        }
+        if (found.empty()) return false;
+        level = std::move(found);
+        first = false;
+    }
+    return true;
 }
 
 int framesFor(double seconds, int fps) { return static_cast<int>(std::ceil(seconds * fps - 1e-9)); }
@@ -168,9 +199,10 @@ void SimHarness::waitUntil(const SimArgs& args) {
 }
 
 void SimHarness::Tap(Vec2 position) {
-    Touch(0, 0, position);
+    Input& input = GetWorld().GetInput();
+    input.TouchDown(0, position);
     RunFrames(1);
-    Touch(0, 3, position);
+    input.TouchUp(0, position);
     RunFrames(1);
 }
 
@@ -178,13 +210,14 @@ void SimHarness::drag(const SimArgs& args) {
     const Vec2 from{static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
     const Vec2 to{static_cast<float>(args.Number(2)), static_cast<float>(args.Number(3))};
     const int frames = args.Has(4) ? args.Positive(4) : GESTURE_FRAMES;
-    Touch(0, 0, from);
+    Input& input = GetWorld().GetInput();
+    input.TouchDown(0, from);
     RunFrames(1);
     for (int i = 1; i <= frames; ++i) {
-        Touch(0, 1, Vec2::Lerp(from, to, static_cast<float>(i) / frames));
+        input.TouchMove(0, Vec2::Lerp(from, to, static_cast<float>(i) / frames));
         RunFrames(1);
     }
-    Touch(0, 3, to);
+    input.TouchUp(0, to);
     RunFrames(1);
 }
 
@@ -193,26 +226,46 @@ void SimHarness::pinch(const SimArgs& args) {
     const float from = static_cast<float>(args.NonNegative(2));
     const float to = static_cast<float>(args.NonNegative(3));
     const int frames = args.Has(4) ? args.Positive(4) : GESTURE_FRAMES;
-    auto fingers = [&](float distance, int phase) {
-        Touch(0, phase, centre - Vec2(distance * 0.5f, 0.0f));
-        Touch(1, phase, centre + Vec2(distance * 0.5f, 0.0f));
+    Input& input = GetWorld().GetInput();
+    using Report = void (Input::*)(int, Vec2);
+    auto fingers = [&](float distance, Report report) {
+        (input.*report)(0, centre - Vec2(distance * 0.5f, 0.0f));
+        (input.*report)(1, centre + Vec2(distance * 0.5f, 0.0f));
     };
-    fingers(from, 0);
+    fingers(from, &Input::TouchDown);
     RunFrames(1);
     for (int i = 1; i <= frames; ++i) {
-        fingers(Lerp(from, to, static_cast<float>(i) / frames), 1);
+        fingers(Lerp(from, to, static_cast<float>(i) / frames), &Input::TouchMove);
         RunFrames(1);
     }
-    fingers(to, 3);
+    fingers(to, &Input::TouchUp);
     RunFrames(1);
 }
 
-void SimHarness::Touch(int, int, Vec2) { throw SimError("touch input is not available"); }
-
 void SimHarness::press(const std::string& path) {
     World& world = GetWorld();
-    if (world.FindPath(path) == nullptr) throw SimError(fmt::format("no active object at '{}'", path));
-    throw SimError("touch input is not available");
+    GameObject* object = world.FindPath(path);
+    if (object == nullptr) {
+        throw SimError(findInactive(world, path) ? fmt::format("'{}' is hidden (inactive)", path)
+                                                 : fmt::format("no object at '{}'", path));
+    }
+    auto* button = object->GetComponent<Selectable>();
+    auto* rect = object->GetComponent<RectTransform>();
+    if (button == nullptr || rect == nullptr) throw SimError(fmt::format("'{}' is not a UI button", path));
+    if (!button->IsActiveAndEnabled() || CanvasGroup::GroupAlpha(*object) <= 0.0f) {
+        throw SimError(fmt::format("'{}' is hidden", path));
+    }
+    if (!button->IsInteractable()) throw SimError(fmt::format("'{}' is not interactable", path));
+    const Vec2 centre = rect->ScreenRect().Center();
+    const Screen& screen = world.Static<Screen>();
+    if (!Rect{0, 0, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())}.Contains(centre)) {
+        throw SimError(fmt::format("'{}' is off the screen", path));
+    }
+    const GameObject* hit = world.GetInput().HitTest(centre).Object;
+    if (hit != object) {
+        throw SimError(fmt::format("'{}' is covered by '{}'", path, hit != nullptr ? hit->Name() : std::string("nothing")));
+    }
+    Tap(centre);
 }
 
 std::optional<json> SimHarness::RunLine(int number, std::string_view text) {

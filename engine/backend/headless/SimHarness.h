@@ -75,9 +75,8 @@ public:
     World& GetWorld();
     /// Runs frames of the harness frame rate.
     void RunFrames(int count);
-    /// Sends one touch event at screen pixels (origin lower-left); it is seen by the next frame.
-    void Touch(int fingerId, int phase, Vec2 position);
-    /// A touch began, one frame, the touch ended, one frame.
+    /// A tap at screen pixels (origin lower-left): the touch began, one frame, the touch ended,
+    /// one frame.
     void Tap(Vec2 position);
     /// The snapshot of this moment; with consumeLog the log lines it holds are not shown again.
     nlohmann::json Snapshot(const std::string* label, bool consumeLog);

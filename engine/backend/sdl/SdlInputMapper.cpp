@@ -33,7 +33,7 @@ int SdlInputMapper::freeId() const {
     }
 }
 
-void SdlInputMapper::pinchFingers(Phase phase, float distance) {
+void SdlInputMapper::pinchFingers(TouchPhase phase, float distance) {
     mPending.push_back({0, phase, mPinch.Centre - Vec2(distance * 0.5f, 0.0f)});
     mPending.push_back({1, phase, mPinch.Centre + Vec2(distance * 0.5f, 0.0f)});
 }
@@ -45,7 +45,7 @@ void SdlInputMapper::startPinch(Vec2 centre, bool fromWheel, double now) {
     mPinch.DragStart = centre;
     mPinch.FromWheel = fromWheel;
     mPinch.LastWheel = now;
-    pinchFingers(Phase::Began, mPinch.Distance);
+    pinchFingers(TouchPhase::Began, mPinch.Distance);
 }
 
 void SdlInputMapper::Handle(const SDL_Event& event, double now) {
@@ -55,7 +55,7 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now) {
             mMouse = fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.button.button == SDL_BUTTON_LEFT && !anyTouchDown()) {
                 mMouseDown = true;
-                mPending.push_back({0, Phase::Began, mMouse});
+                mPending.push_back({0, TouchPhase::Began, mMouse});
             } else if (event.button.button == SDL_BUTTON_RIGHT && !anyTouchDown()) {
                 startPinch(mMouse, false, now);
             }
@@ -63,7 +63,7 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             mMouse = fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            if (mMouseDown) mPending.push_back({0, Phase::Moved, mMouse});
+            if (mMouseDown) mPending.push_back({0, TouchPhase::Moved, mMouse});
             if (mPinch.Active && !mPinch.FromWheel) {
                 mPinch.Target = std::max(PINCH_MIN_DISTANCE, PINCH_START_DISTANCE + (mMouse.Y - mPinch.DragStart.Y) * 2.0f);
             }
@@ -73,9 +73,9 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now) {
             mMouse = fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.button.button == SDL_BUTTON_LEFT && mMouseDown) {
                 mMouseDown = false;
-                mPending.push_back({0, Phase::Ended, mMouse});
+                mPending.push_back({0, TouchPhase::Ended, mMouse});
             } else if (event.button.button == SDL_BUTTON_RIGHT && mPinch.Active && !mPinch.FromWheel) {
-                pinchFingers(Phase::Ended, mPinch.Target);
+                pinchFingers(TouchPhase::Ended, mPinch.Target);
                 mPinch = {};
             }
             return;
@@ -94,7 +94,7 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now) {
         case SDL_FINGERDOWN: {
             const int id = freeId();
             mFingers[event.tfinger.fingerId] = id;
-            mPending.push_back({id, Phase::Began, fromNormalised(event.tfinger.x, event.tfinger.y)});
+            mPending.push_back({id, TouchPhase::Began, fromNormalised(event.tfinger.x, event.tfinger.y)});
             return;
         }
         case SDL_FINGERMOTION:
@@ -102,7 +102,7 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now) {
             auto it = mFingers.find(event.tfinger.fingerId);
             if (it == mFingers.end()) return;
             const bool up = event.type == SDL_FINGERUP;
-            mPending.push_back({it->second, up ? Phase::Ended : Phase::Moved,
+            mPending.push_back({it->second, up ? TouchPhase::Ended : TouchPhase::Moved,
                                 fromNormalised(event.tfinger.x, event.tfinger.y)});
             if (up) mFingers.erase(it);
             return;
@@ -112,13 +112,20 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now) {
     }
 }
 
+void SdlInputMapper::Reset() {
+    mMouseDown = false;
+    mPinch = {};
+    mFingers.clear();
+    mPending.clear();
+}
+
 std::vector<SdlInputMapper::TouchEvent> SdlInputMapper::TakeFrame(double now) {
     if (mPinch.Active) {
         if (mPinch.Began && mPinch.Target != mPinch.Distance) {
             mPinch.Distance = mPinch.Target;
-            pinchFingers(Phase::Moved, mPinch.Distance);
+            pinchFingers(TouchPhase::Moved, mPinch.Distance);
         } else if (mPinch.Began && mPinch.FromWheel && now - mPinch.LastWheel >= WHEEL_REST_SECONDS) {
-            pinchFingers(Phase::Ended, mPinch.Distance);
+            pinchFingers(TouchPhase::Ended, mPinch.Distance);
             mPinch = {};
         }
         mPinch.Began = mPinch.Active;

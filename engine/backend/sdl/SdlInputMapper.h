@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/input/Touch.h"
 
 #include <cstdint>
 #include <map>
@@ -23,10 +24,10 @@ namespace engine {
 
 class SdlInputMapper final {
 public:
-    enum class Phase { Began, Moved, Ended };
+    /// A finger's report: Began, Moved or Ended.
     struct TouchEvent final {
         int FingerId = 0;
-        Phase TouchPhase = Phase::Began;
+        TouchPhase Phase = TouchPhase::Began;
         Vec2 Position;
         bool operator==(const TouchEvent&) const = default;
     };
@@ -40,6 +41,8 @@ public:
     void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     /// Reads one event at time now (seconds); events that are not input are ignored.
     void Handle(const SDL_Event& event, double now);
+    /// Forgets every held button, pinch and finger (their touches were cancelled).
+    void Reset();
     /// The touches of the coming frame, in order; the list is emptied.
     std::vector<TouchEvent> TakeFrame(double now);
 
@@ -57,7 +60,7 @@ private:
 
     Vec2 fromWindow(float x, float y) const;
     Vec2 fromNormalised(float x, float y) const;
-    void pinchFingers(Phase phase, float distance);
+    void pinchFingers(TouchPhase phase, float distance);
     void startPinch(Vec2 centre, bool fromWheel, double now);
     int freeId() const;
     bool anyTouchDown() const;

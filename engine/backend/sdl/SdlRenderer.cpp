@@ -117,6 +117,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
             break;
     }
     if (command.Tex != nullptr && texture == nullptr && shading != Material::Shading::Spotlight) return;
+    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds)) return;
 
     mScratchXy.resize(std::size_t(command.VertexCount) * 2);
     mScratchUv.resize(std::size_t(command.VertexCount) * 2);
@@ -137,6 +138,61 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
                           texture != nullptr ? mScratchUv.data() : nullptr, 2 * sizeof(float),
                           static_cast<int>(command.VertexCount), list.Indices.data() + command.FirstIndex,
                           static_cast<int>(command.IndexCount), sizeof(std::uint32_t));
+}
+
+bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
+                                bool wholeTexture) {
+    // SDL's software renderer maps textures onto triangles with visible seams (and errors for
+    // vertices far off the surface); a quad that is a rectangle is drawn as a rotated copy.
+    constexpr float EPSILON = 0.01f;
+    if (command.VertexCount != 4 || command.IndexCount != 6) return false;
+    static constexpr std::uint32_t QUAD[6] = {0, 1, 2, 0, 2, 3};
+    if (!std::equal(QUAD, QUAD + 6, list.Indices.begin() + command.FirstIndex)) return false;
+    const DrawVertex* v = &list.Vertices[command.FirstVertex];
+    const Vec2 across = v[1].Position - v[0].Position;
+    const Vec2 up = v[3].Position - v[0].Position;
+    const float width = across.Length();
+    const float height = up.Length();
+    if (width < EPSILON || height < EPSILON) return true;  // nothing to see
+    const float cross = across.X * up.Y - across.Y * up.X;
+    const float dot = across.X * up.X + across.Y * up.Y;
+    if (cross <= 0.0f || std::fabs(dot) > EPSILON * width * height) return false;
+    const Vec2 diagonal = v[2].Position - v[0].Position;
+    if (Vec2::Distance(diagonal, across + up) > EPSILON * (width + height)) return false;
+
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    SDL_Rect source{0, 0, textureWidth, textureHeight};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (!wholeTexture) {
+        const Vec2 uv0 = v[0].Uv;
+        const Vec2 uv2 = v[2].Uv;
+        if (std::fabs(v[1].Uv.Y - uv0.Y) > 1e-6f || std::fabs(v[3].Uv.X - uv0.X) > 1e-6f ||
+            std::fabs(v[1].Uv.X - uv2.X) > 1e-6f || std::fabs(v[3].Uv.Y - uv2.Y) > 1e-6f) {
+            return false;
+        }
+        if (uv2.X < uv0.X) flip = static_cast<SDL_RendererFlip>(flip | SDL_FLIP_HORIZONTAL);
+        if (uv2.Y < uv0.Y) flip = static_cast<SDL_RendererFlip>(flip | SDL_FLIP_VERTICAL);
+        const float u0 = std::min(uv0.X, uv2.X);
+        const float u1 = std::max(uv0.X, uv2.X);
+        const float t0 = std::min(uv0.Y, uv2.Y);
+        const float t1 = std::max(uv0.Y, uv2.Y);
+        source.x = static_cast<int>(std::lround(u0 * textureWidth));
+        source.y = static_cast<int>(std::lround((1.0f - t1) * textureHeight));
+        source.w = std::max(1, static_cast<int>(std::lround((u1 - u0) * textureWidth)));
+        source.h = std::max(1, static_cast<int>(std::lround((t1 - t0) * textureHeight)));
+    }
+    const Vec2 centre = v[0].Position + diagonal * 0.5f;
+    const SDL_FRect target{centre.X - width * 0.5f, static_cast<float>(mOutputHeight) - centre.Y - height * 0.5f, width,
+                           height};
+    // Counter-clockwise with y up is clockwise by the opposite angle with SDL's y down.
+    const double angle = -std::atan2(across.Y, across.X) * RAD2DEG;
+    const SDL_Color c = toSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
+    return true;
 }
 
 void SdlRenderer::drawText(const DrawList&, const DrawText& text) {

@@ -72,6 +72,8 @@ private:
     };
 
     void drawGeometry(const DrawList& list, const DrawCommand& command);
+    bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
+                       bool wholeTexture);
     void drawText(const DrawList& list, const DrawText& text);
     SDL_Texture* plainTexture(const Texture& texture);
     SDL_Texture* whiteTexture(const Texture& texture);

@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/SdlInputMapper.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Screen.h"
@@ -36,6 +37,18 @@ int refreshRate(SDL_Window* window) {
         return mode.refresh_rate;
     }
     return FALLBACK_REFRESH_RATE;
+}
+
+void feed(Input& input, const std::vector<SdlInputMapper::TouchEvent>& touches) {
+    for (const auto& touch : touches) {
+        switch (touch.Phase) {
+            case TouchPhase::Began: input.TouchDown(touch.FingerId, touch.Position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: input.TouchMove(touch.FingerId, touch.Position); break;
+            case TouchPhase::Ended: input.TouchUp(touch.FingerId, touch.Position); break;
+            case TouchPhase::Canceled: input.TouchCancel(touch.FingerId); break;
+        }
+    }
 }
 
 }  // namespace
@@ -92,7 +105,12 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
                 if (event.type == SDL_WINDOWEVENT) {
                     switch (event.window.event) {
                         case SDL_WINDOWEVENT_FOCUS_GAINED: world.SetApplicationFocus(true); break;
-                        case SDL_WINDOWEVENT_FOCUS_LOST: world.SetApplicationFocus(false); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            // Fingers held when the focus goes never come up: cancel them.
+                            mapper.Reset();
+                            world.GetInput().CancelAll();
+                            world.SetApplicationFocus(false);
+                            break;
                         case SDL_WINDOWEVENT_MINIMIZED: world.SetApplicationPause(true); break;
                         case SDL_WINDOWEVENT_RESTORED: world.SetApplicationPause(false); break;
                         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -106,6 +124,7 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
                 mapper.Handle(event, frameStart);
             }
             if (!running) break;
+            feed(world.GetInput(), mapper.TakeFrame(frameStart));
             world.Step(static_cast<float>(frameStart - last));
             last = frameStart;
 

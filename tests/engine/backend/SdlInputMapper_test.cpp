@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-using Phase = SdlInputMapper::Phase;
+using Phase = TouchPhase;
 using Touch = SdlInputMapper::TouchEvent;
 
 SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
@@ -70,12 +70,12 @@ TEST_F(SdlInputMapperTest, WheelPinchesAroundTheMouseAndEndsWhenTheWheelRests) {
     const float d1 = d0 * SdlInputMapper::WHEEL_STEP;
     auto moved = mapper.TakeFrame(0.02);
     ASSERT_EQ(moved.size(), 2u);
-    EXPECT_EQ(moved[0].TouchPhase, Phase::Moved);
+    EXPECT_EQ(moved[0].Phase, Phase::Moved);
     EXPECT_FLOAT_EQ(moved[1].Position.X - moved[0].Position.X, d1);
     EXPECT_TRUE(mapper.TakeFrame(0.05).empty());  // resting, not yet long enough
     auto ended = mapper.TakeFrame(0.2);
     ASSERT_EQ(ended.size(), 2u);
-    EXPECT_EQ(ended[0].TouchPhase, Phase::Ended);
+    EXPECT_EQ(ended[0].Phase, Phase::Ended);
     EXPECT_FLOAT_EQ(ended[1].Position.X - ended[0].Position.X, d1);
 }
 
@@ -89,7 +89,7 @@ TEST_F(SdlInputMapperTest, RightDragUpSpreadsTheFingers) {
     mapper.Handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 320, 130), 0);
     auto ended = mapper.TakeFrame(0.04);
     ASSERT_EQ(ended.size(), 2u);
-    EXPECT_EQ(ended[0].TouchPhase, Phase::Ended);
+    EXPECT_EQ(ended[0].Phase, Phase::Ended);
 }
 
 TEST_F(SdlInputMapperTest, FingersMapOneToOneWithTheLowestFreeIds) {
