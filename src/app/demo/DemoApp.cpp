@@ -39,10 +39,8 @@ json demoSection(engine::World& world) {
     if (controller == nullptr) return nullptr;
     json section = {{"found", controller->FoundCount()},
                     {"total", DemoScene::GEMS.size()},
-                    {"found_names", controller->FoundNames()}};
-    if (engine::GameObject* popup = world.Find(DemoScene::POPUP)) {
-        section["popup_scale"] = popup->GetTransform().LocalScale().X;
-    }
+                    {"found_names", controller->FoundNames()},
+                    {"popup_scale", controller->PopupScale()}};
     if (engine::Camera* camera = engine::Camera::Main()) {
         const engine::Vec3 p = camera->GetTransform().Position();
         section["camera"] = {{"x", p.X}, {"y", p.Y}, {"ortho_size", camera->OrthographicSize()}};

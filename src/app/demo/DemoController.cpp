@@ -61,7 +61,7 @@ std::vector<std::string> DemoController::FoundNames() const {
     return names;
 }
 
-bool DemoController::PopupOpen() const { return mPopup.ActiveSelf(); }
+float DemoController::PopupScale() const { return mPopup.ActiveSelf() ? mPopup.GetTransform().LocalScale().X : 0.0f; }
 
 void DemoController::onGemFound(const std::string& name) {
     showCount();

@@ -37,7 +37,8 @@ public:
 
     int FoundCount() const;
     std::vector<std::string> FoundNames() const;
-    bool PopupOpen() const;
+    /// The popup's scale as its tweens leave it (0 when closed).
+    float PopupScale() const;
 
 private:
     void onGemFound(const std::string& name);

@@ -128,7 +128,7 @@ TEST_F(SimHarnessTest, CommandsOutOfTheirPhaseCannotAct) {
         {"start\nstart\n", "t.sim:2: start must come before start"},
         {"start\nkill\nstart\n", "t.sim:3: the application was started already"},
         {"restart\n", "t.sim:1: restart needs an application that was started"},
-        {"start\npress nothing/here\n", "t.sim:2: no active object at 'nothing/here'"},
+        {"start\npress nothing/here\n", "t.sim:2: no object at 'nothing/here'"},
         {"start\nwait_until frame >= 100 1\n", "t.sim:2: still not true after 1 s: frame is 61"},
     };
     for (const auto& c : cases) {
