@@ -33,9 +33,9 @@ private:
         Rect Bounds;
     };
 
-    void gatherSprites(const World& world);
-    void drawCameras(const World& world);
-    void drawCanvases(const World& world);
+    void gatherSprites(World& world);
+    void drawCameras(World& world);
+    void drawCanvases(World& world);
 
     DrawList mCurrent;
     DrawList mPrevious;

@@ -38,6 +38,9 @@ public:
     const std::shared_ptr<Material>& SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material) { mMaterial = std::move(material); }
 
+    void Awake() override;
+    void OnDestroy() override;
+
     /// The sprite's corners in world space (lower-left, lower-right, upper-right, upper-left).
     void WorldCorners(Vec2 (&out)[4]) const;
     /// The axis-aligned world rectangle around the sprite; empty without a sprite.

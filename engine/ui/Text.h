@@ -29,7 +29,8 @@ public:
     bool Wrap() const { return mWrap; }
     void SetWrap(bool wrap) { mWrap = wrap; }
 
-    void Populate(DrawListWriter& out, const Affine2& localToScreen, float groupAlpha) const override;
+    void Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect,
+                  float groupAlpha) const override;
 
 private:
     std::string mText;
