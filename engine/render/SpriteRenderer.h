@@ -2,7 +2,7 @@
 // world unit per source pixel, scaled and rotated with the object.
 //
 // Drawing order among the sprites a camera sees: lower sorting order first; on equal orders the
-// larger z first (nearer, smaller z, is drawn over it); then creation order. A renderer draws
+// larger z first (nearer, smaller z, is drawn over it); then the order the renderers woke in. A renderer draws
 // while it is enabled and its object active; a renderer without a sprite draws nothing. The
 // layer (0..31) is matched against the cameras' culling masks; it also decides which cameras
 // see a hit shape on the same object (see PolygonCollider2D).

@@ -35,8 +35,8 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder(World& world) {
 Camera* Canvas::WorldCamera() const {
     if (mCamera == nullptr) return nullptr;
     // The pointer may outlive its camera; only a camera still in the World counts.
-    const auto& all = GetWorld().AllComponents();
-    const bool alive = std::find(all.begin(), all.end(), static_cast<const Component*>(mCamera)) != all.end();
+    const auto& cameras = ComponentRegistry<Camera>::Of(GetWorld()).Items();
+    const bool alive = std::find(cameras.begin(), cameras.end(), mCamera) != cameras.end();
     return alive && mCamera->IsActiveAndEnabled() ? mCamera : nullptr;
 }
 

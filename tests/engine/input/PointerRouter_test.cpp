@@ -99,6 +99,9 @@ TEST(PointerRouter, CanvasGroupsAndActiveStateDecideWhatCatches) {
              s.panel->Owner().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
          },
          {"panel.down", "panel.up", "panel.click"}},
+        {"a UI element without an active handler still blocks",
+         [](RoutingScene& s) { s.panel->Owner().GetComponent<Recorder>()->SetEnabled(false); },
+         {}},
         {"an inactive UI object", [](RoutingScene& s) { s.panel->Owner().SetActive(false); },
          {"item.down", "item.up", "item.click"}},
         {"a graphic that is no raycast target", [](RoutingScene& s) { s.panel->SetRaycastTarget(false); },
