@@ -70,6 +70,10 @@ public:
     /// Brings the Transform's local position in line with the anchored position (reading a move
     /// made through the Transform first). Called by every layout read; cheap when nothing moved.
     void SyncTransform() const;
+    /// As GetRect and SyncTransform, with the parent's rectangle already known (a walk down the
+    /// tree). Not for a root canvas, whose rectangle is the canvas.
+    Rect RectWithin(const Rect& parent) const;
+    void SyncWithin(const Rect& parent) const;
 
 private:
     Rect parentRect() const;
