@@ -3,13 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
 
-#include <algorithm>
-
 namespace engine {
-
-// Every call finds the live slot or does nothing: stale and empty handles are harmless.
-auto Sequence::slot() const { return mManager != nullptr ? mManager->sequenceSlot(*this) : nullptr; }
-
 namespace {
 
 // A started sequence keeps its layout: changing it under a running playhead would skip or
@@ -46,14 +40,14 @@ Sequence& Sequence::Insert(float at, Tween tween) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     auto* slot = this->slot();
-    if (editable(slot)) slot->Duration += std::max(0.0f, seconds);
+    if (editable(slot)) slot->Duration += TweenManager::finiteNonNegative(seconds);
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
     auto* slot = this->slot();
     if (!editable(slot)) return *this;
-    seconds = std::max(0.0f, seconds);
+    seconds = TweenManager::finiteNonNegative(seconds);
     for (auto& t : slot->Tweeners) t.Start += seconds;
     slot->Duration += seconds;
     slot->LastStart += seconds;
@@ -70,70 +64,10 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     auto* slot = this->slot();
     if (!editable(slot)) return *this;
     TweenManager::Tweener tweener;
-    tweener.Start = std::max(0.0f, at);
+    tweener.Start = TweenManager::finiteNonNegative(at);
     tweener.Callback = std::move(callback);
     mManager->addTweener(*slot, std::move(tweener));
     return *this;
-}
-
-Sequence& Sequence::SetLoops(int loops, LoopType type) {
-    if (auto* slot = this->slot()) {
-        slot->Loops = loops < 0 ? -1 : std::max(1, loops);
-        slot->Loop = type;
-    }
-    return *this;
-}
-
-Sequence& Sequence::SetRealTime(bool realTime) {
-    if (auto* slot = this->slot()) slot->RealTime = realTime;
-    return *this;
-}
-
-Sequence& Sequence::SetOwner(const Component& owner) {
-    if (auto* slot = this->slot()) slot->Owner = &owner;
-    return *this;
-}
-
-Sequence& Sequence::SetOwner(const GameObject& owner) {
-    if (auto* slot = this->slot()) slot->Owner = &owner;
-    return *this;
-}
-
-Sequence& Sequence::OnComplete(std::function<void()> callback) {
-    if (auto* slot = this->slot()) slot->Completed = std::move(callback);
-    return *this;
-}
-
-Sequence& Sequence::OnUpdate(std::function<void()> callback) {
-    if (auto* slot = this->slot()) slot->Updated = std::move(callback);
-    return *this;
-}
-
-void Sequence::Kill(bool complete) {
-    auto* slot = this->slot();
-    if (slot == nullptr) return;
-    TweenManager::BusyScope busy(*mManager);
-    mManager->killSequence(*slot, complete);
-}
-
-void Sequence::Pause() {
-    if (auto* slot = this->slot()) slot->Paused = true;
-}
-
-void Sequence::Play() {
-    if (auto* slot = this->slot()) slot->Paused = false;
-}
-
-bool Sequence::IsActive() const { return slot() != nullptr; }
-
-bool Sequence::IsPlaying() const {
-    const auto* slot = this->slot();
-    return slot != nullptr && !slot->Paused;
-}
-
-float Sequence::Duration() const {
-    const auto* slot = this->slot();
-    return slot != nullptr ? slot->Duration : 0.0f;
 }
 
 }  // namespace engine

@@ -11,9 +11,10 @@
 //
 // Timing rules:
 //  - The sequence advances like a tween (game time unless SetRealTime, see Tween.h). Its
-//    playhead consumes the frame's time by reference: every step it crosses is brought exactly
-//    to the playhead, in timeline order, and the time a loop leaves over flows into the next
-//    loop, so no time is lost at a join.
+//    playhead consumes the frame's time by reference: within a frame it stops at every tween
+//    end and callback it crosses, so they happen in timeline order, and brings every tween it
+//    passes exactly to where the playhead is; the time a loop leaves over flows into the next
+//    loop. No time is lost at a join.
 //  - A tween inside reads its start value when the playhead first reaches it.
 //  - Callbacks run once per forward pass when the playhead reaches them (a callback at 0 on the
 //    first frame); backward yoyo passes run none. A tween's own OnComplete runs when a forward
@@ -22,17 +23,17 @@
 //    Yoyo plays the next loop backwards. OnComplete of the sequence runs after the last loop.
 //  - Kill() ends the sequence and its tweens where they are, calling nothing; Kill(true) plays
 //    it to its end at once (an endless one to the end of its current loop) with every callback.
+// The controls shared with tweens, and what handles guarantee, are in TweenControls.h.
 #pragma once
 
-#include "engine/tween/LoopType.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenControls.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace engine {
 
-class Sequence final {
+class Sequence final : public TweenControls<Sequence> {
 public:
     Sequence() = default;
 
@@ -46,31 +47,12 @@ public:
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float at, std::function<void()> callback);
-    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Sequence& SetRealTime(bool realTime = true);
-    Sequence& SetOwner(const Component& owner);
-    Sequence& SetOwner(const GameObject& owner);
-    Sequence& OnComplete(std::function<void()> callback);
-    Sequence& OnUpdate(std::function<void()> callback);
-
-    void Kill(bool complete = false);
-    void Pause();
-    void Play();
-    bool IsActive() const;
-    bool IsPlaying() const;
-    /// Length of one loop in seconds.
-    float Duration() const;
 
 private:
     friend class TweenManager;
+    friend class TweenControls<Sequence>;
     Sequence(TweenManager* manager, std::uint32_t index, std::uint32_t generation)
-        : mManager(manager), mIndex(index), mGeneration(generation) {}
-    /// The live slot of this handle, or nullptr.
-    auto slot() const;
-
-    TweenManager* mManager = nullptr;
-    std::uint32_t mIndex = 0;
-    std::uint32_t mGeneration = 0;
+        : TweenControls(manager, index, generation) {}
 };
 
 }  // namespace engine

@@ -57,8 +57,8 @@ template <class Slot>
 std::uint32_t TweenManager::Pool<Slot>::Acquire(const char* what, std::size_t minimumGrowth) {
     if (Free.empty()) {
         const std::size_t more = std::max(minimumGrowth, Slots.size() / 2);
-        Log::Warning("[TweenManager] more than {} {} alive at once; growing the pool to {}", Slots.size(), what,
-                     Slots.size() + more);
+        Log::Warning("[TweenManager] more than {} {} alive at once; growing the pool to {}",
+                     Slots.size(), what, Slots.size() + more);
         Grow(more);
     }
     const std::uint32_t index = Free.back();
@@ -69,7 +69,9 @@ std::uint32_t TweenManager::Pool<Slot>::Acquire(const char* what, std::size_t mi
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
     if (tweens > TweenCapacity()) mTweens.Grow(static_cast<std::size_t>(tweens - TweenCapacity()));
-    if (sequences > SequenceCapacity()) mSequences.Grow(static_cast<std::size_t>(sequences - SequenceCapacity()));
+    if (sequences > SequenceCapacity()) {
+        mSequences.Grow(static_cast<std::size_t>(sequences - SequenceCapacity()));
+    }
 }
 
 std::uint32_t TweenManager::acquireTween() {
@@ -148,23 +150,25 @@ void TweenManager::compact() {
 }
 
 int TweenManager::ActiveTweenCount() const {
-    return static_cast<int>(std::count_if(mTweens.Live.begin(), mTweens.Live.end(), [this](std::uint32_t i) {
-        return mTweens.Slots[i].Alive && mTweens.Slots[i].Sequence == NONE;
-    }));
+    return static_cast<int>(
+        std::count_if(mTweens.Live.begin(), mTweens.Live.end(), [this](std::uint32_t i) {
+            return mTweens.Slots[i].Alive && mTweens.Slots[i].Sequence == NONE;
+        }));
 }
 
 int TweenManager::ActiveSequenceCount() const {
-    return static_cast<int>(std::count_if(mSequences.Live.begin(), mSequences.Live.end(),
-                                          [this](std::uint32_t i) { return mSequences.Slots[i].Alive; }));
+    return static_cast<int>(
+        std::count_if(mSequences.Live.begin(), mSequences.Live.end(),
+                      [this](std::uint32_t i) { return mSequences.Slots[i].Alive; }));
 }
 
-TweenManager::TweenSlot* TweenManager::tweenSlot(const Tween& handle) {
+TweenManager::TweenSlot* TweenManager::slotOf(const Tween& handle) {
     if (handle.mIndex >= mTweens.Slots.size()) return nullptr;
     TweenSlot& slot = mTweens.Slots[handle.mIndex];
     return slot.Alive && slot.Generation == handle.mGeneration ? &slot : nullptr;
 }
 
-TweenManager::SequenceSlot* TweenManager::sequenceSlot(const Sequence& handle) {
+TweenManager::SequenceSlot* TweenManager::slotOf(const Sequence& handle) {
     if (handle.mIndex >= mSequences.Slots.size()) return nullptr;
     SequenceSlot& slot = mSequences.Slots[handle.mIndex];
     return slot.Alive && slot.Generation == handle.mGeneration ? &slot : nullptr;
@@ -173,37 +177,46 @@ TweenManager::SequenceSlot* TweenManager::sequenceSlot(const Sequence& handle) {
 // --- creation ------------------------------------------------------------------------------
 
 Tween TweenManager::createTween(Kind kind, Getter get, Setter set, TweenValue to, float duration,
-                                const void* target) {
+                                const GameObject* target) {
     const std::uint32_t index = acquireTween();
     TweenSlot& slot = mTweens.Slots[index];
     slot.Type = kind;
     slot.Get = std::move(get);
     slot.Set = std::move(set);
     slot.To = to;
-    slot.Duration = std::max(0.0f, duration);
-    slot.Target = target;
-    return Tween(this, index, slot.Generation);
+    slot.Duration = finiteNonNegative(duration);
+    const Tween tween(this, index, slot.Generation);
+    if (target != nullptr) bindTarget(slot, *target);
+    return tween;
+}
+
+void TweenManager::bindTarget(TweenSlot& slot, const GameObject& target, bool targetDestroyed) {
+    slot.Target = &target;
+    if (targetDestroyed || target.IsDestroyed()) {
+        Log::Warning("[TweenManager] '{}' is destroyed: its new tween ends at once", target.Name());
+        markDead(slot);
+    }
 }
 
 Tween TweenManager::Move(Transform& transform, Vec3 to, float duration) {
     return createTween(
         Kind::Value, [t = &transform] { return ToTweenValue(t->Position()); },
-        [t = &transform](const TweenValue& v) { t->SetPosition(FromTweenValue<Vec3>(v)); }, ToTweenValue(to), duration,
-        &transform.Owner());
+        [t = &transform](const TweenValue& v) { t->SetPosition(FromTweenValue<Vec3>(v)); },
+        ToTweenValue(to), duration, &transform.Owner());
 }
 
 Tween TweenManager::LocalMove(Transform& transform, Vec3 to, float duration) {
     return createTween(
         Kind::Value, [t = &transform] { return ToTweenValue(t->LocalPosition()); },
-        [t = &transform](const TweenValue& v) { t->SetLocalPosition(FromTweenValue<Vec3>(v)); }, ToTweenValue(to),
-        duration, &transform.Owner());
+        [t = &transform](const TweenValue& v) { t->SetLocalPosition(FromTweenValue<Vec3>(v)); },
+        ToTweenValue(to), duration, &transform.Owner());
 }
 
 Tween TweenManager::Scale(Transform& transform, Vec3 to, float duration) {
     return createTween(
         Kind::Value, [t = &transform] { return ToTweenValue(t->LocalScale()); },
-        [t = &transform](const TweenValue& v) { t->SetLocalScale(FromTweenValue<Vec3>(v)); }, ToTweenValue(to),
-        duration, &transform.Owner());
+        [t = &transform](const TweenValue& v) { t->SetLocalScale(FromTweenValue<Vec3>(v)); },
+        ToTweenValue(to), duration, &transform.Owner());
 }
 
 Tween TweenManager::Scale(Transform& transform, float uniform, float duration) {
@@ -213,47 +226,50 @@ Tween TweenManager::Scale(Transform& transform, float uniform, float duration) {
 Tween TweenManager::Rotate(Transform& transform, float degrees, float duration) {
     return createTween(
         Kind::Value, [t = &transform] { return ToTweenValue(t->Rotation()); },
-        [t = &transform](const TweenValue& v) { t->SetRotation(v.V[0]); }, ToTweenValue(degrees), duration,
-        &transform.Owner());
+        [t = &transform](const TweenValue& v) { t->SetRotation(v.V[0]); }, ToTweenValue(degrees),
+        duration, &transform.Owner());
 }
 
 Tween TweenManager::LocalRotate(Transform& transform, float degrees, float duration) {
     return createTween(
         Kind::Value, [t = &transform] { return ToTweenValue(t->LocalRotation()); },
-        [t = &transform](const TweenValue& v) { t->SetLocalRotation(v.V[0]); }, ToTweenValue(degrees), duration,
-        &transform.Owner());
+        [t = &transform](const TweenValue& v) { t->SetLocalRotation(v.V[0]); },
+        ToTweenValue(degrees), duration, &transform.Owner());
 }
 
-Tween TweenManager::createShake(Kind kind, Transform& transform, Getter get, Setter set, TweenValue strength,
-                                float duration, float vibrato, float randomness, bool fadeOut) {
-    Tween tween = createTween(kind, std::move(get), std::move(set), {}, duration, &transform.Owner());
+Tween TweenManager::createShake(Kind kind, Transform& transform, Getter get, Setter set,
+                                TweenValue strength, float duration, float vibrato,
+                                float randomness, bool fadeOut) {
+    Tween tween =
+        createTween(kind, std::move(get), std::move(set), {}, duration, &transform.Owner());
     TweenSlot& slot = mTweens.Slots[tween.mIndex];
     slot.Strength = strength;
-    slot.Vibrato = std::max(0.0f, vibrato);
+    slot.Vibrato = finiteNonNegative(vibrato);
     slot.Randomness = Clamp(randomness, 0.0f, 180.0f);
     slot.FadeOut = fadeOut;
     return tween;
 }
 
-Tween TweenManager::ShakePosition(Transform& transform, float duration, Vec2 strength, float vibrato,
-                                  float randomness, bool fadeOut) {
+Tween TweenManager::ShakePosition(Transform& transform, float duration, Vec2 strength,
+                                  float vibrato, float randomness, bool fadeOut) {
     return createShake(
         Kind::Shake2, transform, [t = &transform] { return ToTweenValue(t->LocalPosition()); },
         [t = &transform](const TweenValue& v) { t->SetLocalPosition(FromTweenValue<Vec3>(v)); },
         ToTweenValue(strength), duration, vibrato, randomness, fadeOut);
 }
 
-Tween TweenManager::ShakePosition(Transform& transform, float duration, float strength, float vibrato,
-                                  float randomness, bool fadeOut) {
-    return ShakePosition(transform, duration, Vec2(strength, strength), vibrato, randomness, fadeOut);
+Tween TweenManager::ShakePosition(Transform& transform, float duration, float strength,
+                                  float vibrato, float randomness, bool fadeOut) {
+    return ShakePosition(transform, duration, Vec2(strength, strength), vibrato, randomness,
+                         fadeOut);
 }
 
-Tween TweenManager::ShakeRotation(Transform& transform, float duration, float strength, float vibrato,
-                                  float randomness, bool fadeOut) {
+Tween TweenManager::ShakeRotation(Transform& transform, float duration, float strength,
+                                  float vibrato, float randomness, bool fadeOut) {
     return createShake(
         Kind::Shake1, transform, [t = &transform] { return ToTweenValue(t->LocalRotation()); },
-        [t = &transform](const TweenValue& v) { t->SetLocalRotation(v.V[0]); }, ToTweenValue(strength), duration,
-        vibrato, randomness, fadeOut);
+        [t = &transform](const TweenValue& v) { t->SetLocalRotation(v.V[0]); },
+        ToTweenValue(strength), duration, vibrato, randomness, fadeOut);
 }
 
 Tween TweenManager::ShakeScale(Transform& transform, float duration, float strength, float vibrato,
@@ -264,17 +280,21 @@ Tween TweenManager::ShakeScale(Transform& transform, float duration, float stren
         ToTweenValue(Vec2(strength, strength)), duration, vibrato, randomness, fadeOut);
 }
 
-Tween TweenManager::Path(Transform& transform, std::span<const Vec3> waypoints, float duration, int resolution) {
+Tween TweenManager::Path(Transform& transform, std::span<const Vec3> waypoints, float duration,
+                         int resolution) {
     Tween tween = createTween(
         Kind::Path, [t = &transform] { return ToTweenValue(t->Position()); },
-        [t = &transform](const TweenValue& v) { t->SetPosition(FromTweenValue<Vec3>(v)); }, {}, duration,
-        &transform.Owner());
+        [t = &transform](const TweenValue& v) { t->SetPosition(FromTweenValue<Vec3>(v)); }, {},
+        duration, &transform.Owner());
     TweenSlot& slot = mTweens.Slots[tween.mIndex];
-    if (waypoints.empty()) Log::Error("[TweenManager] a path needs at least one waypoint; the object stays put");
+    if (waypoints.empty()) {
+        Log::Error("[TweenManager] a path needs at least one waypoint; the object stays put");
+    }
     std::size_t count = waypoints.size();
     if (count > static_cast<std::size_t>(MAX_PATH_WAYPOINTS)) {
-        Log::Warning("[TweenManager] a path holds at most {} waypoints; {} given, the middle ones dropped",
-                     MAX_PATH_WAYPOINTS, count);
+        Log::Warning(
+            "[TweenManager] a path holds at most {} waypoints; {} given, the middle ones dropped",
+            MAX_PATH_WAYPOINTS, count);
         count = MAX_PATH_WAYPOINTS;
         std::copy_n(waypoints.begin(), count - 1, slot.Points.begin() + 1);
         slot.Points[count] = waypoints.back();
@@ -306,11 +326,13 @@ void TweenManager::startTween(TweenSlot& slot) {
         for (int i = 0; i < 4; ++i) slot.End.V[i] += slot.From.V[i];
     }
     switch (slot.Type) {
-        case Kind::Value: break;
+        case Kind::Value:
+            break;
         case Kind::Shake1:
         case Kind::Shake2:
             slot.Seed = mWorld.GetRandom().Next();
-            slot.Swings = std::max(1, static_cast<int>(std::lround(slot.Vibrato * slot.Duration)));
+            slot.Swings = static_cast<int>(
+                std::clamp(std::lround(slot.Vibrato * slot.Duration), 1L, 1000000L));
             slot.End = slot.From;
             break;
         case Kind::Path:
@@ -340,7 +362,9 @@ void TweenManager::applyAt(TweenSlot& slot, double time) {
     }
     const float eased = Evaluate(slot.Curve, progress, slot.Overshoot);
     switch (slot.Type) {
-        case Kind::Value: slot.Set(lerp(slot.From, slot.End, eased)); break;
+        case Kind::Value:
+            slot.Set(lerp(slot.From, slot.End, eased));
+            break;
         case Kind::Shake1:
         case Kind::Shake2: {
             const TweenValue offset = shakeOffset(slot, eased);
@@ -349,7 +373,9 @@ void TweenManager::applyAt(TweenSlot& slot, double time) {
             slot.Set(v);
             break;
         }
-        case Kind::Path: slot.Set(ToTweenValue(pathPoint(slot, eased))); break;
+        case Kind::Path:
+            slot.Set(ToTweenValue(pathPoint(slot, eased)));
+            break;
     }
 }
 
@@ -402,21 +428,28 @@ TweenValue TweenManager::swingPoint(const TweenSlot& slot, int swing) {
     if (swing <= 0 || swing >= slot.Swings) return {};  // at rest at both ends
     // Each swing turns half a circle from the previous one, give or take the randomness; the
     // draws come from a stream seeded from the World's random source when the shake started.
+    // A shake of one value alternates its sign; one in the plane starts in a random direction.
     Random draw(slot.Seed + static_cast<std::uint64_t>(swing));
-    const float firstAngle = static_cast<float>(slot.Seed >> 40) / static_cast<float>(1u << 24) * 360.0f;
+    const float firstAngle = slot.Type == Kind::Shake1 ? 0.0f
+                                                       : static_cast<float>(slot.Seed >> 40) /
+                                                             static_cast<float>(1u << 24) * 360.0f;
     const float angle = (firstAngle + 180.0f * static_cast<float>(swing) +
-                         draw.Range(-slot.Randomness, slot.Randomness)) * DEG2RAD;
+                         draw.Range(-slot.Randomness, slot.Randomness)) *
+                        DEG2RAD;
     const float amplitude =
         slot.FadeOut ? 1.0f - static_cast<float>(swing) / static_cast<float>(slot.Swings) : 1.0f;
-    if (slot.Type == Kind::Shake1) return {{std::cos(angle) * amplitude * slot.Strength.V[0], 0.0f, 0.0f, 0.0f}};
-    return {{std::cos(angle) * amplitude * slot.Strength.V[0], std::sin(angle) * amplitude * slot.Strength.V[1],
-             0.0f, 0.0f}};
+    if (slot.Type == Kind::Shake1) {
+        return {{std::cos(angle) * amplitude * slot.Strength.V[0], 0.0f, 0.0f, 0.0f}};
+    }
+    return {{std::cos(angle) * amplitude * slot.Strength.V[0],
+             std::sin(angle) * amplitude * slot.Strength.V[1], 0.0f, 0.0f}};
 }
 
 TweenValue TweenManager::shakeOffset(const TweenSlot& slot, float progress) {
     const float position = Clamp01(progress) * static_cast<float>(slot.Swings);
     const int swing = std::min(static_cast<int>(position), slot.Swings - 1);
-    return lerp(swingPoint(slot, swing), swingPoint(slot, swing + 1), position - static_cast<float>(swing));
+    return lerp(swingPoint(slot, swing), swingPoint(slot, swing + 1),
+                position - static_cast<float>(swing));
 }
 
 Vec3 TweenManager::segmentPoint(const TweenSlot& slot, int segment, float u) {
@@ -439,7 +472,8 @@ void TweenManager::measurePath(TweenSlot& slot) {
         float length = 0.0f;
         Vec3 previous = slot.Points[static_cast<std::size_t>(s)];
         for (int k = 1; k <= slot.Resolution; ++k) {
-            const Vec3 next = segmentPoint(slot, s, static_cast<float>(k) / static_cast<float>(slot.Resolution));
+            const Vec3 next =
+                segmentPoint(slot, s, static_cast<float>(k) / static_cast<float>(slot.Resolution));
             length += (next - previous).Length();
             previous = next;
         }
@@ -479,19 +513,22 @@ Vec3 TweenManager::pathPoint(const TweenSlot& slot, float progress) {
 void TweenManager::addTweener(SequenceSlot& sequence, Tweener tweener) {
     sequence.Duration = std::max(sequence.Duration, tweener.Start + tweener.Duration);
     sequence.LastStart = tweener.Start;
-    const auto at = std::upper_bound(sequence.Tweeners.begin(), sequence.Tweeners.end(), tweener.Start,
-                                     [](float start, const Tweener& t) { return start < t.Start; });
+    const auto at =
+        std::upper_bound(sequence.Tweeners.begin(), sequence.Tweeners.end(), tweener.Start,
+                         [](float start, const Tweener& t) { return start < t.Start; });
     sequence.Tweeners.insert(at, std::move(tweener));
 }
 
-void TweenManager::appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex, const Tween& tween, float start) {
-    TweenSlot* slot = tweenSlot(tween);
+void TweenManager::appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex,
+                               const Tween& tween, float start) {
+    TweenSlot* slot = slotOf(tween);
     if (slot == nullptr) {
         Log::Error("[TweenManager] a tween that has ended cannot join a sequence");
         return;
     }
     if (slot->Sequence != NONE || slot->Started || slot->Elapsed > 0.0) {
-        Log::Error("[TweenManager] a tween joins a sequence before it plays, and only one sequence");
+        Log::Error(
+            "[TweenManager] a tween joins a sequence before it plays, and only one sequence");
         return;
     }
     if (slot->Loops < 0) {
@@ -500,7 +537,7 @@ void TweenManager::appendTween(SequenceSlot& sequence, std::uint32_t sequenceInd
     }
     slot->Sequence = sequenceIndex;
     Tweener tweener;
-    tweener.Start = std::max(0.0f, start);
+    tweener.Start = finiteNonNegative(start);
     tweener.Duration = static_cast<float>(tweenLength(*slot));
     tweener.Tween = tween.mIndex;
     addTweener(sequence, std::move(tweener));
@@ -524,7 +561,8 @@ void TweenManager::advanceSequence(SequenceSlot& sequence, double& dt) {
             dt = 0.0;
         }
         if (backward) {
-            sweepBackward(sequence, sequence.Duration - from, sequence.Duration - sequence.Position);
+            sweepBackward(sequence, sequence.Duration - from,
+                          sequence.Duration - sequence.Position);
         } else {
             sweepForward(sequence, sequence.Position);
         }
@@ -536,13 +574,17 @@ void TweenManager::advanceSequence(SequenceSlot& sequence, double& dt) {
             if (!sequence.Alive) return;
             markDead(sequence);
             for (const Tweener& t : sequence.Tweeners) {
-                if (t.Tween != NONE && mTweens.Slots[t.Tween].Alive) markDead(mTweens.Slots[t.Tween]);
+                if (t.Tween != NONE && mTweens.Slots[t.Tween].Alive) {
+                    markDead(mTweens.Slots[t.Tween]);
+                }
             }
             auto completed = std::move(sequence.Completed);
             sequence.Completed = nullptr;
             if (completed) completed();
             return;
         }
+        // Endless: the parity of the loop count is all that matters.
+        if (sequence.Loops < 0 && sequence.LoopIndex >= 2) sequence.LoopIndex -= 2;
         sequence.Position = 0.0;
         for (Tweener& t : sequence.Tweeners) t.Done = false;
         if (sequence.Loop == LoopType::Restart) rewind(sequence);
@@ -552,29 +594,46 @@ void TweenManager::advanceSequence(SequenceSlot& sequence, double& dt) {
 }
 
 void TweenManager::sweepForward(SequenceSlot& sequence, double to) {
-    for (std::size_t i = 0; i < sequence.Tweeners.size(); ++i) {
-        Tweener& t = sequence.Tweeners[i];
-        if (t.Start > to) break;
-        if (t.Done) continue;
-        if (t.Tween == NONE) {
-            t.Done = true;
-            if (t.Callback) t.Callback();
-        } else {
+    // In chunks that end at the next event (a tween's end or a callback) so that everything
+    // crossed in one frame happens in timeline order; each chunk ends at least one tweener.
+    while (true) {
+        double until = to;
+        for (const Tweener& t : sequence.Tweeners) {
+            if (t.Start > to) break;
+            if (!t.Done) {
+                until = std::min<double>(until, t.Tween == NONE ? t.Start : t.Start + t.Duration);
+            }
+        }
+        for (Tweener& t : sequence.Tweeners) {
+            if (t.Start > until) break;
+            if (t.Done || t.Tween == NONE) continue;
             TweenSlot& tween = mTweens.Slots[t.Tween];
+            const bool ends = until >= t.Start + t.Duration;
             if (!tween.Alive) {
-                t.Done = true;
+                t.Done = ends;
                 continue;
             }
-            if (!tween.Started) startTween(tween);
-            const double local = std::min(to - t.Start, static_cast<double>(t.Duration));
+            const double local = ends ? t.Duration : until - t.Start;
+            if (!tween.Started) {
+                if (local < tween.Delay) continue;  // it reads its start value when its delay ends
+                startTween(tween);
+            }
             applyAt(tween, local);
             if (tween.Alive && tween.Updated) tween.Updated();
-            if (local >= t.Duration) {
+            if (ends) {
                 t.Done = true;
                 if (tween.Alive && tween.Completed) tween.Completed();
             }
+            if (!sequence.Alive) return;
         }
-        if (!sequence.Alive) return;
+        for (Tweener& t : sequence.Tweeners) {
+            if (t.Start > until) break;
+            if (t.Done || t.Tween != NONE) continue;
+            t.Done = true;
+            if (t.Callback) t.Callback();
+            if (!sequence.Alive) return;
+        }
+        if (until >= to) return;
     }
 }
 
@@ -625,7 +684,8 @@ int TweenManager::killMatching(const void* identity, bool complete) {
     const std::size_t tweens = mTweens.Live.size();
     for (std::size_t i = 0; i < tweens; ++i) {
         TweenSlot& slot = mTweens.Slots[mTweens.Live[i]];
-        if (slot.Alive && slot.Sequence == NONE && (slot.Owner == identity || slot.Target == identity)) {
+        if (slot.Alive && slot.Sequence == NONE &&
+            (slot.Owner == identity || slot.Target == identity)) {
             killTween(slot, complete);
             ++killed;
         }
@@ -639,9 +699,11 @@ int TweenManager::killMatching(const void* identity, bool complete) {
             ++killed;
             continue;
         }
-        for (const Tweener& t : sequence.Tweeners) {
-            if (t.Tween == NONE) continue;
-            TweenSlot& slot = mTweens.Slots[t.Tween];
+        for (std::size_t k = 0; k < sequence.Tweeners.size();
+             ++k) {  // completion callbacks may add
+            const std::uint32_t tween = sequence.Tweeners[k].Tween;
+            if (tween == NONE) continue;
+            TweenSlot& slot = mTweens.Slots[tween];
             if (slot.Alive && (slot.Owner == identity || slot.Target == identity)) {
                 killTween(slot, complete);
                 ++killed;
@@ -651,9 +713,13 @@ int TweenManager::killMatching(const void* identity, bool complete) {
     return killed;
 }
 
-int TweenManager::KillTweens(const Component& identity, bool complete) { return killMatching(&identity, complete); }
+int TweenManager::KillTweens(const Component& identity, bool complete) {
+    return killMatching(&identity, complete);
+}
 
-int TweenManager::KillTweens(const GameObject& identity, bool complete) { return killMatching(&identity, complete); }
+int TweenManager::KillTweens(const GameObject& identity, bool complete) {
+    return killMatching(&identity, complete);
+}
 
 int TweenManager::KillTweens(const Transform& transform, bool complete) {
     return killMatching(&transform.Owner(), complete);

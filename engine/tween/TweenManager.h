@@ -3,9 +3,10 @@
 //
 // Rules:
 //  - Storage is pooled. SetCapacity pre-sizes the pools; while no more tweens and sequences are
-//    alive at once than that, creating, running and ending them allocates nothing (callbacks
-//    whose captures fit in two pointers are stored in place). Beyond it the pools grow, with
-//    a warning in the log.
+//    alive at once than that, creating, running and ending them allocates nothing, provided the
+//    getters, setters and callbacks capture no more than two pointers or references (those are
+//    stored in place; larger captures cost one allocation each). Beyond the capacity the pools
+//    grow, with a warning in the log. A sequence holds 16 tweeners in place.
 //  - Handles (Tween, Sequence) are an index plus a generation, so a handle of an ended tween
 //    never controls the tween that reuses its slot.
 //  - Lifetime: a tween may have an owner (a component or object, SetOwner) and a target object
@@ -29,6 +30,7 @@
 #include "engine/tween/TweenValue.h"
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <deque>
@@ -87,13 +89,12 @@ public:
 
     // --- generic ---------------------------------------------------------------------------
     /// Drives a value through getter and setter from its current value to `to`.
-    template <TweenValueType T, class Getter, class Setter>
-        requires std::invocable<Getter&> && std::invocable<Setter&, T>
+    template <TweenValueType T, std::invocable Getter, std::invocable<T> Setter>
     Tween To(Getter getter, Setter setter, T to, float duration) {
         return createTween(
             Kind::Value, [getter]() mutable { return ToTweenValue(static_cast<T>(getter())); },
-            [setter](const TweenValue& v) mutable { setter(FromTweenValue<T>(v)); }, ToTweenValue(to), duration,
-            nullptr);
+            [setter](const TweenValue& v) mutable { setter(FromTweenValue<T>(v)); },
+            ToTweenValue(to), duration, nullptr);
     }
 
     // --- transforms ------------------------------------------------------------------------
@@ -108,13 +109,15 @@ public:
     Tween LocalRotate(Transform& transform, float degrees, float duration);
     /// Shakes the local position in x and y around where it was when the shake started:
     /// `vibrato` swings per second, each one turned from the opposite of the previous direction
-    /// by up to `randomness` degrees (drawn from the World's random source); with fadeOut the
-    /// amplitude falls linearly to zero at the end. The shake ends where it started.
+    /// by up to `randomness` degrees (a stream seeded from the World's random source when the
+    /// shake starts); with fadeOut the amplitude falls linearly to zero at the end. The ease
+    /// (linear unless set) applies to time. The shake ends exactly where it started.
     Tween ShakePosition(Transform& transform, float duration, Vec2 strength, float vibrato = 10.0f,
                         float randomness = 90.0f, bool fadeOut = true);
     Tween ShakePosition(Transform& transform, float duration, float strength, float vibrato = 10.0f,
                         float randomness = 90.0f, bool fadeOut = true);
-    /// As ShakePosition, on the local rotation (strength in degrees).
+    /// As ShakePosition, on the local rotation (strength in degrees): the swings alternate in
+    /// sign, `randomness` shortening them.
     Tween ShakeRotation(Transform& transform, float duration, float strength, float vibrato = 10.0f,
                         float randomness = 90.0f, bool fadeOut = true);
     /// As ShakePosition, on the local scale in x and y.
@@ -123,24 +126,30 @@ public:
     /// Moves the world position along a Catmull-Rom curve from where it is through every
     /// waypoint, at constant speed (lengths measured with `resolution` samples per segment);
     /// the ease applies to the distance travelled.
-    Tween Path(Transform& transform, std::span<const Vec3> waypoints, float duration, int resolution = 5);
+    Tween Path(Transform& transform, std::span<const Vec3> waypoints, float duration,
+               int resolution = 5);
 
     // --- UI --------------------------------------------------------------------------------
+    /// Opacity of an image, a text or a canvas group.
     template <AlphaTweenTarget T>
     Tween Fade(T& target, float to, float duration) {
         return bound(target, To([t = &target] { return static_cast<float>(t->Alpha()); },
                                 [t = &target](float a) { t->SetAlpha(a); }, to, duration));
     }
+    /// Anchored position of a rect transform.
     template <AnchoredTweenTarget T>
     Tween AnchorPos(T& target, Vec2 to, float duration) {
-        return bound(target, To([t = &target] { return static_cast<Vec2>(t->AnchoredPosition()); },
-                                [t = &target](Vec2 v) { t->SetAnchoredPosition(v); }, to, duration));
+        return bound(target,
+                     To([t = &target] { return static_cast<Vec2>(t->AnchoredPosition()); },
+                        [t = &target](Vec2 v) { t->SetAnchoredPosition(v); }, to, duration));
     }
+    /// Size delta of a rect transform.
     template <SizedTweenTarget T>
     Tween Size(T& target, Vec2 to, float duration) {
         return bound(target, To([t = &target] { return static_cast<Vec2>(t->SizeDelta()); },
                                 [t = &target](Vec2 v) { t->SetSizeDelta(v); }, to, duration));
     }
+    /// Colour (alpha included) of an image or a text.
     template <ColorTweenTarget T>
     Tween ColorTo(T& target, Color to, float duration) {
         return bound(target, To([t = &target] { return static_cast<Color>(t->GetColor()); },
@@ -148,7 +157,7 @@ public:
     }
 
     // --- sequences and lifetime ------------------------------------------------------------
-    /// An empty sequence; it starts in the next tween phase.
+    /// An empty sequence; it starts in the coming tween phase (this frame's, if not yet run).
     Sequence CreateSequence();
     /// Kills every tween and sequence owned by or targeting the identity; returns how many.
     int KillTweens(const Component& identity, bool complete = false);
@@ -166,6 +175,8 @@ public:
 private:
     friend class Tween;
     friend class Sequence;
+    friend class TweenControls<Tween>;
+    friend class TweenControls<Sequence>;
 
     using Getter = std::function<TweenValue()>;
     using Setter = std::function<void(const TweenValue&)>;
@@ -188,7 +199,8 @@ private:
         float Overshoot = DEFAULT_OVERSHOOT;
         float Duration = 0.0f;
         float Delay = 0.0f;
-        double Elapsed = 0.0;  // since creation, delay included; double so frames sum exactly enough
+        // Since creation, delay included; a double, so that n frames of 1/n s reach 1 s.
+        double Elapsed = 0.0;
         std::uint32_t Sequence = NONE;
         const void* Owner = nullptr;
         const void* Target = nullptr;
@@ -267,19 +279,24 @@ private:
         TweenManager& mManager;
     };
 
-    Tween createTween(Kind kind, Getter get, Setter set, TweenValue to, float duration, const void* target);
-    Tween createShake(Kind kind, Transform& transform, Getter get, Setter set, TweenValue strength, float duration,
-                      float vibrato, float randomness, bool fadeOut);
+    Tween createTween(Kind kind, Getter get, Setter set, TweenValue to, float duration,
+                      const GameObject* target);
+    /// A tween on what is already destroyed would outlive it: it ends at once instead.
+    void bindTarget(TweenSlot& slot, const GameObject& target, bool targetDestroyed = false);
+    Tween createShake(Kind kind, Transform& transform, Getter get, Setter set, TweenValue strength,
+                      float duration, float vibrato, float randomness, bool fadeOut);
     template <class T>
     Tween bound(T& target, Tween tween) {
         if constexpr (std::derived_from<T, Component>) {
-            if (TweenSlot* slot = tweenSlot(tween)) slot->Target = &target.Owner();
+            if (TweenSlot* slot = slotOf(tween)) {
+                bindTarget(*slot, target.Owner(), target.IsDestroyed());
+            }
         }
         return tween;
     }
 
-    TweenSlot* tweenSlot(const Tween& handle);
-    SequenceSlot* sequenceSlot(const Sequence& handle);
+    TweenSlot* slotOf(const Tween& handle);
+    SequenceSlot* slotOf(const Sequence& handle);
     std::uint32_t acquireTween();
     std::uint32_t acquireSequence();
     void freeTween(std::uint32_t index);
@@ -292,6 +309,11 @@ private:
     void advanceTween(TweenSlot& slot, float dt);
     void endTween(TweenSlot& slot, double time);
     void killTween(TweenSlot& slot, bool complete);
+    /// A time, duration or rate from a caller: negative and non-finite values (which would stall
+    /// or never end a timeline) count as 0.
+    static float finiteNonNegative(float value) {
+        return value > 0.0f && value < INFINITY ? value : 0.0f;
+    }
     static double tweenLength(const TweenSlot& slot);
     static TweenValue shakeOffset(const TweenSlot& slot, float progress);
     static TweenValue swingPoint(const TweenSlot& slot, int swing);
@@ -300,7 +322,8 @@ private:
     static Vec3 segmentPoint(const TweenSlot& slot, int segment, float u);
 
     void addTweener(SequenceSlot& sequence, Tweener tweener);
-    void appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex, const Tween& tween, float start);
+    void appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex, const Tween& tween,
+                     float start);
     void advanceSequence(SequenceSlot& sequence, double& dt);
     void sweepForward(SequenceSlot& sequence, double to);
     void sweepBackward(SequenceSlot& sequence, double from, double to);
@@ -313,5 +336,10 @@ private:
     Pool<SequenceSlot> mSequences;
     int mBusy = 0;
 };
+
+template <class Handle>
+auto TweenControls<Handle>::slot() const {
+    return mManager != nullptr ? mManager->slotOf(static_cast<const Handle&>(*this)) : nullptr;
+}
 
 }  // namespace engine

@@ -15,8 +15,8 @@ struct TweenValue final {
 
 /// The types a tween can carry.
 template <class T>
-concept TweenValueType = std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                         std::is_same_v<T, Color>;
+concept TweenValueType = std::is_same_v<T, float> || std::is_same_v<T, Vec2> ||
+    std::is_same_v<T, Vec3> || std::is_same_v<T, Color>;
 
 constexpr TweenValue ToTweenValue(float v) { return {{v, 0.0f, 0.0f, 0.0f}}; }
 constexpr TweenValue ToTweenValue(Vec2 v) { return {{v.X, v.Y, 0.0f, 0.0f}}; }

@@ -7,10 +7,10 @@
 namespace engine {
 namespace {
 
-constexpr Ease ALL[] = {Ease::Linear,    Ease::InSine,    Ease::OutSine,   Ease::InOutSine,  Ease::InQuad,
-                        Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,   Ease::OutCubic,   Ease::InOutCubic,
-                        Ease::InQuart,   Ease::OutQuart,  Ease::InOutQuart, Ease::InBack,    Ease::OutBack,
-                        Ease::InOutBack};
+constexpr Ease ALL[] = {Ease::Linear,     Ease::InSine,     Ease::OutSine,   Ease::InOutSine,
+                        Ease::InQuad,     Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,
+                        Ease::OutCubic,   Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
+                        Ease::InOutQuart, Ease::InBack,     Ease::OutBack,   Ease::InOutBack};
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
     for (Ease ease : ALL) {
@@ -29,13 +29,20 @@ TEST(Ease, KnownValues) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},          {Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
-        {Ease::OutSine, 0.5f, std::sqrt(0.5f)}, {Ease::InOutSine, 0.25f, (1.0f - std::sqrt(0.5f)) * 0.5f},
-        {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},    {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InCubic, 0.5f, 0.125f},       {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::InQuart, 0.5f, 0.0625f},
-        {Ease::OutQuart, 0.5f, 0.9375f},     {Ease::InOutQuart, 0.75f, 0.96875f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
+        {Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+        {Ease::InOutSine, 0.25f, (1.0f - std::sqrt(0.5f)) * 0.5f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InOutQuart, 0.75f, 0.96875f},
         {Ease::InOutBack, 0.5f, 0.5f},
     };
     for (const Case& c : cases) {
@@ -53,13 +60,17 @@ TEST(Ease, OutBackPeaksWhereTheOvershootPutsIt) {
         const float peak = 1.0f + 4.0f * s * s * s / (27.0f * (s + 1.0f) * (s + 1.0f));
         EXPECT_NEAR(Evaluate(Ease::OutBack, peakT, s), peak, 1e-5f);
         float highest = 0.0f;
-        for (int i = 0; i <= 1000; ++i) highest = std::max(highest, Evaluate(Ease::OutBack, i / 1000.0f, s));
+        for (int i = 0; i <= 1000; ++i) {
+            highest = std::max(highest, Evaluate(Ease::OutBack, i / 1000.0f, s));
+        }
         EXPECT_NEAR(highest, peak, 1e-4f);
         // In-back is its mirror: the same dip below zero.
         EXPECT_NEAR(Evaluate(Ease::InBack, 1.0f - peakT, s), 1.0f - peak, 1e-5f);
     }
     EXPECT_NEAR(Evaluate(Ease::OutBack, 1.0f - 20.0f / 33.0f, 10.0f), 2.2244f, 1e-4f);
-    EXPECT_NEAR(Evaluate(Ease::OutBack, 1.0f - 2.0f * DEFAULT_OVERSHOOT / (3.0f * (DEFAULT_OVERSHOOT + 1.0f))), 1.1f, 1e-4f);
+    EXPECT_NEAR(Evaluate(Ease::OutBack,
+                         1.0f - 2.0f * DEFAULT_OVERSHOOT / (3.0f * (DEFAULT_OVERSHOOT + 1.0f))),
+                1.1f, 1e-4f);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,8 @@ void stepFor(World& world, int frames, float dt) {
 struct FloatTween final {
     float value = 0.0f;
     Tween Make(World& world, float to, float duration) {
-        return world.Tweens().To([this] { return value; }, [this](float v) { value = v; }, to, duration);
+        return world.Tweens().To([this] { return value; }, [this](float v) { value = v; }, to,
+                                 duration);
     }
 };
 
@@ -91,7 +94,8 @@ TEST(Tween, LoopsRestartAndYoyo) {
         World world;
         FloatTween f;
         int completions = 0;
-        Tween t = f.Make(world, 1.0f, 1.0f).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
+        Tween t =
+            f.Make(world, 1.0f, 1.0f).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
         stepFor(world, c.frames, 0.25f);
         EXPECT_NEAR(f.value, c.expected, 1e-5f);
         EXPECT_EQ(t.IsActive(), c.active);
@@ -180,7 +184,8 @@ TEST(Tween, PoolsGrowPastTheirCapacityWithoutLosingTweens) {
     for (FloatTween& v : values) tweens.push_back(v.Make(world, 1.0f, 1.0f));
     EXPECT_GE(world.Tweens().TweenCapacity(), 250);
     stepFor(world, 4, 0.25f);
-    EXPECT_TRUE(std::all_of(values.begin(), values.end(), [](const FloatTween& v) { return v.value == 1.0f; }));
+    EXPECT_TRUE(std::all_of(values.begin(), values.end(),
+                            [](const FloatTween& v) { return v.value == 1.0f; }));
 }
 
 TEST(Tween, ATweenStartedByACompletionWaitsForTheNextFrame) {
@@ -191,6 +196,29 @@ TEST(Tween, ATweenStartedByACompletionWaitsForTheNextFrame) {
     EXPECT_FLOAT_EQ(f.value, 1.0f);
     world.Step(0.25f);
     EXPECT_FLOAT_EQ(f.value, 0.5f);
+}
+
+TEST(Tween, BadTimesCountAsZeroSoNothingStallsOrRunsForEver) {
+    World world;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    FloatTween f, g, h;
+    GameObject& o = world.CreateObject("o");
+    o.GetTransform().SetPosition({3.0f, 4.0f, 0.0f});
+    std::vector<Tween> tweens{
+        f.Make(world, 1.0f, nan),
+        g.Make(world, 2.0f, inf).SetDelay(-1.0f),
+        h.Make(world, 3.0f, 0.0f).SetLoops(-1).SetEase(Ease::OutBack, nan),
+        world.Tweens().Path(o.GetTransform(), std::span<const Vec3>{}, 0.25f),
+    };
+    Sequence empty = world.Tweens().CreateSequence().AppendInterval(nan).SetLoops(-1);
+    world.Step(0.25f);
+    for (const Tween& t : tweens) EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(empty.IsActive());
+    EXPECT_EQ(f.value, 1.0f);
+    EXPECT_EQ(g.value, 2.0f);
+    EXPECT_EQ(h.value, 3.0f);
+    EXPECT_EQ(o.GetTransform().Position(), Vec3(3.0f, 4.0f, 0.0f));
 }
 
 TEST(Tween, TransformShortcutsDriveWorldAndLocalValues) {
@@ -224,7 +252,9 @@ TEST(Tween, AShakeFadesToZeroAndEndsWhereItStarted) {
     o.GetTransform().SetLocalPosition(home);
     const float duration = 3.0f, strength = 10.0f;
     bool done = false;
-    world.Tweens().ShakePosition(o.GetTransform(), duration, strength, 10.0f, 90.0f).OnComplete([&] { done = true; });
+    world.Tweens()
+        .ShakePosition(o.GetTransform(), duration, strength, 10.0f, 90.0f)
+        .OnComplete([&] { done = true; });
     const int frames = 180;
     const float swings = 30.0f;
     float earlyPeak = 0.0f;
@@ -258,7 +288,10 @@ TEST(Tween, ShakesDrawFromTheWorldsRandomSource) {
     EXPECT_NE(trace(7), trace(8));
     const auto angles = trace(7);
     EXPECT_EQ(angles.back(), 0.0f);
-    EXPECT_TRUE(std::all_of(angles.begin(), angles.end(), [](float a) { return std::abs(a) <= 20.0f; }));
+    EXPECT_TRUE(
+        std::all_of(angles.begin(), angles.end(), [](float a) { return std::abs(a) <= 20.0f; }));
+    EXPECT_GT(*std::max_element(angles.begin(), angles.end()), 5.0f);
+    EXPECT_LT(*std::min_element(angles.begin(), angles.end()), -5.0f);
 }
 
 TEST(Tween, ACatmullRomPathPassesThroughEveryControlPoint) {
@@ -276,7 +309,8 @@ TEST(Tween, ACatmullRomPathPassesThroughEveryControlPoint) {
 
     // An uneven path with an eased run still passes through each waypoint.
     t.SetPosition({0.0f, 0.0f, 0.0f});
-    const std::array<Vec3, 3> zigzag{Vec3{3.0f, 8.0f, 0.0f}, Vec3{12.0f, -4.0f, 2.0f}, Vec3{15.0f, 5.0f, -1.0f}};
+    const std::array<Vec3, 3> zigzag{Vec3{3.0f, 8.0f, 0.0f}, Vec3{12.0f, -4.0f, 2.0f},
+                                     Vec3{15.0f, 5.0f, -1.0f}};
     world.Tweens().Path(t, zigzag, 1.0f, 10).SetEase(Ease::InOutSine);
     std::array<float, 3> closest{1e9f, 1e9f, 1e9f};
     for (int i = 0; i < 1000; ++i) {
@@ -351,7 +385,9 @@ TEST(Tween, ATweenDiesWithItsDestroyedTargetOrOwner) {
     Holder& owner = keeper.AddComponent<Holder>();
     FloatTween f;
     int completions = 0;
-    Tween shake = world.Tweens().ShakePosition(item.GetTransform(), 1.0f, 5.0f).OnComplete([&] { ++completions; });
+    Tween shake = world.Tweens().ShakePosition(item.GetTransform(), 1.0f, 5.0f).OnComplete([&] {
+        ++completions;
+    });
     Tween fade = world.Tweens().Fade(image, 0.0f, 1.0f).OnComplete([&] { ++completions; });
     Tween owned = f.Make(world, 1.0f, 1.0f).SetOwner(owner).OnComplete([&] { ++completions; });
     Sequence sequence = world.Tweens().CreateSequence();
@@ -368,6 +404,11 @@ TEST(Tween, ATweenDiesWithItsDestroyedTargetOrOwner) {
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_EQ(world.Tweens().ActiveTweenCount(), 0);
+
+    // Destroyed at once: the object lingers until the frame ends, but a tween on it never runs.
+    GameObject& gone = world.CreateObject("gone");
+    world.DestroyImmediate(gone);
+    EXPECT_FALSE(world.Tweens().Scale(gone.GetTransform(), 2.0f, 1.0f).IsActive());
 }
 
 }  // namespace
