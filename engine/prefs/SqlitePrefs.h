@@ -7,6 +7,8 @@
 // tried again by the next Save. A file that cannot be read as a store when it is opened is moved
 // aside ("prefs.sqlite3.corrupt-1", "-2", ...), the error is logged and a fresh store is used;
 // if not even a fresh file can be made, the store keeps working in memory and every Save fails.
+// A file that is only out of reach for now (locked by another process, a full disk) is left in
+// place and the store works in memory for this run.
 #pragma once
 
 #include "engine/prefs/MemoryPrefs.h"
@@ -16,6 +18,7 @@
 #include <set>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -61,6 +64,9 @@ private:
 
     std::filesystem::path mFile;
     sqlite3* mDb = nullptr;
+    // Prepared once per open file; every save binds its keys and values to them.
+    sqlite3_stmt* mUpsert = nullptr;
+    sqlite3_stmt* mRemove = nullptr;
     MemoryPrefs mCache;
     std::set<std::string, std::less<>> mPending;
 };

@@ -97,6 +97,14 @@ TEST_F(SqlitePrefsTest, CorruptedFileIsMovedAsideAndAFreshStoreUsed) {
     mDir.Write(SqlitePrefs::FILE_NAME, garbage);
     Open();
     EXPECT_TRUE(std::filesystem::exists(mDir / "prefs.sqlite3.corrupt-2"));
+
+    // Something that cannot be opened as a file at all is moved aside the same way.
+    std::filesystem::remove(mDir / SqlitePrefs::FILE_NAME);
+    std::filesystem::create_directory(mDir / SqlitePrefs::FILE_NAME);
+    auto fresh = Open();
+    EXPECT_TRUE(std::filesystem::is_directory(mDir / "prefs.sqlite3.corrupt-3"));
+    fresh->SetInt("level", 4);
+    EXPECT_TRUE(fresh->Save());
 }
 
 TEST_F(SqlitePrefsTest, DamagedPagesAreDetectedAtOpen) {
@@ -175,6 +183,28 @@ TEST_F(SqlitePrefsTest, FullDiskRefusesTheSaveAndTheNextSaveWritesIt) {
     auto reopened = Open();
     EXPECT_EQ(reopened->GetInt("coins"), 11);
     EXPECT_EQ(reopened->GetString("journal").size(), 256u * 1024u);
+}
+
+TEST_F(SqlitePrefsTest, AFileLockedByAnotherProcessIsNotTakenForCorrupt) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((mDir / SqlitePrefs::FILE_NAME).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                           "INSERT INTO prefs VALUES ('coins', 0, 99);"
+                           "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('hint', 0, 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        test::LogCapture log;
+        auto prefs = Open();
+        EXPECT_TRUE(log.Contains("preferences are kept in memory only"));
+        EXPECT_FALSE(std::filesystem::exists(mDir / "prefs.sqlite3.corrupt-1"));
+        prefs->SetInt("coins", 1);
+        EXPECT_FALSE(prefs->Save());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Open()->GetInt("coins"), 99);
 }
 
 TEST_F(SqlitePrefsTest, UnusableFolderKeepsValuesInMemoryAndSavesFail) {
