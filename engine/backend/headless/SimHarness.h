@@ -22,7 +22,6 @@
 #include "engine/backend/headless/SimScript.h"
 #include "engine/core/Math.h"
 #include "engine/device/Device.h"
-#include "engine/io/Resources.h"
 #include "engine/prefs/Prefs.h"
 
 #include <filesystem>
