@@ -52,5 +52,13 @@ TEST(HeadlessBackend, QuitLosesTheFocusFirstKillDoesNotAndRestartIsACleanStart) 
     EXPECT_THROW(backend.Frame(), std::logic_error);
 }
 
+TEST(HeadlessBackend, AStartThatThrowsLeavesNothingRunning) {
+    HeadlessBackend backend(60, 1);
+    EXPECT_THROW(backend.Start([](World&) { throw std::runtime_error("broken build"); }), std::runtime_error);
+    EXPECT_FALSE(backend.IsRunning());
+    backend.Start(nullptr);
+    EXPECT_TRUE(backend.IsRunning());
+}
+
 }  // namespace
 }  // namespace engine
