@@ -33,6 +33,8 @@
 
 namespace engine {
 
+class Input;
+
 struct SimOptions final {
     int Fps = 60;
     std::uint64_t Seed = 1;
@@ -88,6 +90,9 @@ private:
     void registerGenericCommands();
     void startApplication(bool restart);
     void waitUntil(const SimArgs& args);
+    using TouchReport = void (Input::*)(int, Vec2);
+    /// Fingers down, moved over frames frames, up; place reports each finger at t (0 → 1).
+    void gesture(int frames, const std::function<void(Input&, TouchReport, float)>& place);
     void drag(const SimArgs& args);
     void pinch(const SimArgs& args);
     void press(const std::string& path);
