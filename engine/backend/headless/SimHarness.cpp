@@ -405,7 +405,7 @@ void SimHarness::registerGenericCommands() {
                        act([](SimHarness& h, const SimArgs& a) {
                            h.waitUntil(a);
                        })});
-    add("clock_advance", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Number(0); },
+    add("clock_advance", {P::Anytime, 1, 1, false, [](const SimArgs& a) { a.Number(0); },
                           act([](SimHarness& h, const SimArgs& a) {
                               h.mBackend.Clock().Advance(TimeSpan::FromSeconds(a.Number(0)));
                           })});

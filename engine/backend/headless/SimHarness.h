@@ -11,7 +11,8 @@
 // The harness provides the platform services a phone would: the device (SimDevice), the
 // preferences store in the data folder, the wall clock (the backend's ManualClock); the
 // registered composition builds the rest on every cold start. Commands of the phase
-// "before start" prepare the device and the stored data while no application runs.
+// "before start" prepare the device and the stored data while no application runs;
+// clock_advance also runs then (time away while the application is closed).
 //
 // Log lines go to the console sink (standard error or a file), never to the reply stream; the
 // snapshot's "log" holds the lines since the previous dump.
