@@ -1,9 +1,10 @@
 #include "engine/backend/headless/SimHarness.h"
 
 #include "engine/backend/PlatformServices.h"
-#include "engine/backend/headless/SimDevice.h"
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SnapshotQuery.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/device/ScriptedDevice.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -150,7 +151,13 @@ void SimHarness::startApplication(bool restart) {
     LaunchSettings launch{mOptions.DataFolder, mOptions.Package, mOptions.SettingOverrides, true};
     mBackend.Start([this, &prefs, &launch](World& world) {
         world.Static<Screen>().Set(mScreen.Width, mScreen.Height, mScreen.Dpi);
-        world.ProvideService<IDevice>(std::make_unique<SimDevice>(mLocale, mScreen, mOptions.DataFolder));
+        auto device = std::make_unique<ScriptedDevice>();
+        device->LocaleValue = mLocale;
+        device->ScreenValue = mScreen;
+        device->Folder = mOptions.DataFolder;
+        device->Version = DesktopDevice::VersionOfBuild();
+        device->Identifier = DesktopDevice::APP_IDENTIFIER;
+        world.ProvideService<IDevice>(std::move(device));
         PlatformServices::Provide(world, launch, prefs ? std::move(prefs) : mOptions.OpenPrefs(mOptions.DataFolder));
         mRegistry.GetComposition()(world, launch);
     });

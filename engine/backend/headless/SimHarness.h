@@ -8,9 +8,11 @@
 // first `expect` that does not hold (status 1; the line and the reason on standard error).
 // In interactive mode every command gets exactly one JSON line in reply and running goes on.
 //
-// The harness provides the platform services a phone would: the device (SimDevice), the
-// preferences store in the data folder, the wall clock (the backend's ManualClock); the
-// registered composition builds the rest on every cold start. Commands of the phase
+// The harness provides the platform services a phone would: the device (a ScriptedDevice with
+// the build's version, which records vibrations and opened addresses), the PlatformServices
+// (package, preferences and notifications in the data folder, build settings) and the wall clock
+// (the backend's ManualClock); the registered composition builds the rest on every cold start.
+// Commands of the phase
 // "before start" prepare the device and the stored data while no application runs;
 // clock_advance also runs then (time away while the application is closed).
 //
