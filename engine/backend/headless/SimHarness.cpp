@@ -370,8 +370,9 @@ void SimHarness::registerGenericCommands() {
                    })});
     add("screen", {P::BeforeStart, 2, 3, false,
                    [](const SimArgs& a) {
-                       a.Positive(0);
-                       a.Positive(1);
+                       if (a.Positive(0) > MAX_SCREEN_SIDE || a.Positive(1) > MAX_SCREEN_SIDE) {
+                           throw SimError(fmt::format("a screen side is at most {} pixels", MAX_SCREEN_SIDE));
+                       }
                        if (a.Has(2) && a.Number(2) <= 0) throw SimError("the density must be positive");
                    },
                    act([](SimHarness& h, const SimArgs& a) {

@@ -55,6 +55,8 @@ class SimHarness final {
 public:
     /// Default time-out of wait_until, in seconds.
     static constexpr double WAIT_UNTIL_TIMEOUT = 30.0;
+    /// The largest screen side `screen` accepts (a screenshot holds the whole screen in memory).
+    static constexpr int MAX_SCREEN_SIDE = 8192;
     /// Frames a drag or a pinch takes when the script does not say.
     static constexpr int GESTURE_FRAMES = 10;
 

@@ -103,14 +103,15 @@ TEST_F(SimHarnessTest, RunsAScriptAndDumpsWhatHappened) {
 TEST_F(SimHarnessTest, AScriptThatDoesNotParseRunsNothing) {
     const int status =
         run("start\nframes many\nbogus 1 2\nexpect frame =~ 3\nexpect a..b == 1\nframes 1 2\nscreenshot x.jpg\n"
-            "tz 2:00\nscreen 0 720\nclock yesterday\nexpect frame absent 3\n");
+            "tz 2:00\nscreen 0 720\nclock yesterday\nexpect frame absent 3\nscreen 100000 10\n");
     EXPECT_EQ(status, 2);
     EXPECT_EQ(mStarts, 0);
     const std::string errors = mErrors.str();
     for (const char* line : {"t.sim:2:", "t.sim:3: unknown command 'bogus'", "t.sim:4: unknown operator", "t.sim:5:",
                              "t.sim:6: frames takes 1 arguments, not 2", "t.sim:7: a screenshot is a .png file",
                              "t.sim:8: '2:00' is not an offset", "t.sim:9: '0' is not at least 1",
-                             "t.sim:10: 'yesterday' is not an ISO-8601", "t.sim:11: absent takes no value"}) {
+                             "t.sim:10: 'yesterday' is not an ISO-8601", "t.sim:11: absent takes no value",
+                             "t.sim:12: a screen side is at most 8192 pixels"}) {
         EXPECT_NE(errors.find(line), std::string::npos) << line << " in\n" << errors;
     }
 }
