@@ -21,7 +21,7 @@ struct BuildOptions {
 
 class ContentBuilder final {
 public:
-    static constexpr const char* TOOL_VERSION = "vellmoor-content 1";
+    static constexpr const char* TOOL_VERSION = "vellmoor-content 2";
 
     explicit ContentBuilder(BuildOptions options);
 

@@ -354,8 +354,20 @@ void RoomPainter::fireplace(const FurnitureSpec& f) {
     }
     float ow = f.W * 0.56f, oh = f.H * 0.55f, ox = f.X + (f.W - ow) * 0.5f;
     mImage.FillRoundRect(ox, iy(f.Y + oh), ox + ow, iy(f.Y), 40, Rgba{25, 16, 12, 255});
-    mImage.FillEllipse(ox + ow * 0.5f, iy(f.Y + 30), ow * 0.32f, 40, Rgba{230, 120, 30, 230});
-    mImage.FillEllipse(ox + ow * 0.5f, iy(f.Y + 36), ow * 0.18f, 56, Rgba{255, 200, 80, 230});
+    // Logs, then tongues of flame from wide and red to narrow and yellow.
+    float fx = ox + ow * 0.5f;
+    mImage.Line({fx - ow * 0.3f, iy(f.Y + 16)}, {fx + ow * 0.25f, iy(f.Y + 30)}, 22, Rgba{90, 50, 30, 255});
+    mImage.Line({fx - ow * 0.2f, iy(f.Y + 32)}, {fx + ow * 0.3f, iy(f.Y + 14)}, 22, Rgba{110, 64, 36, 255});
+    static constexpr Rgba FLAME[] = {{220, 70, 20, 235}, {250, 140, 30, 235}, {255, 215, 90, 240}};
+    for (int layer = 0; layer < 3; ++layer) {
+        float spread = ow * (0.3f - 0.08f * layer), height = oh * (0.75f - 0.15f * layer);
+        for (int t = -2; t <= 2; ++t) {
+            float bx = fx + t * spread * 0.4f, h = height * (1.0f - 0.18f * std::abs(t)) * mRandom.Range(0.85f, 1.1f);
+            mImage.FillPolygon({{bx - spread * 0.3f, iy(f.Y + 24)}, {bx + spread * 0.3f, iy(f.Y + 24)},
+                                {bx + mRandom.Range(-8.0f, 8.0f), iy(f.Y + 24 + h)}},
+                               FLAME[layer]);
+        }
+    }
     rect(f.X - 30, f.Y + f.H - 10, f.W + 60, 34, f.Accent);
     rect(f.X - 30, f.Y + f.H - 16, f.W + 60, 6, withAlpha(SHADOW, 120));
     mAreas.push_back({f.X - 20, f.X + f.W + 20, f.Y + f.H + 24, f.Y + f.H + 26, f.W / 240.0f * 1.5f});
