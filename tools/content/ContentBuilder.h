@@ -21,7 +21,7 @@ struct BuildOptions {
 
 class ContentBuilder final {
 public:
-    static constexpr const char* TOOL_VERSION = "vellmoor-content 2";
+    static constexpr const char* TOOL_VERSION = "vellmoor-content 3";
 
     explicit ContentBuilder(BuildOptions options);
 

@@ -136,7 +136,7 @@ void RoomPainter::paintFloor() {
     // Skirting board.
     rect(0, floor - 6, w, 40, Shade(mSource.WallAccent, 0.62f));
     rect(0, floor + 30, w, 6, Shade(mSource.WallAccent, 0.8f));
-    mAreas.push_back({30, w - 30, 24, floor - 60, 5.0f});
+    mAreas.push_back({30, w - 30, 24, floor - 60, 8.0f});
 }
 
 void RoomPainter::paintPiece(const FurnitureSpec& f) {

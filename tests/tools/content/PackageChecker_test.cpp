@@ -162,6 +162,10 @@ const Fault FAULTS[] = {
      "pushNotifiesSets.json: \"DayList3\" must list the day's reminders"},
 };
 
+void PrintTo(const Fault& fault, std::ostream* os) {
+    *os << fault.Name;
+}
+
 class PackageCheckerFaultTest : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(PackageCheckerFaultTest, ReportsTheFaultOnOneLine) {
