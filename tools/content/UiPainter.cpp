@@ -171,9 +171,11 @@ std::vector<std::pair<std::string, Image>> UiPainter::PaintAll() {
     }
     {
         Image img(1024, 2048, {120, 22, 30, 255});
+        // Velvet folds: the shade of a column depends on x alone.
         for (int x = 0; x < 1024; ++x) {
             float f = 0.72f + 0.28f * (0.5f + 0.5f * std::cos(2 * PI * x / 128.0f));
-            img.FillRect(static_cast<float>(x), 0, static_cast<float>(x + 1), 2048, Shade({150, 28, 38, 255}, f));
+            Rgba c = Shade({150, 28, 38, 255}, f);
+            for (int y = 0; y < 2048; ++y) img.At(x, y) = c;
         }
         img.FillRect(0, 1900, 1024, 1960, OUTLINE);
         img.FillRect(0, 1908, 1024, 1952, {220, 170, 60, 255});
