@@ -169,6 +169,7 @@ void World::destroyComponentNow(Component& c) {
     deactivate(c);
     c.mDestroyed = true;
     if (c.mAwoken) c.OnDestroy();
+    mTweens->OnDestroyed(&c);
     std::replace(mComponents.begin(), mComponents.end(), &c, static_cast<Component*>(nullptr));
 }
 
@@ -186,7 +187,9 @@ void World::destroyNow(GameObject& object) {
             c->mDestroyed = true;
             mTasks->StopAll(c.get());
             if (c->mAwoken) c->OnDestroy();
+            mTweens->OnDestroyed(c.get());
         }
+        mTweens->OnDestroyed(&o);
     });
     if (object.mParent != nullptr) {
         std::erase(object.mParent->mChildren, &object);

@@ -66,7 +66,8 @@ public:
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     /// Builds a fresh tree from a template (all components woken after the whole tree exists).
     GameObject& Instantiate(const ObjectTemplate& description, GameObject* parent = nullptr);
-    /// Destroys at the end of the frame (children too).
+    /// Destroys at the end of the frame (children too). The tweens an object or component
+    /// owns or targets die with it (TweenManager::OnDestroyed), without their callbacks.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     /// Destroys at once; tasks of the object that are running finish their current step first.
