@@ -16,6 +16,7 @@
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
 #include "src/app/demo/DemoApp.h"
+#include "src/state/StateSnapshot.h"
 
 #include <CLI/CLI.hpp>
 
@@ -67,6 +68,8 @@ private:
 
 void registerApplication(engine::SimRegistry& registry) {
     vellmoor::demo::DemoApp::Register(registry);
+    registry.AddSnapshotSection("state", &vellmoor::StateSnapshot::State);
+    registry.AddSnapshotSection("row", &vellmoor::StateSnapshot::Row);
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);
