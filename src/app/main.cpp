@@ -18,6 +18,7 @@
 #include "src/ads/AdsSim.h"
 #include "src/app/demo/DemoApp.h"
 #include "src/content/ContentSim.h"
+#include "src/state/StateSnapshot.h"
 
 #include <CLI/CLI.hpp>
 
@@ -72,6 +73,8 @@ void registerApplication(engine::SimRegistry& registry) {
     // After the application's composition, which these wrap with their service stand-ins.
     vellmoor::ads::AdsSim::Register(registry);
     vellmoor::ContentSim::Register(registry);
+    registry.AddSnapshotSection("state", &vellmoor::StateSnapshot::State);
+    registry.AddSnapshotSection("row", &vellmoor::StateSnapshot::Row);
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);
