@@ -15,6 +15,7 @@
 #include "engine/device/Settings.h"
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
+#include "src/analytics/AnalyticsSnapshot.h"
 #include "src/app/demo/DemoApp.h"
 
 #include <CLI/CLI.hpp>
@@ -67,6 +68,7 @@ private:
 
 void registerApplication(engine::SimRegistry& registry) {
     vellmoor::demo::DemoApp::Register(registry);
+    vellmoor::analytics::AnalyticsSnapshot::Register(registry);
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);
