@@ -1,8 +1,10 @@
-// A device whose answers a test sets: only the application version matters to the game state.
+// A device whose answers a test sets: the application version, the locale (which can be made to
+// fail, as a locale service can) and the screen.
 #pragma once
 
 #include "engine/device/Device.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace vellmoor::test {
@@ -10,9 +12,15 @@ namespace vellmoor::test {
 class TestDevice final : public engine::IDevice {
 public:
     std::string Version = "1.0.0";
+    engine::DeviceLocale LocaleValue{"en", "US", ""};
+    engine::ScreenInfo ScreenValue;
+    bool LocaleFails = false;
 
-    engine::DeviceLocale Locale() const override { return {"en", "US", ""}; }
-    engine::ScreenInfo Screen() const override { return {}; }
+    engine::DeviceLocale Locale() const override {
+        if (LocaleFails) throw std::runtime_error("locale service down");
+        return LocaleValue;
+    }
+    engine::ScreenInfo Screen() const override { return ScreenValue; }
     void Vibrate(int /*milliseconds*/) override {}
     std::string AppVersion() const override { return Version; }
     std::string AppIdentifier() const override { return "com.example.vellmoor"; }
