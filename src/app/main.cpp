@@ -19,6 +19,7 @@
 #include "src/analytics/AnalyticsSnapshot.h"
 #include "src/app/demo/DemoApp.h"
 #include "src/content/ContentSim.h"
+#include "src/state/StateSnapshot.h"
 
 #include <CLI/CLI.hpp>
 
@@ -71,6 +72,8 @@ private:
 void registerApplication(engine::SimRegistry& registry) {
     vellmoor::demo::DemoApp::Register(registry);
     vellmoor::analytics::AnalyticsSnapshot::Register(registry);
+    registry.AddSnapshotSection("state", &vellmoor::StateSnapshot::State);
+    registry.AddSnapshotSection("row", &vellmoor::StateSnapshot::Row);
     // After the application's composition, which these wrap with their service stand-ins.
     vellmoor::ads::AdsSim::Register(registry);
     vellmoor::ContentSim::Register(registry);

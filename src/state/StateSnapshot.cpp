@@ -8,6 +8,7 @@ namespace vellmoor {
 
 nlohmann::json StateSnapshot::State(engine::World& /*world*/) {
     using G = GlobalGameData;
+    if (!G::IsInited()) return nullptr;  // nothing is known before the start-up has run
     return {
         {"level", G::Level()},
         {"coins", G::CoinsCount()},

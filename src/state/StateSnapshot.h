@@ -1,7 +1,8 @@
 // The game state's sections of the play harness's snapshot: "state" (the figures of
-// GlobalGameData, with the cohort) and "row" (the current level's row, cohort-resolved, or null
-// while the level has none, so the field is left out). They read the state and never change it;
-// the composition root registers them with the harness under those two names.
+// GlobalGameData, with the cohort; null until GlobalGameData::Init has run) and "row" (the
+// current level's row, cohort-resolved, or null while the level has none). A null section is
+// left out of the snapshot. They read the state and never change it; the composition root
+// registers them with the harness under those two names.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

@@ -11,6 +11,8 @@ namespace {
 
 TEST(StateSnapshot, ReportsTheLiveStateAndTheResolvedRow) {
     test::StateTestWorld w;
+    EXPECT_TRUE(StateSnapshot::State(w.World()).is_null());
+    EXPECT_TRUE(StateSnapshot::Row(w.World()).is_null());
     w.Init();
     GlobalGameData::SetLevel(2);
     GlobalGameData::SetCurrentGameState(GameStates::InGame);

@@ -32,9 +32,8 @@ void copyPrefs(const engine::MemoryPrefs& from, engine::MemoryPrefs& to) {
 
 }  // namespace
 
-StateTestWorld::StateTestWorld(std::uint64_t seed, engine::DateTime start) {
-    build(seed, start, std::make_unique<engine::MemoryPrefs>(), std::make_unique<FixtureResources>(FixturePath()),
-          "1.0.0");
+StateTestWorld::StateTestWorld(std::uint64_t seed, engine::DateTime start, const std::string& package) {
+    build(seed, start, std::make_unique<engine::MemoryPrefs>(), std::make_unique<FixtureResources>(package), "1.0.0");
 }
 
 StateTestWorld::~StateTestWorld() = default;

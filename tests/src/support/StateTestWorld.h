@@ -1,6 +1,6 @@
 // A World for game-state tests: a manual clock, an in-memory store, the fixture package of
-// tests/src/state/fixtures and a scripted device. Relaunch() ends the World and starts a fresh
-// one on the same stored data (and clock), as a cold start of the game would.
+// tests/src/state/fixtures (or another package) and a scripted device. Relaunch() ends the
+// World and starts a fresh one on the same stored data (and clock), as a cold start would.
 #pragma once
 
 #include "engine/core/Clock.h"
@@ -17,12 +17,16 @@
 
 namespace vellmoor::test {
 
+/// The fixture package folder.
+std::string FixturePath();
+
 class StateTestWorld final {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     explicit StateTestWorld(std::uint64_t seed = 1,
-                            engine::DateTime start = engine::DateTime::FromParts(2026, 12, 23, 12));
+                            engine::DateTime start = engine::DateTime::FromParts(2026, 12, 23, 12),
+                            const std::string& package = FixturePath());
     ~StateTestWorld();
 
     engine::World& World() { return *mWorld; }
@@ -54,8 +58,5 @@ private:
     std::unique_ptr<engine::World> mWorld;
     std::vector<analytics::EventData> mEvents;
 };
-
-/// The fixture package folder.
-std::string FixturePath();
 
 }  // namespace vellmoor::test
