@@ -1,6 +1,7 @@
 #include "sdk/analytics/LocalAnalyticsClients.h"
 
 #include "engine/core/World.h"
+#include "engine/device/Settings.h"
 #include "sdk/analytics/LocalAppEventsClient.h"
 #include "sdk/analytics/LocalAppMetricsClient.h"
 #include "sdk/analytics/LocalAttributionClient.h"
@@ -13,7 +14,7 @@ std::unique_ptr<RecordWriter> writerFor(const std::filesystem::path& dataFolder,
                                         const AnalyticsDelivery& delivery) {
     RecordWriter::Options options;
     if (!delivery.Endpoint.empty()) {
-        options.Endpoint = delivery.Endpoint + (delivery.Endpoint.ends_with('/') ? "" : "/") + service;
+        options.Endpoint = delivery.Endpoint;
         options.ApiKey = delivery.ApiKey;
     }
     return std::make_unique<RecordWriter>(dataFolder / "analytics" / (std::string(service) + ".jsonl"), options);
@@ -29,15 +30,23 @@ CallRecorder* recorderOf(engine::World& world) {
 }  // namespace
 
 void LocalAnalyticsClients::Provide(engine::World& world, const std::filesystem::path& dataFolder,
-                                    const std::string& deviceId, const AnalyticsDelivery& delivery) {
+                                    const std::string& deviceId, const Deliveries& deliveries) {
     world.ProvideService<IProductAnalyticsClient>(
-        std::make_unique<LocalProductAnalyticsClient>(writerFor(dataFolder, SERVICES[0], delivery)));
+        std::make_unique<LocalProductAnalyticsClient>(writerFor(dataFolder, SERVICES[0], deliveries[0])));
     world.ProvideService<IAppMetricsClient>(
-        std::make_unique<LocalAppMetricsClient>(writerFor(dataFolder, SERVICES[1], delivery)));
+        std::make_unique<LocalAppMetricsClient>(writerFor(dataFolder, SERVICES[1], deliveries[1])));
     world.ProvideService<IAttributionClient>(
-        std::make_unique<LocalAttributionClient>(deviceId, writerFor(dataFolder, SERVICES[2], delivery)));
+        std::make_unique<LocalAttributionClient>(deviceId, writerFor(dataFolder, SERVICES[2], deliveries[2])));
     world.ProvideService<IAppEventsClient>(
-        std::make_unique<LocalAppEventsClient>(writerFor(dataFolder, SERVICES[3], delivery)));
+        std::make_unique<LocalAppEventsClient>(writerFor(dataFolder, SERVICES[3], deliveries[3])));
+}
+
+LocalAnalyticsClients::Deliveries LocalAnalyticsClients::DeliveriesFrom(const engine::Settings& settings) {
+    using S = engine::Settings;
+    return {AnalyticsDelivery{settings.Get(S::PRODUCT_ANALYTICS_ENDPOINT), settings.Get(S::PRODUCT_ANALYTICS_KEY)},
+            AnalyticsDelivery{settings.Get(S::APP_METRICS_ENDPOINT), settings.Get(S::APP_METRICS_KEY)},
+            AnalyticsDelivery{settings.Get(S::ATTRIBUTION_ENDPOINT), settings.Get(S::ATTRIBUTION_KEY)},
+            AnalyticsDelivery{settings.Get(S::APP_EVENTS_ENDPOINT), settings.Get(S::APP_EVENTS_APP_ID)}};
 }
 
 std::array<CallRecorder*, 4> LocalAnalyticsClients::Recorders(engine::World& world) {

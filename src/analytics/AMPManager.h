@@ -8,6 +8,10 @@
 // (GlobalGameData::CanSendToAmplitude) send events and user-property refreshes, and a fixed list
 // of events is never sent here; the common parameters are not sent either.
 //
+// SetUserProperty, SetOnceUserProperty, IncrementUserProperty, LogRevenueEvent and LogEvent may
+// be called from any thread; SetUserProperties and SetUserPropertiesOnLogin read the game state
+// and LogEventImmediate talks to the client, so those three belong to the main thread.
+//
 // A long-lived object: it survives scene loads, and a second manager removes itself. The
 // class-level operations do nothing while no manager exists. The API key is a build setting
 // given by the composition root; it is passed to the client and nowhere else.

@@ -1,5 +1,6 @@
 #include "src/analytics/AnalyticsSnapshot.h"
 
+#include "engine/backend/headless/SimRegistry.h"
 #include "engine/core/World.h"
 #include "sdk/analytics/LocalAnalyticsClients.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
@@ -46,23 +47,35 @@ void AnalyticsSnapshot::Attach(engine::World& world) {
     }
 }
 
-nlohmann::json AnalyticsSnapshot::TakeEvents(engine::World& world) {
-    SnapshotLog& log = world.Static<SnapshotLog>();
+void AnalyticsSnapshot::Register(engine::SimRegistry& registry) {
+    registry.AddSnapshotSection("events", &Events);
+    registry.AddSnapshotSection("sinks", &Sinks);
+    registry.AddDumpListener(&Consume);
+}
+
+nlohmann::json AnalyticsSnapshot::Events(engine::World& world) {
+    const SnapshotLog& log = world.Static<SnapshotLog>();
+    if (!log.Attached) return nullptr;
     nlohmann::json out = nlohmann::json::array();
     for (const std::string& text : log.Events) out.push_back(parse(text));
-    log.Events.clear();
     return out;
 }
 
-nlohmann::json AnalyticsSnapshot::TakeSinks(engine::World& world) {
-    SnapshotLog& log = world.Static<SnapshotLog>();
+nlohmann::json AnalyticsSnapshot::Sinks(engine::World& world) {
+    const SnapshotLog& log = world.Static<SnapshotLog>();
+    if (!log.Attached) return nullptr;
     nlohmann::json out = nlohmann::json::object();
     for (std::size_t i = 0; i < log.Calls.size(); ++i) {
         nlohmann::json& list = out[sdk::LocalAnalyticsClients::SERVICES[i]] = nlohmann::json::array();
         for (const std::string& line : log.Calls[i]) list.push_back(parse(line));
-        log.Calls[i].clear();
     }
     return out;
+}
+
+void AnalyticsSnapshot::Consume(engine::World& world) {
+    SnapshotLog& log = world.Static<SnapshotLog>();
+    log.Events.clear();
+    for (auto& calls : log.Calls) calls.clear();
 }
 
 }  // namespace vellmoor::analytics

@@ -16,6 +16,7 @@
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
 #include "src/ads/AdsSim.h"
+#include "src/analytics/AnalyticsSnapshot.h"
 #include "src/app/demo/DemoApp.h"
 #include "src/content/ContentSim.h"
 #include "src/state/StateSnapshot.h"
@@ -70,11 +71,12 @@ private:
 
 void registerApplication(engine::SimRegistry& registry) {
     vellmoor::demo::DemoApp::Register(registry);
+    vellmoor::analytics::AnalyticsSnapshot::Register(registry);
+    registry.AddSnapshotSection("state", &vellmoor::StateSnapshot::State);
+    registry.AddSnapshotSection("row", &vellmoor::StateSnapshot::Row);
     // After the application's composition, which these wrap with their service stand-ins.
     vellmoor::ads::AdsSim::Register(registry);
     vellmoor::ContentSim::Register(registry);
-    registry.AddSnapshotSection("state", &vellmoor::StateSnapshot::State);
-    registry.AddSnapshotSection("row", &vellmoor::StateSnapshot::Row);
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);

@@ -5,6 +5,10 @@
 // before the harness runs. A name registered twice keeps the last registration, so a game can
 // replace a generic section (e.g. "screens") with its own. A section that answers null is left
 // out of the snapshot: fields nobody can fill are absent, never faked.
+//
+// Sections that report what happened "since the previous dump" keep their history until the
+// harness says a dump consumed it (AddDumpListener); snapshots taken for expect and wait_until
+// leave it in place.
 #pragma once
 
 #include "engine/backend/LaunchSettings.h"
@@ -34,6 +38,9 @@ public:
     void AddSnapshotSection(std::string name, Section section);
     /// Sections in the order they were first registered.
     const std::vector<std::pair<std::string, Section>>& SnapshotSections() const { return mSections; }
+    /// Called after every snapshot that a dump consumed, while the World runs.
+    void AddDumpListener(std::function<void(World&)> listener) { mDumpListeners.push_back(std::move(listener)); }
+    const std::vector<std::function<void(World&)>>& DumpListeners() const { return mDumpListeners; }
 
     void SetComposition(Composition composition) { mComposition = std::move(composition); }
     const Composition& GetComposition() const { return mComposition; }
@@ -44,6 +51,7 @@ public:
 private:
     std::map<std::string, SimCommandSpec, std::less<>> mCommands;
     std::vector<std::pair<std::string, Section>> mSections;
+    std::vector<std::function<void(World&)>> mDumpListeners;
     Composition mComposition;
     Screenshotter mScreenshotter;
 };

@@ -1,8 +1,8 @@
 #include "src/analytics/AnalyticsSnapshot.h"
 
+#include "engine/backend/headless/SimHarness.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/MemoryPrefs.h"
 #include "sdk/analytics/LocalAnalyticsClients.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/analytics/YandexAppMetrciaManager.h"
@@ -12,38 +12,62 @@
 
 #include <filesystem>
 #include <random>
+#include <sstream>
 
 namespace vellmoor::analytics {
 namespace {
 
-TEST(AnalyticsSnapshot, ShowsDispatchedEventsAndSentCallsSinceTheLastTake) {
+using nlohmann::json;
+
+// Sends one event when it starts, as a game screen would.
+class PauseReporter final : public engine::Component {
+public:
+    void Start() override { GameEventsAnalyticsManager::SendEvent__level_state(GameEventsAnalyticsManager::LevelStates::pause); }
+};
+
+TEST(AnalyticsSnapshot, DumpsShowWhatWasDispatchedAndSentSinceThePreviousDump) {
     engine::Log::SetConsole(nullptr);
     const auto dir = std::filesystem::temp_directory_path() / ("vellmoor_snapshot_" + std::to_string(std::random_device{}()));
-    {
-        engine::World world;
-        world.ProvideService<engine::IPrefs>(std::make_unique<engine::MemoryPrefs>());
-        sdk::LocalAnalyticsClients::Provide(world, dir, "dev");
-        YandexAppMetrciaManager metrics;
-        auto& manager = world.CreateObject("GameEventsAnalyticsManager").AddComponent<GameEventsAnalyticsManager>();
-        manager.SetupDI({&metrics});
+    std::filesystem::create_directories(dir);
+    YandexAppMetrciaManager metrics;
+    engine::SimRegistry registry;
+    registry.SetComposition([&metrics](engine::World& world, const engine::LaunchSettings& launch) {
+        sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, "dev");
+        world.CreateObject("GameEventsAnalyticsManager").AddComponent<GameEventsAnalyticsManager>().SetupDI({&metrics});
         AnalyticsSnapshot::Attach(world);
-        GameEventsAnalyticsManager::SendEvent__level_state(GameEventsAnalyticsManager::LevelStates::pause);
-        world.Step(0.016f);
-        world.Step(0.016f);
-
-        const nlohmann::json events = AnalyticsSnapshot::TakeEvents(world);
-        ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0]["name"], "level_state");
-        EXPECT_EQ(events[0]["params"], nlohmann::json({{"status", "pause"}}));
-        EXPECT_EQ(events[0]["common"]["lifes"], "");
-        const nlohmann::json sinks = AnalyticsSnapshot::TakeSinks(world);
-        ASSERT_EQ(sinks["metrics"].size(), 1u);
-        EXPECT_EQ(sinks["metrics"][0]["call"], "ReportEvent");
-        EXPECT_EQ(sinks["metrics"][0]["properties"]["status"], "pause");
-        EXPECT_TRUE(sinks["product"].empty());
-        EXPECT_TRUE(AnalyticsSnapshot::TakeEvents(world).empty()) << "taken once";
-        EXPECT_TRUE(AnalyticsSnapshot::TakeSinks(world)["metrics"].empty());
+        world.CreateObject("Pause").AddComponent<PauseReporter>();
+    });
+    AnalyticsSnapshot::Register(registry);
+    engine::SimOptions options;
+    options.DataFolder = dir;
+    options.Package = VELLMOOR_SOURCE_DIR "/assets";
+    std::ostringstream out;
+    std::ostringstream errors;
+    {
+        engine::SimHarness harness(registry, options);
+        std::istringstream script(
+            "start\n"
+            "frames 2\n"
+            "expect events[0].name == level_state\n"
+            "expect sinks.metrics[0].properties.status == pause\n"
+            "dump first\n"
+            "dump second\n");
+        ASSERT_EQ(harness.RunScript(script, "t.sim", out, errors), 0) << errors.str();
     }
+    std::istringstream lines(out.str());
+    std::string first;
+    std::string second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    const json a = json::parse(first);
+    ASSERT_EQ(a["events"].size(), 1u) << "an expect does not consume them";
+    EXPECT_EQ(a["events"][0]["params"], json({{"status", "pause"}}));
+    EXPECT_EQ(a["events"][0]["common"]["lifes"], "");
+    EXPECT_EQ(a["sinks"]["metrics"][0]["call"], "ReportEvent");
+    EXPECT_TRUE(a["sinks"]["product"].empty());
+    const json b = json::parse(second);
+    EXPECT_TRUE(b["events"].empty()) << "a dump does";
+    EXPECT_TRUE(b["sinks"]["metrics"].empty());
     std::filesystem::remove_all(dir);
     engine::Log::SetConsole(stderr);
 }
