@@ -23,6 +23,11 @@ std::string MemoryPrefs::GetString(std::string_view key, std::string_view defaul
     return v != nullptr ? *v : std::string(defaultValue);
 }
 
+const PrefValue* MemoryPrefs::Find(std::string_view key) const {
+    auto it = mValues.find(key);
+    return it == mValues.end() ? nullptr : &it->second;
+}
+
 bool MemoryPrefs::HasKey(std::string_view key) const { return mValues.find(key) != mValues.end(); }
 
 void MemoryPrefs::DeleteKey(std::string_view key) {

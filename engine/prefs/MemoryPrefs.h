@@ -22,6 +22,8 @@ public:
         return true;
     }
     std::map<std::string, PrefValue, std::less<>> Entries() const override { return mValues; }
+    /// The stored value of key, or nullptr.
+    const PrefValue* Find(std::string_view key) const;
     int SaveCount() const { return mSaveCount; }
 
 private:

@@ -1,0 +1,27 @@
+// Loads bundles by local URL:
+//
+//   jar:file://PACKAGE!/ENTRY   an entry of the application package; PACKAGE is the package's
+//                               location (a zip, or the folder it is in development) and ENTRY a
+//                               path inside it. The package's root is the assets/ folder, so a
+//                               leading "assets/" in ENTRY names that root.
+//   file://PATH                 a bundle file at an absolute path (downloaded content).
+//
+// The URL is outside input: ENTRY passes the package path check, PATH must be absolute without
+// "." or ".." segments, any other scheme is refused; each refusal is logged as "[BundleLoader] ...".
+// The request completes before Load returns; callers still poll it, so an asynchronous loader
+// can take its place without changing them.
+#pragma once
+
+#include "engine/io/BundleRequest.h"
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class BundleLoader final {
+public:
+    std::shared_ptr<BundleRequest> Load(std::string_view url) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/prefs/SqlitePrefs.h"
+
+#include "engine/log/Log.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+namespace engine {
+namespace {
+
+enum class StoredType : int { Int = 0, Float = 1, String = 2 };
+
+// One prepared statement, finalized on every path out.
+class Statement final {
+public:
+    Statement(sqlite3* db, const char* sql) { mRc = sqlite3_prepare_v2(db, sql, -1, &mStmt, nullptr); }
+    ~Statement() { sqlite3_finalize(mStmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return mRc == SQLITE_OK; }
+    sqlite3_stmt* Get() const { return mStmt; }
+    int Step() { return sqlite3_step(mStmt); }
+    void Reset() {
+        sqlite3_reset(mStmt);
+        sqlite3_clear_bindings(mStmt);
+    }
+
+private:
+    sqlite3_stmt* mStmt = nullptr;
+    int mRc = SQLITE_ERROR;
+};
+
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    return std::filesystem::path(file.string() + std::string(suffix));
+}
+
+}  // namespace
+
+SqlitePrefs::SqlitePrefs(std::filesystem::path file) : mFile(std::move(file)) {
+    if (open() && load()) return;
+    Log::Error("[Prefs] Cannot read {}: {}; moving it aside and starting a fresh store", mFile.string(),
+               mDb != nullptr ? sqlite3_errmsg(mDb) : "cannot open");
+    close();
+    mCache.DeleteAll();
+    moveAside();
+    if (!open() || !load()) {
+        Log::Error("[Prefs] Cannot create {}: {}; preferences are kept in memory only", mFile.string(),
+                   mDb != nullptr ? sqlite3_errmsg(mDb) : "cannot open");
+        close();
+        mCache.DeleteAll();
+    }
+}
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::OpenIn(const std::filesystem::path& dataFolder) {
+    return std::make_unique<SqlitePrefs>(dataFolder / FILE_NAME);
+}
+
+SqlitePrefs::~SqlitePrefs() { close(); }
+
+bool SqlitePrefs::open() {
+    if (sqlite3_open_v2(mFile.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    // A short wait for a writer of another process, then the save is reported as refused.
+    sqlite3_busy_timeout(mDb, 250);
+    {
+        // Finalized before the journal mode changes, which needs no statement running.
+        Statement check(mDb, "PRAGMA quick_check");
+        if (!check.Ok() || check.Step() != SQLITE_ROW) return false;
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+        if (verdict == nullptr || std::string_view(verdict) != "ok") return false;
+    }
+    return exec(mDb, "PRAGMA journal_mode=WAL") && exec(mDb, "PRAGMA synchronous=NORMAL") &&
+           exec(mDb,
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+}
+
+bool SqlitePrefs::load() {
+    Statement select(mDb, "SELECT key, type, value FROM prefs");
+    if (!select.Ok()) return false;
+    int rc = SQLITE_ROW;
+    while ((rc = select.Step()) == SQLITE_ROW) {
+        sqlite3_stmt* row = select.Get();
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        if (keyText == nullptr) continue;
+        std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        switch (static_cast<StoredType>(sqlite3_column_int(row, 1))) {
+            case StoredType::Int: mCache.SetInt(key, sqlite3_column_int(row, 2)); break;
+            case StoredType::Float: mCache.SetFloat(key, static_cast<float>(sqlite3_column_double(row, 2))); break;
+            case StoredType::String: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+                mCache.SetString(key, text == nullptr ? std::string_view{}
+                                                      : std::string_view(text, static_cast<std::size_t>(
+                                                                                   sqlite3_column_bytes(row, 2))));
+                break;
+            }
+            default: Log::Warning("[Prefs] Ignoring key {} of an unknown type", key); break;
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
+void SqlitePrefs::close() {
+    if (mDb != nullptr) sqlite3_close(mDb);
+    mDb = nullptr;
+}
+
+void SqlitePrefs::moveAside() {
+    std::error_code ec;
+    if (!std::filesystem::exists(mFile, ec)) return;
+    for (int n = 1; n < 1000; ++n) {
+        auto target = withSuffix(mFile, ".corrupt-" + std::to_string(n));
+        if (std::filesystem::exists(target, ec)) continue;
+        std::filesystem::rename(mFile, target, ec);
+        if (ec && std::filesystem::exists(mFile)) {
+            Log::Error("[Prefs] Cannot move {} aside: {}", mFile.string(), ec.message());
+            std::filesystem::remove(mFile, ec);
+        } else {
+            Log::Error("[Prefs] Moved the unreadable store to {}", target.string());
+        }
+        // The journal files belong to the broken store, not to the fresh one.
+        for (const char* journal : {"-wal", "-shm"}) {
+            std::filesystem::rename(withSuffix(mFile, journal), withSuffix(target, journal), ec);
+        }
+        return;
+    }
+}
+
+void SqlitePrefs::SetInt(std::string_view key, int value) {
+    mCache.SetInt(key, value);
+    mPending.emplace(key);
+}
+
+void SqlitePrefs::SetFloat(std::string_view key, float value) {
+    mCache.SetFloat(key, value);
+    mPending.emplace(key);
+}
+
+void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
+    mCache.SetString(key, value);
+    mPending.emplace(key);
+}
+
+void SqlitePrefs::DeleteKey(std::string_view key) {
+    mCache.DeleteKey(key);
+    mPending.emplace(key);
+}
+
+void SqlitePrefs::DeleteAll() {
+    for (const auto& [key, value] : mCache.Entries()) mPending.insert(key);
+    mCache.DeleteAll();
+}
+
+bool SqlitePrefs::Save() {
+    if (mPending.empty()) return true;
+    if (mDb == nullptr) {
+        Log::Error("[Prefs] Save failed: no store file is open");
+        return false;
+    }
+    if (!exec(mDb, "BEGIN IMMEDIATE")) {
+        Log::Error("[Prefs] Save failed: {}", sqlite3_errmsg(mDb));
+        return false;
+    }
+    if (!writePending() || !exec(mDb, "COMMIT")) {
+        Log::Error("[Prefs] Save failed: {}", sqlite3_errmsg(mDb));
+        exec(mDb, "ROLLBACK");
+        return false;
+    }
+    mPending.clear();
+    return true;
+}
+
+bool SqlitePrefs::writePending() {
+    Statement upsert(mDb, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+    Statement remove(mDb, "DELETE FROM prefs WHERE key = ?1");
+    if (!upsert.Ok() || !remove.Ok()) return false;
+    for (const std::string& key : mPending) {
+        const PrefValue* found = mCache.Find(key);
+        Statement& statement = found == nullptr ? remove : upsert;
+        sqlite3_stmt* s = statement.Get();
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (found != nullptr) {
+            const PrefValue& value = *found;
+            if (const int* i = std::get_if<int>(&value)) {
+                sqlite3_bind_int(s, 2, static_cast<int>(StoredType::Int));
+                sqlite3_bind_int(s, 3, *i);
+            } else if (const float* f = std::get_if<float>(&value)) {
+                sqlite3_bind_int(s, 2, static_cast<int>(StoredType::Float));
+                sqlite3_bind_double(s, 3, *f);
+            } else {
+                const auto& text = std::get<std::string>(value);
+                sqlite3_bind_int(s, 2, static_cast<int>(StoredType::String));
+                sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+        const int rc = statement.Step();
+        statement.Reset();
+        if (rc != SQLITE_DONE) return false;
+    }
+    return true;
+}
+
+}  // namespace engine
