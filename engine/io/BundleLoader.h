@@ -22,6 +22,9 @@ namespace engine {
 class BundleLoader final {
 public:
     std::shared_ptr<BundleRequest> Load(std::string_view url) const;
+    /// Whether requests may start; callers wait for it a frame at a time. This loader keeps no
+    /// cache to prepare, so it is always ready.
+    bool IsReady() const { return true; }
 };
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // extension ("platforms/android/GameConfig" is the file "platforms/android/GameConfig.json").
 //
 // In development the package is the assets/ folder; installed, it is vellmoor.pak (a zip) beside
-// the binary. Paths are relative, '/'-separated and checked: an absolute path, a "..", a
-// backslash or an empty segment is refused with a logged error.
+// the binary. Paths are relative, '/'-separated and checked (PackagePath): an absolute path, a
+// "..", a backslash, an empty segment or a character outside [A-Za-z0-9_.-] is refused with a
+// logged error.
 #pragma once
 
 #include <cstdint>

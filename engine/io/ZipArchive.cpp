@@ -62,13 +62,22 @@ std::unique_ptr<ZipArchive> ZipArchive::index(std::unique_ptr<ZipArchive> archiv
         error = fmt::format("too many entries ({}, at most {})", count, archive->mLimits.MaxEntries);
         return nullptr;
     }
+    std::size_t leftOut = 0;
+    const char* firstProblem = nullptr;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(archive->mArchive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         if (name == nullptr) continue;
         std::string_view view(name);
         if (view.ends_with('/')) continue;
-        if (!PackagePath::Check(view, "ZipArchive")) continue;
+        if (const char* problem = PackagePath::Problem(view)) {
+            if (leftOut++ == 0) firstProblem = problem;
+            continue;
+        }
         archive->mIndex.emplace(std::string(view), static_cast<std::uint64_t>(i));
+    }
+    if (leftOut > 0) {
+        // One line for the whole archive: a hostile one may hold thousands of such names.
+        Log::Warning("[ZipArchive] Left out {} entries with unsafe names; the first: {}", leftOut, firstProblem);
     }
     return archive;
 }

@@ -5,8 +5,8 @@
 // MaxEntries entries is refused when it opens, and an entry is read by inflating it in chunks
 // and counting the bytes as they come, stopping with an error as soon as it grows past
 // MaxEntryBytes whatever size its header claims. Entry names that fail the package path check
-// are left out of the index (and logged); folder entries are skipped. Reads are serialised, so
-// one archive may be read from several threads.
+// are left out of the index (one log line says how many); folder entries are skipped. Reads are
+// serialised, so one archive may be read from several threads.
 #pragma once
 
 #include <cstdint>

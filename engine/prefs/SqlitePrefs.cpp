@@ -22,10 +22,6 @@ public:
     bool Ok() const { return mRc == SQLITE_OK; }
     sqlite3_stmt* Get() const { return mStmt; }
     int Step() { return sqlite3_step(mStmt); }
-    void Reset() {
-        sqlite3_reset(mStmt);
-        sqlite3_clear_bindings(mStmt);
-    }
 
 private:
     sqlite3_stmt* mStmt = nullptr;
@@ -56,6 +52,8 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file) : mFile(std::move(file)) {
 }
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::OpenIn(const std::filesystem::path& dataFolder) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
     return std::make_unique<SqlitePrefs>(dataFolder / FILE_NAME);
 }
 
@@ -76,7 +74,11 @@ bool SqlitePrefs::open() {
     }
     return exec(mDb, "PRAGMA journal_mode=WAL") && exec(mDb, "PRAGMA synchronous=NORMAL") &&
            exec(mDb,
-                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)") &&
+           sqlite3_prepare_v3(mDb, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                              SQLITE_PREPARE_PERSISTENT, &mUpsert, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(mDb, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &mRemove,
+                              nullptr) == SQLITE_OK;
 }
 
 bool SqlitePrefs::load() {
@@ -105,6 +107,10 @@ bool SqlitePrefs::load() {
 }
 
 void SqlitePrefs::close() {
+    sqlite3_finalize(mUpsert);
+    sqlite3_finalize(mRemove);
+    mUpsert = nullptr;
+    mRemove = nullptr;
     if (mDb != nullptr) sqlite3_close(mDb);
     mDb = nullptr;
 }
@@ -175,30 +181,26 @@ bool SqlitePrefs::Save() {
 }
 
 bool SqlitePrefs::writePending() {
-    Statement upsert(mDb, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
-    Statement remove(mDb, "DELETE FROM prefs WHERE key = ?1");
-    if (!upsert.Ok() || !remove.Ok()) return false;
     for (const std::string& key : mPending) {
         const PrefValue* found = mCache.Find(key);
-        Statement& statement = found == nullptr ? remove : upsert;
-        sqlite3_stmt* s = statement.Get();
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_stmt* s = found == nullptr ? mRemove : mUpsert;
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (found != nullptr) {
-            const PrefValue& value = *found;
-            if (const int* i = std::get_if<int>(&value)) {
+            if (const int* i = std::get_if<int>(found)) {
                 sqlite3_bind_int(s, 2, static_cast<int>(StoredType::Int));
                 sqlite3_bind_int(s, 3, *i);
-            } else if (const float* f = std::get_if<float>(&value)) {
+            } else if (const float* f = std::get_if<float>(found)) {
                 sqlite3_bind_int(s, 2, static_cast<int>(StoredType::Float));
                 sqlite3_bind_double(s, 3, *f);
             } else {
-                const auto& text = std::get<std::string>(value);
+                const auto& text = std::get<std::string>(*found);
                 sqlite3_bind_int(s, 2, static_cast<int>(StoredType::String));
-                sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
             }
         }
-        const int rc = statement.Step();
-        statement.Reset();
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
         if (rc != SQLITE_DONE) return false;
     }
     return true;

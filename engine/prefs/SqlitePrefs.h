@@ -16,6 +16,7 @@
 #include <set>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -61,6 +62,9 @@ private:
 
     std::filesystem::path mFile;
     sqlite3* mDb = nullptr;
+    // Prepared once per open file; every save binds its keys and values to them.
+    sqlite3_stmt* mUpsert = nullptr;
+    sqlite3_stmt* mRemove = nullptr;
     MemoryPrefs mCache;
     std::set<std::string, std::less<>> mPending;
 };

@@ -84,7 +84,7 @@ TEST(ZipArchiveTest, EntriesWithUnsafeNamesAreLeftOut) {
         test::MakeZip({{"../evil.json", "x"}, {"/abs.json", "x"}, {"ok.json", "{}"}, {"sub/", ""}}), SMALL, error);
     ASSERT_NE(archive, nullptr) << error;
     EXPECT_EQ(archive->EntryNames(), std::vector<std::string>{"ok.json"});
-    EXPECT_TRUE(log.Contains("[ZipArchive] Refused path \"../evil.json\""));
+    EXPECT_TRUE(log.Contains("[ZipArchive] Left out 2 entries with unsafe names; the first: relative segment"));
     EXPECT_FALSE(archive->Read("../evil.json", error).has_value());
 }
 

@@ -97,6 +97,14 @@ TEST_F(SqlitePrefsTest, CorruptedFileIsMovedAsideAndAFreshStoreUsed) {
     mDir.Write(SqlitePrefs::FILE_NAME, garbage);
     Open();
     EXPECT_TRUE(std::filesystem::exists(mDir / "prefs.sqlite3.corrupt-2"));
+
+    // Something that cannot be opened as a file at all is moved aside the same way.
+    std::filesystem::remove(mDir / SqlitePrefs::FILE_NAME);
+    std::filesystem::create_directory(mDir / SqlitePrefs::FILE_NAME);
+    auto fresh = Open();
+    EXPECT_TRUE(std::filesystem::is_directory(mDir / "prefs.sqlite3.corrupt-3"));
+    fresh->SetInt("level", 4);
+    EXPECT_TRUE(fresh->Save());
 }
 
 TEST_F(SqlitePrefsTest, DamagedPagesAreDetectedAtOpen) {

@@ -1,0 +1,141 @@
+#include "engine/device/Settings.h"
+
+#include "engine/io/FolderResources.h"
+#include "engine/log/Log.h"
+#include "engine/net/UrlParts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+const SettingDefinition* find(std::string_view key) {
+    const auto& all = Settings::Definitions();
+    auto it = std::find_if(all.begin(), all.end(), [&](const SettingDefinition& d) { return key == d.Key; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+// A key from outside input, safe to print.
+std::string shownKey(std::string_view key) {
+    std::string out;
+    for (char c : key.substr(0, 64)) out.push_back(c >= 0x20 && c < 0x7f ? c : '?');
+    return out;
+}
+
+}  // namespace
+
+const std::vector<SettingDefinition>& Settings::Definitions() {
+    // Development defaults in the shape of the real values (ids: a letter and 13 hex digits;
+    // keys: 32 hex digits) that reach no real account. A release build supplies its own through
+    // settings.json or the command line.
+    static const std::vector<SettingDefinition> definitions = {
+        {AD_APP_ID, "a0000000000000", false},
+        {AD_APP_KEY, "00000000000000000000000000000000", true},
+        {AD_PLACEMENT_REWARDED, "b0000000000001", false},
+        {AD_PLACEMENT_INTERSTITIAL, "b0000000000002", false},
+        {AD_PLACEMENT_BANNER, "b0000000000003", false},
+        {PRODUCT_ANALYTICS_KEY, "00000000000000000000000000000000", true},
+        {PRODUCT_ANALYTICS_ENDPOINT, "", false},
+        {APP_METRICS_KEY, "vellmoor-dev-metrics-key", true},
+        {APP_METRICS_ENDPOINT, "", false},
+        {ATTRIBUTION_KEY, "vellmoor-dev-attribution-key", true},
+        {ATTRIBUTION_ENDPOINT, "", false},
+        {APP_EVENTS_APP_ID, "vellmoor-dev-app-events", false},
+        {APP_EVENTS_ENDPOINT, "", false},
+        {PROBE_URL, "https://example.com/", false},
+        {CONTENT_HOST, "https://content.vellmoor.example/", false},
+        {PRIVACY_HOST, "https://vellmoor.example/", false},
+    };
+    return definitions;
+}
+
+Settings::Settings() {
+    for (const auto& definition : Definitions()) mValues.emplace(definition.Key, definition.Default);
+}
+
+Settings Settings::Load(const std::filesystem::path& dataFolder, const std::vector<std::string>& overrides) {
+    Settings settings;
+    settings.ApplyFile(dataFolder / FILE_NAME);
+    for (const auto& keyValue : overrides) settings.ApplyOverride(keyValue);
+    return settings;
+}
+
+bool Settings::ApplyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return true;
+    std::string error;
+    auto bytes = FolderResources::ReadFile(file, error);
+    if (!bytes) {
+        Log::Error("[Settings] {}", error);
+        return false;
+    }
+    const auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Log::Error("[Settings] {} is not a JSON object; using the build's settings", file.string());
+        return false;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) {
+            Log::Warning("[Settings] {}: {} is not a string; ignored", file.string(), shownKey(key));
+            continue;
+        }
+        if (!Set(key, value.get<std::string>())) {
+            Log::Warning("[Settings] {}: unknown setting {}; ignored", file.string(), shownKey(key));
+        }
+    }
+    return true;
+}
+
+bool Settings::ApplyOverride(std::string_view keyValue) {
+    const std::size_t equals = keyValue.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        // The text may hold a secret typed without its key: print none of it.
+        Log::Error("[Settings] Ignoring an override that is not KEY=VALUE");
+        return false;
+    }
+    const std::string_view key = keyValue.substr(0, equals);
+    if (!Set(key, std::string(keyValue.substr(equals + 1)))) {
+        Log::Error("[Settings] Ignoring the override of unknown setting {}", shownKey(key));
+        return false;
+    }
+    return true;
+}
+
+bool Settings::Set(std::string_view key, std::string value) {
+    auto it = mValues.find(key);
+    if (it == mValues.end()) return false;
+    it->second = std::move(value);
+    return true;
+}
+
+std::string Settings::Get(std::string_view key) const {
+    auto it = mValues.find(key);
+    return it == mValues.end() ? std::string() : it->second;
+}
+
+bool Settings::IsSecret(std::string_view key) {
+    const auto* definition = find(key);
+    return definition != nullptr && definition->Secret;
+}
+
+bool Settings::IsKnown(std::string_view key) { return find(key) != nullptr; }
+
+std::vector<std::string> Settings::BrowserHosts() const {
+    std::vector<std::string> hosts;
+    for (const char* key : {PRIVACY_HOST, CONTENT_HOST}) {
+        if (auto parts = UrlParts::Parse(Get(key))) hosts.push_back(parts->Host);
+    }
+    return hosts;
+}
+
+std::string Settings::Dump() const {
+    std::string out;
+    for (const auto& definition : Definitions()) {
+        out += fmt::format("{}={}\n", definition.Key, definition.Secret ? REDACTED : Get(definition.Key));
+    }
+    return out;
+}
+
+}  // namespace engine
