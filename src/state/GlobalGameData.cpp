@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/task/TaskHost.h"
+#include "src/analytics/AMPManager.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/shop/ConfigsLoader.h"
@@ -21,6 +22,7 @@ namespace vellmoor {
 namespace {
 
 using analytics::AdsTargetingAnalyticsManager;
+using analytics::AMPManager;
 using analytics::GameEventsAnalyticsManager;
 
 struct GlobalGameDataStatics final {
@@ -218,6 +220,7 @@ void GlobalGameData::SetLevel(int level) {
     s.levelDifficulty = LevelSettings::GetLevel(level);
     s.mStarsScore = 0;
     s.OnLevelChangedEvent.Invoke(level);
+    AMPManager::SetUserProperties();
 }
 
 void GlobalGameData::LevelIncrease() { SetLevel(state().level + 1); }
@@ -336,6 +339,11 @@ const std::vector<std::pair<ParamGroupTypes, int>>& GlobalGameData::AvailableCoh
     return state().mAvailableCohortGroups;
 }
 
+void GlobalGameData::SetCohort(int cohortType, ParamGroupTypes group) {
+    state().mCurCohortType = cohortType;
+    GameConfig::SetParamsGroupForCohort(group);
+}
+
 void GlobalGameData::checkAvailableCohortGroups() {
     auto& s = state();
     auto& map = s.mAvailableCohortGroups;
@@ -417,8 +425,8 @@ void GlobalGameData::initCohort(bool versionChanged) {
             engine::Log::Info("[COHORT] Main Added; new name:{}", name);
         }
     }
-    s.mCurCohortType = prefs().GetInt(SAVEDATA_COHORTMAIN_TYPE, static_cast<int>(CohortTypes::A));
-    GameConfig::SetParamsGroupForCohort(static_cast<ParamGroupTypes>(prefs().GetInt(SAVEDATA_COHORTMAIN_SELECTEDGROUP, 0)));
+    SetCohort(prefs().GetInt(SAVEDATA_COHORTMAIN_TYPE, static_cast<int>(CohortTypes::A)),
+              static_cast<ParamGroupTypes>(prefs().GetInt(SAVEDATA_COHORTMAIN_SELECTEDGROUP, 0)));
 }
 
 // --- start-up ----------------------------------------------------------------------------------

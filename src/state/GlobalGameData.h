@@ -212,6 +212,9 @@ public:
     /// "ParamsOnStart_group:A/RatePopupShowLevel_group:B", for reporting.
     static const std::string& AvailableCohortGroupString();
     static const std::vector<std::pair<ParamGroupTypes, int>>& AvailableCohortGroups();
+    /// Puts the player in a cohort of a tested group as an assignment would, without storing it
+    /// (diagnostics and tests).
+    static void SetCohort(int cohortType, ParamGroupTypes group);
 
     // --- start-up and persistence ------------------------------------------------------------
     /// Runs the start-up on a task host and calls completeCallback at its end.

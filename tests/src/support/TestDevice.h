@@ -13,6 +13,7 @@ public:
     engine::DeviceLocale LocaleValue{"en", "US", ""};
     engine::ScreenInfo ScreenValue;
     bool LocaleFails = false;
+    std::string Version = "1.0.0";
 
     engine::DeviceLocale Locale() const override {
         if (LocaleFails) throw std::runtime_error("locale service down");
@@ -20,10 +21,10 @@ public:
     }
     engine::ScreenInfo Screen() const override { return ScreenValue; }
     void Vibrate(int) override {}
-    std::string AppVersion() const override { return "1.0"; }
-    std::string AppIdentifier() const override { return "test.vellmoor"; }
-    std::string DeviceId() const override { return "device"; }
-    std::filesystem::path DataFolder() const override { return {}; }
+    std::string AppVersion() const override { return Version; }
+    std::string AppIdentifier() const override { return "com.example.vellmoor"; }
+    std::string DeviceId() const override { return "test-device"; }
+    std::filesystem::path DataFolder() const override { return std::filesystem::temp_directory_path(); }
     bool OpenUrl(const std::string&) override { return false; }
 };
 
