@@ -1,12 +1,189 @@
+// The `vellmoor` program: the game in a window, the engine demo, and the play harness.
+//
+//   vellmoor                    the game in a window (the demo until the game exists)
+//   vellmoor demo               the engine demo in a window
+//   vellmoor --headless-demo    plays the demo without a window and prints what happened
+//   vellmoor sim [...] SCRIPT   the play harness (see the harness's header for the contract)
+//   vellmoor sim --stdin        the harness, one command a line, one JSON reply a line
+#include "engine/backend/headless/SimError.h"
+#include "engine/backend/headless/SimHarness.h"
+#include "engine/backend/sdl/SdlScreenshot.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/World.h"
+#include "engine/io/Package.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "src/app/demo/DemoApp.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr int EXIT_UNUSABLE = 2;
+
+struct SimCommandLine final {
+    std::string DataDir;
+    std::string Package;
+    std::string LogFile;
+    std::string Script;
+    std::uint64_t Seed = 1;
+    int Fps = 60;
+    bool Keep = false;
+    bool Stdin = false;
+};
+
+// A fresh folder under the system's temporary folder, removed with this object unless kept.
+class RunFolder final {
+public:
+    explicit RunFolder(bool keep) : mKeep(keep) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vellmoor-sim-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary data folder");
+        mPath = pattern;
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    ~RunFolder() {
+        std::error_code ec;
+        if (mKeep) {
+            std::fprintf(stderr, "data folder kept: %s\n", mPath.c_str());
+        } else {
+            std::filesystem::remove_all(mPath, ec);
+        }
+    }
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+    bool mKeep;
+};
+
+void registerApplication(engine::SimRegistry& registry) {
+    vellmoor::demo::DemoApp::Register(registry);
+    registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
+        try {
+            engine::SdlScreenshot::Capture(world, file);
+        } catch (const std::runtime_error& e) {
+            throw engine::SimError(e.what());
+        }
+    });
+}
+
+int runSim(const SimCommandLine& args) {
+    if (args.Stdin == !args.Script.empty()) {
+        std::fprintf(stderr, "vellmoor sim: give either a SCRIPT or --stdin\n");
+        return EXIT_UNUSABLE;
+    }
+    std::ifstream script;
+    if (!args.Stdin) {
+        script.open(args.Script);
+        if (!script) {
+            std::fprintf(stderr, "vellmoor sim: cannot read %s\n", args.Script.c_str());
+            return EXIT_UNUSABLE;
+        }
+    }
+    if (!args.Package.empty() && !engine::Package::Open(args.Package)) {
+        std::fprintf(stderr, "vellmoor sim: no package at %s\n", args.Package.c_str());
+        return EXIT_UNUSABLE;
+    }
+    std::FILE* log = stderr;
+    if (!args.LogFile.empty()) {
+        log = std::fopen(args.LogFile.c_str(), "w");
+        if (log == nullptr) {
+            std::fprintf(stderr, "vellmoor sim: cannot write %s\n", args.LogFile.c_str());
+            return EXIT_UNUSABLE;
+        }
+    }
+    engine::Log::SetConsole(log);
+
+    int status = 0;
+    {
+        std::unique_ptr<RunFolder> temporary;
+        engine::SimOptions options;
+        options.Fps = args.Fps;
+        options.Seed = args.Seed;
+        options.Package = args.Package;
+        std::error_code ec;
+        if (args.DataDir.empty()) {
+            temporary = std::make_unique<RunFolder>(args.Keep);
+            options.DataFolder = temporary->Path();
+        } else if (std::filesystem::create_directories(args.DataDir, ec); ec) {
+            std::fprintf(stderr, "vellmoor sim: cannot make %s: %s\n", args.DataDir.c_str(), ec.message().c_str());
+            status = EXIT_UNUSABLE;
+        } else {
+            options.DataFolder = args.DataDir;
+        }
+        if (status == 0) {
+            engine::SimRegistry registry;
+            registerApplication(registry);
+            engine::SimHarness harness(registry, std::move(options));
+            status = args.Stdin ? harness.RunInteractive(std::cin, std::cout)
+                                : harness.RunScript(script, args.Script, std::cout, std::cerr);
+        }
+    }
+    std::cout.flush();
+    engine::Log::SetConsole(stderr);
+    if (log != stderr) std::fclose(log);
+    return status;
+}
+
+// The player's data folder: $XDG_DATA_HOME/vellmoor, else ~/.local/share/vellmoor.
+std::filesystem::path playerDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "vellmoor";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : ".") / ".local/share/vellmoor";
+}
+
+int runWindow(const engine::Composition& composition) {
+    engine::LaunchSettings launch;
+    launch.DataFolder = playerDataFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(launch.DataFolder, ec);
+    launch.Package = engine::Package::InstalledLocation().string();
+    return engine::SdlWindow::Run({}, [&](engine::World& world) {
+        world.ProvideService<engine::IPrefs>(engine::SqlitePrefs::OpenIn(launch.DataFolder));
+        if (auto package = engine::Package::Open(launch.Package)) world.ProvideService<engine::IResources>(std::move(package));
+        composition(world, launch);
+    });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Vellmoor"};
+    CLI::App app{"Vellmoor, a hidden-object game"};
+    app.require_subcommand(0, 1);
     bool headlessDemo = false;
     app.add_flag("--headless-demo", headlessDemo, "play the demo without a window and print what happened");
-    CLI11_PARSE(app, argc, argv);
-    std::puts("vellmoor: nothing to run yet");
-    return 0;
+    CLI::App* demo = app.add_subcommand("demo", "the engine demo in a window");
+    CLI::App* sim = app.add_subcommand("sim", "the headless play harness");
+    SimCommandLine simArgs;
+    sim->add_option("--data-dir", simArgs.DataDir, "data folder (default: a fresh temporary one)");
+    sim->add_option("--package", simArgs.Package, "application package, a folder or a zip");
+    sim->add_option("--seed", simArgs.Seed, "seed of the random source");
+    sim->add_option("--fps", simArgs.Fps, "harness frame rate")->check(CLI::Range(1, 100000));
+    sim->add_flag("--keep", simArgs.Keep, "keep the temporary data folder");
+    sim->add_option("--log", simArgs.LogFile, "write log lines to this file instead of standard error");
+    sim->add_flag("--stdin", simArgs.Stdin, "read commands from standard input, answer each with a JSON line");
+    sim->add_option("SCRIPT", simArgs.Script, "script of commands");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : EXIT_UNUSABLE;
+    }
+
+    if (*sim) return runSim(simArgs);
+    if (headlessDemo) {
+        RunFolder folder(false);
+        return vellmoor::demo::DemoApp::RunHeadless(std::cout, folder.Path());
+    }
+    engine::SimRegistry registry;
+    registerApplication(registry);
+    if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition());
+    return runWindow(registry.GetComposition());
 }

@@ -1,0 +1,26 @@
+// What a backend tells the application's composition about the run it is part of: where the
+// player's data and the application package are, and whether anything is shown.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class World;
+
+struct LaunchSettings final {
+    /// The persistent data folder (preferences, logs, downloaded content); it exists.
+    std::filesystem::path DataFolder;
+    /// The application package: a folder or a zip file.
+    std::string Package;
+    /// True when no window exists (the harness, the headless demo).
+    bool Headless = false;
+};
+
+/// Builds the application into a fresh World whose platform services are already provided:
+/// the game's own services and scenes, then the first scene load. Called on every cold start.
+using Composition = std::function<void(World&, const LaunchSettings&)>;
+
+}  // namespace engine

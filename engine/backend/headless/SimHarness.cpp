@@ -1,0 +1,483 @@
+#include "engine/backend/headless/SimHarness.h"
+
+#include "engine/backend/headless/SimDevice.h"
+#include "engine/backend/headless/SimError.h"
+#include "engine/backend/headless/SnapshotQuery.h"
+#include "engine/input/Input.h"
+#include "engine/io/Package.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+json prefValue(const PrefValue& value) {
+    return std::visit([](const auto& v) { return json(v); }, value);
+}
+
+// "±HH:MM" as a time span.
+TimeSpan parseOffset(const std::string& text) {
+    int hours = 0;
+    int minutes = 0;
+    char sign = 0;
+    char colon = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%c%2d%c%2d%c", &sign, &hours, &colon, &minutes, &extra) != 4 ||
+        (sign != '+' && sign != '-') || colon != ':' || text.size() != 6 || hours > 14 || minutes > 59) {
+        throw SimError(fmt::format("'{}' is not an offset ±HH:MM", text));
+    }
+    const TimeSpan span = TimeSpan::FromMinutes(hours * 60 + minutes);
+    return sign == '-' ? -span : span;
+}
+
+DateTime parseClock(const std::string& text) {
+    auto date = DateTime::ParseIso8601(text);
+    if (!date) throw SimError(fmt::format("'{}' is not an ISO-8601 date and time", text));
+    return *date;
+}
+
+// An expect-style condition: PATH OP [VALUE].
+void checkCondition(const SimArgs& args, std::size_t valueIndex) {
+    if (auto error = SnapshotQuery::PathError(args.Text(0))) throw SimError(*error);
+    const std::string& op = args.Text(1);
+    if (!SnapshotQuery::IsOperator(op)) throw SimError(fmt::format("unknown operator '{}'", op));
+    if (op != "absent" && !args.Has(valueIndex)) throw SimError(fmt::format("'{}' needs a value", op));
+}
+
+// A command handler that has no reply.
+template <class F>
+auto act(F f) {
+    return [f](SimHarness& harness, const SimArgs& args) -> std::optional<json> {
+        f(harness, args);
+        return std::nullopt;
+    };
+}
+
+// Whether the path names an object when inactive ones count too (to tell hidden from missing).
+bool findInactive(const World& world, std::string_view path) {
+    std::vector<const GameObject*> level(world.Roots().begin(), world.Roots().end());
+    bool first = true;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        std::vector<const GameObject*> found;
+        std::vector<const GameObject*> stack(level.rbegin(), level.rend());
+        if (!first) {
+            stack.clear();
+            for (const GameObject* o : level) stack.insert(stack.end(), o->Children().rbegin(), o->Children().rend());
+        }
+        while (!stack.empty()) {
+            const GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->Name() == name) found.push_back(o);
+            stack.insert(stack.end(), o->Children().rbegin(), o->Children().rend());
+        }
+        if (found.empty()) return false;
+        level = std::move(found);
+        first = false;
+    }
+    return true;
+}
+
+int framesFor(double seconds, int fps) { return static_cast<int>(std::ceil(seconds * fps - 1e-9)); }
+
+}  // namespace
+
+SimHarness::SimHarness(SimRegistry& registry, SimOptions options)
+    : mRegistry(registry), mOptions(std::move(options)), mBackend(mOptions.Fps, mOptions.Seed) {
+    if (!mOptions.OpenPrefs) {
+        mOptions.OpenPrefs = [](const std::filesystem::path& folder) -> std::unique_ptr<IPrefs> {
+            return SqlitePrefs::OpenIn(folder);
+        };
+    }
+    registerGenericCommands();
+    mLogListener = Log::AddListener([this](LogLevel, std::string_view line) {
+        std::lock_guard lock(mLogMutex);
+        mLogLines.emplace_back(line);
+    });
+}
+
+SimHarness::~SimHarness() {
+    if (mBackend.IsRunning()) mBackend.Kill();
+    Log::RemoveListener(mLogListener);
+}
+
+World& SimHarness::GetWorld() {
+    if (!mBackend.IsRunning()) throw SimError("the application is not running");
+    return mBackend.GetWorld();
+}
+
+void SimHarness::RunFrames(int count) {
+    GetWorld();
+    mBackend.Frames(count);
+}
+
+IPrefs& SimHarness::Prefs() {
+    if (mBackend.IsRunning()) {
+        World& world = mBackend.GetWorld();
+        if (!world.HasService<IPrefs>()) throw SimError("the application has no preferences store");
+        return world.Service<IPrefs>();
+    }
+    if (!mStoredPrefs) mStoredPrefs = mOptions.OpenPrefs(mOptions.DataFolder);
+    return *mStoredPrefs;
+}
+
+void SimHarness::startApplication(bool restart) {
+    if (mEverStarted != restart) {
+        throw SimError(restart ? "restart needs an application that was started and ended"
+                               : "the application was started already; use restart after kill or quit");
+    }
+    if (!mRegistry.GetComposition()) throw SimError("no composition is registered");
+    mEverStarted = true;
+    std::unique_ptr<IPrefs> prefs = std::move(mStoredPrefs);
+    if (prefs) prefs->Save();
+    LaunchSettings launch{mOptions.DataFolder, mOptions.Package, true};
+    mBackend.Start([this, &prefs, launch](World& world) {
+        world.Static<Screen>().Set(mScreen.Width, mScreen.Height, mScreen.Dpi);
+        world.ProvideService<IDevice>(std::make_unique<SimDevice>(mLocale, mScreen, mOptions.DataFolder));
+        world.ProvideService<IPrefs>(prefs ? std::move(prefs) : mOptions.OpenPrefs(mOptions.DataFolder));
+        if (auto package = mOptions.Package.empty() ? Package::OpenInstalled() : Package::Open(mOptions.Package)) {
+            world.ProvideService<IResources>(std::move(package));
+        }
+        mRegistry.GetComposition()(world, launch);
+    });
+}
+
+json SimHarness::Snapshot(const std::string* label, bool consumeLog) {
+    json snapshot = json::object();
+    if (label != nullptr) snapshot["label"] = *label;
+    if (mBackend.IsRunning()) {
+        World& world = mBackend.GetWorld();
+        snapshot["frame"] = world.GetTime().FrameCount();
+        snapshot["game_time"] = world.GetTime().GameTime();
+        snapshot["utc"] = world.Clock().UtcNow().ToIso8601();
+        for (const auto& [name, section] : mRegistry.SnapshotSections()) {
+            json value = section(world);
+            if (!value.is_null()) snapshot[name] = std::move(value);
+        }
+    }
+    if (mBackend.IsRunning() || mStoredPrefs) {
+        json prefs = json::object();
+        for (const auto& [key, value] : Prefs().Entries()) prefs[key] = prefValue(value);
+        snapshot["prefs"] = std::move(prefs);
+    }
+    std::lock_guard lock(mLogMutex);
+    snapshot["log"] = mLogLines;
+    if (consumeLog) mLogLines.clear();
+    return snapshot;
+}
+
+void SimHarness::waitUntil(const SimArgs& args) {
+    const std::string& path = args.Text(0);
+    const std::string& op = args.Text(1);
+    const bool absent = op == "absent";
+    const std::string value = absent ? std::string() : args.Text(2);
+    const std::size_t timeoutIndex = absent ? 2 : 3;
+    const double timeout = args.Has(timeoutIndex) ? args.NonNegative(timeoutIndex) : WAIT_UNTIL_TIMEOUT;
+    const int limit = framesFor(timeout, mOptions.Fps);
+    std::optional<std::string> failure;
+    for (int frame = 0;; ++frame) {
+        failure = SnapshotQuery::Check(Snapshot(nullptr, false), path, op, value);
+        if (!failure) return;
+        if (frame == limit) break;
+        RunFrames(1);
+    }
+    throw SimError(fmt::format("still not true after {} s: {}", timeout, *failure));
+}
+
+void SimHarness::Tap(Vec2 position) {
+    Input& input = GetWorld().GetInput();
+    input.TouchDown(0, position);
+    RunFrames(1);
+    input.TouchUp(0, position);
+    RunFrames(1);
+}
+
+void SimHarness::drag(const SimArgs& args) {
+    const Vec2 from{static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
+    const Vec2 to{static_cast<float>(args.Number(2)), static_cast<float>(args.Number(3))};
+    const int frames = args.Has(4) ? args.Positive(4) : GESTURE_FRAMES;
+    Input& input = GetWorld().GetInput();
+    input.TouchDown(0, from);
+    RunFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        input.TouchMove(0, Vec2::Lerp(from, to, static_cast<float>(i) / frames));
+        RunFrames(1);
+    }
+    input.TouchUp(0, to);
+    RunFrames(1);
+}
+
+void SimHarness::pinch(const SimArgs& args) {
+    const Vec2 centre{static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
+    const float from = static_cast<float>(args.NonNegative(2));
+    const float to = static_cast<float>(args.NonNegative(3));
+    const int frames = args.Has(4) ? args.Positive(4) : GESTURE_FRAMES;
+    Input& input = GetWorld().GetInput();
+    using Report = void (Input::*)(int, Vec2);
+    auto fingers = [&](float distance, Report report) {
+        (input.*report)(0, centre - Vec2(distance * 0.5f, 0.0f));
+        (input.*report)(1, centre + Vec2(distance * 0.5f, 0.0f));
+    };
+    fingers(from, &Input::TouchDown);
+    RunFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        fingers(Lerp(from, to, static_cast<float>(i) / frames), &Input::TouchMove);
+        RunFrames(1);
+    }
+    fingers(to, &Input::TouchUp);
+    RunFrames(1);
+}
+
+void SimHarness::press(const std::string& path) {
+    World& world = GetWorld();
+    GameObject* object = world.FindPath(path);
+    if (object == nullptr) {
+        throw SimError(findInactive(world, path) ? fmt::format("'{}' is hidden (inactive)", path)
+                                                 : fmt::format("no object at '{}'", path));
+    }
+    auto* button = object->GetComponent<Selectable>();
+    auto* rect = object->GetComponent<RectTransform>();
+    if (button == nullptr || rect == nullptr) throw SimError(fmt::format("'{}' is not a UI button", path));
+    if (!button->IsActiveAndEnabled() || CanvasGroup::GroupAlpha(*object) <= 0.0f) {
+        throw SimError(fmt::format("'{}' is hidden", path));
+    }
+    if (!button->IsInteractable()) throw SimError(fmt::format("'{}' is not interactable", path));
+    const Vec2 centre = rect->ScreenRect().Center();
+    const Screen& screen = world.Static<Screen>();
+    if (!Rect{0, 0, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())}.Contains(centre)) {
+        throw SimError(fmt::format("'{}' is off the screen", path));
+    }
+    const GameObject* hit = world.GetInput().HitTest(centre).Object;
+    if (hit != object) {
+        throw SimError(fmt::format("'{}' is covered by '{}'", path, hit != nullptr ? hit->Name() : std::string("nothing")));
+    }
+    Tap(centre);
+}
+
+std::optional<json> SimHarness::RunLine(int number, std::string_view text) {
+    auto line = SimScript::ParseLine(mRegistry, number, text);
+    if (!line) return std::nullopt;
+    const SimCommandSpec& spec = *line->Spec;
+    if (spec.Phase == SimPhase::BeforeStart && IsRunning()) {
+        throw SimError(fmt::format("{} must come before start (or after kill / quit)", line->Name));
+    }
+    if (spec.Phase == SimPhase::DuringPlay && !IsRunning()) {
+        throw SimError(fmt::format("{} needs a running application (start first)", line->Name));
+    }
+    try {
+        return spec.Run(*this, line->Args);
+    } catch (const SimError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw SimError(fmt::format("{} failed: {}", line->Name, e.what()));
+    }
+}
+
+int SimHarness::RunScript(std::istream& script, const std::string& name, std::ostream& out, std::ostream& errors) {
+    std::vector<std::pair<int, std::string>> lines;
+    std::string text;
+    bool malformed = false;
+    for (int number = 1; std::getline(script, text); ++number) {
+        try {
+            if (SimScript::ParseLine(mRegistry, number, text)) lines.emplace_back(number, text);
+        } catch (const SimError& e) {
+            errors << name << ':' << number << ": " << e.what() << '\n';
+            malformed = true;
+        }
+    }
+    if (malformed) return 2;
+    for (const auto& [number, line] : lines) {
+        try {
+            if (auto reply = RunLine(number, line)) out << reply->dump() << '\n';
+        } catch (const SimError& e) {
+            errors << name << ':' << number << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
+    out.flush();
+    return 0;
+}
+
+int SimHarness::RunInteractive(std::istream& in, std::ostream& out) {
+    int status = 0;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        json reply;
+        try {
+            auto parsed = SimScript::ParseLine(mRegistry, number, text);
+            if (!parsed) continue;
+            try {
+                auto answer = RunLine(number, text);
+                reply = answer ? std::move(*answer) : json{{"ok", true}};
+            } catch (const SimError& e) {
+                reply = {{"ok", false}, {"error", e.what()}};
+                status = std::max(status, 1);
+            }
+        } catch (const SimError& e) {
+            reply = {{"ok", false}, {"error", fmt::format("line {}: {}", number, e.what())}};
+            status = 2;
+        }
+        out << reply.dump() << std::endl;
+    }
+    return status;
+}
+
+void SimHarness::registerGenericCommands() {
+    auto add = [this](const char* name, SimCommandSpec spec) {
+        if (mRegistry.FindCommand(name) == nullptr) mRegistry.AddCommand(name, std::move(spec));
+    };
+    using P = SimPhase;
+
+    add("prefs.int", {P::BeforeStart, 2, 2, false, [](const SimArgs& a) { a.Int(1); },
+                      act([](SimHarness& h, const SimArgs& a) {
+                          h.Prefs().SetInt(a.Text(0), a.Int(1));
+                      })});
+    add("prefs.float", {P::BeforeStart, 2, 2, false, [](const SimArgs& a) { a.Number(1); },
+                        act([](SimHarness& h, const SimArgs& a) {
+                            h.Prefs().SetFloat(a.Text(0), static_cast<float>(a.Number(1)));
+                        })});
+    add("prefs.string", {P::BeforeStart, 2, 2, true, nullptr, act([](SimHarness& h, const SimArgs& a) {
+                             h.Prefs().SetString(a.Text(0), a.Text(1));
+                         })});
+    add("prefs.delete", {P::BeforeStart, 1, 1, false, nullptr, act([](SimHarness& h, const SimArgs& a) {
+                             h.Prefs().DeleteKey(a.Text(0));
+                         })});
+    add("clock", {P::BeforeStart, 1, 1, false, [](const SimArgs& a) { parseClock(a.Text(0)); },
+                  act([](SimHarness& h, const SimArgs& a) {
+                      h.mBackend.Clock().Set(parseClock(a.Text(0)));
+                  })});
+    add("tz", {P::BeforeStart, 1, 1, false, [](const SimArgs& a) { parseOffset(a.Text(0)); },
+               act([](SimHarness& h, const SimArgs& a) {
+                   h.mBackend.Clock().SetOffset(parseOffset(a.Text(0)));
+               })});
+    add("locale", {P::BeforeStart, 1, 3, false, nullptr, act([](SimHarness& h, const SimArgs& a) {
+                       h.mLocale = {a.Text(0), a.Has(1) ? a.Text(1) : "", a.Has(2) ? a.Text(2) : ""};
+                   })});
+    add("screen", {P::BeforeStart, 2, 3, false,
+                   [](const SimArgs& a) {
+                       a.Positive(0);
+                       a.Positive(1);
+                       if (a.Has(2) && a.Number(2) <= 0) throw SimError("the density must be positive");
+                   },
+                   act([](SimHarness& h, const SimArgs& a) {
+                       h.mScreen.Width = a.Int(0);
+                       h.mScreen.Height = a.Int(1);
+                       if (a.Has(2)) h.mScreen.Dpi = static_cast<float>(a.Number(2));
+                   })});
+    add("start", {P::BeforeStart, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
+                      h.startApplication(false);
+                  })});
+    add("restart", {P::BeforeStart, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
+                        h.startApplication(true);
+                    })});
+    add("frames", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Positive(0); },
+                   act([](SimHarness& h, const SimArgs& a) {
+                       h.RunFrames(a.Int(0));
+                   })});
+    add("wait", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.NonNegative(0); },
+                 act([](SimHarness& h, const SimArgs& a) {
+                     const double seconds = a.NonNegative(0);
+                     World& world = h.GetWorld();
+                     const double until = world.GetTime().GameTime() + seconds;
+                     // Game time stands still at time scale 0; a wait must not last for ever.
+                     const int limit = framesFor(std::max(seconds * 100.0, 600.0), h.mOptions.Fps);
+                     for (int i = 0; world.GetTime().GameTime() + 1e-6 < until; ++i) {
+                         if (i == limit) throw SimError("game time stands still (time scale 0?)");
+                         h.RunFrames(1);
+                     }
+                 })});
+    add("wait_until", {P::DuringPlay, 2, 4, false,
+                       [](const SimArgs& a) {
+                           checkCondition(a, 2);
+                           const bool absent = a.Text(1) == "absent";
+                           if (absent && a.Size() > 3) throw SimError("absent takes no value");
+                           const std::size_t timeout = absent ? 2 : 3;
+                           if (a.Has(timeout)) a.NonNegative(timeout);
+                       },
+                       act([](SimHarness& h, const SimArgs& a) {
+                           h.waitUntil(a);
+                       })});
+    add("clock_advance", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Number(0); },
+                          act([](SimHarness& h, const SimArgs& a) {
+                              h.mBackend.Clock().Advance(TimeSpan::FromSeconds(a.Number(0)));
+                          })});
+    add("tap", {P::DuringPlay, 2, 2, false,
+                [](const SimArgs& a) {
+                    a.Number(0);
+                    a.Number(1);
+                },
+                act([](SimHarness& h, const SimArgs& a) {
+                    h.Tap({static_cast<float>(a.Number(0)), static_cast<float>(a.Number(1))});
+                })});
+    add("drag", {P::DuringPlay, 4, 5, false,
+                 [](const SimArgs& a) {
+                     for (std::size_t i = 0; i < 4; ++i) a.Number(i);
+                     if (a.Has(4)) a.Positive(4);
+                 },
+                 act([](SimHarness& h, const SimArgs& a) {
+                     h.drag(a);
+                 })});
+    add("pinch", {P::DuringPlay, 4, 5, false,
+                  [](const SimArgs& a) {
+                      a.Number(0);
+                      a.Number(1);
+                      a.NonNegative(2);
+                      a.NonNegative(3);
+                      if (a.Has(4)) a.Positive(4);
+                  },
+                  act([](SimHarness& h, const SimArgs& a) {
+                      h.pinch(a);
+                  })});
+    add("press", {P::DuringPlay, 1, 1, false, nullptr, act([](SimHarness& h, const SimArgs& a) {
+                      h.press(a.Text(0));
+                  })});
+    add("focus", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Choice(0, {"lost", "gained"}); },
+                  act([](SimHarness& h, const SimArgs& a) {
+                      h.mBackend.SetFocus(a.Text(0) == "gained");
+                  })});
+    add("kill", {P::DuringPlay, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
+                     h.mBackend.Kill();
+                 })});
+    add("quit", {P::DuringPlay, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
+                     h.mBackend.Quit();
+                 })});
+    add("dump", {P::Anytime, 0, 1, true, nullptr, [](SimHarness& h, const SimArgs& a) -> std::optional<json> {
+                     return h.Snapshot(a.Has(0) ? &a.Text(0) : nullptr, true);
+                 }});
+    add("screenshot", {P::DuringPlay, 1, 1, true,
+                       [](const SimArgs& a) {
+                           if (std::filesystem::path(a.Text(0)).extension() != ".png") {
+                               throw SimError("a screenshot is a .png file");
+                           }
+                       },
+                       act([](SimHarness& h, const SimArgs& a) {
+                           if (!h.mRegistry.GetScreenshotter()) throw SimError("this build cannot draw screenshots");
+                           h.mRegistry.GetScreenshotter()(h.GetWorld(), a.Text(0));
+                       })});
+    add("expect", {P::Anytime, 2, 3, true, [](const SimArgs& a) {
+                       checkCondition(a, 2);
+                       if (a.Text(1) == "absent" && a.Size() > 2) throw SimError("absent takes no value");
+                   },
+                   act([](SimHarness& h, const SimArgs& a) {
+                       const std::string value = a.Has(2) ? a.Text(2) : std::string();
+                       if (auto failure = SnapshotQuery::Check(h.Snapshot(nullptr, false), a.Text(0), a.Text(1), value)) {
+                           throw SimError(fmt::format("expect failed: {}", *failure));
+                       }
+                   })});
+}
+
+}  // namespace engine

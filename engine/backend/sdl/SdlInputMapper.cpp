@@ -1,0 +1,138 @@
+#include "engine/backend/sdl/SdlInputMapper.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void SdlInputMapper::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+    mWindowWidth = std::max(1, windowWidth);
+    mWindowHeight = std::max(1, windowHeight);
+    mPixelWidth = std::max(1, pixelWidth);
+    mPixelHeight = std::max(1, pixelHeight);
+}
+
+Vec2 SdlInputMapper::fromWindow(float x, float y) const {
+    const float sx = static_cast<float>(mPixelWidth) / static_cast<float>(mWindowWidth);
+    const float sy = static_cast<float>(mPixelHeight) / static_cast<float>(mWindowHeight);
+    return {x * sx, static_cast<float>(mPixelHeight) - y * sy};
+}
+
+Vec2 SdlInputMapper::fromNormalised(float x, float y) const {
+    return {x * static_cast<float>(mPixelWidth), (1.0f - y) * static_cast<float>(mPixelHeight)};
+}
+
+bool SdlInputMapper::anyTouchDown() const { return mMouseDown || mPinch.Active || !mFingers.empty(); }
+
+int SdlInputMapper::freeId() const {
+    for (int id = 0;; ++id) {
+        const bool used = std::any_of(mFingers.begin(), mFingers.end(), [id](const auto& f) { return f.second == id; });
+        if (!used && !(mMouseDown && id == 0) && !(mPinch.Active && id <= 1)) return id;
+    }
+}
+
+void SdlInputMapper::pinchFingers(TouchPhase phase, float distance) {
+    mPending.push_back({0, phase, mPinch.Centre - Vec2(distance * 0.5f, 0.0f)});
+    mPending.push_back({1, phase, mPinch.Centre + Vec2(distance * 0.5f, 0.0f)});
+}
+
+void SdlInputMapper::startPinch(Vec2 centre, bool fromWheel, double now) {
+    mPinch = {};
+    mPinch.Active = true;
+    mPinch.Centre = centre;
+    mPinch.DragStart = centre;
+    mPinch.FromWheel = fromWheel;
+    mPinch.LastWheel = now;
+    pinchFingers(TouchPhase::Began, mPinch.Distance);
+}
+
+void SdlInputMapper::Handle(const SDL_Event& event, double now) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID) return;
+            mMouse = fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && !anyTouchDown()) {
+                mMouseDown = true;
+                mPending.push_back({0, TouchPhase::Began, mMouse});
+            } else if (event.button.button == SDL_BUTTON_RIGHT && !anyTouchDown()) {
+                startPinch(mMouse, false, now);
+            }
+            return;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            mMouse = fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            if (mMouseDown) mPending.push_back({0, TouchPhase::Moved, mMouse});
+            if (mPinch.Active && !mPinch.FromWheel) {
+                mPinch.Target = std::max(PINCH_MIN_DISTANCE, PINCH_START_DISTANCE + (mMouse.Y - mPinch.DragStart.Y) * 2.0f);
+            }
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) return;
+            mMouse = fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && mMouseDown) {
+                mMouseDown = false;
+                mPending.push_back({0, TouchPhase::Ended, mMouse});
+            } else if (event.button.button == SDL_BUTTON_RIGHT && mPinch.Active && !mPinch.FromWheel) {
+                pinchFingers(TouchPhase::Ended, mPinch.Target);
+                mPinch = {};
+            }
+            return;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return;
+            if (!mPinch.Active) {
+                if (anyTouchDown()) return;
+                startPinch(mMouse, true, now);
+            }
+            if (!mPinch.FromWheel) return;
+            const float factor = std::pow(WHEEL_STEP, static_cast<float>(event.wheel.y));
+            mPinch.Target = std::max(PINCH_MIN_DISTANCE, mPinch.Target * factor);
+            mPinch.LastWheel = now;
+            return;
+        }
+        case SDL_FINGERDOWN: {
+            const int id = freeId();
+            mFingers[event.tfinger.fingerId] = id;
+            mPending.push_back({id, TouchPhase::Began, fromNormalised(event.tfinger.x, event.tfinger.y)});
+            return;
+        }
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            auto it = mFingers.find(event.tfinger.fingerId);
+            if (it == mFingers.end()) return;
+            const bool up = event.type == SDL_FINGERUP;
+            mPending.push_back({it->second, up ? TouchPhase::Ended : TouchPhase::Moved,
+                                fromNormalised(event.tfinger.x, event.tfinger.y)});
+            if (up) mFingers.erase(it);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void SdlInputMapper::Reset() {
+    mMouseDown = false;
+    mPinch = {};
+    mFingers.clear();
+    mPending.clear();
+}
+
+std::vector<SdlInputMapper::TouchEvent> SdlInputMapper::TakeFrame(double now) {
+    if (mPinch.Active) {
+        if (mPinch.Began && mPinch.Target != mPinch.Distance) {
+            mPinch.Distance = mPinch.Target;
+            pinchFingers(TouchPhase::Moved, mPinch.Distance);
+        } else if (mPinch.Began && mPinch.FromWheel && now - mPinch.LastWheel >= WHEEL_REST_SECONDS) {
+            pinchFingers(TouchPhase::Ended, mPinch.Distance);
+            mPinch = {};
+        }
+        mPinch.Began = mPinch.Active;
+    }
+    std::vector<TouchEvent> out;
+    out.swap(mPending);
+    return out;
+}
+
+}  // namespace engine

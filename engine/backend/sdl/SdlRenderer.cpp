@@ -1,0 +1,356 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int SPOT_MASK_DIVISOR = 4;
+
+Uint8 channel(float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255.0f)); }
+
+SDL_Color toSdl(Color c) { return {channel(c.R), channel(c.G), channel(c.B), channel(c.A)}; }
+
+Color multiply(Color a, Color b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
+
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void destroy(SDL_Texture*& texture) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    texture = nullptr;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
+    if (TTF_Init() != 0) Log::Error("[SdlRenderer] SDL_ttf: {}", TTF_GetError());
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, entry] : mTextures) {
+        destroy(entry.Plain);
+        destroy(entry.White);
+    }
+    for (auto& [key, entry] : mTexts) destroy(entry.Image);
+    destroy(mSpot.Mask);
+    for (auto& [key, font] : mFonts) {
+        if (font != nullptr) TTF_CloseFont(font);
+    }
+    TTF_Quit();
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    ++mDrawCount;
+    int width = 0;
+    SDL_GetRendererOutputSize(mRenderer, &width, &mOutputHeight);
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);
+
+    for (const DrawPass& pass : list.Passes) {
+        const SDL_Rect clip{static_cast<int>(std::floor(pass.Viewport.X)),
+                            static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
+                            static_cast<int>(std::ceil(pass.Viewport.Width)),
+                            static_cast<int>(std::ceil(pass.Viewport.Height))};
+        SDL_RenderSetClipRect(mRenderer, &clip);
+        if (pass.ClearViewport) {
+            const SDL_Color bg = toSdl(pass.Background);
+            SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, bg.a);
+            SDL_RenderFillRect(mRenderer, &clip);
+        }
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+        const std::uint32_t end = std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount,
+                                                          static_cast<std::uint32_t>(list.Commands.size()));
+        for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
+            const DrawCommand& command = list.Commands[i];
+            if (command.Type == DrawCommand::Kind::Text) {
+                if (command.TextIndex < list.Texts.size()) drawText(list, list.Texts[command.TextIndex]);
+            } else {
+                drawGeometry(list, command);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    evict();
+}
+
+void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command) {
+    if (command.VertexCount == 0 || command.IndexCount == 0) return;
+    if (std::size_t(command.FirstVertex) + command.VertexCount > list.Vertices.size() ||
+        std::size_t(command.FirstIndex) + command.IndexCount > list.Indices.size()) {
+        return;
+    }
+    const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
+    Color tint = command.Tint;
+    SDL_Texture* texture = nullptr;
+    bool uvFromBounds = false;
+    switch (shading) {
+        case Material::Shading::Sprite:
+            if (command.Tex != nullptr) texture = plainTexture(*command.Tex);
+            break;
+        case Material::Shading::Silhouette:
+            tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::White())).ToColor(), tint);
+            if (command.Tex != nullptr) texture = whiteTexture(*command.Tex);
+            break;
+        case Material::Shading::Spotlight:
+            tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::Black())).ToColor(), tint);
+            texture = spotlightMask(*command.Mat, static_cast<int>(std::ceil(command.Bounds.Width)),
+                                    static_cast<int>(std::ceil(command.Bounds.Height)));
+            uvFromBounds = true;
+            break;
+    }
+    if (command.Tex != nullptr && texture == nullptr && shading != Material::Shading::Spotlight) return;
+    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds)) return;
+
+    mScratchXy.resize(std::size_t(command.VertexCount) * 2);
+    mScratchUv.resize(std::size_t(command.VertexCount) * 2);
+    const Rect& b = command.Bounds;
+    for (std::uint32_t i = 0; i < command.VertexCount; ++i) {
+        const DrawVertex& v = list.Vertices[command.FirstVertex + i];
+        mScratchXy[i * 2] = v.Position.X;
+        mScratchXy[i * 2 + 1] = static_cast<float>(mOutputHeight) - v.Position.Y;
+        Vec2 uv = v.Uv;
+        if (uvFromBounds) {
+            uv = {b.Width > 0 ? (v.Position.X - b.X) / b.Width : 0.0f, b.Height > 0 ? (v.Position.Y - b.Y) / b.Height : 0.0f};
+        }
+        mScratchUv[i * 2] = uv.X;
+        mScratchUv[i * 2 + 1] = 1.0f - uv.Y;
+    }
+    mScratchColors.assign(command.VertexCount, toSdl(tint));
+    SDL_RenderGeometryRaw(mRenderer, texture, mScratchXy.data(), 2 * sizeof(float), mScratchColors.data(), sizeof(SDL_Color),
+                          texture != nullptr ? mScratchUv.data() : nullptr, 2 * sizeof(float),
+                          static_cast<int>(command.VertexCount), list.Indices.data() + command.FirstIndex,
+                          static_cast<int>(command.IndexCount), sizeof(std::uint32_t));
+}
+
+bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
+                                bool wholeTexture) {
+    // SDL's software renderer maps textures onto triangles with visible seams (and errors for
+    // vertices far off the surface); a quad that is a rectangle is drawn as a rotated copy.
+    constexpr float EPSILON = 0.01f;
+    if (command.VertexCount != 4 || command.IndexCount != 6) return false;
+    static constexpr std::uint32_t QUAD[6] = {0, 1, 2, 0, 2, 3};
+    if (!std::equal(QUAD, QUAD + 6, list.Indices.begin() + command.FirstIndex)) return false;
+    const DrawVertex* v = &list.Vertices[command.FirstVertex];
+    const Vec2 across = v[1].Position - v[0].Position;
+    const Vec2 up = v[3].Position - v[0].Position;
+    const float width = across.Length();
+    const float height = up.Length();
+    if (width < EPSILON || height < EPSILON) return true;  // nothing to see
+    const float cross = across.X * up.Y - across.Y * up.X;
+    const float dot = across.X * up.X + across.Y * up.Y;
+    if (cross <= 0.0f || std::fabs(dot) > EPSILON * width * height) return false;
+    const Vec2 diagonal = v[2].Position - v[0].Position;
+    if (Vec2::Distance(diagonal, across + up) > EPSILON * (width + height)) return false;
+
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    SDL_Rect source{0, 0, textureWidth, textureHeight};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (!wholeTexture) {
+        const Vec2 uv0 = v[0].Uv;
+        const Vec2 uv2 = v[2].Uv;
+        if (std::fabs(v[1].Uv.Y - uv0.Y) > 1e-6f || std::fabs(v[3].Uv.X - uv0.X) > 1e-6f ||
+            std::fabs(v[1].Uv.X - uv2.X) > 1e-6f || std::fabs(v[3].Uv.Y - uv2.Y) > 1e-6f) {
+            return false;
+        }
+        if (uv2.X < uv0.X) flip = static_cast<SDL_RendererFlip>(flip | SDL_FLIP_HORIZONTAL);
+        if (uv2.Y < uv0.Y) flip = static_cast<SDL_RendererFlip>(flip | SDL_FLIP_VERTICAL);
+        const float u0 = std::min(uv0.X, uv2.X);
+        const float u1 = std::max(uv0.X, uv2.X);
+        const float t0 = std::min(uv0.Y, uv2.Y);
+        const float t1 = std::max(uv0.Y, uv2.Y);
+        source.x = static_cast<int>(std::lround(u0 * textureWidth));
+        source.y = static_cast<int>(std::lround((1.0f - t1) * textureHeight));
+        source.w = std::max(1, static_cast<int>(std::lround((u1 - u0) * textureWidth)));
+        source.h = std::max(1, static_cast<int>(std::lround((t1 - t0) * textureHeight)));
+    }
+    const Vec2 centre = v[0].Position + diagonal * 0.5f;
+    const SDL_FRect target{centre.X - width * 0.5f, static_cast<float>(mOutputHeight) - centre.Y - height * 0.5f, width,
+                           height};
+    // Counter-clockwise with y up is clockwise by the opposite angle with SDL's y down.
+    const double angle = -std::atan2(across.Y, across.X) * RAD2DEG;
+    const SDL_Color c = toSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
+    return true;
+}
+
+void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
+    if (text.Content.empty() || text.Tint.A <= 0.0f) return;
+    const int size = std::max(1, static_cast<int>(std::lround(text.FontSize)));
+    const int wrap = text.Wrap ? std::max(1, static_cast<int>(std::floor(text.Area.Width))) : 0;
+    const int column = static_cast<int>(text.Alignment) % 3;
+    const int row = static_cast<int>(text.Alignment) / 3;
+    const std::string key = fmt::format("{}|{}|{}|{}|{}", size, text.Bold, wrap, column, text.Content);
+    auto it = mTexts.find(key);
+    if (it == mTexts.end()) {
+        TTF_Font* f = font(text.Bold, size);
+        if (f == nullptr) return;
+        TTF_SetFontWrappedAlign(f, column == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                               : (column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.Content.c_str(), white, static_cast<Uint32>(wrap))
+                                        : TTF_RenderUTF8_Blended(f, text.Content.c_str(), white);
+        if (surface == nullptr) {
+            Log::Error("[SdlRenderer] text '{}' not rendered: {}", text.Content, TTF_GetError());
+            return;
+        }
+        TextEntry entry{upload(mRenderer, surface), surface->w, surface->h, 0};
+        SDL_FreeSurface(surface);
+        if (entry.Image == nullptr) return;
+        it = mTexts.emplace(key, entry).first;
+    }
+    TextEntry& entry = it->second;
+    entry.LastDraw = mDrawCount;
+    const Rect& area = text.Area;
+    const float w = static_cast<float>(entry.Width);
+    const float h = static_cast<float>(entry.Height);
+    const float x = column == 0 ? area.X : (column == 1 ? area.X + (area.Width - w) * 0.5f : area.XMax() - w);
+    const float top = row == 0 ? area.YMax() : (row == 1 ? area.Y + (area.Height + h) * 0.5f : area.Y + h);
+    const SDL_FRect target{x, static_cast<float>(mOutputHeight) - top, w, h};
+    const SDL_Color c = toSdl(text.Tint);
+    SDL_SetTextureColorMod(entry.Image, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry.Image, c.a);
+    SDL_RenderCopyF(mRenderer, entry.Image, nullptr, &target);
+}
+
+SDL_Surface* SdlRenderer::decode(const Texture& texture) const {
+    SDL_Surface* raw = nullptr;
+    if (texture.Source() == Texture::SourceKind::Pixels) {
+        const auto& pixels = texture.Pixels();
+        if (pixels.size() != std::size_t(texture.Width()) * texture.Height() * 4 || pixels.empty()) return nullptr;
+        raw = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), texture.Width(),
+                                                 texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    } else {
+        auto bytes = texture.LoadEncoded();
+        if (!bytes || bytes->empty()) return nullptr;
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        raw = IMG_Load_RW(rw, 1);
+    }
+    if (raw == nullptr) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return rgba;
+}
+
+SDL_Texture* SdlRenderer::plainTexture(const Texture& texture) {
+    TextureEntry& entry = mTextures[texture.Id()];
+    entry.LastDraw = mDrawCount;
+    if (entry.Revision != texture.Revision()) {
+        destroy(entry.Plain);
+        destroy(entry.White);
+        entry.Failed = false;
+        entry.Revision = texture.Revision();
+    }
+    if (entry.Plain == nullptr && !entry.Failed) {
+        SDL_Surface* surface = decode(texture);
+        if (surface != nullptr) {
+            entry.Plain = upload(mRenderer, surface);
+            SDL_FreeSurface(surface);
+        }
+        if (entry.Plain == nullptr) {
+            entry.Failed = true;
+            Log::Error("[SdlRenderer] texture '{}' could not be decoded: {}", texture.Name(), IMG_GetError());
+        }
+    }
+    return entry.Plain;
+}
+
+SDL_Texture* SdlRenderer::whiteTexture(const Texture& texture) {
+    if (plainTexture(texture) == nullptr) return nullptr;
+    TextureEntry& entry = mTextures[texture.Id()];
+    if (entry.White == nullptr) {
+        SDL_Surface* surface = decode(texture);
+        if (surface == nullptr) return nullptr;
+        SDL_LockSurface(surface);
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < surface->w; ++x) std::fill_n(row + x * 4, 3, Uint8{255});
+        }
+        SDL_UnlockSurface(surface);
+        entry.White = upload(mRenderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    return entry.White;
+}
+
+SDL_Texture* SdlRenderer::spotlightMask(const Material& material, int width, int height) {
+    const int w = std::max(1, (width + SPOT_MASK_DIVISOR - 1) / SPOT_MASK_DIVISOR);
+    const int h = std::max(1, (height + SPOT_MASK_DIVISOR - 1) / SPOT_MASK_DIVISOR);
+    if (mSpot.Mask != nullptr && mSpot.Source == &material && mSpot.Revision == material.Revision() &&
+        mSpot.Width == w && mSpot.Height == h) {
+        return mSpot.Mask;
+    }
+    destroy(mSpot.Mask);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return nullptr;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        // Rows run top-down; the material's coordinates run from -1 (bottom) to 1 (top).
+        const float py = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2.0f;
+        for (int x = 0; x < w; ++x) {
+            const float px = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2.0f - 1.0f;
+            Uint8* p = row + x * 4;
+            std::fill_n(p, 3, Uint8{255});
+            p[3] = channel(material.SpotlightCoverage({px, py}));
+        }
+    }
+    SDL_UnlockSurface(surface);
+    mSpot = {upload(mRenderer, surface), &material, material.Revision(), w, h};
+    SDL_FreeSurface(surface);
+    if (mSpot.Mask != nullptr) SDL_SetTextureScaleMode(mSpot.Mask, SDL_ScaleModeLinear);
+    return mSpot.Mask;
+}
+
+_TTF_Font* SdlRenderer::font(bool bold, int size) {
+    auto [it, added] = mFonts.try_emplace({bold, size}, nullptr);
+    if (added) {
+        it->second = TTF_OpenFont(bold ? BOLD_FONT : REGULAR_FONT, size);
+        if (it->second == nullptr) Log::Error("[SdlRenderer] font not opened: {}", TTF_GetError());
+    }
+    return it->second;
+}
+
+void SdlRenderer::evict() {
+    const int oldest = mDrawCount - EVICT_AFTER_DRAWS;
+    for (auto it = mTextures.begin(); it != mTextures.end();) {
+        if (it->second.LastDraw >= oldest) {
+            ++it;
+            continue;
+        }
+        destroy(it->second.Plain);
+        destroy(it->second.White);
+        it = mTextures.erase(it);
+    }
+    for (auto it = mTexts.begin(); it != mTexts.end();) {
+        if (it->second.LastDraw >= oldest) {
+            ++it;
+            continue;
+        }
+        destroy(it->second.Image);
+        it = mTexts.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/render/DrawListBuilder.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListWriter.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasWalker.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.X <= b.XMax() && b.X <= a.XMax() && a.Y <= b.YMax() && b.Y <= a.YMax();
+}
+
+}  // namespace
+
+const DrawList& DrawListBuilder::Build(World& world) {
+    std::swap(mCurrent, mPrevious);
+    mCurrent.Clear();
+    const Screen& screen = world.Static<Screen>();
+    mCurrent.ScreenWidth = screen.Width();
+    mCurrent.ScreenHeight = screen.Height();
+    gatherSprites(world);
+    drawCameras(world);
+    drawCanvases(world);
+    const std::uint64_t previous = mPrevious.mRevision;
+    mCurrent.mRevision = mBuilt && mCurrent.SameContent(mPrevious) ? previous : previous + 1;
+    mBuilt = true;
+    return mCurrent;
+}
+
+void DrawListBuilder::gatherSprites(const World& world) {
+    mSprites.clear();
+    std::size_t index = 0;
+    for (const Component* c : world.AllComponents()) {
+        const auto* r = dynamic_cast<const SpriteRenderer*>(c);
+        if (r == nullptr || r->IsDestroyed() || !r->IsActiveAndEnabled() || !r->GetSprite()) continue;
+        SpriteEntry& e = mSprites.emplace_back();
+        e.Renderer = r;
+        e.Order = r->SortingOrder();
+        e.Index = index++;
+        const Transform& t = r->GetTransform();
+        e.Z = t.Position().Z;
+        const Affine2 toWorld = Affine2::LocalToWorld(t);
+        toWorld.MapCorners(r->GetSprite()->LocalBounds(), e.Corners);
+        e.Bounds = Affine2::Bounds(e.Corners);
+    }
+}
+
+void DrawListBuilder::drawCameras(const World& world) {
+    DrawListWriter out(mCurrent);
+    for (const Camera* camera : Camera::AllByDepth(world)) {
+        const Rect viewport = camera->PixelRect();
+        if (viewport.Width <= 0.0f || viewport.Height <= 0.0f) continue;
+        out.BeginPass(DrawPass::Kind::Camera, viewport, camera->ClearsBackground(), camera->BackgroundColor());
+        const Rect view = camera->WorldViewBounds();
+        mVisible.clear();
+        for (const SpriteEntry& e : mSprites) {
+            if (camera->SeesLayer(e.Renderer->Layer()) && overlaps(e.Bounds, view)) mVisible.push_back(&e);
+        }
+        std::sort(mVisible.begin(), mVisible.end(), [](const SpriteEntry* a, const SpriteEntry* b) {
+            if (a->Order != b->Order) return a->Order < b->Order;
+            if (a->Z != b->Z) return a->Z > b->Z;
+            return a->Index < b->Index;
+        });
+        const Affine2 toScreen = camera->WorldToScreenMatrix();
+        for (const SpriteEntry* e : mVisible) {
+            const Sprite& sprite = *e->Renderer->GetSprite();
+            const Vec2 corners[4] = {toScreen.Apply(e->Corners[0]), toScreen.Apply(e->Corners[1]),
+                                     toScreen.Apply(e->Corners[2]), toScreen.Apply(e->Corners[3])};
+            out.Quad(DrawCommand::Kind::Sprite, corners, sprite.UvRect(), e->Renderer->GetColor(),
+                     sprite.GetTexture().get(), e->Renderer->SharedMaterial().get());
+        }
+    }
+}
+
+void DrawListBuilder::drawCanvases(const World& world) {
+    DrawListWriter out(mCurrent);
+    for (const Canvas* canvas : Canvas::RootsInDrawOrder(world)) {
+        out.BeginPass(DrawPass::Kind::Canvas, canvas->TargetPixelRect());
+        CanvasWalker::Walk(*canvas, [&](const Graphic& graphic, const Affine2& map, const CanvasWalker::GroupState& state) {
+            graphic.Populate(out, map, state.Alpha);
+        });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Builds the World's DrawList for a frame: the cameras by depth with the sprite renderers each
+// sees (culled to its view, sorted by order, then by z, then by creation), then the canvases by
+// sort order with their images and texts in tree order.
+//
+// The builder keeps the previous frame's list to compare with, and reuses both lists' storage,
+// so building a steady frame allocates nothing. Call Build after World::Step.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+#include <vector>
+
+namespace engine {
+
+class SpriteRenderer;
+class World;
+
+class DrawListBuilder final {
+public:
+    /// Builds the list for the World's current state and screen; the returned list lives until
+    /// the next Build.
+    const DrawList& Build(World& world);
+    const DrawList& Current() const { return mCurrent; }
+
+private:
+    struct SpriteEntry final {
+        const SpriteRenderer* Renderer;
+        int Order;
+        float Z;
+        std::size_t Index;  // creation order
+        Vec2 Corners[4];    // world space
+        Rect Bounds;
+    };
+
+    void gatherSprites(const World& world);
+    void drawCameras(const World& world);
+    void drawCanvases(const World& world);
+
+    DrawList mCurrent;
+    DrawList mPrevious;
+    std::vector<SpriteEntry> mSprites;
+    std::vector<const SpriteEntry*> mVisible;
+    bool mBuilt = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// How far in front of its camera a camera-mode canvas sits.
+constexpr float CAMERA_PLANE_DISTANCE = 100.0f;
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::RootsInDrawOrder(const World& world) {
+    std::vector<Canvas*> roots = world.FindObjectsOfType<Canvas>();
+    std::erase_if(roots, [](const Canvas* c) { return !c->Enabled() || !c->IsRoot(); });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->mSortingOrder < b->mSortingOrder; });
+    return roots;
+}
+
+Camera* Canvas::WorldCamera() const {
+    if (mCamera == nullptr) return nullptr;
+    // The pointer may outlive its camera; only a camera still in the World counts.
+    const auto& all = GetWorld().AllComponents();
+    const bool alive = std::find(all.begin(), all.end(), static_cast<const Component*>(mCamera)) != all.end();
+    return alive && mCamera->IsActiveAndEnabled() ? mCamera : nullptr;
+}
+
+bool Canvas::IsRoot() const {
+    for (const GameObject* o = Owner().Parent(); o != nullptr; o = o->Parent()) {
+        if (o->GetComponent<Canvas>() != nullptr) return false;
+    }
+    return true;
+}
+
+Rect Canvas::TargetPixelRect() const {
+    if (mMode == RenderMode::ScreenSpaceCamera) {
+        if (const Camera* camera = WorldCamera()) return camera->PixelRect();
+    }
+    const Screen& screen = GetWorld().Static<Screen>();
+    return {0.0f, 0.0f, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+}
+
+float Canvas::ScaleFactor() const {
+    const CanvasScaler* scaler = Owner().GetComponent<CanvasScaler>();
+    if (scaler == nullptr || !scaler->Enabled()) return 1.0f;
+    return scaler->ScaleFactorFor(TargetPixelRect().Size());
+}
+
+Vec2 Canvas::Size() const { return TargetPixelRect().Size() / ScaleFactor(); }
+
+Affine2 Canvas::CanvasToScreen() const {
+    const float scale = ScaleFactor();
+    return Affine2::Translation(TargetPixelRect().Center()) * Affine2::Scaling({scale, scale});
+}
+
+Vec2 Canvas::ScreenToCanvasPoint(Vec2 screen) const { return CanvasToScreen().Inverse().Apply(screen); }
+
+void Canvas::Refresh() {
+    if (!IsRoot()) return;
+    Transform& t = GetTransform();
+    const float scale = ScaleFactor();
+    const Rect target = TargetPixelRect();
+    const Camera* camera = mMode == RenderMode::ScreenSpaceCamera ? WorldCamera() : nullptr;
+    if (camera == nullptr) {
+        t.SetPosition({target.Center(), 0.0f});
+        t.SetRotation(0.0f);
+        t.SetLocalScale({scale, scale, 1.0f});
+        return;
+    }
+    const float worldPerPixel = target.Height > 0.0f ? 2.0f * camera->OrthographicSize() / target.Height : 1.0f;
+    t.SetPosition(camera->ScreenToWorldPoint({target.Center(), CAMERA_PLANE_DISTANCE}));
+    t.SetRotation(camera->GetTransform().Rotation());
+    t.SetLocalScale({scale * worldPerPixel, scale * worldPerPixel, 1.0f});
+}
+
+}  // namespace engine

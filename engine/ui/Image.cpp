@@ -1,0 +1,128 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawListWriter.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// A fill shape in the draw rectangle's normalised coordinates (0..1 both ways): at most the
+// centre, two boundary points and four corners.
+struct FillShape final {
+    std::array<Vec2, 8> Points{};
+    int Count = 0;
+    void add(Vec2 p) { Points[static_cast<std::size_t>(Count++)] = p; }
+};
+
+// Where a ray from the centre at that angle leaves the unit square.
+Vec2 squareBoundary(float degrees) {
+    const float r = degrees * DEG2RAD;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    const float reach = 0.5f / std::max(std::fabs(c), std::fabs(s));
+    return {0.5f + c * reach, 0.5f + s * reach};
+}
+
+FillShape radialShape(int origin, bool clockwise, float amount) {
+    static constexpr float START[4] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
+    const float start = START[origin];
+    const float sweep = amount * 360.0f;
+    const float dir = clockwise ? -1.0f : 1.0f;
+    FillShape shape;
+    shape.add({0.5f, 0.5f});
+    shape.add(squareBoundary(start));
+    // Every start is an edge's midpoint, so the sweep meets a corner 45 degrees on and then
+    // every 90 degrees.
+    for (float d = 45.0f; d < sweep; d += 90.0f) shape.add(squareBoundary(start + dir * d));
+    shape.add(squareBoundary(start + dir * sweep));
+    return shape;
+}
+
+FillShape fillShape(Image::FillMethod method, int origin, bool clockwise, float a) {
+    FillShape s;
+    const auto band = [&](Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
+        s.add(p0);
+        s.add(p1);
+        s.add(p2);
+        s.add(p3);
+    };
+    switch (method) {
+        case Image::FillMethod::Horizontal:
+            if (origin == 0) {
+                band({0, 0}, {a, 0}, {a, 1}, {0, 1});
+            } else {
+                band({1 - a, 0}, {1, 0}, {1, 1}, {1 - a, 1});
+            }
+            break;
+        case Image::FillMethod::Vertical:
+            if (origin == 0) {
+                band({0, 0}, {1, 0}, {1, a}, {0, a});
+            } else {
+                band({0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1});
+            }
+            break;
+        case Image::FillMethod::Radial360:
+            return radialShape(origin, clockwise, a);
+    }
+    return s;
+}
+
+}  // namespace
+
+void Image::SetNativeSize() {
+    RectTransform* rt = GetRectTransform();
+    if (rt == nullptr || !mSprite) return;
+    rt->SetSizeDelta(mSprite->Size());
+}
+
+Rect Image::DrawRect() const {
+    const RectTransform* rt = GetRectTransform();
+    if (rt == nullptr) return {};
+    Rect r = rt->GetRect();
+    if (!mPreserveAspect || !mSprite || mSprite->Size().X <= 0.0f || mSprite->Size().Y <= 0.0f || r.Height == 0.0f) {
+        return r;
+    }
+    const float spriteAspect = mSprite->Size().X / mSprite->Size().Y;
+    const Vec2 pivot = rt->Pivot();
+    if (spriteAspect > r.Width / r.Height) {
+        const float h = r.Width / spriteAspect;
+        r.Y += (r.Height - h) * pivot.Y;
+        r.Height = h;
+    } else {
+        const float w = r.Height * spriteAspect;
+        r.X += (r.Width - w) * pivot.X;
+        r.Width = w;
+    }
+    return r;
+}
+
+void Image::Populate(DrawListWriter& out, const Affine2& localToScreen, float groupAlpha) const {
+    const Rect r = DrawRect();
+    const Texture* texture = mSprite ? mSprite->GetTexture().get() : nullptr;
+    const Rect uv = mSprite ? mSprite->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    const Color color = drawColor(groupAlpha);
+    if (mType == ImageType::Simple || mFillAmount >= 1.0f) {
+        Vec2 corners[4];
+        localToScreen.MapCorners(r, corners);
+        out.Quad(DrawCommand::Kind::Image, corners, uv, color, texture, drawMaterial());
+        return;
+    }
+    if (mFillAmount <= 0.0f) return;
+    const int origin = mFillMethod == FillMethod::Radial360 ? mFillOrigin : std::min(mFillOrigin, 1);
+    const FillShape shape = fillShape(mFillMethod, origin, mClockwise, mFillAmount);
+    std::array<DrawVertex, 8> vertices{};
+    for (int i = 0; i < shape.Count; ++i) {
+        const Vec2 n = shape.Points[static_cast<std::size_t>(i)];
+        vertices[static_cast<std::size_t>(i)] = {localToScreen.Apply({r.X + n.X * r.Width, r.Y + n.Y * r.Height}),
+                                                 {uv.X + n.X * uv.Width, uv.Y + n.Y * uv.Height}};
+    }
+    out.Polygon(DrawCommand::Kind::Image, std::span(vertices.data(), static_cast<std::size_t>(shape.Count)), color,
+                texture, drawMaterial());
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/DrawListWriter.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, float groupAlpha) const {
+    const RectTransform* rt = GetRectTransform();
+    if (rt == nullptr || mText.empty()) return;
+    DrawText text;
+    text.Content = mText;
+    text.Font = mFont;
+    // The label's vertical scale on screen decides its pixel size (canvas scale × object scale).
+    text.FontSize = mFontSize * localToScreen.ApplyVector({0.0f, 1.0f}).Length();
+    text.Tint = drawColor(groupAlpha);
+    text.Alignment = mAlignment;
+    text.Bold = mBold;
+    text.Wrap = mWrap;
+    text.Area = localToScreen.MapBounds(rt->GetRect());
+    out.Text(std::move(text));
+}
+
+}  // namespace engine

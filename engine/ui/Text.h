@@ -1,0 +1,43 @@
+// A UI text label: a string drawn by the backend inside its rectangle, with a font size in
+// canvas units, a colour whose alpha the fade tweens animate, an alignment, bold and wrapping.
+// The draw list carries the label as it is; laying out glyphs is the backend's job.
+#pragma once
+
+#include "engine/render/TextAlignment.h"
+#include "engine/ui/Graphic.h"
+
+#include <string>
+
+namespace engine {
+
+class Text final : public Graphic {
+public:
+    Text() { SetRaycastTarget(false); }
+
+    const std::string& GetText() const { return mText; }
+    void SetText(std::string text) { mText = std::move(text); }
+    float FontSize() const { return mFontSize; }
+    /// Sizes below one unit are raised to one.
+    void SetFontSize(float size) { mFontSize = size < 1.0f ? 1.0f : size; }
+    const std::string& Font() const { return mFont; }
+    /// A font name the backend knows; empty for the default font.
+    void SetFont(std::string font) { mFont = std::move(font); }
+    TextAlignment Alignment() const { return mAlignment; }
+    void SetAlignment(TextAlignment alignment) { mAlignment = alignment; }
+    bool Bold() const { return mBold; }
+    void SetBold(bool bold) { mBold = bold; }
+    bool Wrap() const { return mWrap; }
+    void SetWrap(bool wrap) { mWrap = wrap; }
+
+    void Populate(DrawListWriter& out, const Affine2& localToScreen, float groupAlpha) const override;
+
+private:
+    std::string mText;
+    std::string mFont;
+    float mFontSize = 28.0f;
+    TextAlignment mAlignment = TextAlignment::MiddleCenter;
+    bool mBold = false;
+    bool mWrap = true;
+};
+
+}  // namespace engine

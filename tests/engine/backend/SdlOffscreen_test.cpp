@@ -1,0 +1,199 @@
+#include "engine/backend/sdl/SdlOffscreen.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+// Hand-made draw lists, so the drawing is tested apart from how lists are built.
+class ListMaker final {
+public:
+    explicit ListMaker(int width, int height) {
+        mList.ScreenWidth = width;
+        mList.ScreenHeight = height;
+    }
+    void Pass(DrawPass::Kind kind, Rect viewport, bool clear, Color background = Color::Black()) {
+        DrawPass pass;
+        pass.Type = kind;
+        pass.Viewport = viewport;
+        pass.ClearViewport = clear;
+        pass.Background = background;
+        pass.FirstCommand = static_cast<std::uint32_t>(mList.Commands.size());
+        mList.Passes.push_back(pass);
+    }
+    void Quad(Rect r, Color tint, const Texture* texture = nullptr, const Material* material = nullptr) {
+        DrawCommand c;
+        c.Type = DrawCommand::Kind::Sprite;
+        c.Tex = texture;
+        c.Mat = material != nullptr ? material : mSprite.get();
+        c.Tint = tint;
+        c.FirstVertex = static_cast<std::uint32_t>(mList.Vertices.size());
+        c.VertexCount = 4;
+        c.FirstIndex = static_cast<std::uint32_t>(mList.Indices.size());
+        c.IndexCount = 6;
+        c.Bounds = r;
+        mList.Vertices.push_back({{r.X, r.Y}, {0, 0}});
+        mList.Vertices.push_back({{r.XMax(), r.Y}, {1, 0}});
+        mList.Vertices.push_back({{r.XMax(), r.YMax()}, {1, 1}});
+        mList.Vertices.push_back({{r.X, r.YMax()}, {0, 1}});
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mList.Indices.push_back(i);
+        add(c);
+    }
+    void Text(std::string content, Rect area, Color tint, float size) {
+        DrawText t;
+        t.Content = std::move(content);
+        t.Area = area;
+        t.Tint = tint;
+        t.FontSize = size;
+        t.Alignment = TextAlignment::MiddleCenter;
+        DrawCommand c;
+        c.Type = DrawCommand::Kind::Text;
+        c.TextIndex = static_cast<std::uint32_t>(mList.Texts.size());
+        c.Bounds = area;
+        mList.Texts.push_back(t);
+        add(c);
+    }
+    const DrawList& List() const { return mList; }
+
+private:
+    void add(const DrawCommand& c) {
+        mList.Commands.push_back(c);
+        ++mList.Passes.back().CommandCount;
+    }
+    DrawList mList;
+    std::shared_ptr<Material> mSprite = Material::Create("sprite", Material::Shading::Sprite);
+};
+
+void expectColor(Color actual, Color expected, const char* where) {
+    constexpr float TOLERANCE = 2.5f / 255.0f;
+    EXPECT_NEAR(actual.R, expected.R, TOLERANCE) << where;
+    EXPECT_NEAR(actual.G, expected.G, TOLERANCE) << where;
+    EXPECT_NEAR(actual.B, expected.B, TOLERANCE) << where;
+}
+
+// 16 × 16 pixels in quadrants, rows from the top: red, green / blue, transparent.
+std::shared_ptr<Texture> checker() {
+    constexpr int SIZE = 16;
+    Texture::Bytes rgba(SIZE * SIZE * 4);
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const int quadrant = (y < SIZE / 2 ? 0 : 2) + (x < SIZE / 2 ? 0 : 1);
+            std::uint8_t* p = &rgba[(y * SIZE + x) * 4];
+            p[0] = quadrant == 0 ? 255 : 0;
+            p[1] = quadrant == 1 ? 255 : 0;
+            p[2] = quadrant == 2 ? 255 : 0;
+            p[3] = quadrant == 3 ? 0 : 255;
+        }
+    }
+    return Texture::FromPixels("checker", SIZE, SIZE, std::move(rgba));
+}
+
+TEST(SdlOffscreen, ClearsViewportsAndClipsSpritesToThem) {
+    ListMaker m(100, 80);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 50, 80}, true, Color::FromHex(0x0000ff));
+    m.Quad({40, 10, 30, 10}, Color::FromHex(0xff0000));  // crosses the viewport's right edge
+    SdlOffscreen screen(100, 80);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(5, 70), Color::FromHex(0x0000ff), "viewport cleared");
+    expectColor(screen.Pixel(45, 15), Color::FromHex(0xff0000), "sprite inside");
+    expectColor(screen.Pixel(60, 15), Color::Black(), "sprite clipped outside the viewport");
+    expectColor(screen.Pixel(75, 70), Color::Black(), "outside every viewport");
+}
+
+TEST(SdlOffscreen, TexturesKeepTheirOrientationAndBlendWithStraightAlpha) {
+    auto texture = checker();
+    ListMaker m(40, 40);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 40, 40}, true, Color::White());
+    m.Quad({0, 0, 40, 40}, Color::White(), texture.get());
+    m.Quad({0, 0, 10, 10}, {0, 0, 0, 0.5f});  // half-transparent black over the lower-left
+    SdlOffscreen screen(40, 40);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(5, 35), Color::FromHex(0xff0000), "top-left texel at the top left");
+    expectColor(screen.Pixel(35, 35), Color::FromHex(0x00ff00), "top-right texel");
+    expectColor(screen.Pixel(35, 5), Color::White(), "transparent texel shows the background");
+    expectColor(screen.Pixel(5, 5), {0, 0, 0.5f, 1}, "blue texel half covered by black");
+}
+
+TEST(SdlOffscreen, SilhouetteIsAFlatColourWithTheTexturesAlpha) {
+    auto texture = checker();
+    auto silhouette = Material::Create("silhouette", Material::Shading::Silhouette);
+    silhouette->SetVector("_Color", Vec4(Color::FromHex(0x336699)));
+    ListMaker m(40, 40);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 40, 40}, true, Color::White());
+    m.Quad({0, 0, 40, 40}, Color::White(), texture.get(), silhouette.get());
+    SdlOffscreen screen(40, 40);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(5, 35), Color::FromHex(0x336699), "opaque texel");
+    expectColor(screen.Pixel(35, 35), Color::FromHex(0x336699), "another opaque texel");
+    expectColor(screen.Pixel(35, 5), Color::White(), "transparent texel");
+}
+
+TEST(SdlOffscreen, SpotlightDarkensAllButARoundHole) {
+    auto spot = Material::Create("spot", Material::Shading::Spotlight);
+    spot->SetVector("_Color", Vec4(Color{0, 0, 0, 0.8f}));
+    spot->SetVector("_Position", Vec4(0.5f, 0.0f));
+    spot->SetFloat("_Radius", 3.5f);
+    spot->SetFloat("_Aspect", 0.5f);
+    spot->SetFloat("_SmoothStep", 0.2f);
+    ListMaker m(200, 100);
+    m.Pass(DrawPass::Kind::Canvas, {0, 0, 200, 100}, true, Color::White());
+    m.Quad({0, 0, 200, 100}, Color::White(), nullptr, spot.get());
+    SdlOffscreen screen(200, 100);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(150, 50), Color::White(), "inside the hole");
+    expectColor(screen.Pixel(20, 50), {0.2f, 0.2f, 0.2f, 1}, "far from the hole");
+    const float edge = screen.Pixel(150 + 23, 50).R;  // near the hole's edge: soft
+    EXPECT_GT(edge, 0.2f);
+    EXPECT_LT(edge, 1.0f);
+}
+
+TEST(SdlOffscreen, TextIsDrawnInItsColourInsideItsArea) {
+    ListMaker m(200, 60);
+    m.Pass(DrawPass::Kind::Canvas, {0, 0, 200, 60}, true, Color::Black());
+    m.Text("MMMM", {0, 0, 200, 60}, Color::FromHex(0xffff00), 32);
+    SdlOffscreen screen(200, 60);
+    screen.Draw(m.List());
+    int lit = 0;
+    int outside = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Color c = screen.Pixel(x, y);
+            if (c.R > 0.9f && c.G > 0.9f && c.B < 0.1f) (x > 40 && x < 160 ? lit : outside)++;
+        }
+    }
+    EXPECT_GT(lit, 200) << "centred glyphs in yellow";
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(SdlOffscreen, SavesAPngAndReportsAnUnwritablePath) {
+    ListMaker m(8, 8);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 8, 8}, true, Color::FromHex(0x00ff00));
+    SdlOffscreen screen(8, 8);
+    screen.Draw(m.List());
+    const auto file = std::filesystem::temp_directory_path() / "vellmoor_offscreen_test.png";
+    std::string error;
+    ASSERT_TRUE(screen.SavePng(file, error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(screen.SavePng("/nonexistent-folder/x.png", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SdlOffscreen, AnUndecodableTextureIsSkipped) {
+    auto broken = Texture::FromEncoded("broken", {1, 2, 3, 4});
+    ListMaker m(8, 8);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 8, 8}, true, Color::FromHex(0x0000ff));
+    m.Quad({0, 0, 8, 8}, Color::White(), broken.get());
+    SdlOffscreen screen(8, 8);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(4, 4), Color::FromHex(0x0000ff), "background stays");
+}
+
+}  // namespace
+}  // namespace engine

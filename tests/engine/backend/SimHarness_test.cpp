@@ -1,0 +1,176 @@
+#include "engine/backend/headless/SimHarness.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// Saves the frame it lost the focus in, as a game saves its progress.
+class FocusSaver final : public Component {
+public:
+    void Start() override { Log::Info("[FocusSaver] started"); }
+    void OnApplicationFocus(bool hasFocus) override {
+        if (hasFocus) return;
+        auto& prefs = GetWorld().Service<IPrefs>();
+        prefs.SetInt("saved_frame", static_cast<int>(GetWorld().GetTime().FrameCount()));
+        prefs.Save();
+    }
+};
+
+class SimHarnessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mFolder = std::filesystem::temp_directory_path() /
+                  ("vellmoor_sim_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(mFolder);
+        std::filesystem::create_directories(mFolder);
+        mRegistry.SetComposition([this](World& world, const LaunchSettings& launch) {
+            ++mStarts;
+            EXPECT_EQ(launch.DataFolder, mFolder);
+            world.CreateObject("saver").AddComponent<FocusSaver>();
+        });
+        mRegistry.AddSnapshotSection("probe", [](World& world) { return json{{"roots", world.Roots().size()}}; });
+        mRegistry.AddSnapshotSection("never", [](World&) { return json(); });
+        Log::SetConsole(nullptr);
+    }
+    void TearDown() override {
+        Log::SetConsole(stderr);
+        std::filesystem::remove_all(mFolder);
+    }
+    int run(const std::string& script) {
+        SimOptions options;
+        options.DataFolder = mFolder;
+        options.Package = VELLMOOR_SOURCE_DIR "/assets";
+        SimHarness harness(mRegistry, options);
+        std::istringstream in(script);
+        mOut.str("");
+        mErrors.str("");
+        return harness.RunScript(in, "t.sim", mOut, mErrors);
+    }
+    std::vector<json> dumps() const {
+        std::vector<json> out;
+        std::istringstream lines(mOut.str());
+        for (std::string line; std::getline(lines, line);) out.push_back(json::parse(line));
+        return out;
+    }
+
+    std::filesystem::path mFolder;
+    SimRegistry mRegistry;
+    int mStarts = 0;
+    std::ostringstream mOut;
+    std::ostringstream mErrors;
+};
+
+TEST_F(SimHarnessTest, RunsAScriptAndDumpsWhatHappened) {
+    const int status = run(
+        "# set-up\n"
+        "prefs.int lives 3\n"
+        "prefs.string name two words here\n"
+        "clock 2026-12-23T20:55:00Z\n"
+        "\n"
+        "start\n"
+        "frames 59\n"
+        "expect frame == 60\n"
+        "expect utc == 2026-12-23T20:55:01Z\n"
+        "expect prefs.name == two words here\n"
+        "expect never absent\n"
+        "dump first\n"
+        "dump\n");
+    EXPECT_EQ(status, 0) << mErrors.str();
+    EXPECT_EQ(mStarts, 1);
+    const auto d = dumps();
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["label"], "first");
+    EXPECT_EQ(d[0]["frame"], 60);
+    EXPECT_NEAR(d[0]["game_time"].get<double>(), 1.0, 1e-4);
+    EXPECT_EQ(d[0]["prefs"]["lives"], 3);
+    EXPECT_EQ(d[0]["probe"]["roots"], 1);
+    EXPECT_FALSE(d[0].contains("never"));
+    EXPECT_EQ(d[0]["log"], json::array({"[FocusSaver] started"}));
+    EXPECT_EQ(d[1]["log"], json::array());  // only the lines since the previous dump
+    EXPECT_FALSE(d[1].contains("label"));
+}
+
+TEST_F(SimHarnessTest, AScriptThatDoesNotParseRunsNothing) {
+    const int status = run("start\nframes many\nbogus 1 2\nexpect frame =~ 3\nexpect a..b == 1\nframes 1 2\n");
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(mStarts, 0);
+    const std::string errors = mErrors.str();
+    for (const char* line : {"t.sim:2:", "t.sim:3: unknown command 'bogus'", "t.sim:4: unknown operator", "t.sim:5:",
+                             "t.sim:6: frames takes 1 arguments, not 2"}) {
+        EXPECT_NE(errors.find(line), std::string::npos) << line << " in\n" << errors;
+    }
+}
+
+TEST_F(SimHarnessTest, AFailedExpectStopsTheRunWithItsLineAndReason) {
+    const int status = run("start\nexpect frame == 5\ndump\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(mErrors.str(), "t.sim:2: expect failed: frame is 1, expected == 5\n");
+    EXPECT_TRUE(mOut.str().empty());
+}
+
+TEST_F(SimHarnessTest, CommandsOutOfTheirPhaseCannotAct) {
+    const struct {
+        const char* Script;
+        const char* Error;
+    } cases[] = {
+        {"frames 1\n", "t.sim:1: frames needs a running application"},
+        {"start\nprefs.int a 1\n", "t.sim:2: prefs.int must come before start"},
+        {"start\nstart\n", "t.sim:2: start must come before start"},
+        {"start\nkill\nstart\n", "t.sim:3: the application was started already"},
+        {"restart\n", "t.sim:1: restart needs an application that was started"},
+        {"start\npress nothing/here\n", "t.sim:2: no object at 'nothing/here'"},
+        {"start\nwait_until frame >= 100 1\n", "t.sim:2: still not true after 1 s: frame is 61"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.Script), 1) << c.Script;
+        EXPECT_EQ(mErrors.str().rfind(c.Error, 0), 0u) << c.Script << " gave " << mErrors.str();
+    }
+}
+
+TEST_F(SimHarnessTest, QuitSavesThroughTheFocusLossAndKillDoesNot) {
+    EXPECT_EQ(run("start\nframes 9\nkill\nrestart\nexpect prefs.saved_frame absent\n"
+                  "frames 4\nquit\nexpect prefs absent\nrestart\nexpect prefs.saved_frame == 5\n"
+                  "expect frame == 1\nwait_until frame == 30\nfocus lost\nexpect prefs.saved_frame == 30\n"),
+              0)
+        << mErrors.str();
+    EXPECT_EQ(mStarts, 3);
+}
+
+TEST_F(SimHarnessTest, WaitRunsGameTimeAndClockAdvanceMovesOnlyTheWallClock) {
+    EXPECT_EQ(run("tz +02:00\nclock 2026-12-23T20:55:00Z\nstart\nwait 2\nexpect frame == 121\n"
+                  "clock_advance 3600\nexpect frame == 121\nexpect utc == 2026-12-23T21:55:02Z\n"),
+              0)
+        << mErrors.str();
+}
+
+TEST_F(SimHarnessTest, InteractiveModeAnswersEveryCommandWithOneLine) {
+    SimOptions options;
+    options.DataFolder = mFolder;
+    SimHarness harness(mRegistry, options);
+    std::istringstream in("start\n\n# comment\nframes x\nexpect frame == 2\ndump hi\nframes 1\n");
+    std::ostringstream out;
+    EXPECT_EQ(harness.RunInteractive(in, out), 2);
+    std::istringstream lines(out.str());
+    std::vector<json> replies;
+    for (std::string line; std::getline(lines, line);) replies.push_back(json::parse(line));
+    ASSERT_EQ(replies.size(), 5u);
+    EXPECT_EQ(replies[0], json({{"ok", true}}));
+    EXPECT_EQ(replies[1]["ok"], false);
+    EXPECT_EQ(replies[1]["error"], "line 4: 'x' is not a whole number");
+    EXPECT_EQ(replies[2]["error"], "expect failed: frame is 1, expected == 2");
+    EXPECT_EQ(replies[3]["label"], "hi");
+    EXPECT_EQ(replies[4], json({{"ok", true}}));
+}
+
+}  // namespace
+}  // namespace engine
