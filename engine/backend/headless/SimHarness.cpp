@@ -1,10 +1,10 @@
 #include "engine/backend/headless/SimHarness.h"
 
+#include "engine/backend/PlatformServices.h"
 #include "engine/backend/headless/SimDevice.h"
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SnapshotQuery.h"
 #include "engine/input/Input.h"
-#include "engine/io/Package.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/render/Screen.h"
@@ -144,14 +144,11 @@ void SimHarness::startApplication(bool restart) {
     mEverStarted = true;
     std::unique_ptr<IPrefs> prefs = std::move(mStoredPrefs);
     if (prefs) prefs->Save();
-    LaunchSettings launch{mOptions.DataFolder, mOptions.Package, true};
-    mBackend.Start([this, &prefs, launch](World& world) {
+    LaunchSettings launch{mOptions.DataFolder, mOptions.Package, mOptions.SettingOverrides, true};
+    mBackend.Start([this, &prefs, &launch](World& world) {
         world.Static<Screen>().Set(mScreen.Width, mScreen.Height, mScreen.Dpi);
         world.ProvideService<IDevice>(std::make_unique<SimDevice>(mLocale, mScreen, mOptions.DataFolder));
-        world.ProvideService<IPrefs>(prefs ? std::move(prefs) : mOptions.OpenPrefs(mOptions.DataFolder));
-        if (auto package = mOptions.Package.empty() ? Package::OpenInstalled() : Package::Open(mOptions.Package)) {
-            world.ProvideService<IResources>(std::move(package));
-        }
+        PlatformServices::Provide(world, launch, prefs ? std::move(prefs) : mOptions.OpenPrefs(mOptions.DataFolder));
         mRegistry.GetComposition()(world, launch);
     });
 }

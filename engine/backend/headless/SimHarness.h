@@ -41,6 +41,8 @@ struct SimOptions final {
     std::filesystem::path DataFolder;
     /// The application package (folder or zip); empty: the installed one.
     std::string Package;
+    /// KEY=VALUE overrides of the build settings.
+    std::vector<std::string> SettingOverrides;
     /// Opens the preferences store of a data folder (default: the SQLite store in it).
     std::function<std::unique_ptr<IPrefs>(const std::filesystem::path&)> OpenPrefs;
 };
