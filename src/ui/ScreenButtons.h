@@ -10,6 +10,8 @@ namespace vellmoor::ui {
 enum class StartPauseScreenType : std::int32_t { Start = 0, Pause = 1, Finish = 2 };
 /// What closed the start/pause screen.
 enum class StartPauseBtnTypes : std::int32_t { Play = 0, Restart = 1 };
+/// What closed the finish screen: the multiplied or the plain reward was credited.
+enum class FinishBtnTypes : std::int32_t { Double = 0, NoThanks = 1 };
 /// The time-out screen's buttons.
 enum class AddTimeBtnTypes : std::int32_t { AdsBtn = 0, CloseBtn = 1 };
 /// The bomb screen's buttons.

@@ -1,9 +1,14 @@
 #include "src/ui/UIManager.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "src/state/GlobalGameData.h"
+#include "src/ui/BackCurtainAnimation.h"
+#include "src/ui/CoinsPanel.h"
+#include "src/ui/GamePrestartScreen.h"
+#include "src/ui/LifePanel.h"
 
 namespace vellmoor::ui {
 
@@ -15,8 +20,14 @@ struct UIManagerState final {
     UIManager::IBombScreen* Bomb = nullptr;
     UIManager::ILifeRefillScreen* LifeRefill = nullptr;
     UIManager::IFinishScreen* Finish = nullptr;
+    RateGameScreen* RateGame = nullptr;
+    PreloaderScreen* Preloader = nullptr;
     engine::GameObject* TimerTextPanel = nullptr;
     game::ItemsContainer* ItemsPreview = nullptr;
+    LifePanel* Lives = nullptr;
+    CoinsPanel* Coins = nullptr;
+    engine::Component* GameCamera = nullptr;
+    engine::Component* GameUICanvas = nullptr;
 };
 
 UIManagerState& state() { return engine::World::Current().Static<UIManagerState>(); }
@@ -27,6 +38,24 @@ T* screenOrLog(T* screen, const char* entryPoint) {
     return screen;
 }
 
+// The panel calls of the entry points; a panel not (yet) in the layout is skipped.
+void showPanel(ResourcePanel* panel, bool enableBtns) {
+    if (panel == nullptr) return;
+    panel->Show();
+    panel->EnableBtns(enableBtns);
+}
+
+void hidePanel(ResourcePanel* panel, bool forceHide, bool enableBtns) {
+    if (panel == nullptr) return;
+    panel->Hide(forceHide);
+    panel->EnableBtns(enableBtns);
+}
+
+void setGameViewEnabled(bool enabled) {
+    if (auto* camera = state().GameCamera) camera->SetEnabled(enabled);
+    if (auto* canvas = state().GameUICanvas) canvas->SetEnabled(enabled);
+}
+
 }  // namespace
 
 void UIManager::RegisterStartPauseScreen(IStartPauseScreen* screen) { state().StartPause = screen; }
@@ -34,11 +63,27 @@ void UIManager::RegisterAddTimeScreen(IAddTimeScreen* screen) { state().AddTime 
 void UIManager::RegisterBombScreen(IBombScreen* screen) { state().Bomb = screen; }
 void UIManager::RegisterLifeRefillScreen(ILifeRefillScreen* screen) { state().LifeRefill = screen; }
 void UIManager::RegisterFinishScreen(IFinishScreen* screen) { state().Finish = screen; }
+void UIManager::RegisterRateGameScreen(RateGameScreen* screen) { state().RateGame = screen; }
+void UIManager::RegisterPreloaderScreen(PreloaderScreen* screen) { state().Preloader = screen; }
 void UIManager::RegisterTimerTextPanel(engine::GameObject* panel) { state().TimerTextPanel = panel; }
 void UIManager::RegisterItemsPreviewContainer(game::ItemsContainer* container) { state().ItemsPreview = container; }
+void UIManager::RegisterLifePanel(LifePanel* panel) { state().Lives = panel; }
+void UIManager::RegisterCoinsPanel(CoinsPanel* panel) { state().Coins = panel; }
+void UIManager::RegisterGameCamera(engine::Component* camera) { state().GameCamera = camera; }
+void UIManager::RegisterGameUICanvas(engine::Component* canvas) { state().GameUICanvas = canvas; }
 
 void UIManager::StartPauseScreenShow(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick) {
-    if (auto* s = screenOrLog(state().StartPause, "StartPauseScreenShow")) s->Show(type, std::move(onBtnClick));
+    auto* screen = screenOrLog(state().StartPause, "StartPauseScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Lives, true);
+    showPanel(state().Coins, true);
+    screen->Show(
+        type, [] { setGameViewEnabled(false); }, std::move(onBtnClick),
+        [] {
+            setGameViewEnabled(true);
+            hidePanel(state().Lives, true, true);
+            hidePanel(state().Coins, true, true);
+        });
 }
 
 bool UIManager::IsStartPauseScreenShownAs(StartPauseScreenType type) {
@@ -46,28 +91,72 @@ bool UIManager::IsStartPauseScreenShownAs(StartPauseScreenType type) {
     return s != nullptr && s->IsShownAs(type);
 }
 
+void UIManager::HideStartPauseScreenWithRestartBtn() {
+    if (auto* s = screenOrLog(state().StartPause, "HideStartPauseScreenWithRestartBtn")) s->HideWithRestartBtn();
+}
+
+void UIManager::FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
+                                 std::function<void()> onStartHideCallback) {
+    BackCurtainAnimation::Show(nullptr);
+    auto* screen = screenOrLog(state().Finish, "FinishScreenShow");
+    if (screen == nullptr) return;
+    screen->Show(
+        [] {
+            showPanel(state().Lives, true);
+            showPanel(state().Coins, true);
+        },
+        std::move(btnClickCallback),
+        [onStartHideCallback = std::move(onStartHideCallback)] {
+            if (onStartHideCallback) onStartHideCallback();
+        });
+}
+
 void UIManager::AddTimeScreenShow(std::function<void(AddTimeBtnTypes)> onBtnClick) {
-    if (auto* s = screenOrLog(state().AddTime, "AddTimeScreenShow")) s->Show(std::move(onBtnClick));
+    auto* screen = screenOrLog(state().AddTime, "AddTimeScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Lives, false);
+    screen->Show(std::move(onBtnClick));
 }
 
 void UIManager::AddTimeScreenHide() {
-    if (auto* s = screenOrLog(state().AddTime, "AddTimeScreenHide")) s->Hide();
+    auto* screen = screenOrLog(state().AddTime, "AddTimeScreenHide");
+    if (screen == nullptr) return;
+    screen->Hide();
+    if (auto* lives = state().Lives) lives->Hide(false);
 }
 
 void UIManager::BombScreenShow(std::function<void(BombBtnTypes)> onBtnClick) {
-    if (auto* s = screenOrLog(state().Bomb, "BombScreenShow")) s->Show(std::move(onBtnClick));
+    auto* screen = screenOrLog(state().Bomb, "BombScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Lives, false);
+    screen->Show(std::move(onBtnClick));
 }
 
 void UIManager::BombScreenHide() {
-    if (auto* s = screenOrLog(state().Bomb, "BombScreenHide")) s->Hide();
+    auto* screen = screenOrLog(state().Bomb, "BombScreenHide");
+    if (screen == nullptr) return;
+    hidePanel(state().Lives, false, true);
+    screen->Hide();
 }
 
 void UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
                                      std::function<void(LifeRefillScreenStates)> onStateCallback,
                                      std::function<void()> hideCallback, bool showByHint) {
-    if (auto* s = screenOrLog(state().LifeRefill, "LifeRefillScreenShow")) {
-        s->Show(panelType, std::move(onStateCallback), std::move(hideCallback), showByHint);
-    }
+    auto* screen = screenOrLog(state().LifeRefill, "LifeRefillScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Lives, false);
+    showPanel(state().Coins, true);
+    screen->Show(
+        panelType, std::move(onStateCallback),
+        [hideCallback = std::move(hideCallback)] {
+            hidePanel(state().Coins, false, true);
+            if (auto* lives = state().Lives) {
+                lives->EnableBtns(true);
+                lives->Hide(false);
+            }
+            if (hideCallback) hideCallback();
+        },
+        showByHint);
 }
 
 bool UIManager::IsFinishScreenActive() {
@@ -80,5 +169,21 @@ void UIManager::CheckTimerVisibility() {
 }
 
 game::ItemsContainer* UIManager::ItemsPreviewContainer() { return state().ItemsPreview; }
+RateGameScreen* UIManager::GetRateGameScreen() { return state().RateGame; }
+PreloaderScreen* UIManager::GetPreloaderScreen() { return state().Preloader; }
+LifePanel* UIManager::GetLifePanel() { return state().Lives; }
+CoinsPanel* UIManager::GetCoinsPanel() { return state().Coins; }
+
+void UIManager::HideGamePrestartScreen(std::function<void()> complete) {
+    if (auto* prestart = GamePrestartScreen::Instance()) {
+        prestart->Hide(std::move(complete));
+    } else if (complete) {
+        complete();
+    }
+}
+
+void UIManager::GamePrestartScreenSetProgress(float val) {
+    if (auto* prestart = GamePrestartScreen::Instance()) prestart->SetProgressValue(val);
+}
 
 }  // namespace vellmoor::ui

@@ -1,10 +1,11 @@
 // The one door through which game code opens screens and reaches HUD elements.
 //
-// Each screen registers itself here when it is created (and unregisters when destroyed); an
-// entry point forwards to the registered screen. With nothing registered an entry point logs
-// an error and reports nothing: it never stands in for a screen, so a missing screen shows up
-// as a stalled flow in tests instead of a fake success. State is class-wide (a slot of the
-// current World), so every test starts with nothing registered.
+// Screens and HUD elements register themselves here when they are created (and unregister
+// when destroyed); an entry point forwards to the registered screen and, around it, shows or
+// hides the lives and coins panels by reference count and enables or disables their buttons.
+// With no screen registered an entry point logs an error and reports nothing: it never stands
+// in for a screen, so a missing screen shows up as a stalled flow instead of a fake success.
+// State is class-wide (a slot of the current World), so every test starts empty.
 #pragma once
 
 #include "src/ui/ScreenButtons.h"
@@ -12,8 +13,9 @@
 #include <functional>
 
 namespace engine {
+class Component;
 class GameObject;
-}
+}  // namespace engine
 
 namespace vellmoor::game {
 class ItemsContainer;
@@ -21,14 +23,25 @@ class ItemsContainer;
 
 namespace vellmoor::ui {
 
+class CoinsPanel;
+class GamePrestartScreen;
+class LifePanel;
+class PreloaderScreen;
+class RateGameScreen;
+
 class UIManager final {
 public:
     class IStartPauseScreen {
     public:
         virtual ~IStartPauseScreen() = default;
-        virtual void Show(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick) = 0;
+        /// Opens the screen; onShowDone once it is fully shown, onHideStart when it starts to
+        /// close, onBtnClick once it has closed.
+        virtual void Show(StartPauseScreenType type, std::function<void()> onShowDone,
+                          std::function<void(StartPauseBtnTypes)> onBtnClick, std::function<void()> onHideStart) = 0;
         /// Whether the screen is open and was opened as type.
         virtual bool IsShownAs(StartPauseScreenType type) const = 0;
+        /// Closes the screen as its restart button would.
+        virtual void HideWithRestartBtn() = 0;
     };
     class IAddTimeScreen {
     public:
@@ -52,21 +65,36 @@ public:
     public:
         virtual ~IFinishScreen() = default;
         virtual bool IsActive() const = 0;
+        /// Opens the screen; onShow once shown, onBtnClicked with the credited reward after it
+        /// has closed, onStartHide when it starts to close.
+        virtual void Show(std::function<void()> onShow, std::function<void(FinishBtnTypes)> onBtnClicked,
+                          std::function<void()> onStartHide) = 0;
     };
 
-    // --- registration (screens and HUD elements) -----------------------------------------
+    // --- registration (screens and HUD elements; nullptr unregisters) -----------------------
     static void RegisterStartPauseScreen(IStartPauseScreen* screen);
     static void RegisterAddTimeScreen(IAddTimeScreen* screen);
     static void RegisterBombScreen(IBombScreen* screen);
     static void RegisterLifeRefillScreen(ILifeRefillScreen* screen);
     static void RegisterFinishScreen(IFinishScreen* screen);
+    static void RegisterRateGameScreen(RateGameScreen* screen);
+    static void RegisterPreloaderScreen(PreloaderScreen* screen);
     /// The object shown while the level has a countdown.
     static void RegisterTimerTextPanel(engine::GameObject* panel);
     static void RegisterItemsPreviewContainer(game::ItemsContainer* container);
+    static void RegisterLifePanel(LifePanel* panel);
+    static void RegisterCoinsPanel(CoinsPanel* panel);
+    /// The camera of the hidden-object scene and the in-game HUD canvas, switched off while the
+    /// start/pause screen is fully shown.
+    static void RegisterGameCamera(engine::Component* camera);
+    static void RegisterGameUICanvas(engine::Component* canvas);
 
     // --- entry points ----------------------------------------------------------------------
     static void StartPauseScreenShow(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick);
     static bool IsStartPauseScreenShownAs(StartPauseScreenType type);
+    static void HideStartPauseScreenWithRestartBtn();
+    static void FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
+                                 std::function<void()> onStartHideCallback);
     static void AddTimeScreenShow(std::function<void(AddTimeBtnTypes)> onBtnClick);
     static void AddTimeScreenHide();
     static void BombScreenShow(std::function<void(BombBtnTypes)> onBtnClick);
@@ -79,6 +107,14 @@ public:
     static void CheckTimerVisibility();
     /// The search list panel, or nullptr while none is registered.
     static game::ItemsContainer* ItemsPreviewContainer();
+    static RateGameScreen* GetRateGameScreen();
+    static PreloaderScreen* GetPreloaderScreen();
+    static LifePanel* GetLifePanel();
+    static CoinsPanel* GetCoinsPanel();
+    /// Hides the pre-start screen with complete, or calls complete at once when it is gone.
+    static void HideGamePrestartScreen(std::function<void()> complete);
+    /// Sets the pre-start progress bar (0..1); nothing once the screen is gone.
+    static void GamePrestartScreenSetProgress(float val);
 };
 
 }  // namespace vellmoor::ui
