@@ -348,6 +348,32 @@ void HOGamePlayController::playFoundAnimation(const std::vector<HOGameHiddenItem
     });
 }
 
+// --- bomb --------------------------------------------------------------------------------
+
+namespace {
+
+ItemPreviewImage* slotOf(const HOGameHiddenItem* item) {
+    auto* list = ui::UIManager::ItemsPreviewContainer();
+    return list != nullptr && item != nullptr ? list->GetItemPreview(item->ItemName()) : nullptr;
+}
+
+}  // namespace
+
+void HOGamePlayController::onBombStarted(HOGameHiddenItem* item) {
+    engine::Log::Info("bomb started");
+    if (auto* slot = slotOf(item)) slot->UpdateBombProgress(0.0f);
+}
+
+void HOGamePlayController::onBombProgress(HOGameHiddenItem* item, float progressValue) {
+    if (auto* slot = slotOf(item)) slot->UpdateBombProgress(progressValue);
+}
+
+void HOGamePlayController::onBombExploded(const std::vector<HOGameHiddenItem*>& items) {
+    engine::Log::Info("bomb exploded");
+    if (auto* slot = slotOf(items.empty() ? nullptr : items.front())) slot->ResetBomb();
+    finishGame(FinishResults::FailBomb);
+}
+
 // --- finishing -----------------------------------------------------------------------------
 
 void HOGamePlayController::finishGame(FinishResults res) {
