@@ -63,8 +63,8 @@ void GamePrestartScreen::SetProgressValue(float val) {
 float GamePrestartScreen::ProgressValue() const { return progressSlider != nullptr ? progressSlider->Value() : 0.0f; }
 
 engine::Task GamePrestartScreen::loadGameScene() {
-    auto operation = GetWorld().LoadSceneAsync(GAME_SCENE);
-    co_await engine::WaitUntil{[operation] { return operation->IsDone; }};
+    mLoad = GetWorld().LoadSceneAsync(GAME_SCENE);
+    co_await engine::WaitUntil{[this] { return mLoad->IsDone; }};
     SetProgressValue(LOADED_PROGRESS);
     co_await engine::NextFrame{};
 }

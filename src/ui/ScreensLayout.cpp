@@ -122,7 +122,6 @@ void buildStartPause(World& world, GameObject& canvas) {
     label(world, "optionsText", screen.optionsBtn->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}, 56.0f, "\u2699");
     screen.helpBtn = &button(world, "helpBtn", window, {0.5f, 0.0f}, {120.0f, 90.0f}, {120.0f, 120.0f}, BUTTON);
     label(world, "helpText", screen.helpBtn->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}, 56.0f, "?");
-    root.SetActive(false);
 }
 
 void buildPanels(World& world, GameObject& canvas) {
