@@ -33,6 +33,30 @@ using nlohmann::json;
 
 constexpr const char* CONFIG_KEY = "savedata_firebase_gameconfig";
 
+// What the analytics layer did since the previous dump: every snapshot reads it, only a dump
+// forgets it.
+struct PendingAnalytics final {
+    json Events = json::array();
+    json Sinks = json::object();
+};
+
+json pendingEvents(engine::World& world) {
+    auto& pending = world.Static<PendingAnalytics>();
+    for (auto& event : analytics::AnalyticsSnapshot::TakeEvents(world)) pending.Events.push_back(std::move(event));
+    return pending.Events;
+}
+
+json pendingSinks(engine::World& world) {
+    auto& pending = world.Static<PendingAnalytics>();
+    const json taken = analytics::AnalyticsSnapshot::TakeSinks(world);
+    for (auto it = taken.begin(); it != taken.end(); ++it) {
+        json& kept = pending.Sinks[it.key()];
+        if (!kept.is_array()) kept = json::array();
+        for (const json& call : it.value()) kept.push_back(call);
+    }
+    return pending.Sinks;
+}
+
 json screensSection(engine::World& world) {
     engine::GameObject* canvas = world.Find(ui::ScreensLayout::CANVAS);
     if (canvas == nullptr && ui::GamePrestartScreen::Instance() == nullptr) return nullptr;
@@ -51,9 +75,11 @@ json screensSection(engine::World& world) {
     const ui::PreloaderScreen* preloader = ui::UIManager::GetPreloaderScreen();
     json screens = {{"open", open},
                     {"popups", popups},
-                    {"curtain", ui::BackCurtainAnimation::IsShowed() ? "closed" : "open"},
                     {"prestart", ui::GamePrestartScreen::Instance() != nullptr},
                     {"preloader", preloader != nullptr && preloader->Owner().ActiveSelf()}};
+    if (ui::BackCurtainAnimation::Instance() != nullptr) {
+        screens["curtain"] = ui::BackCurtainAnimation::IsShowed() ? "closed" : "open";
+    }
     if (!open.empty()) screens["top"] = open.back();
     return screens;
 }
@@ -114,8 +140,9 @@ void GameApp::Register(engine::SimRegistry& registry) {
     registry.AddSnapshotSection("state", &stateSection);
     registry.AddSnapshotSection("screens", &screensSection);
     registry.AddSnapshotSection("panels", &panelsSection);
-    registry.AddSnapshotSection("events", [](engine::World& world) { return analytics::AnalyticsSnapshot::TakeEvents(world); });
-    registry.AddSnapshotSection("sinks", [](engine::World& world) { return analytics::AnalyticsSnapshot::TakeSinks(world); });
+    registry.AddSnapshotSection("events", &pendingEvents);
+    registry.AddSnapshotSection("sinks", &pendingSinks);
+    registry.AddDumpListener([](engine::World& world) { world.Static<PendingAnalytics>() = PendingAnalytics{}; });
     registry.AddCommand("config", {engine::SimPhase::BeforeStart, 1, 1, true, nullptr,
                                    [](engine::SimHarness& harness, const engine::SimArgs& args) -> std::optional<json> {
                                        auto& prefs = harness.Prefs();
