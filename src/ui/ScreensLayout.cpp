@@ -132,7 +132,7 @@ void buildPanels(World& world, GameObject& canvas) {
         label(world, "lifeIcon", root, {0.0f, 0.5f}, {50.0f, 0.0f}, {80.0f, 80.0f}, 56.0f, "\u2665");
         panel.lifeCounterText = &label(world, "lifeCounterText", root, {0.0f, 0.5f}, {120.0f, 0.0f}, {70.0f, 80.0f}, 48.0f);
         panel.timerText = &label(world, "timerText", root, {0.0f, 0.5f}, {215.0f, 0.0f}, {120.0f, 80.0f}, 34.0f);
-        panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-10.0f, 0.0f}, {70.0f, 70.0f}, BUTTON));
+        panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-45.0f, 0.0f}, {70.0f, 70.0f}, BUTTON));
         label(world, "plusText", panel.buttons.back()->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 48.0f, "+");
         UIManager::RegisterLifePanel(&panel);
     }
