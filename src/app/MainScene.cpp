@@ -27,6 +27,9 @@
 #include "src/gameplay/ItemsContainer.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
+#include "src/ui/widgets/AudioSource.h"
+#include "src/ui/widgets/MusicController.h"
+#include "src/ui/widgets/SoundsController.h"
 
 #include <string>
 #include <vector>
@@ -67,6 +70,17 @@ void buildServices(World& world) {
     world.CreateObject("ServicesInitializer").AddComponent<ServicesInitializer>();
     world.CreateObject("AnalyticsServicesManager").AddComponent<AnalyticsServicesManager>();
     world.CreateObject("TrackingPermissionRequest").AddComponent<TrackingPermissionRequest>();
+
+    GameObject& sounds = world.CreateObject("SoundsController");
+    auto& clicks = sounds.AddComponent<ui::SoundsController>();
+    clicks.aSource = &sounds.AddComponent<ui::AudioSource>();
+    clicks.clickSound = "click";
+    GameObject& music = world.CreateObject("MusicController");
+    auto& musicSource = music.AddComponent<ui::AudioSource>();
+    musicSource.clip = "theme";
+    musicSource.loop = true;
+    music.AddComponent<ui::MusicController>().musicSource = &musicSource;
+    musicSource.Play();
 }
 
 // The in-game HUD: the search list along the bottom, the pause button and the timer panel.

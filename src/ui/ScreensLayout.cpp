@@ -19,6 +19,8 @@
 #include "src/ui/RateGameScreen.h"
 #include "src/ui/StartPauseScreen.h"
 #include "src/ui/UIManager.h"
+#include "src/ui/widgets/ButtonAnim.h"
+#include "src/ui/widgets/SoundClickOnBtn.h"
 
 #include <cmath>
 #include <string>
@@ -69,7 +71,10 @@ engine::Button& button(World& world, const std::string& name, GameObject& parent
                        Color color) {
     GameObject& object = element(world, name, parent, anchor, {0.5f, 0.5f}, position, size).Owner();
     object.AddComponent<engine::Image>().SetColor(color);
-    return object.AddComponent<engine::Button>();
+    auto& pressable = object.AddComponent<engine::Button>();
+    object.AddComponent<ButtonAnim>();
+    object.AddComponent<SoundClickOnBtn>();
+    return pressable;
 }
 
 // A closed leaf covers half the canvas plus an overlap; the canvas is 1080 units high, so its
