@@ -125,7 +125,10 @@ engine::Composition GameApp::Composition() {
         const std::string deviceId =
             world.HasService<engine::IDevice>() ? world.Service<engine::IDevice>().DeviceId() : std::string();
         sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, deviceId);
-        world.ProvideService<sdk::IAdNetwork>(std::make_unique<sdk::SimulatedAdNetwork>(world));
+        // The harness may have provided a network it configures; the window gets the plain one.
+        if (!world.HasService<sdk::IAdNetwork>()) {
+            world.ProvideService<sdk::IAdNetwork>(std::make_unique<sdk::SimulatedAdNetwork>(world));
+        }
         world.AddFrameEndHook([&world] {
             if (analytics::GameEventsAnalyticsManager::Instance() != nullptr) analytics::AnalyticsSnapshot::Attach(world);
         });

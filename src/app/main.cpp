@@ -16,8 +16,10 @@
 #include "engine/device/Settings.h"
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
+#include "src/ads/AdsSim.h"
 #include "src/app/GameApp.h"
 #include "src/app/demo/DemoApp.h"
+#include "src/content/ContentSim.h"
 
 #include <CLI/CLI.hpp>
 
@@ -74,6 +76,9 @@ void registerApplication(engine::SimRegistry& registry, bool demo) {
     } else {
         vellmoor::GameApp::Register(registry);
     }
+    // After the application's composition, which these wrap with their service stand-ins.
+    vellmoor::ads::AdsSim::Register(registry);
+    vellmoor::ContentSim::Register(registry);
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);
