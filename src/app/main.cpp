@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "src/app/demo/DemoApp.h"
+#include "src/gameplay/GameplaySim.h"
 
 #include <CLI/CLI.hpp>
 
@@ -64,6 +65,7 @@ private:
 
 void registerApplication(engine::SimRegistry& registry) {
     vellmoor::demo::DemoApp::Register(registry);
+    vellmoor::game::GameplaySim::Register(registry);
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);
