@@ -4,6 +4,11 @@
 // play should allocate nothing.
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
@@ -105,6 +110,40 @@ void BM_WorldFrame(benchmark::State& state) {
     state.counters["waiting_tasks"] = WAITING_TASKS;
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame as a window runs it: the step, then the draw list of 500 sprites seen by the
+// main camera (what the backend would draw).
+void BM_WorldFrameWithDrawList(benchmark::State& state) {
+    engine::World world(std::make_unique<engine::ManualClock>());
+    buildScene(world);
+    engine::GameObject& cameraObject = world.CreateObject("MainCamera");
+    cameraObject.SetTag(std::string(engine::Camera::MAIN_CAMERA_TAG));
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(400.0f);
+    auto sprite = engine::Sprite::Create(engine::Texture::FromPixels("dot", 4, 4, engine::Texture::Bytes(64, 255)));
+    int index = 0;
+    for (engine::GameObject* root : world.Roots()) {
+        if (root->Name() != "object") continue;
+        root->GetTransform().SetPosition({static_cast<float>(index % 25) * 30.0f - 360.0f,
+                                          static_cast<float>(index / 25) * 30.0f - 300.0f, 0.0f});
+        root->AddComponent<engine::SpriteRenderer>(sprite);
+        ++index;
+    }
+    engine::DrawListBuilder builder;
+    for (int i = 0; i < 10; ++i) {
+        world.Step(FRAME);
+        builder.Build(world);
+    }
+    const std::uint64_t before = gAllocations.load();
+    for (auto _ : state) {
+        world.Step(FRAME);
+        benchmark::DoNotOptimize(builder.Build(world).Commands.size());
+    }
+    const double allocations = static_cast<double>(gAllocations.load() - before);
+    state.counters["allocs_per_frame"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
+    state.counters["sprites"] = index;
+}
+BENCHMARK(BM_WorldFrameWithDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

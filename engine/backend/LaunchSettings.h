@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ struct LaunchSettings final {
     std::filesystem::path DataFolder;
     /// The application package: a folder or a zip file.
     std::string Package;
+    /// KEY=VALUE overrides of the build settings from the command line.
+    std::vector<std::string> SettingOverrides;
     /// True when no window exists (the harness, the headless demo).
     bool Headless = false;
 };

@@ -3,11 +3,12 @@
 #include "engine/core/World.h"
 #include "engine/input/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ComponentRegistry.h"
 
 namespace engine {
 
-ColliderRaycaster::Hit ColliderRaycaster::Raycast(const World& world, Vec2 screen) {
-    const std::vector<PolygonCollider2D*> colliders = world.FindObjectsOfType<PolygonCollider2D>();
+ColliderRaycaster::Hit ColliderRaycaster::Raycast(World& world, Vec2 screen) {
+    const std::vector<PolygonCollider2D*>& colliders = ComponentRegistry<PolygonCollider2D>::Of(world).Items();
     if (colliders.empty()) return {};
     const std::vector<Camera*> cameras = Camera::AllByDepth(world);
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
@@ -19,7 +20,7 @@ ColliderRaycaster::Hit ColliderRaycaster::Raycast(const World& world, Vec2 scree
         int bestOrder = 0;
         float bestZ = 0.0f;
         for (PolygonCollider2D* c : colliders) {
-            if (!c->Enabled() || !camera.SeesLayer(c->Layer()) || !c->OverlapPoint(point)) continue;
+            if (!c->IsActiveAndEnabled() || !camera.SeesLayer(c->Layer()) || !c->OverlapPoint(point)) continue;
             const int order = c->SortingOrder();
             const float z = c->GetTransform().Position().Z;
             // Later colliders win ties: they are drawn over the earlier ones.

@@ -22,7 +22,7 @@ public:
     };
 
     /// The topmost collider under the point; Collider is nullptr when none.
-    static Hit Raycast(const World& world, Vec2 screen);
+    static Hit Raycast(World& world, Vec2 screen);
 };
 
 }  // namespace engine

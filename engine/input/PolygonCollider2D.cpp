@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Affine2.h"
+#include "engine/render/ComponentRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
@@ -25,6 +26,10 @@ bool onSegment(Vec2 p, Vec2 a, Vec2 b) {
 }
 
 }  // namespace
+
+void PolygonCollider2D::Awake() { ComponentRegistry<PolygonCollider2D>::Of(GetWorld()).Add(this); }
+
+void PolygonCollider2D::OnDestroy() { ComponentRegistry<PolygonCollider2D>::Of(GetWorld()).Remove(this); }
 
 bool PolygonCollider2D::ContainsLocal(Vec2 p) const {
     const std::size_t n = mPoints.size();

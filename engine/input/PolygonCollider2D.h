@@ -26,6 +26,9 @@ public:
     /// Whether a world point lies in the polygon as the object's transform places it.
     bool OverlapPoint(Vec2 world) const;
 
+    void Awake() override;
+    void OnDestroy() override;
+
     /// The layer and order of the SpriteRenderer on the same object (0 and 0 without one).
     int Layer() const;
     int SortingOrder() const;

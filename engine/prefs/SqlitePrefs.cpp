@@ -38,6 +38,16 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path file) : mFile(std::move(file)) {
     if (open() && load()) return;
+    const int code = mDb != nullptr ? sqlite3_errcode(mDb) : SQLITE_CANTOPEN;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL || code == SQLITE_NOMEM) {
+        // The file may well be sound (another process holds it, the disk is full): it stays
+        // where it is, for the next run.
+        Log::Error("[Prefs] Cannot open {} now: {}; preferences are kept in memory only", mFile.string(),
+                   sqlite3_errstr(code));
+        close();
+        mCache.DeleteAll();
+        return;
+    }
     Log::Error("[Prefs] Cannot read {}: {}; moving it aside and starting a fresh store", mFile.string(),
                mDb != nullptr ? sqlite3_errmsg(mDb) : "cannot open");
     close();

@@ -7,6 +7,8 @@
 // tried again by the next Save. A file that cannot be read as a store when it is opened is moved
 // aside ("prefs.sqlite3.corrupt-1", "-2", ...), the error is logged and a fresh store is used;
 // if not even a fresh file can be made, the store keeps working in memory and every Save fails.
+// A file that is only out of reach for now (locked by another process, a full disk) is left in
+// place and the store works in memory for this run.
 #pragma once
 
 #include "engine/prefs/MemoryPrefs.h"

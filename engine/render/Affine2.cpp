@@ -46,6 +46,7 @@ Rect Affine2::Bounds(const Vec2 (&c)[4]) {
 }
 
 Affine2 Affine2::FromTrs(Vec2 position, float degrees, Vec2 scale) {
+    if (degrees == 0.0f) return {scale.X, 0.0f, 0.0f, scale.Y, position.X, position.Y};
     const float r = degrees * DEG2RAD;
     const float cs = std::cos(r);
     const float sn = std::sin(r);

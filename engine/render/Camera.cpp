@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/ComponentRegistry.h"
 #include "engine/render/Screen.h"
 
 #include <algorithm>
@@ -13,16 +14,20 @@ constexpr float MIN_ORTHOGRAPHIC_SIZE = 1e-4f;
 
 }  // namespace
 
+void Camera::Awake() { ComponentRegistry<Camera>::Of(GetWorld()).Add(this); }
+
+void Camera::OnDestroy() { ComponentRegistry<Camera>::Of(GetWorld()).Remove(this); }
+
 Camera* Camera::Main() {
-    for (Camera* camera : World::Current().FindObjectsOfType<Camera>()) {
-        if (camera->Enabled() && camera->Owner().Tag() == MAIN_CAMERA_TAG) return camera;
+    for (Camera* camera : ComponentRegistry<Camera>::Of(World::Current()).Items()) {
+        if (camera->IsActiveAndEnabled() && camera->Owner().Tag() == MAIN_CAMERA_TAG) return camera;
     }
     return nullptr;
 }
 
-std::vector<Camera*> Camera::AllByDepth(const World& world) {
-    std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* c) { return !c->Enabled(); });
+std::vector<Camera*> Camera::AllByDepth(World& world) {
+    std::vector<Camera*> cameras = ComponentRegistry<Camera>::Of(world).Items();
+    std::erase_if(cameras, [](const Camera* c) { return !c->IsActiveAndEnabled(); });
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->mDepth < b->mDepth; });
     return cameras;
 }

@@ -36,8 +36,11 @@ public:
 
     /// The current World's main camera, or nullptr.
     static Camera* Main();
-    /// The World's active, enabled cameras, lower depth first (creation order on ties).
-    static std::vector<Camera*> AllByDepth(const World& world);
+    /// The World's active, enabled cameras, lower depth first (wake order on ties).
+    static std::vector<Camera*> AllByDepth(World& world);
+
+    void Awake() override;
+    void OnDestroy() override;
 
     float OrthographicSize() const { return mOrthographicSize; }
     /// Half the visible height in world units; values below a tiny positive size are raised.

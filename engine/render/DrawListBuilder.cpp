@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ComponentRegistry.h"
 #include "engine/render/DrawListWriter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,25 +36,29 @@ const DrawList& DrawListBuilder::Build(World& world) {
     return mCurrent;
 }
 
-void DrawListBuilder::gatherSprites(const World& world) {
+void DrawListBuilder::gatherSprites(World& world) {
     mSprites.clear();
     std::size_t index = 0;
-    for (const Component* c : world.AllComponents()) {
-        const auto* r = dynamic_cast<const SpriteRenderer*>(c);
-        if (r == nullptr || r->IsDestroyed() || !r->IsActiveAndEnabled() || !r->GetSprite()) continue;
+    for (const SpriteRenderer* r : ComponentRegistry<SpriteRenderer>::Of(world).Items()) {
+        if (!r->IsActiveAndEnabled() || !r->GetSprite()) continue;
         SpriteEntry& e = mSprites.emplace_back();
         e.Renderer = r;
         e.Order = r->SortingOrder();
         e.Index = index++;
+        // One walk up the chain gives the map and the depth (z adds up along it).
         const Transform& t = r->GetTransform();
-        e.Z = t.Position().Z;
-        const Affine2 toWorld = Affine2::LocalToWorld(t);
+        Affine2 toWorld = Affine2::Local(t);
+        e.Z = t.LocalPosition().Z;
+        for (const Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
+            toWorld = Affine2::Local(*p) * toWorld;
+            e.Z += p->LocalPosition().Z;
+        }
         toWorld.MapCorners(r->GetSprite()->LocalBounds(), e.Corners);
         e.Bounds = Affine2::Bounds(e.Corners);
     }
 }
 
-void DrawListBuilder::drawCameras(const World& world) {
+void DrawListBuilder::drawCameras(World& world) {
     DrawListWriter out(mCurrent);
     for (const Camera* camera : Camera::AllByDepth(world)) {
         const Rect viewport = camera->PixelRect();
@@ -80,13 +85,12 @@ void DrawListBuilder::drawCameras(const World& world) {
     }
 }
 
-void DrawListBuilder::drawCanvases(const World& world) {
+void DrawListBuilder::drawCanvases(World& world) {
     DrawListWriter out(mCurrent);
     for (const Canvas* canvas : Canvas::RootsInDrawOrder(world)) {
         out.BeginPass(DrawPass::Kind::Canvas, canvas->TargetPixelRect());
-        CanvasWalker::Walk(*canvas, [&](const Graphic& graphic, const Affine2& map, const CanvasWalker::GroupState& state) {
-            graphic.Populate(out, map, state.Alpha);
-        });
+        CanvasWalker::Walk(*canvas, [&](const Graphic& graphic, const Affine2& map, const Rect& rect,
+                                        const CanvasWalker::GroupState& state) { graphic.Populate(out, map, rect, state.Alpha); });
     }
 }
 

@@ -1,6 +1,6 @@
 // Builds the World's DrawList for a frame: the cameras by depth with the sprite renderers each
-// sees (culled to its view, sorted by order, then by z, then by creation), then the canvases by
-// sort order with their images and texts in tree order.
+// sees (culled to its view, sorted by order, then by z, then by the order they woke in), then the
+// canvases by sort order with their images and texts in tree order.
 //
 // The builder keeps the previous frame's list to compare with, and reuses both lists' storage,
 // so building a steady frame allocates nothing. Call Build after World::Step.
@@ -33,9 +33,9 @@ private:
         Rect Bounds;
     };
 
-    void gatherSprites(const World& world);
-    void drawCameras(const World& world);
-    void drawCanvases(const World& world);
+    void gatherSprites(World& world);
+    void drawCameras(World& world);
+    void drawCanvases(World& world);
 
     DrawList mCurrent;
     DrawList mPrevious;

@@ -6,11 +6,11 @@
 //    texture's alpha: the sprite's outline filled in one colour.
 //  - Spotlight: a full-rectangle overlay of "_Color" times the draw colour with a soft round
 //    hole. "_Position" (x, y, 0, 0) is the hole's centre, x and y from -1 to 1 across the drawn
-//    rectangle; "_Radius" its size (the radius is _Radius / 14 half-widths of the rectangle, so
-//    3.5 frames a button and 20 uncovers a whole 4:3 or wider screen); "_Aspect" the rectangle's
-//    height ÷ width, which keeps the hole round; "_SmoothStep" the soft edge as a share (0..1) of
-//    the radius. SpotlightCoverage gives the overlay's opacity factor at a point, for every
-//    backend to use.
+//    rectangle (the command's quad, its lower-left corner at (-1, -1)); "_Radius" its size (the
+//    radius is _Radius / 14 half-widths of the rectangle, so 3.5 frames a button and 20 uncovers
+//    a whole 4:3 or wider screen); "_Aspect" the rectangle's height ÷ width, which keeps the hole
+//    round; "_SmoothStep" the soft edge as a share (0..1) of the radius. SpotlightCoverage gives
+//    the overlay's opacity factor at a point, for every backend to use.
 //
 // Materials are shared by pointer (a renderer's material is the shared one unless it makes its
 // own copy); every parameter change bumps the revision, so a draw list can tell that a frame

@@ -2,8 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Affine2.h"
+#include "engine/render/ComponentRegistry.h"
 
 namespace engine {
+
+void SpriteRenderer::Awake() { ComponentRegistry<SpriteRenderer>::Of(GetWorld()).Add(this); }
+
+void SpriteRenderer::OnDestroy() { ComponentRegistry<SpriteRenderer>::Of(GetWorld()).Remove(this); }
 
 const std::shared_ptr<Material>& SpriteRenderer::SharedMaterial() const {
     return mMaterial ? mMaterial : Material::Default();

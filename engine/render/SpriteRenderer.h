@@ -2,7 +2,7 @@
 // world unit per source pixel, scaled and rotated with the object.
 //
 // Drawing order among the sprites a camera sees: lower sorting order first; on equal orders the
-// larger z first (nearer, smaller z, is drawn over it); then creation order. A renderer draws
+// larger z first (nearer, smaller z, is drawn over it); then the order the renderers woke in. A renderer draws
 // while it is enabled and its object active; a renderer without a sprite draws nothing. The
 // layer (0..31) is matched against the cameras' culling masks; it also decides which cameras
 // see a hit shape on the same object (see PolygonCollider2D).
@@ -37,6 +37,9 @@ public:
     /// The shared material (the default sprite material when none was given).
     const std::shared_ptr<Material>& SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material) { mMaterial = std::move(material); }
+
+    void Awake() override;
+    void OnDestroy() override;
 
     /// The sprite's corners in world space (lower-left, lower-right, upper-right, upper-left).
     void WorldCorners(Vec2 (&out)[4]) const;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ComponentRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -16,9 +17,16 @@ constexpr float CAMERA_PLANE_DISTANCE = 100.0f;
 
 }  // namespace
 
-std::vector<Canvas*> Canvas::RootsInDrawOrder(const World& world) {
-    std::vector<Canvas*> roots = world.FindObjectsOfType<Canvas>();
-    std::erase_if(roots, [](const Canvas* c) { return !c->Enabled() || !c->IsRoot(); });
+void Canvas::Awake() {
+    ComponentRegistry<Canvas>::Of(GetWorld()).Add(this);
+    Refresh();
+}
+
+void Canvas::OnDestroy() { ComponentRegistry<Canvas>::Of(GetWorld()).Remove(this); }
+
+std::vector<Canvas*> Canvas::RootsInDrawOrder(World& world) {
+    std::vector<Canvas*> roots = ComponentRegistry<Canvas>::Of(world).Items();
+    std::erase_if(roots, [](const Canvas* c) { return !c->IsActiveAndEnabled() || !c->IsRoot(); });
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->mSortingOrder < b->mSortingOrder; });
     return roots;
@@ -27,8 +35,8 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder(const World& world) {
 Camera* Canvas::WorldCamera() const {
     if (mCamera == nullptr) return nullptr;
     // The pointer may outlive its camera; only a camera still in the World counts.
-    const auto& all = GetWorld().AllComponents();
-    const bool alive = std::find(all.begin(), all.end(), static_cast<const Component*>(mCamera)) != all.end();
+    const auto& cameras = ComponentRegistry<Camera>::Of(GetWorld()).Items();
+    const bool alive = std::find(cameras.begin(), cameras.end(), mCamera) != cameras.end();
     return alive && mCamera->IsActiveAndEnabled() ? mCamera : nullptr;
 }
 

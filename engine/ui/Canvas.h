@@ -29,7 +29,7 @@ public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     /// The World's active, enabled root canvases in drawing order.
-    static std::vector<Canvas*> RootsInDrawOrder(const World& world);
+    static std::vector<Canvas*> RootsInDrawOrder(World& world);
 
     RenderMode GetRenderMode() const { return mMode; }
     void SetRenderMode(RenderMode mode) { mMode = mode; }
@@ -54,7 +54,8 @@ public:
     /// Places the root object for its descendants' world positions (see above).
     void Refresh();
 
-    void Awake() override { Refresh(); }
+    void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override { Refresh(); }
     void LateUpdate() override { Refresh(); }
 

@@ -21,34 +21,45 @@ public:
         bool BlocksRaycasts = true;
     };
 
-    /// Calls visit(Graphic&, const Affine2& localToScreen, const GroupState&) for each graphic.
+    /// Calls visit(Graphic&, const Affine2& localToScreen, const Rect& localRect,
+    /// const GroupState&) for each graphic.
     template <class Visit>
     static void Walk(const Canvas& root, Visit&& visit) {
-        walk(root.Owner(), root.CanvasToScreen(), GroupState{}, visit);
+        const Vec2 size = root.Size();
+        const GameObject& o = root.Owner();
+        walk(o, root.CanvasToScreen(), Rect{-0.5f * size.X, -0.5f * size.Y, size.X, size.Y},
+             o.GetComponent<RectTransform>() != nullptr, GroupState{}, visit);
     }
 
 private:
+    // Each element's rectangle comes from its parent's, passed down, so the walk stays linear.
     template <class Visit>
-    static void walk(const GameObject& object, const Affine2& map, GroupState state, Visit& visit) {
+    static void walk(const GameObject& object, const Affine2& map, const Rect& rect, bool hasRect, GroupState state,
+                     Visit& visit) {
         if (!object.ActiveSelf() || object.IsDestroyed()) return;
         for (const auto& c : object.Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (group == nullptr || group->IsDestroyed() || !group->Enabled()) continue;
-            if (group->IgnoreParentGroups()) state = GroupState{};
-            state.Alpha *= group->Alpha();
-            state.Interactable = state.Interactable && group->Interactable();
-            state.BlocksRaycasts = state.BlocksRaycasts && group->BlocksRaycasts();
+            if (c->IsDestroyed() || !c->Enabled()) continue;
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+                if (group->IgnoreParentGroups()) state = GroupState{};
+                state.Alpha *= group->Alpha();
+                state.Interactable = state.Interactable && group->Interactable();
+                state.BlocksRaycasts = state.BlocksRaycasts && group->BlocksRaycasts();
+            }
         }
-        for (const auto& c : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (graphic != nullptr && !graphic->IsDestroyed() && graphic->Enabled() &&
-                graphic->GetRectTransform() != nullptr) {
-                visit(*graphic, map, state);
+        if (hasRect) {
+            for (const auto& c : object.Components()) {
+                if (c->IsDestroyed() || !c->Enabled()) continue;
+                if (auto* graphic = dynamic_cast<Graphic*>(c.get())) visit(*graphic, map, rect, state);
             }
         }
         for (const GameObject* child : object.Children()) {
-            if (const auto* rt = child->GetComponent<RectTransform>()) rt->SyncTransform();
-            walk(*child, map * Affine2::Local(child->GetTransform()), state, visit);
+            const RectTransform* rt = child->GetComponent<RectTransform>();
+            Rect childRect{};
+            if (rt != nullptr) {
+                rt->SyncWithin(rect);
+                childRect = rt->RectWithin(rect);
+            }
+            walk(*child, map * Affine2::Local(child->GetTransform()), childRect, rt != nullptr, state, visit);
         }
     }
 };

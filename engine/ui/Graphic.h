@@ -38,9 +38,10 @@ public:
 
     RectTransform* GetRectTransform() const;
 
-    /// Appends what the graphic draws; localToScreen maps its rectangle's space to the screen
-    /// and groupAlpha is the product of the canvas groups' alphas above it.
-    virtual void Populate(DrawListWriter& out, const Affine2& localToScreen, float groupAlpha) const = 0;
+    /// Appends what the graphic draws: rect is its rectangle in local space, localToScreen maps
+    /// that space to the screen and groupAlpha is the product of the canvas groups' alphas.
+    virtual void Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect,
+                          float groupAlpha) const = 0;
 
 protected:
     /// Colour × state tint × group alpha.

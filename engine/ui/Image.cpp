@@ -82,13 +82,17 @@ void Image::SetNativeSize() {
 
 Rect Image::DrawRect() const {
     const RectTransform* rt = GetRectTransform();
-    if (rt == nullptr) return {};
-    Rect r = rt->GetRect();
-    if (!mPreserveAspect || !mSprite || mSprite->Size().X <= 0.0f || mSprite->Size().Y <= 0.0f || r.Height == 0.0f) {
+    return rt != nullptr ? drawRectWithin(rt->GetRect()) : Rect{};
+}
+
+Rect Image::drawRectWithin(Rect r) const {
+    if (!mPreserveAspect || !mSprite || mSprite->Size().X <= 0.0f || mSprite->Size().Y <= 0.0f || r.Height == 0.0f ||
+        r.Width == 0.0f) {
         return r;
     }
     const float spriteAspect = mSprite->Size().X / mSprite->Size().Y;
-    const Vec2 pivot = rt->Pivot();
+    // The rectangle's pivot is its local origin.
+    const Vec2 pivot{-r.X / r.Width, -r.Y / r.Height};
     if (spriteAspect > r.Width / r.Height) {
         const float h = r.Width / spriteAspect;
         r.Y += (r.Height - h) * pivot.Y;
@@ -101,8 +105,8 @@ Rect Image::DrawRect() const {
     return r;
 }
 
-void Image::Populate(DrawListWriter& out, const Affine2& localToScreen, float groupAlpha) const {
-    const Rect r = DrawRect();
+void Image::Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect, float groupAlpha) const {
+    const Rect r = drawRectWithin(rect);
     const Texture* texture = mSprite ? mSprite->GetTexture().get() : nullptr;
     const Rect uv = mSprite ? mSprite->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
     const Color color = drawColor(groupAlpha);

@@ -43,9 +43,12 @@ public:
     /// The part of the rectangle the image covers, in its local space (preserve aspect applied).
     Rect DrawRect() const;
 
-    void Populate(DrawListWriter& out, const Affine2& localToScreen, float groupAlpha) const override;
+    void Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect,
+                  float groupAlpha) const override;
 
 private:
+    Rect drawRectWithin(Rect rect) const;
+
     std::shared_ptr<const Sprite> mSprite;
     ImageType mType = ImageType::Simple;
     FillMethod mFillMethod = FillMethod::Radial360;

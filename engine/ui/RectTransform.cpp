@@ -38,10 +38,13 @@ Vec2 RectTransform::anchorReference(const Rect& p) const {
 }
 
 void RectTransform::SyncTransform() const {
-    if (isRootCanvas(Owner())) return;
+    if (!isRootCanvas(Owner())) SyncWithin(parentRect());
+}
+
+void RectTransform::SyncWithin(const Rect& parent) const {
     Transform& t = GetTransform();
     const Vec3 local = t.LocalPosition();
-    const Vec2 reference = anchorReference(parentRect());
+    const Vec2 reference = anchorReference(parent);
     if (mApplied && local.XY() != mAppliedLocal) mAnchoredPosition = local.XY() - reference;
     const Vec2 wanted = reference + mAnchoredPosition;
     if (local.XY() != wanted) t.SetLocalPosition({wanted, local.Z});
@@ -54,8 +57,11 @@ Rect RectTransform::GetRect() const {
         const Vec2 s = c->Size();
         return {-0.5f * s.X, -0.5f * s.Y, s.X, s.Y};
     }
-    const Rect p = parentRect();
-    const Vec2 size = Vec2::Scale(p.Size(), mAnchorMax - mAnchorMin) + mSizeDelta;
+    return RectWithin(parentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
+    const Vec2 size = Vec2::Scale(parent.Size(), mAnchorMax - mAnchorMin) + mSizeDelta;
     return {-mPivot.X * size.X, -mPivot.Y * size.Y, size.X, size.Y};
 }
 

@@ -13,6 +13,7 @@
 // The anchored position is the truth for the element's position; its Transform's local x and y
 // follow from it whenever the layout is read. Writing the Transform's local position directly
 // (a tween, a script) is taken as a move: the next read turns it back into an anchored position.
+// A new element sits at its anchor (anchored position zero), whatever its Transform held before.
 // The element's rotation and scale stay the Transform's own. A root canvas's rectangle is the
 // canvas itself (see Canvas); an element whose parent has no RectTransform lays out against a
 // parent rectangle of size zero.
@@ -70,6 +71,10 @@ public:
     /// Brings the Transform's local position in line with the anchored position (reading a move
     /// made through the Transform first). Called by every layout read; cheap when nothing moved.
     void SyncTransform() const;
+    /// As GetRect and SyncTransform, with the parent's rectangle already known (a walk down the
+    /// tree). Not for a root canvas, whose rectangle is the canvas.
+    Rect RectWithin(const Rect& parent) const;
+    void SyncWithin(const Rect& parent) const;
 
 private:
     Rect parentRect() const;

@@ -1,13 +1,11 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/DrawListWriter.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, float groupAlpha) const {
-    const RectTransform* rt = GetRectTransform();
-    if (rt == nullptr || mText.empty()) return;
+void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect, float groupAlpha) const {
+    if (mText.empty()) return;
     DrawText text;
     text.Content = mText;
     text.Font = mFont;
@@ -17,7 +15,7 @@ void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, float gro
     text.Alignment = mAlignment;
     text.Bold = mBold;
     text.Wrap = mWrap;
-    text.Area = localToScreen.MapBounds(rt->GetRect());
+    text.Area = localToScreen.MapBounds(rect);
     out.Text(std::move(text));
 }
 

@@ -1,6 +1,7 @@
 // A UI text label: a string drawn by the backend inside its rectangle, with a font size in
 // canvas units, a colour whose alpha the fade tweens animate, an alignment, bold and wrapping.
-// The draw list carries the label as it is; laying out glyphs is the backend's job.
+// The draw list carries the label as it is; laying out glyphs is the backend's job. Unlike
+// images, a label is no raycast target unless made one: text over the scene lets taps through.
 #pragma once
 
 #include "engine/render/TextAlignment.h"
@@ -29,7 +30,8 @@ public:
     bool Wrap() const { return mWrap; }
     void SetWrap(bool wrap) { mWrap = wrap; }
 
-    void Populate(DrawListWriter& out, const Affine2& localToScreen, float groupAlpha) const override;
+    void Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect,
+                  float groupAlpha) const override;
 
 private:
     std::string mText;

@@ -5,14 +5,14 @@
 
 namespace engine {
 
-Graphic* UiRaycaster::Raycast(const World& world, Vec2 screen) {
+Graphic* UiRaycaster::Raycast(World& world, Vec2 screen) {
     Graphic* hit = nullptr;
     for (const Canvas* canvas : Canvas::RootsInDrawOrder(world)) {
         const Rect target = canvas->TargetPixelRect();
         if (screen.X < target.X || screen.X > target.XMax() || screen.Y < target.Y || screen.Y > target.YMax()) continue;
-        CanvasWalker::Walk(*canvas, [&](Graphic& graphic, const Affine2& map, const CanvasWalker::GroupState& state) {
-            if (!graphic.RaycastTarget() || !state.BlocksRaycasts) return;
-            if (map.ContainsMapped(graphic.GetRectTransform()->GetRect(), screen)) hit = &graphic;
+        CanvasWalker::Walk(*canvas, [&](Graphic& graphic, const Affine2& map, const Rect& rect,
+                                        const CanvasWalker::GroupState& state) {
+            if (graphic.RaycastTarget() && state.BlocksRaycasts && map.ContainsMapped(rect, screen)) hit = &graphic;
         });
     }
     return hit;

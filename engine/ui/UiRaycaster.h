@@ -13,7 +13,7 @@ class World;
 class UiRaycaster final {
 public:
     /// The topmost graphic under the point, or nullptr.
-    static Graphic* Raycast(const World& world, Vec2 screen);
+    static Graphic* Raycast(World& world, Vec2 screen);
 };
 
 }  // namespace engine

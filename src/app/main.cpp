@@ -9,10 +9,12 @@
 #include "engine/backend/headless/SimHarness.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/PlatformServices.h"
 #include "engine/core/World.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/device/Settings.h"
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/SqlitePrefs.h"
 #include "src/app/demo/DemoApp.h"
 #include "src/gameplay/GameplaySim.h"
 
@@ -32,6 +34,7 @@ struct SimCommandLine final {
     std::string Package;
     std::string LogFile;
     std::string Script;
+    std::vector<std::string> SettingOverrides;
     std::uint64_t Seed = 1;
     int Fps = 60;
     bool Keep = false;
@@ -109,6 +112,7 @@ int runSim(const SimCommandLine& args) {
         options.Fps = args.Fps;
         options.Seed = args.Seed;
         options.Package = args.Package;
+        options.SettingOverrides = args.SettingOverrides;
         std::error_code ec;
         if (args.DataDir.empty()) {
             temporary = std::make_unique<RunFolder>(args.Keep);
@@ -133,24 +137,23 @@ int runSim(const SimCommandLine& args) {
     return status;
 }
 
-// The player's data folder: $XDG_DATA_HOME/vellmoor, else ~/.local/share/vellmoor.
-std::filesystem::path playerDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::filesystem::path(xdg) / "vellmoor";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : ".") / ".local/share/vellmoor";
-}
-
-int runWindow(const engine::Composition& composition) {
+int runWindow(const engine::Composition& composition, const std::string& dataDir,
+              const std::vector<std::string>& settingOverrides) {
     engine::LaunchSettings launch;
-    launch.DataFolder = playerDataFolder();
+    launch.DataFolder = engine::DesktopDevice::ResolveDataFolder(dataDir);
     std::error_code ec;
-    std::filesystem::create_directories(launch.DataFolder, ec);
+    if (std::filesystem::create_directories(launch.DataFolder, ec); ec) {
+        std::fprintf(stderr, "vellmoor: cannot make %s: %s\n", launch.DataFolder.c_str(), ec.message().c_str());
+        return EXIT_UNUSABLE;
+    }
     launch.Package = engine::Package::InstalledLocation().string();
+    launch.SettingOverrides = settingOverrides;
     return engine::SdlWindow::Run({}, [&](engine::World& world) {
-        world.ProvideService<engine::IPrefs>(engine::SqlitePrefs::OpenIn(launch.DataFolder));
-        if (auto package = engine::Package::Open(launch.Package)) world.ProvideService<engine::IResources>(std::move(package));
+        engine::PlatformServices::Provide(world, launch);
+        engine::DesktopDeviceOptions device;
+        device.DataFolder = launch.DataFolder;
+        device.AllowedUrlHosts = world.Service<engine::Settings>().BrowserHosts();
+        world.ProvideService<engine::IDevice>(std::make_unique<engine::DesktopDevice>(std::move(device)));
         composition(world, launch);
     });
 }
@@ -162,6 +165,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     bool headlessDemo = false;
     app.add_flag("--headless-demo", headlessDemo, "play the demo without a window and print what happened");
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir, "the player's data folder (default: $XDG_DATA_HOME/vellmoor)");
+    std::vector<std::string> settingOverrides;
+    app.add_option("--set", settingOverrides, "override a build setting: KEY=VALUE (repeatable)");
     CLI::App* demo = app.add_subcommand("demo", "the engine demo in a window");
     CLI::App* sim = app.add_subcommand("sim", "the headless play harness");
     SimCommandLine simArgs;
@@ -172,6 +179,7 @@ int main(int argc, char** argv) {
     sim->add_flag("--keep", simArgs.Keep, "keep the temporary data folder");
     sim->add_option("--log", simArgs.LogFile, "write log lines to this file instead of standard error");
     sim->add_flag("--stdin", simArgs.Stdin, "read commands from standard input, answer each with a JSON line");
+    sim->add_option("--set", simArgs.SettingOverrides, "override a build setting: KEY=VALUE (repeatable)");
     sim->add_option("SCRIPT", simArgs.Script, "script of commands");
     try {
         app.parse(argc, argv);
@@ -186,6 +194,6 @@ int main(int argc, char** argv) {
     }
     engine::SimRegistry registry;
     registerApplication(registry);
-    if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition());
-    return runWindow(registry.GetComposition());
+    if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition(), dataDir, settingOverrides);
+    return runWindow(registry.GetComposition(), dataDir, settingOverrides);
 }

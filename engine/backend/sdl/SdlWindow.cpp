@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/SdlInputMapper.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/World.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawListBuilder.h"
@@ -84,6 +85,12 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
         float dpi = 0.0f;
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(session.Window), &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
         world.Static<Screen>().Set(pw, ph, dpi);
+        if (world.HasService<IDevice>()) {
+            if (auto* desktop = dynamic_cast<DesktopDevice*>(&world.Service<IDevice>())) {
+                const Screen& screen = world.Static<Screen>();
+                desktop->SetScreen({screen.Width(), screen.Height(), screen.Dpi()});
+            }
+        }
     };
 
     {
@@ -92,6 +99,7 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
         World world;
         updateSizes(world);
         build(world);
+        updateSizes(world);  // the device the build provided learns the screen too
 
         bool running = true;
         bool redraw = true;

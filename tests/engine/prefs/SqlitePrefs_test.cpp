@@ -185,6 +185,28 @@ TEST_F(SqlitePrefsTest, FullDiskRefusesTheSaveAndTheNextSaveWritesIt) {
     EXPECT_EQ(reopened->GetString("journal").size(), 256u * 1024u);
 }
 
+TEST_F(SqlitePrefsTest, AFileLockedByAnotherProcessIsNotTakenForCorrupt) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((mDir / SqlitePrefs::FILE_NAME).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                           "INSERT INTO prefs VALUES ('coins', 0, 99);"
+                           "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('hint', 0, 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        test::LogCapture log;
+        auto prefs = Open();
+        EXPECT_TRUE(log.Contains("preferences are kept in memory only"));
+        EXPECT_FALSE(std::filesystem::exists(mDir / "prefs.sqlite3.corrupt-1"));
+        prefs->SetInt("coins", 1);
+        EXPECT_FALSE(prefs->Save());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Open()->GetInt("coins"), 99);
+}
+
 TEST_F(SqlitePrefsTest, UnusableFolderKeepsValuesInMemoryAndSavesFail) {
     mDir.Write("file", "not a folder");
     auto prefs = SqlitePrefs::OpenIn(mDir / "file");

@@ -1,0 +1,193 @@
+#include "tools/content/PackageChecker.h"
+
+#include "tests/tools/support/PackageCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace vellmoor::content {
+namespace {
+
+using nlohmann::json;
+using testing::PackageCopy;
+
+const std::string WINDOW_1 = "platforms/android/diffs/LevelSettings_1_50.json";
+const std::string BASE = "platforms/android/diffs/LevelSettingsBase.json";
+
+std::vector<std::string> check(const PackageCopy& copy) {
+    std::string error;
+    auto package = Package::Open(copy.Path(), error);
+    EXPECT_TRUE(package) << error;
+    return package ? PackageChecker(*package).Run() : std::vector<std::string>{};
+}
+
+json& row(json& table, int level) {
+    for (json& r : table["LevelsDiff"]) {
+        if (r["lvl"] == level) return r;
+    }
+    throw std::runtime_error("no level " + std::to_string(level));
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+TEST(PackageCheckerTest, ShippedPackageIsSound) {
+    PackageCopy copy;
+    auto problems = check(copy);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+struct Fault {
+    const char* Name;
+    std::function<void(const PackageCopy&)> Break;
+    const char* Expected;  // a line holding exactly this is reported
+};
+
+const Fault FAULTS[] = {
+    {"level missing from its window",
+     [](const PackageCopy& c) {
+         c.EditJson(WINDOW_1, [](json& t) {
+             auto& rows = t["LevelsDiff"];
+             rows.erase(std::remove_if(rows.begin(), rows.end(), [](const json& r) { return r["lvl"] == 7; }), rows.end());
+         });
+     },
+     "platforms/android/diffs/LevelSettings_1_50.json: level 7 is missing"},
+    {"level of another window",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 3)["lvl"] = 77; }); },
+     "LevelSettings_1_50.json: row 3 (level 77): level outside this window's 1..50"},
+    {"level given twice",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 4)["lvl"] = 2; }); },
+     "LevelSettings_1_50.json: row 4 (level 2): level 2 already given in row 2"},
+    {"window file missing",
+     [](const PackageCopy& c) { c.Remove("platforms/android/diffs/LevelSettings_101_150.json"); },
+     "platforms/android/diffs/LevelSettings_101_150.json: missing, or not an object"},
+    {"scene without a bundle",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 5)["scene"] = "Garage"; }); },
+     "LevelSettings_1_50.json: row 5 (level 5): scene \"Garage\": bundles/crimescenes/garage: no such bundle"},
+    {"scene name that is a path",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 5)["scene"] = "../kitchen"; }); },
+     "row 5 (level 5): scene name \"../kitchen\" is not a plain name"},
+    {"unknown mode",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 15)["mode"] = "Bomb"; }); },
+     "row 15 (level 15): mode \"Bomb\" is not standart, bomb or silhouette"},
+    {"empty pool",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 8)["layout"] = 7; }); },
+     "items in pool _item01_diff1_layout_7"},
+    {"silhouette level without a silhouette set",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 10)["diff"] = 3; }); },
+     "row 10 (level 10): silhouette level, but scene"},
+    {"bomb index beyond the eligible items",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 15)["bombindx"] = 3; }); },
+     "row 15 (level 15): bombindx 3 must be -1 or below the 3 items that can carry the bomb"},
+    {"tutorial item not in the pool",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 1)["tutorItem"] = "Unicorn"; }); },
+     "row 1 (level 1): \"tutorItem\" \"Unicorn\" is not an item of pool"},
+    {"pool larger than the search list",
+     [](const PackageCopy& c) {
+         c.EditScene("Kitchen", [](json& s) {
+             int moved = 0;
+             for (json& item : s["HiddenItems"]) {
+                 std::string name = item["ObjectName"];
+                 auto at = name.find("_item01_diff2_layout_1");
+                 if (at != std::string::npos && moved++ < 2) item["ObjectName"] = name.substr(0, at) + "_item01_diff1_layout_1";
+             }
+         });
+     },
+     "more than the 5 slots of the search list"},
+    {"broken bundle",
+     [](const PackageCopy& c) { c.Write("bundles/crimescenes/attic", "not a zip"); },
+     "scene \"Attic\": bundles/crimescenes/attic: not a zip archive"},
+    {"empty base table",
+     [](const PackageCopy& c) { c.EditJson(BASE, [](json& b) { b["SceneNames"] = json::array(); }); },
+     "LevelSettingsBase.json: \"SceneNames\" must be a non-empty array"},
+    {"base table without silhouette pairs",
+     [](const PackageCopy& c) {
+         c.EditJson(BASE, [](json& b) {
+             for (json& d : b["Diffs"]) d["silhouette"] = 0;
+         });
+     },
+     "LevelSettingsBase.json: a silhouette mode is listed but no pair of \"Diffs\" has \"silhouette\": 1"},
+    {"string table without a key",
+     [](const PackageCopy& c) {
+         c.EditJson("loca/de.json", [](json& t) {
+             auto& keys = t["Keys"];
+             keys.erase(std::remove_if(keys.begin(), keys.end(), [](const json& k) { return k["key"] == "key_tutor_bomb"; }),
+                        keys.end());
+         });
+     },
+     "loca/de.json: key \"key_tutor_bomb\" is missing"},
+    {"text without its placeholder",
+     [](const PackageCopy& c) {
+         c.EditJson("loca/ru.json", [](json& t) {
+             for (json& k : t["Keys"]) {
+                 if (k["key"] == "key_startscreen_play_btn") k["value"] = "Играть";
+             }
+         });
+     },
+     "loca/ru.json: key \"key_startscreen_play_btn\" must carry the placeholders \"{0}\", has \"\""},
+    {"placeholders differ between languages",
+     [](const PackageCopy& c) {
+         c.EditJson("loca/de.json", [](json& t) {
+             for (json& k : t["Keys"]) {
+                 if (k["key"] == "key_push_descr_1") k["value"] = "Komm zurück";
+             }
+         });
+     },
+     "loca/de.json: key \"key_push_descr_1\" has placeholders \"\", loca/en.json has \"%level%\""},
+    {"two default locales",
+     [](const PackageCopy& c) { c.EditJson("loca/lang_ids.json", [](json& t) { t["IDS"][1]["is_default"] = 1; }); },
+     "loca/lang_ids.json: exactly one entry must have \"is_default\": 1, found 2"},
+    {"refill widget without its item",
+     [](const PackageCopy& c) { c.EditJson("shop/purchase_items.json", [](json& s) { s["LocalItems"][2]["id"] = 30; }); },
+     "shop/purchase_items.json: LocalItems: no item with id 3 for its widget"},
+    {"shop item of the wrong kind",
+     [](const PackageCopy& c) { c.EditJson("shop/purchase_items.json", [](json& s) { s["StoreItems"][3]["type"] = "video"; }); },
+     "shop/purchase_items.json: StoreItems: item 104 must be \"ad\" for its widget"},
+    {"configuration key missing",
+     [](const PackageCopy& c) { c.EditJson("platforms/android/GameConfig.json", [](json& g) { g.erase("ComboScale_C"); }); },
+     "platforms/android/GameConfig.json: \"ComboScale_C\" is missing"},
+    {"configuration value of the wrong type",
+     [](const PackageCopy& c) { c.EditJson("platforms/android/GameConfig.json", [](json& g) { g["ModesTime"]["bomb_time"] = "150"; }); },
+     "platforms/android/GameConfig.json: ModesTime.\"bomb_time\" must be an integer"},
+    {"configuration that is not JSON",
+     [](const PackageCopy& c) { c.Write("platforms/android/GameConfig.json", "{ \"RatePopupShowLevel\": "); },
+     "platforms/android/GameConfig.json: missing or not a JSON object"},
+    {"a day without reminders",
+     [](const PackageCopy& c) { c.EditJson("pushNotifiesSets.json", [](json& p) { p["DayList3"] = json::array(); }); },
+     "pushNotifiesSets.json: \"DayList3\" must list the day's reminders"},
+};
+
+void PrintTo(const Fault& fault, std::ostream* os) {
+    *os << fault.Name;
+}
+
+class PackageCheckerFaultTest : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(PackageCheckerFaultTest, ReportsTheFaultOnOneLine) {
+    PackageCopy copy;
+    GetParam().Break(copy);
+    auto problems = check(copy);
+    ASSERT_FALSE(problems.empty()) << GetParam().Name;
+    bool found = std::any_of(problems.begin(), problems.end(),
+                             [&](const std::string& l) { return l.find(GetParam().Expected) != std::string::npos; });
+    EXPECT_TRUE(found) << "expected: " << GetParam().Expected << "\ngot:\n" << joined(problems);
+    for (const std::string& line : problems) {
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        EXPECT_TRUE(line.find(".json: ") != std::string::npos || line.rfind("bundles/", 0) == 0) << "names no file: " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PackageCheckerFaultTest, ::testing::ValuesIn(FAULTS),
+                         [](const ::testing::TestParamInfo<Fault>& info) {
+                             std::string name;
+                             for (const char* p = info.param.Name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace vellmoor::content

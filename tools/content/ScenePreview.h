@@ -1,0 +1,29 @@
+// Draws a scene bundle the way the game's camera shows it, for looking at the art without the
+// game: the backdrop and every sprite in order, seen through a view of the scene whose height is
+// SceneHeight ÷ zoom, scaled into the output picture. Optionally outlines the hit polygons of
+// one pool, to check that the traced shapes fit their pictures.
+#pragma once
+
+#include "tools/content/Image.h"
+#include "tools/content/Package.h"
+
+#include <optional>
+#include <string>
+
+namespace vellmoor::content {
+
+struct PreviewOptions {
+    float Zoom = 1.0f;
+    std::optional<Point> Centre;  // scene point at the middle of the view; the scene's centre if absent
+    int Width = 1280, Height = 960;
+    std::string MarkPool;  // e.g. "_item01_diff2_layout_1": outline the matching items' polygons
+};
+
+class ScenePreview final {
+public:
+    /// The picture, or nothing with error set when the bundle is missing or broken.
+    static std::optional<Image> Render(const Package& package, const std::string& sceneName, const PreviewOptions& options,
+                                       std::string& error);
+};
+
+}  // namespace vellmoor::content
