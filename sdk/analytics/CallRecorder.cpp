@@ -24,7 +24,7 @@ void CallRecorder::Record(std::string_view call, nlohmann::ordered_json fields) 
 nlohmann::ordered_json CallRecorder::ToJson(const Properties& properties) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : properties) {
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+        std::visit([&out, &name = key](const auto& v) { out[name] = v; }, value);
     }
     return out;
 }

@@ -114,3 +114,20 @@ TEST_F(CamTest, NothingMovesWhileInputIsOffAndTheLeftPositionIsTheSmallestX) {
 
 }  // namespace
 }  // namespace vellmoor::game
+
+#include "src/gameplay/CamZoomInfo.h"
+#include "src/gameplay/TimerText.h"
+
+namespace vellmoor::game {
+namespace {
+
+TEST(HudLabels, TimerAndZoomTexts) {
+    const std::pair<int, const char*> timers[] = {{0, "0:00"}, {5, "0:05"}, {75, "1:15"}, {3675, "1:15"}, {-3, "0:00"}};
+    for (const auto& [secs, text] : timers) EXPECT_EQ(TimerText::Format(secs), text) << secs;
+    EXPECT_EQ(CamZoomInfo::Format(1.0f), "");
+    EXPECT_EQ(CamZoomInfo::Format(1.5f), "150%");
+    EXPECT_EQ(CamZoomInfo::Format(2.0f), "200%");
+}
+
+}  // namespace
+}  // namespace vellmoor::game

@@ -251,3 +251,27 @@ TEST_F(LevelPlayTest, AHintShakesTheTutorialTargetInPlaceAndRestoresIt) {
 
 }  // namespace
 }  // namespace vellmoor::game
+
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+
+namespace vellmoor::game {
+namespace {
+
+TEST_F(LevelPlayTest, SilhouetteLevelsListTheirSetAsSilhouettesAndFinishInFullColour) {
+    GlobalGameData::SetLevel(3);
+    ASSERT_TRUE(mWorld.StartLevel());
+    ASSERT_EQ(searchNames(), std::vector<std::string>{"items"});
+    EXPECT_EQ(mWorld.Scene().BombItem(), nullptr);
+    auto* slot = mWorld.Panel().GetItemPreview("items");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->Img()->GetMaterial(), nullptr);
+    EXPECT_EQ(slot->Img()->GetMaterial()->GetShading(), engine::Material::Shading::Silhouette);
+    mWorld.TapItem("items");
+    mWorld.Settle();
+    EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::Success)});
+    EXPECT_EQ(slot->Img()->GetMaterial(), nullptr);
+}
+
+}  // namespace
+}  // namespace vellmoor::game
