@@ -275,3 +275,27 @@ TEST_F(LevelPlayTest, SilhouetteLevelsListTheirSetAsSilhouettesAndFinishInFullCo
 
 }  // namespace
 }  // namespace vellmoor::game
+
+namespace vellmoor::game {
+namespace {
+
+TEST_F(LevelPlayTest, ARestartDuringAFoundAnimationUnloadsCleanlyAndTheNextLevelStartsFresh) {
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.TapItem(searchNames()[0]);
+    mWorld.Controller().onPauseClick(true);
+    mScreens.PressPause(ui::StartPauseBtnTypes::Restart);
+    bool unloaded = false;
+    mWorld.Controller().UnloadUnUsed([&unloaded] { unloaded = true; });
+    mWorld.Seconds(1.0);
+    EXPECT_TRUE(unloaded);
+    EXPECT_EQ(HOGameSceneManager::Instance(), nullptr);
+    ASSERT_TRUE(mWorld.StartLevel());
+    EXPECT_EQ(mWorld.Scene().ActiveItemsInSearch().size(), 5u);
+    EXPECT_EQ(mWorld.Controller().FoundItemsCnt(), 0);
+    EXPECT_EQ(mWorld.Panel().GetItemsStatus().size(), 5u);
+    for (const auto& status : mWorld.Panel().GetItemsStatus()) EXPECT_NE(status, "found");
+}
+
+}  // namespace
+}  // namespace vellmoor::game
