@@ -1,5 +1,6 @@
 // The zoom label ("150%"), hidden when fully zoomed out or without a camera controller. It
-// follows the camera's position-changed event while enabled.
+// follows the camera's position-changed event while enabled, so the label it hides is a child
+// object, never its own.
 #pragma once
 
 #include "engine/core/Component.h"
