@@ -1,5 +1,8 @@
 #include "src/gameplay/HOGameCam.h"
 
+#include "engine/ui/Text.h"
+#include "src/gameplay/CamZoomInfo.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -80,6 +83,18 @@ TEST_F(CamTest, APinchZoomsByPointSevenPerPixelDownToHalfTheDefaultSize) {
     pinch(200.0f, 2000.0f);
     EXPECT_FLOAT_EQ(size(), def * 0.5f);
     EXPECT_FLOAT_EQ(mCam->CurZoom(), 2.0f);
+}
+
+TEST_F(CamTest, TheZoomLabelShowsTheZoomAndHidesWhenZoomedOut) {
+    auto& world = mWorld.World();
+    auto& holder = world.CreateObject("CamZoomInfo");
+    auto& label = world.CreateObject("zoomText", &holder).AddComponent<engine::Text>();
+    holder.AddComponent<CamZoomInfo>(&label);
+    mWorld.Step();
+    EXPECT_FALSE(label.Owner().ActiveSelf());
+    pinch(200.0f, 2000.0f);
+    EXPECT_TRUE(label.Owner().ActiveSelf());
+    EXPECT_EQ(label.GetText(), "200%");
 }
 
 TEST_F(CamTest, ZoomOutReturnsToTheDefaultSizeAndCallsBackOnce) {
