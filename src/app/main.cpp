@@ -20,6 +20,7 @@
 #include "src/app/GameApp.h"
 #include "src/app/demo/DemoApp.h"
 #include "src/content/ContentSim.h"
+#include "src/gameplay/GameplaySim.h"
 
 #include <CLI/CLI.hpp>
 
@@ -75,6 +76,7 @@ void registerApplication(engine::SimRegistry& registry, bool demo) {
         vellmoor::demo::DemoApp::Register(registry);
     } else {
         vellmoor::GameApp::Register(registry);
+        vellmoor::game::GameplaySim::Register(registry);
     }
     // After the application's composition, which these wrap with their service stand-ins.
     vellmoor::ads::AdsSim::Register(registry);
