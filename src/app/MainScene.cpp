@@ -25,6 +25,7 @@
 #include "src/gameplay/HOGamePlayController.h"
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/SceneShifter.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/widgets/AudioSource.h"
@@ -87,6 +88,8 @@ void buildServices(World& world) {
 struct Hud final {
     engine::Canvas* Canvas = nullptr;
     engine::Button* PauseBtn = nullptr;
+    engine::RectTransform* TopPanel = nullptr;
+    engine::RectTransform* BottomPanel = nullptr;
 };
 
 Hud buildHud(World& world) {
@@ -98,8 +101,13 @@ Hud buildHud(World& world) {
     Hud hud;
     hud.Canvas = &root.AddComponent<engine::Canvas>();
 
-    GameObject& panel = element(world, "itemsPreviewContainer", root, {0.5f, 0.0f}, {0.0f, 90.0f}, {1500.0f, 160.0f}).Owner();
-    panel.AddComponent<engine::Image>().SetColor(HUD_BACK);
+    hud.TopPanel = &element(world, "topPanel", root, {0.5f, 1.0f}, {0.0f, -70.0f}, {1920.0f, 140.0f});
+    hud.BottomPanel = &element(world, "itemsPreviewContainer", root, {0.5f, 0.0f}, {0.0f, 90.0f}, {1500.0f, 160.0f});
+    GameObject& panel = hud.BottomPanel->Owner();
+    // The panel lies over the scene's lower edge; taps go through it to the items below.
+    auto& panelBack = panel.AddComponent<engine::Image>();
+    panelBack.SetColor(HUD_BACK);
+    panelBack.SetRaycastTarget(false);
     std::vector<game::ItemPreviewImage*> slots;
     for (int i = 0; i < MainScene::ITEM_SLOTS; ++i) {
         const float x = (static_cast<float>(i) - (MainScene::ITEM_SLOTS - 1) * 0.5f) * 290.0f;
@@ -150,6 +158,7 @@ void MainScene::BuildMain(World& world) {
     parts.HogCamera = &camera;
     parts.CanvasUI = hud.Canvas->Owner().GetComponent<engine::RectTransform>();
     parts.PauseBtn = hud.PauseBtn;
+    parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<game::SceneShifter>(hud.TopPanel, hud.BottomPanel);
     world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
 
     ui::ScreensLayout::BuildMainCanvas(world);
