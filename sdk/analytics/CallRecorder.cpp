@@ -1,32 +1,64 @@
 #include "sdk/analytics/CallRecorder.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/JsonText.h"
 
 namespace vellmoor::sdk {
+namespace {
+
+void appendScalar(std::string& out, const PropertyValue& value) {
+    std::visit([&out](const auto& v) { engine::AppendJsonScalar(out, v); }, value);
+}
+void appendScalar(std::string& out, const std::string& value) { engine::AppendJsonString(out, value); }
+
+/// A JSON object from key/value pairs (properties or text values).
+template <class Pairs>
+void appendObject(std::string& out, const Pairs& pairs) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : pairs) {
+        if (!first) out += ',';
+        first = false;
+        engine::AppendJsonString(out, key);
+        out += ':';
+        appendScalar(out, value);
+    }
+    out += '}';
+}
+
+void appendValue(std::string& out, const CallRecorder::FieldValue& value) {
+    std::visit(
+        [&out](const auto& v) {
+            if constexpr (std::is_pointer_v<std::decay_t<decltype(v)>>) {
+                appendObject(out, *v);
+            } else {
+                engine::AppendJsonScalar(out, v);
+            }
+        },
+        value);
+}
+
+}  // namespace
 
 CallRecorder::CallRecorder(std::unique_ptr<RecordWriter> writer) : mWriter(std::move(writer)) {}
 
 CallRecorder::~CallRecorder() = default;
 
-void CallRecorder::Record(std::string_view call, nlohmann::ordered_json fields) {
-    nlohmann::ordered_json line;
-    line["seq"] = ++mSeq;
-    line["call"] = call;
-    if (fields.is_object()) {
-        for (auto& [key, value] : fields.items()) line[key] = std::move(value);
+void CallRecorder::Record(std::string_view call, std::initializer_list<Field> fields) {
+    std::string line;
+    line.reserve(160);
+    line += "{\"seq\":";
+    engine::AppendJsonNumber(line, static_cast<long long>(++mSeq));
+    line += ",\"call\":";
+    engine::AppendJsonString(line, call);
+    for (const Field& field : fields) {
+        line += ',';
+        engine::AppendJsonString(line, field.Key);
+        line += ':';
+        appendValue(line, field.Value);
     }
-    // Replacement of invalid UTF-8 keeps a bad text from ever making the record unwritable.
-    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    OnCallRecordedEvent.Invoke(text);
-    if (mWriter) mWriter->Enqueue(std::move(text));
-}
-
-nlohmann::ordered_json CallRecorder::ToJson(const Properties& properties) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : properties) {
-        std::visit([&out, &name = key](const auto& v) { out[name] = v; }, value);
-    }
-    return out;
+    line += '}';
+    OnCallRecordedEvent.Invoke(line);
+    if (mWriter) mWriter->Enqueue(std::move(line));
 }
 
 }  // namespace vellmoor::sdk

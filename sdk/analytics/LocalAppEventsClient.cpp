@@ -1,7 +1,5 @@
 #include "sdk/analytics/LocalAppEventsClient.h"
 
-#include <nlohmann/json.hpp>
-
 namespace vellmoor::sdk {
 
 void LocalAppEventsClient::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame) {
@@ -12,14 +10,15 @@ void LocalAppEventsClient::Init(std::function<void()> onInitComplete, std::funct
     if (onInitComplete) onInitComplete();
 }
 
-void LocalAppEventsClient::ActivateApp() { mRecorder.Record("ActivateApp", nullptr); }
+void LocalAppEventsClient::ActivateApp() { mRecorder.Record("ActivateApp"); }
 
 void LocalAppEventsClient::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                                        const Properties& parameters) {
-    nlohmann::ordered_json fields{{"name", name}};
-    if (valueToSum) fields["value_to_sum"] = *valueToSum;
-    fields["parameters"] = CallRecorder::ToJson(parameters);
-    mRecorder.Record("LogAppEvent", std::move(fields));
+    if (valueToSum) {
+        mRecorder.Record("LogAppEvent", {{"name", name}, {"value_to_sum", *valueToSum}, {"parameters", &parameters}});
+    } else {
+        mRecorder.Record("LogAppEvent", {{"name", name}, {"parameters", &parameters}});
+    }
 }
 
 void LocalAppEventsClient::ShowGame(bool shown) {

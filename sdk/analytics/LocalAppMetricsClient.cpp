@@ -1,13 +1,11 @@
 #include "sdk/analytics/LocalAppMetricsClient.h"
 
-#include <nlohmann/json.hpp>
-
 namespace vellmoor::sdk {
 
 void LocalAppMetricsClient::Activate(const AppMetricsConfig& config) {
     mActivated = true;
     mRecorder.Record("Activate", {{"has_api_key", !config.ApiKey.empty()},
-                                  {"session_timeout", config.SessionTimeoutSeconds},
+                                  {"session_timeout", std::int64_t{config.SessionTimeoutSeconds}},
                                   {"logs", config.Logs},
                                   {"location_tracking", config.LocationTracking},
                                   {"statistics_sending", config.StatisticsSending},
@@ -16,15 +14,15 @@ void LocalAppMetricsClient::Activate(const AppMetricsConfig& config) {
 }
 
 void LocalAppMetricsClient::ReportEvent(std::string_view name, const Properties& properties) {
-    mRecorder.Record("ReportEvent", {{"name", name}, {"properties", CallRecorder::ToJson(properties)}});
+    mRecorder.Record("ReportEvent", {{"name", name}, {"properties", &properties}});
 }
 
 void LocalAppMetricsClient::ReportRevenue(double price, std::string_view currency) {
     mRecorder.Record("ReportRevenue", {{"price", price}, {"currency", currency}});
 }
 
-void LocalAppMetricsClient::SendEventsBuffer() { mRecorder.Record("SendEventsBuffer", nullptr); }
-void LocalAppMetricsClient::ResumeSession() { mRecorder.Record("ResumeSession", nullptr); }
-void LocalAppMetricsClient::PauseSession() { mRecorder.Record("PauseSession", nullptr); }
+void LocalAppMetricsClient::SendEventsBuffer() { mRecorder.Record("SendEventsBuffer"); }
+void LocalAppMetricsClient::ResumeSession() { mRecorder.Record("ResumeSession"); }
+void LocalAppMetricsClient::PauseSession() { mRecorder.Record("PauseSession"); }
 
 }  // namespace vellmoor::sdk

@@ -1,7 +1,5 @@
 #include "sdk/analytics/LocalAttributionClient.h"
 
-#include <nlohmann/json.hpp>
-
 namespace vellmoor::sdk {
 
 void LocalAttributionClient::SetIsDebug(bool debug) { mRecorder.Record("SetIsDebug", {{"debug", debug}}); }
@@ -22,7 +20,7 @@ void LocalAttributionClient::StartSDK() {
 }
 
 void LocalAttributionClient::SendEvent(std::string_view name, const std::map<std::string, std::string>& values) {
-    mRecorder.Record("SendEvent", {{"name", name}, {"values", values}});
+    mRecorder.Record("SendEvent", {{"name", name}, {"values", &values}});
 }
 
 }  // namespace vellmoor::sdk

@@ -2,11 +2,7 @@
 
 #include "engine/core/World.h"
 
-#include <nlohmann/json.hpp>
-
 namespace vellmoor::sdk {
-
-using Json = nlohmann::ordered_json;
 
 void LocalProductAnalyticsClient::SetLogging(bool enabled) { mRecorder.Record("SetLogging", {{"enabled", enabled}}); }
 
@@ -18,11 +14,11 @@ void LocalProductAnalyticsClient::Initialize(std::string_view apiKey, std::strin
 }
 
 void LocalProductAnalyticsClient::LogEvent(std::string_view name, const Properties& properties) {
-    mRecorder.Record("LogEvent", {{"name", name}, {"properties", CallRecorder::ToJson(properties)}});
+    mRecorder.Record("LogEvent", {{"name", name}, {"properties", &properties}});
 }
 
 void LocalProductAnalyticsClient::SetUserProperties(const Properties& properties) {
-    mRecorder.Record("SetUserProperties", {{"properties", CallRecorder::ToJson(properties)}});
+    mRecorder.Record("SetUserProperties", {{"properties", &properties}});
 }
 
 void LocalProductAnalyticsClient::AddUserProperty(std::string_view name, std::int64_t by) {
@@ -34,7 +30,7 @@ void LocalProductAnalyticsClient::SetOnceUserProperty(std::string_view name, std
 }
 
 void LocalProductAnalyticsClient::LogRevenue(std::string_view productId, int quantity, double price) {
-    mRecorder.Record("LogRevenue", {{"product_id", productId}, {"quantity", quantity}, {"price", price}});
+    mRecorder.Record("LogRevenue", {{"product_id", productId}, {"quantity", std::int64_t{quantity}}, {"price", price}});
 }
 
 }  // namespace vellmoor::sdk

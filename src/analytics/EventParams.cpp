@@ -1,10 +1,6 @@
 #include "src/analytics/EventParams.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cmath>
-#include <iterator>
+#include "engine/io/JsonText.h"
 
 namespace vellmoor::analytics {
 namespace {
@@ -16,16 +12,6 @@ void lowerInPlace(std::string& text) {
 }
 
 bool keepsCase(std::string_view key) { return key == "receipt_encoded" || key == "receipt_number"; }
-
-template <class F>
-void appendFloating(std::string& out, F value) {
-    // JSON has no NaN or infinity; such a value is written as null rather than break the line.
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    fmt::format_to(std::back_inserter(out), "{}", value);
-}
 
 }  // namespace
 
@@ -74,7 +60,7 @@ void EventParams::AppendJson(std::string& out) const {
     for (const auto& [key, value] : mEntries) {
         if (!first) out += ',';
         first = false;
-        AppendJsonString(out, key);
+        engine::AppendJsonString(out, key);
         out += ':';
         AppendJsonValue(out, value);
     }
@@ -96,40 +82,13 @@ std::string ToLowerAscii(std::string_view text) {
 void AppendJsonValue(std::string& out, const EventValue& value) {
     std::visit(
         [&out](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                out += v ? "true" : "false";
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                AppendJsonString(out, v);
-            } else if constexpr (std::is_same_v<T, Decimal>) {
-                appendFloating(out, v.Value);
-            } else if constexpr (std::is_floating_point_v<T>) {
-                appendFloating(out, v);
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Decimal>) {
+                engine::AppendJsonNumber(out, v.Value);
             } else {
-                fmt::format_to(std::back_inserter(out), "{}", v);
+                engine::AppendJsonScalar(out, v);
             }
         },
         value);
-}
-
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
 }
 
 }  // namespace vellmoor::analytics

@@ -58,7 +58,5 @@ private:
 std::string ToLowerAscii(std::string_view text);
 /// Appends value as a JSON value (numbers, true/false, escaped strings).
 void AppendJsonValue(std::string& out, const EventValue& value);
-/// Appends text as a JSON string literal with the necessary escapes.
-void AppendJsonString(std::string& out, std::string_view text);
 
 }  // namespace vellmoor::analytics

@@ -104,6 +104,7 @@ M* M::Instance() { return gInstance.load(std::memory_order_acquire); }
 
 void M::Awake() {
     mMainThread = std::this_thread::get_id();
+    refreshCommonSnapshot();
     M* expected = nullptr;
     gInstance.compare_exchange_strong(expected, this, std::memory_order_acq_rel);
     StartTask(initTask(), "Init");
@@ -128,13 +129,9 @@ void M::SetupDI(std::vector<IGameEventsAnalytics*> analyticsElems) {
 
 void M::AddEvent(EventData ev) {
     if (std::this_thread::get_id() == mMainThread) {
-        EventParams common = readCommonParams();
-        {
-            std::lock_guard lock(mCommonMutex);
-            mCommonSnapshot = common;
-        }
-        ev.SetAdditionalParams(std::move(common));
+        ev.SetAdditionalParams(readCommonParams());
     } else {
+        mOffThreadProducers.store(true, std::memory_order_relaxed);
         std::lock_guard lock(mCommonMutex);
         ev.SetAdditionalParams(mCommonSnapshot);
     }
@@ -142,12 +139,15 @@ void M::AddEvent(EventData ev) {
 }
 
 void M::Update() {
-    {
-        EventParams common = readCommonParams();
-        std::lock_guard lock(mCommonMutex);
-        mCommonSnapshot = std::move(common);
-    }
+    // Only worth its cost once another thread has queued an event.
+    if (mOffThreadProducers.load(std::memory_order_relaxed)) refreshCommonSnapshot();
     dispatch();
+}
+
+void M::refreshCommonSnapshot() {
+    EventParams common = readCommonParams();
+    std::lock_guard lock(mCommonMutex);
+    mCommonSnapshot = std::move(common);
 }
 
 void M::dispatch() {

@@ -14,8 +14,8 @@
 //
 // Threads: the queue may be filled from any thread. Common parameters read game state that
 // belongs to the main thread, so an event queued from another thread carries the common
-// parameters as they stood at the last main-thread refresh (every frame and every main-thread
-// event); the main thread always reads them fresh.
+// parameters as they stood at the start of the current frame (refreshed every frame once any
+// other thread has queued an event); the main thread always reads them fresh.
 //
 // Parameters typed by another subsystem's enumeration (ad type, placement, show result, level
 // mode) are passed as that value's name; the manager lower-cases every text value anyway.
@@ -29,6 +29,7 @@
 #include "src/analytics/EventData.h"
 #include "src/analytics/IGameEventsAnalytics.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -186,6 +187,7 @@ private:
     engine::Task initTask();
     /// The common parameters as of now (main thread).
     EventParams readCommonParams() const;
+    void refreshCommonSnapshot();
     void dispatch();
 
     std::vector<IGameEventsAnalytics*> mSinks;
@@ -193,6 +195,7 @@ private:
     bool mInited = false;
     ConcurrentQueue<EventData> mQueue;
     std::thread::id mMainThread;
+    std::atomic<bool> mOffThreadProducers{false};
     mutable std::mutex mCommonMutex;
     EventParams mCommonSnapshot;  // guarded by mCommonMutex
 };

@@ -192,43 +192,4 @@ int GameConfig::GetTimeForMode(ModeTypes mode) const {
     return 0;
 }
 
-// --- nested records --------------------------------------------------------------------------
-namespace {
-int onStart(const CohortInt& v) { return GameConfig::ResolveForGroup(v, ParamGroupTypes::ParamsOnStart_group); }
-int adStart(const CohortInt& v) {
-    return GameConfig::ResolveForGroup(v, ParamGroupTypes::ADStartShowOnLevelParams_group);
-}
-int modeTime(const CohortInt& v) { return GameConfig::ResolveForGroup(v, ParamGroupTypes::ModesTime_group); }
-}  // namespace
-
-int StartParams::GetCoinsOnStart() const { return onStart(CoinsOnStart); }
-int StartParams::GetLifeCount() const { return onStart(LifeCount); }
-int StartParams::GetNextLifeSecs() const { return onStart(NextLifeSecs); }
-int StartParams::GetMaxLifeCount() const { return onStart(MaxLifeCount); }
-int StartParams::GetbombSecs() const { return onStart(bombSecs); }
-int StartParams::GettutorBombSecs() const { return onStart(tutorBombSecs); }
-int StartParams::GetmissClickPenalty() const { return onStart(missClickPenalty); }
-int StartParams::GethintCount() const { return onStart(hintCount); }
-int StartParams::GetrewardTime_standartMode() const { return onStart(rewardTime_standartMode); }
-int StartParams::GetrewardHint_standartMode() const { return onStart(rewardHint_standartMode); }
-int StartParams::GetrewardTime_bombMode() const { return onStart(rewardTime_bombMode); }
-int StartParams::GetrewardHint_bombMode() const { return onStart(rewardHint_bombMode); }
-
-int ADStartShowOnLevelParams::GetADStartShowOnLevel_PauseResumeRestart() const {
-    return adStart(ADStartShowOnLevel_PauseResumeRestart);
-}
-int ADStartShowOnLevelParams::GetADStartShowOnLevel_GameNextLevel() const {
-    return adStart(ADStartShowOnLevel_GameNextLevel);
-}
-int ADStartShowOnLevelParams::GetADStartShowOnLevel_GameRestart() const {
-    return adStart(ADStartShowOnLevel_GameRestart);
-}
-int ADStartShowOnLevelParams::GetADStartShowOnLevel_StartLevelStart() const {
-    return adStart(ADStartShowOnLevel_StartLevelStart);
-}
-
-int ModesTimes::Getstandart_time() const { return modeTime(standart_time); }
-int ModesTimes::Getsilhouette_time() const { return modeTime(silhouette_time); }
-int ModesTimes::Getbomb_time() const { return modeTime(bomb_time); }
-
 }  // namespace vellmoor

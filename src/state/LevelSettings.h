@@ -13,6 +13,8 @@
 
 #include "src/state/LevelDiff.h"
 
+#include <string>
+
 namespace vellmoor {
 
 class LevelSettings final {

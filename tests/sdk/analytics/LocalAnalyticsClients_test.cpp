@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,12 @@ TEST(LocalAnalyticsClients, RecordEveryCallAsOneJsonLinePerServiceFileWithoutKey
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text.find(KEY), std::string::npos) << entry.path();
     }
-    std::vector<std::string> paths;
+    std::set<std::string> paths;  // how records are batched depends on the writer threads' timing
     for (const auto& r : server.Requests()) {
-        paths.push_back(r.Head.substr(0, r.Head.find(" HTTP/")));
+        paths.insert(r.Head.substr(0, r.Head.find(" HTTP/")));
         EXPECT_EQ(r.Body.find(KEY), std::string::npos) << "the key travels in a header only";
     }
-    std::sort(paths.begin(), paths.end());
-    EXPECT_EQ(paths, (std::vector<std::string>{"POST /collect/app_events", "POST /collect/attribution",
+    EXPECT_EQ(paths, (std::set<std::string>{"POST /collect/app_events", "POST /collect/attribution",
                                                "POST /collect/metrics", "POST /collect/product"}));
     std::filesystem::remove_all(dir);
 }

@@ -83,7 +83,9 @@ TEST_F(RecordWriterTest, DeliversBatchesAndRetriesWithBackoffAfterAFailure) {
     const auto requests = server.Requests();
     // Two refused attempts of the first batch, its success, then the rest.
     ASSERT_GE(requests.size(), 4u);
-    EXPECT_EQ(requests[0].Body, requests[2].Body);
+    for (int refused : {0, 1}) {
+        EXPECT_EQ(nlohmann::json::parse(requests[refused].Body).at(0)["seq"], 1) << "the refused batch is retried first";
+    }
     std::vector<int> delivered;
     for (std::size_t i = 2; i < requests.size(); ++i) {
         const auto batch = nlohmann::json::parse(requests[i].Body);

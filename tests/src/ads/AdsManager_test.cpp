@@ -13,6 +13,7 @@
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/ClockedWorld.h"
 #include "tests/src/support/LogCapture.h"
+#include "tests/src/support/ScriptedAdsProvider.h"
 #include "tests/src/support/TestResources.h"
 
 #include <gtest/gtest.h>
@@ -28,26 +29,7 @@ namespace {
 
 using analytics::GameEventsAnalyticsManager;
 
-// A provider the test drives: readiness per kind, and a show that ends when the test says.
-class ScriptedProvider final : public engine::Component, public IAdsProvider {
-public:
-    std::map<AdTypes, bool> Ready{{AdTypes::Rewarded, true}, {AdTypes::Interstitial, true}, {AdTypes::Banner, true}};
-    std::string Error = "4001";
-    CompleteShowCallback Pending;
-    int Shows = 0;
-    int BannerShows = 0;
-
-    std::string GetErrorCode(AdTypes) override { return Error; }
-    void Init() override {}
-    bool AdIsReady(PlacementId, AdTypes kind) override { return Ready[kind]; }
-    void ShowAd(PlacementId, AdTypes, CompleteShowCallback cb) override {
-        ++Shows;
-        Pending = std::move(cb);
-    }
-    void ShowBanner() override { ++BannerShows; }
-    void HideBanner() override {}
-    void Finish(AdShowResTypes result) { std::exchange(Pending, nullptr)(result, {}); }
-};
+using ScriptedProvider = test::ScriptedAdsProvider;
 
 struct Sent {
     std::string Name;
@@ -249,7 +231,7 @@ TEST_F(AdsManagerTest, AShowReportsItsStepsCountsViewsAndAnswersTheCaller) {
     EXPECT_EQ(names(), (std::vector<std::string>{"video_ads_started", "ad_interstitial_start", "video_ads_watch",
                                                  "ad_interstitial_show"}));
     EXPECT_EQ(AdsManager::AdsViewsCount(), 2);
-    EXPECT_EQ(AdsManager::TakeShowRecords().size(), 2u);
+    EXPECT_EQ(AdsManager::ShowRecords().size(), 2u);
 }
 
 TEST_F(AdsManagerTest, AVideoClosedEarlyIsNotCountedButRestartsTheIntervalAfterRewarded) {
@@ -309,10 +291,10 @@ TEST_F(AdsManagerTest, TheBannerShowsFromItsLevelOnly) {
 }
 
 TEST_F(AdsManagerTest, ASecondManagerRemovesItself) {
-    auto& second = w.World.CreateObject("AdsManager2").AddComponent<AdsManager>();
+    w.World.CreateObject("AdsManager2").AddComponent<AdsManager>();
     frames();
     EXPECT_EQ(AdsManager::Instance(), manager);
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_EQ(w.World.Find("AdsManager2"), nullptr);
 }
 
 TEST(AdsManagerWithout, NoManagerMeansNothingReadyAndNoCallbackAndNoProviderMeansCanceled) {

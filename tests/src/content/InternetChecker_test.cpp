@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/content/IBoosterButton.h"
+#include "src/content/NoInternetBtnHelper.h"
 #include "tests/src/support/ClockedWorld.h"
 #include "tests/src/support/TestResources.h"
 
@@ -120,6 +121,20 @@ TEST_F(InternetCheckerTest, ShowingTheWarningAtOnceIgnoresThePauseButNeverRestar
     EXPECT_FALSE(checker->PanelVisible());
     InternetChecker::ShowWarningPanel("third");
     EXPECT_TRUE(checker->PanelVisible()) << "no 20-second pause for a direct request";
+}
+
+TEST_F(InternetCheckerTest, AHelperButtonShowsTheWarningAtOnceOnlyWhileOffline) {
+    auto& helper = button->Owner().AddComponent<NoInternetBtnHelper>();
+    w.Frames(2);
+    helper.OnPointerDown({});
+    EXPECT_FALSE(checker->PanelVisible()) << "online";
+    client->SetFixed(ScriptedHttpAnswer::NetworkFailure());
+    w.Seconds(5.0);
+    w.Frames(2);
+    ASSERT_FALSE(checker->PanelVisible());
+    helper.OnPointerDown({});
+    EXPECT_TRUE(checker->PanelVisible());
+    EXPECT_EQ(text->GetText(), "No internet");
 }
 
 // A loopback HTTP server: "/ok" answers 200, "/missing" 404, anything else gets no answer.

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "src/diagnostics/CanvasDebugPanel.h"
 #include "src/diagnostics/DebugBtn.h"
+#include "src/diagnostics/DebugPanel.h"
 #include "src/diagnostics/Reporter.h"
 #include "src/diagnostics/ReporterManager.h"
 
@@ -104,6 +105,11 @@ TEST(DebugPanels, SwitchThemselvesOffAndTheViewerSurvivesSceneLoads) {
     world.EndConstruction();
     auto& button = world.CreateObject("DebugBtn");
     button.AddComponent<DebugBtn>();
+    auto& levelPanel = world.CreateObject("DebugPanel");
+    levelPanel.AddComponent<DebugPanel>();
+    EXPECT_FALSE(levelPanel.ActiveSelf());
+    levelPanel.SetActive(true);
+    EXPECT_FALSE(levelPanel.ActiveSelf()) << "off again whenever it is enabled";
     auto& viewer = world.CreateObject("Reporter");
     viewer.AddComponent<ReporterManager>();
     EXPECT_FALSE(canvas.ActiveSelf());

@@ -1,13 +1,13 @@
 // A World for game-state tests: a manual clock, an in-memory store, the fixture package of
-// tests/src/state/fixtures and a scripted device. Relaunch() ends the World and starts a fresh
-// one on the same stored data (and clock), as a cold start of the game would.
+// tests/src/state/fixtures (or another package) and a scripted device. Relaunch() ends the
+// World and starts a fresh one on the same stored data (and clock), as a cold start would.
 #pragma once
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "src/analytics/EventData.h"
-#include "tests/src/support/FolderResources.h"
+#include "tests/src/support/FixtureResources.h"
 #include "tests/src/support/TestDevice.h"
 
 #include <cstdint>
@@ -17,18 +17,22 @@
 
 namespace vellmoor::test {
 
+/// The fixture package folder.
+std::string FixturePath();
+
 class StateTestWorld final {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     explicit StateTestWorld(std::uint64_t seed = 1,
-                            engine::DateTime start = engine::DateTime::FromParts(2026, 12, 23, 12));
+                            engine::DateTime start = engine::DateTime::FromParts(2026, 12, 23, 12),
+                            const std::string& package = FixturePath());
     ~StateTestWorld();
 
     engine::World& World() { return *mWorld; }
     engine::ManualClock& Clock() { return *mClock; }
     engine::MemoryPrefs& Prefs() { return *mPrefs; }
-    FolderResources& Resources() { return *mResources; }
+    FixtureResources& Resources() { return *mResources; }
     TestDevice& Device() { return *mDevice; }
 
     /// Runs GlobalGameData::Init to its end (a test failure if it does not finish).
@@ -45,17 +49,14 @@ public:
 
 private:
     void build(std::uint64_t seed, engine::DateTime start, std::unique_ptr<engine::MemoryPrefs> prefs,
-               std::unique_ptr<FolderResources> resources, std::string version);
+               std::unique_ptr<FixtureResources> resources, std::string version);
 
     engine::ManualClock* mClock = nullptr;
     engine::MemoryPrefs* mPrefs = nullptr;
-    FolderResources* mResources = nullptr;
+    FixtureResources* mResources = nullptr;
     TestDevice* mDevice = nullptr;
     std::unique_ptr<engine::World> mWorld;
     std::vector<analytics::EventData> mEvents;
 };
-
-/// The fixture package folder.
-std::string FixturePath();
 
 }  // namespace vellmoor::test
