@@ -17,12 +17,9 @@
 #include "engine/log/Log.h"
 #include "src/ads/AdsSim.h"
 #include "src/app/demo/DemoApp.h"
-<<<<<<< HEAD
-#include "src/gameplay/GameplaySim.h"
-=======
 #include "src/content/ContentSim.h"
+#include "src/gameplay/GameplaySim.h"
 #include "src/state/StateSnapshot.h"
->>>>>>> main
 
 #include <CLI/CLI.hpp>
 
@@ -74,15 +71,12 @@ private:
 
 void registerApplication(engine::SimRegistry& registry) {
     vellmoor::demo::DemoApp::Register(registry);
-<<<<<<< HEAD
     vellmoor::game::GameplaySim::Register(registry);
-=======
     // After the application's composition, which these wrap with their service stand-ins.
     vellmoor::ads::AdsSim::Register(registry);
     vellmoor::ContentSim::Register(registry);
     registry.AddSnapshotSection("state", &vellmoor::StateSnapshot::State);
     registry.AddSnapshotSection("row", &vellmoor::StateSnapshot::Row);
->>>>>>> main
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);

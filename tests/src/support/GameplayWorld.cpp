@@ -259,7 +259,7 @@ void GameplayWorld::build(std::unique_ptr<engine::MemoryPrefs> prefs) {
     mWorld = std::make_unique<engine::World>(std::move(clock), mSeed);
     mPrefs = prefs.get();
     mWorld->ProvideService<engine::IPrefs>(std::move(prefs));
-    auto resources = std::make_unique<FolderResources>(mRoot);
+    auto resources = std::make_unique<FixtureResources>(mRoot);
     resources->Override("platforms/android/diffs/LevelSettings_1_50", "{\"LevelsDiff\": [" + mLevelRows + "]}");
     mWorld->ProvideService<engine::IResources>(std::move(resources));
     auto device = std::make_unique<TestDevice>();

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefs.h"
-#include "tests/src/support/FolderResources.h"
+#include "tests/src/support/FixtureResources.h"
 #include "tests/src/support/TestDevice.h"
 
 #include <cstdint>
