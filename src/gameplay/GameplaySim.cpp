@@ -108,7 +108,7 @@ json sceneSection(engine::World&) {
                             {"active", item->Owner().ActiveInHierarchy()}});
     }
     auto& atStart = out["at_start"] = json::array();
-    for (const auto* item : scene->ActiveItemsAtStart()) atStart.push_back(item->ItemName());
+    for (const auto& name : scene->ItemNamesAtStart()) atStart.push_back(name);
     if (scene->CurModeName() == "bomb") {
         out["bomb"] = {{"item", scene->BombItem() != nullptr ? json(scene->BombItem()->ItemName()) : json(nullptr)},
                        {"secs_left", scene->CloseWordSec()},

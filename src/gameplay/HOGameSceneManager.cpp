@@ -215,6 +215,12 @@ void HOGameSceneManager::InitForGame(std::string curModeName, int diff, int layo
     } else {
         SaveStartData();
     }
+    // After a restore the starting list keeps the fresh order; its names read in list order.
+    Items byIndex = mActiveItemsAtStart;
+    std::stable_sort(byIndex.begin(), byIndex.end(),
+                     [](const auto* a, const auto* b) { return a->SearchIndx() < b->SearchIndx(); });
+    mItemNamesAtStart.clear();
+    for (const auto* item : byIndex) mItemNamesAtStart.push_back(item->ItemName());
     if (!tutorialItemName.empty()) {
         const std::string wanted = lower(tutorialItemName);
         state().TutorialItem = nullptr;
@@ -426,6 +432,10 @@ void HOGameSceneManager::RemoveFindedItems(const Items& items) {
         if (item == mNeedFindModItem) bombRemoved = true;
         std::erase(mActiveInSessionItems, item);
         std::erase(mActiveItemsInSearch, item);
+        // The object goes now, so no list may keep pointing at it; the starting list lives on
+        // as names.
+        std::erase(mActiveItemsAtStart, item);
+        std::erase(mHiddenItems, item);
         if (item == mSelectedItem1) mSelectedItem1 = nullptr;
         if (item == TutorialItem()) SetTutorialItem(nullptr);
         GetWorld().DestroyImmediate(item->Owner());

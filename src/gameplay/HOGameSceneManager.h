@@ -100,9 +100,14 @@ public:
     float CameraOrtoSize() const;
     float CameraZoomValue() const;
     engine::Vec2 SceneResolution() const { return {static_cast<float>(mSceneWidth), static_cast<float>(mSceneHeight)}; }
+    /// Every hidden item still in the scene.
     const Items& HiddenItems() const { return mHiddenItems; }
     const Items& ActiveItemsInSearch() const { return mActiveItemsInSearch; }
+    /// The starting list's items that are still in the scene (the panel is laid out from it at
+    /// set-up, before any item leaves).
     const Items& ActiveItemsAtStart() const { return mActiveItemsAtStart; }
+    /// The names of the level's whole starting list, in list order.
+    const std::vector<std::string>& ItemNamesAtStart() const { return mItemNamesAtStart; }
     int ActiveItemsCnt() const;
     bool ExistsItemsToSearch() const { return ActiveItemsCnt() > 0; }
     std::vector<TopWrongElement> TopWrongItemsList() const;
@@ -156,6 +161,7 @@ private:
     HOGameHiddenItem* mSelectedItem1 = nullptr;
     Items mActiveItemsInSearch;
     Items mActiveItemsAtStart;
+    std::vector<std::string> mItemNamesAtStart;
     std::vector<TopWrongElement> mTopWrongElemsList;
     engine::Vec2 mLeftUIItemsRect;
     engine::Vec2 mRightUIItemsRect;

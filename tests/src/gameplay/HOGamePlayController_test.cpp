@@ -202,7 +202,7 @@ TEST_F(LevelPlayTest, ABombLevelResumesAfterFocusLossAndAKill) {
     mWorld.TapItem(found);
     mWorld.Seconds(3.0);
     const double left = mWorld.Scene().CloseWordSec();
-    const auto atStart = mWorld.Scene().ActiveItemsAtStart().size();
+    const auto atStart = mWorld.Scene().ItemNamesAtStart();
     mWorld.World().SetApplicationFocus(false);
     mWorld.Relaunch();
     mWorld.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
@@ -213,7 +213,7 @@ TEST_F(LevelPlayTest, ABombLevelResumesAfterFocusLossAndAKill) {
     EXPECT_EQ(scene.BombItem()->ItemName(), bomb);
     EXPECT_NEAR(scene.CloseWordSec(), left, 0.06);
     EXPECT_EQ(scene.ActiveItemsInSearch().size(), 4u);
-    EXPECT_EQ(scene.ActiveItemsAtStart().size(), atStart);
+    EXPECT_EQ(scene.ItemNamesAtStart(), atStart);
     EXPECT_EQ(scene.FindItemContainName(found), nullptr);
     EXPECT_EQ(mWorld.Panel().GetItemPreview(found)->Status(), "found");
 }
