@@ -93,6 +93,14 @@ int clampCoins(long double coins) {
                                        static_cast<long double>(std::numeric_limits<int>::max())));
 }
 
+/// count + add held to the int range, for stock counts that a save or a catalogue can put
+/// near the maximum.
+int saturatingAdd(int count, int add) {
+    return static_cast<int>(std::clamp(static_cast<long long>(count) + add,
+                                       static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
+}
+
 /// The coins a coefficient pays for an amount: single-precision product, ties to even.
 int coinsFor(float coefficient, int amount) {
     return clampCoins(std::nearbyintf(coefficient * static_cast<float>(amount)));
@@ -248,7 +256,7 @@ void GlobalGameData::SetBoosterHintCount(int count) {
     store(state().boosterHintCount, count, state().OnBoosterHintCountChangedEvent);
 }
 void GlobalGameData::IncreaseBoosterHint() { IncreaseBoosterHint(1); }
-void GlobalGameData::IncreaseBoosterHint(int add) { SetBoosterHintCount(state().boosterHintCount + add); }
+void GlobalGameData::IncreaseBoosterHint(int add) { SetBoosterHintCount(saturatingAdd(state().boosterHintCount, add)); }
 void GlobalGameData::DecreaseBoosterHint() {
     if (state().boosterHintCount > 0) SetBoosterHintCount(state().boosterHintCount - 1);
 }
@@ -329,7 +337,7 @@ void GlobalGameData::SetLifeCount(int count) {
 }
 
 void GlobalGameData::IncreaseLifeCount() { IncreaseLifeCount(1); }
-void GlobalGameData::IncreaseLifeCount(int add) { SetLifeCount(state().mLifeCount + add); }
+void GlobalGameData::IncreaseLifeCount(int add) { SetLifeCount(saturatingAdd(state().mLifeCount, add)); }
 void GlobalGameData::DecreaseLifeCount() { SetLifeCount(state().mLifeCount - 1); }
 
 void GlobalGameData::NextLifeDateUpdate(bool fromNowDate) {

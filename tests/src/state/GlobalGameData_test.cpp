@@ -158,6 +158,18 @@ TEST(GlobalGameData, CoinFiguresHoldAtTheIntRangeInsteadOfWrapping) {
     EXPECT_EQ(G::CoinsCount(), MAX);
 }
 
+TEST(GlobalGameData, StockCountsHoldAtTheIntMaximum) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    test::StateTestWorld w;
+    G::SetBoosterHintCount(MAX - 1);
+    G::IncreaseBoosterHint(3);
+    EXPECT_EQ(G::BoosterHintCount(), MAX);
+    G::SetLifeCountMax(5);
+    G::SetLifeCount(MAX - 1);
+    G::IncreaseLifeCount(2);
+    EXPECT_EQ(G::LifeCount(), MAX);
+}
+
 TEST(GlobalGameData, LevelTimeAndBombFuseFollowTheRow) {
     test::StateTestWorld w;
     w.Init();
