@@ -16,7 +16,7 @@ void AnythinkAdInterstitial::setListener(sdk::IAdNetwork& network, bool attach) 
 }
 
 std::string AnythinkAdInterstitial::initLine() const {
-    return fmt::format("[VellmoorAnythinkAd AnythinkAdInterstitial::Init] placementId:{}", mSettingKey);
+    return fmt::format("[VellmoorAnythinkAd AnythinkAdInterstitial::Init] placementId:{}", PlacementId());
 }
 
 std::string AnythinkAdInterstitial::loadLine(double delaySeconds) const {

@@ -15,7 +15,7 @@ void AnythinkAdRewarded::setListener(sdk::IAdNetwork& network, bool attach) {
 }
 
 std::string AnythinkAdRewarded::initLine() const {
-    return fmt::format("[VellmoorAnythinkAd AnythinkAdRewarded::Init] placementId:{}", mSettingKey);
+    return fmt::format("[VellmoorAnythinkAd AnythinkAdRewarded::Init] placementId:{}", PlacementId());
 }
 
 std::string AnythinkAdRewarded::loadLine(double delaySeconds) const {
@@ -32,7 +32,7 @@ void AnythinkAdRewarded::OnRewardedVideoAdLoaded(const std::string&) {
 }
 
 void AnythinkAdRewarded::OnRewardedVideoAdLoadFail(const std::string&, const sdk::AdError& error) {
-    log(fmt::format("::onRewardedVideoAdLoadFail] placement:{}; code:{}; msg:{}", mSettingKey, error.Code,
+    log(fmt::format("::onRewardedVideoAdLoadFail] placement:{}; code:{}; msg:{}", PlacementId(), error.Code,
                     error.Message));
     loadFailed(error);
 }
@@ -49,7 +49,7 @@ void AnythinkAdRewarded::OnRewardedVideoAdPlayStart(const std::string&) { log(":
 void AnythinkAdRewarded::OnRewardedVideoAdPlayEnd(const std::string&) { log("::onRewardedVideoAdPlayEnd]"); }
 
 void AnythinkAdRewarded::OnRewardedVideoAdPlayFail(const std::string&, const sdk::AdError& error) {
-    log(fmt::format("::onRewardedVideoAdPlayFail] placement:{}; code:{}; msg: {}", mSettingKey, error.Code,
+    log(fmt::format("::onRewardedVideoAdPlayFail] placement:{}; code:{}; msg: {}", PlacementId(), error.Code,
                     error.Message));
     showFailed(error);
 }

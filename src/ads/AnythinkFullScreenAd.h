@@ -42,7 +42,7 @@ public:
 
 protected:
     /// className names the object in log lines; settingKey is the build setting of its
-    /// placement id, which the log shows in place of the id itself.
+    /// placement id.
     AnythinkFullScreenAd(sdk::AdFormat format, std::string className, std::string settingKey);
 
     /// Sets this object as the network's listener of its format, or clears it.

@@ -7,8 +7,20 @@
 #include "src/shop/ConfigsLoader.h"
 #include "src/state/PackageText.h"
 
+#include <algorithm>
+
 namespace vellmoor {
 namespace {
+
+/// The end of an offer lasting hours from now, held to the calendar's range: a catalogue's
+/// length may be any int, and the tick count must neither overflow nor leave what the store
+/// can read back.
+engine::DateTime offerEnd(engine::DateTime now, int hours) {
+    const long double ticks = static_cast<long double>(now.Ticks()) +
+                              static_cast<long double>(hours) * engine::TimeSpan::TICKS_PER_HOUR;
+    return engine::DateTime(static_cast<std::int64_t>(
+        std::clamp(ticks, 0.0L, static_cast<long double>(engine::DateTime::MAX_TICKS))));
+}
 
 struct PurchaseItemsConfigStatics final {
     std::unique_ptr<PurchaseItemsConfig> Current;  // s_current
@@ -54,7 +66,7 @@ void PurchaseStoreItem::Init() {
     std::optional<engine::DateTime> end = engine::DateTime::ParseTicks(saved);
     if (!end) engine::Log::Warning("[PurchaseStoreItem] unreadable offer end date '{}'; starting the offer anew", saved);
     if (!end || end->Ticks() == 0) {
-        end = world.Clock().UtcNow() + engine::TimeSpan::FromHours(length_hours);
+        end = offerEnd(world.Clock().UtcNow(), length_hours);
         prefs.SetString(SAVEDATA_OFFER_END_DATE, end->ToTicksString());
         prefs.Save();
     }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vellmoor {
 namespace {
@@ -84,9 +85,25 @@ bool store(int& field, int value, engine::Event<int>& event) {
     return true;
 }
 
+/// A coin figure held to the int range: saved counts and delivered coefficients can be
+/// arbitrarily large, and a wrapped balance would turn a payout into a loss.
+int clampCoins(long double coins) {
+    if (std::isnan(coins)) return 0;
+    return static_cast<int>(std::clamp(coins, static_cast<long double>(std::numeric_limits<int>::min()),
+                                       static_cast<long double>(std::numeric_limits<int>::max())));
+}
+
+/// count + add held to the int range, for stock counts that a save or a catalogue can put
+/// near the maximum.
+int saturatingAdd(int count, int add) {
+    return static_cast<int>(std::clamp(static_cast<long long>(count) + add,
+                                       static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
+}
+
 /// The coins a coefficient pays for an amount: single-precision product, ties to even.
 int coinsFor(float coefficient, int amount) {
-    return static_cast<int>(std::nearbyintf(coefficient * static_cast<float>(amount)));
+    return clampCoins(std::nearbyintf(coefficient * static_cast<float>(amount)));
 }
 
 std::string cohortEntryName(ParamGroupTypes group, int cohort) {
@@ -239,7 +256,7 @@ void GlobalGameData::SetBoosterHintCount(int count) {
     store(state().boosterHintCount, count, state().OnBoosterHintCountChangedEvent);
 }
 void GlobalGameData::IncreaseBoosterHint() { IncreaseBoosterHint(1); }
-void GlobalGameData::IncreaseBoosterHint(int add) { SetBoosterHintCount(state().boosterHintCount + add); }
+void GlobalGameData::IncreaseBoosterHint(int add) { SetBoosterHintCount(saturatingAdd(state().boosterHintCount, add)); }
 void GlobalGameData::DecreaseBoosterHint() {
     if (state().boosterHintCount > 0) SetBoosterHintCount(state().boosterHintCount - 1);
 }
@@ -250,7 +267,7 @@ void GlobalGameData::SetCoinsCount(int count) {
 }
 
 void GlobalGameData::IncreaseCoins(int addVal, std::string_view comment) {
-    SetCoinsCount(state().mCoinsCount + addVal);
+    SetCoinsCount(clampCoins(static_cast<long double>(state().mCoinsCount) + addVal));
     GameEventsAnalyticsManager::SendEvent__game_increase_currency(comment, addVal);
 }
 
@@ -285,19 +302,21 @@ RewardData GlobalGameData::CurRewardData() { return state().curRewardData; }
 
 void GlobalGameData::GetReward(bool needDouble) {
     const RewardData& r = state().curRewardData;
-    int sum = r.CoinsForStars + r.CoinsForTimer;
+    long double sum = static_cast<long double>(r.CoinsForStars) + r.CoinsForTimer;
     if (needDouble) sum *= FinishRewardMultiplierKoeff();
-    IncreaseCoins(sum, needDouble ? "victory_x3" : "victory_standard");
+    IncreaseCoins(clampCoins(sum), needDouble ? "victory_x3" : "victory_standard");
 }
 
 int GlobalGameData::RewardCoinsForLevel() {
     const auto& s = state();
-    return coinsFor(Cfg().StarsCoeff, s.mStarsScore) + coinsFor(Cfg().TimeCoeff, s.timer);
+    return clampCoins(static_cast<long double>(coinsFor(Cfg().StarsCoeff, s.mStarsScore)) +
+                      coinsFor(Cfg().TimeCoeff, s.timer));
 }
 
 int GlobalGameData::RewardCoinsForDoubleReward() {
     const RewardData& r = state().curRewardData;
-    return FinishRewardMultiplierKoeff() * (r.CoinsForStars + r.CoinsForTimer);
+    return clampCoins(static_cast<long double>(FinishRewardMultiplierKoeff()) *
+                      (static_cast<long double>(r.CoinsForStars) + r.CoinsForTimer));
 }
 
 // --- lives -------------------------------------------------------------------------------------
@@ -318,7 +337,7 @@ void GlobalGameData::SetLifeCount(int count) {
 }
 
 void GlobalGameData::IncreaseLifeCount() { IncreaseLifeCount(1); }
-void GlobalGameData::IncreaseLifeCount(int add) { SetLifeCount(state().mLifeCount + add); }
+void GlobalGameData::IncreaseLifeCount(int add) { SetLifeCount(saturatingAdd(state().mLifeCount, add)); }
 void GlobalGameData::DecreaseLifeCount() { SetLifeCount(state().mLifeCount - 1); }
 
 void GlobalGameData::NextLifeDateUpdate(bool fromNowDate) {

@@ -109,8 +109,11 @@ TEST_F(AnythinkAdsProviderTest, FailedLoadsBackOffExponentiallyAndASuccessResets
     frames(static_cast<int>((2 + 4 + 8 + 16 + 32 + 64) / FRAME) + 4);  // the seventh failure
     EXPECT_EQ(delays(), (std::vector<std::string>{"0", "2", "4", "8", "16", "32", "64", "64"}));
     EXPECT_EQ(provider->GetErrorCode(AdTypes::Rewarded), "4001");
+    // The log names the network placement itself, not the setting that supplies it.
+    EXPECT_TRUE(log.Has("[VellmoorAnythinkAd AnythinkAdRewarded::Init] placementId:b0000000000001"));
+    EXPECT_TRUE(log.Has("[VellmoorAnythinkAd AnythinkAdInterstitial::Init] placementId:b0000000000002"));
     EXPECT_TRUE(log.Has("[VellmoorAnythinkAd AnythinkAdRewarded::onRewardedVideoAdLoadFail] "
-                        "placement:AD_PLACEMENT_REWARDED; code:4001; msg:no fill"));
+                        "placement:b0000000000001; code:4001; msg:no fill"));
 
     network->Behaviour(AdFormat::Rewarded).Fill = true;
     frames(static_cast<int>(64 / FRAME) + 2);

@@ -59,6 +59,16 @@ TEST(PurchaseItemsConfig, OffersShareOneEndMomentStoredOnceAndNeverRenewed) {
     EXPECT_EQ(w.Prefs().GetString(PurchaseStoreItem::SAVEDATA_OFFER_END_DATE), end.ToTicksString());
 }
 
+TEST(PurchaseItemsConfig, AnOfferLengthBeyondTheCalendarEndsOnItsLastDay) {
+    test::StateTestWorld w;
+    w.Resources().Override(std::string(PurchaseItemsConfig::PATH),
+                           std::string(R"({"StoreItems": [{"id": 7, "type": "offer", "length_hours": 2147483647}]})"));
+    const engine::DateTime last(engine::DateTime::MAX_TICKS);
+    EXPECT_EQ(PurchaseItemsConfig::Load().GetStoreItems()[0]->EndDate(), last);
+    w.Relaunch();
+    EXPECT_EQ(PurchaseItemsConfig::Load().GetStoreItems()[0]->EndDate(), last) << "the stored end reads back";
+}
+
 TEST(PurchaseItemsConfig, UnreadableCatalogueGivesAnEmptyShop) {
     for (std::optional<std::string> text : {std::optional<std::string>{"{\"LocalItems\": [}"}, std::optional<std::string>{}}) {
         test::StateTestWorld w;

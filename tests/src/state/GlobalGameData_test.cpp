@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -134,6 +135,39 @@ TEST(GlobalGameData, GetRewardPaysPlainOrMultipliedAndReportsTheSource) {
     EXPECT_EQ(w.EventTexts("item_name"),
               (std::vector<std::string>{"game_increase_currency:victory_x3", "game_increase_currency:victory_standard",
                                         "game_decrease_currency:shop"}));
+}
+
+TEST(GlobalGameData, CoinFiguresHoldAtTheIntRangeInsteadOfWrapping) {
+    // A delivered configuration or a tampered save can push the figures past the int range.
+    constexpr int MAX = std::numeric_limits<int>::max();
+    test::StateTestWorld w;
+    auto config = std::make_shared<GameConfig>();
+    config->StarsCoeff = 1e10f;
+    config->FinishRewardMultiplierKoeff = 3;
+    G::SetCfg(config);
+    G::SetStarsScore(37);
+    G::SetTimer(0);
+    EXPECT_EQ(G::RewardCoinsForLevel(), MAX);
+    EXPECT_EQ(G::CalculateRewardData().CoinsForStars, MAX);
+    EXPECT_EQ(G::RewardCoinsForDoubleReward(), MAX);
+    G::SetCoinsCount(MAX - 10);
+    G::GetReward(true);
+    EXPECT_EQ(G::CoinsCount(), MAX);
+    G::SetCoinsCount(MAX - 10);
+    G::IncreaseCoins(89, "victory_standard");
+    EXPECT_EQ(G::CoinsCount(), MAX);
+}
+
+TEST(GlobalGameData, StockCountsHoldAtTheIntMaximum) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    test::StateTestWorld w;
+    G::SetBoosterHintCount(MAX - 1);
+    G::IncreaseBoosterHint(3);
+    EXPECT_EQ(G::BoosterHintCount(), MAX);
+    G::SetLifeCountMax(5);
+    G::SetLifeCount(MAX - 1);
+    G::IncreaseLifeCount(2);
+    EXPECT_EQ(G::LifeCount(), MAX);
 }
 
 TEST(GlobalGameData, LevelTimeAndBombFuseFollowTheRow) {
