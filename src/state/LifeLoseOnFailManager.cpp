@@ -1,10 +1,10 @@
 #include "src/state/LifeLoseOnFailManager.h"
 
-#include "engine/log/Log.h"
-#include "src/state/GlobalGameData.h"
-
 #include <memory>
 #include <optional>
+
+#include "engine/log/Log.h"
+#include "src/state/GlobalGameData.h"
 
 namespace vellmoor {
 
@@ -21,8 +21,9 @@ struct RunFlags final {
 
 }  // namespace
 
-void LifeLoseOnFailManager::StartLifeLose(LifeLoseOnFailManagerRequestTypes /*reqType*/,
-                                          std::function<void(LifeLoseOnFailManagerResultTypes)> complete) {
+void LifeLoseOnFailManager::StartLifeLose(
+    LifeLoseOnFailManagerRequestTypes /*reqType*/,
+    std::function<void(LifeLoseOnFailManagerResultTypes)> complete) {
     if (Screens == nullptr) {
         engine::Log::Error("[LifeLoseOnFailManager] no screens wired");
         return;
@@ -34,14 +35,16 @@ void LifeLoseOnFailManager::StartLifeLose(LifeLoseOnFailManagerRequestTypes /*re
     StartTask(lifeLose(std::move(complete)), TASK_NAME);
 }
 
-engine::Task LifeLoseOnFailManager::lifeLose(std::function<void(LifeLoseOnFailManagerResultTypes)> complete) {
+engine::Task LifeLoseOnFailManager::lifeLose(
+    std::function<void(LifeLoseOnFailManagerResultTypes)> complete) {
     const auto flags = std::make_shared<RunFlags>();
     // The frame's local keeps the flags alive; the predicates only look at them.
     const RunFlags* f = flags.get();
     auto res = LifeLoseOnFailManagerResultTypes::BackToStartScreen;
 
-    Screens->LifeLoseScreenShow([flags] { flags->ShowDone = true; },
-                                [flags](ui::LifeLoseScreenBtnTypes btn) { flags->BtnClicked = btn; });
+    Screens->LifeLoseScreenShow(
+        [flags] { flags->ShowDone = true; },
+        [flags](ui::LifeLoseScreenBtnTypes btn) { flags->BtnClicked = btn; });
     co_await engine::WaitUntil{[f] { return f->ShowDone; }};
 
     GlobalGameData::DecreaseLifeCount();
@@ -53,8 +56,9 @@ engine::Task LifeLoseOnFailManager::lifeLose(std::function<void(LifeLoseOnFailMa
         if (btn == ui::LifeLoseScreenBtnTypes::Replay) {
             if (GlobalGameData::LifeCount() <= 0) {
                 flags->RefillPopupHided = false;
-                Screens->LifeRefillScreenShow(ui::LifeRefillScreenPanelTypes::Lifes, [](ui::LifeRefillScreenStates) {},
-                                              [flags] { flags->RefillPopupHided = true; }, false);
+                Screens->LifeRefillScreenShow(
+                    ui::LifeRefillScreenPanelTypes::Lifes, [](ui::LifeRefillScreenStates) {},
+                    [flags] { flags->RefillPopupHided = true; }, false);
                 co_await engine::WaitUntil{[f] { return f->RefillPopupHided; }};
                 continue;
             }

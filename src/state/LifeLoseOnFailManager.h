@@ -11,13 +11,13 @@
 // one-run-at-a-time contract.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
 #include "src/state/ILifeLoseOnFailManager.h"
 #include "src/ui/LifeLoseScreenBtnTypes.h"
 #include "src/ui/ScreenButtons.h"
-
-#include <functional>
 
 namespace vellmoor {
 
@@ -27,8 +27,9 @@ public:
     class IScreens {
     public:
         virtual ~IScreens() = default;
-        virtual void LifeLoseScreenShow(std::function<void()> onShowDone,
-                                        std::function<void(ui::LifeLoseScreenBtnTypes)> onBtnClick) = 0;
+        virtual void LifeLoseScreenShow(
+            std::function<void()> onShowDone,
+            std::function<void(ui::LifeLoseScreenBtnTypes)> onBtnClick) = 0;
         virtual void LifeLoseScreenHide(std::function<void()> complete) = 0;
         virtual void LifeRefillScreenShow(ui::LifeRefillScreenPanelTypes panelType,
                                           std::function<void(ui::LifeRefillScreenStates)> onState,

@@ -1,12 +1,12 @@
 #include "src/ui/FlyingObject.h"
 
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
-
-#include <array>
 
 namespace vellmoor::ui {
 
@@ -21,8 +21,8 @@ bool seenByMainCamera(engine::Vec2 point) {
 
 }  // namespace
 
-void FlyingObject::BendCandidates(engine::Vec2 start, engine::Vec2 end, float offsetPower, engine::Vec2& p1,
-                                  engine::Vec2& p2) {
+void FlyingObject::BendCandidates(engine::Vec2 start, engine::Vec2 end, float offsetPower,
+                                  engine::Vec2& p1, engine::Vec2& p2) {
     const engine::Vec2 m{(start.X + end.X) * 0.5f, (start.Y + end.Y) * 0.5f};
     const engine::Vec2 v{offsetPower * (start.X - m.X), offsetPower * (start.Y - m.Y)};
     p1 = {m.X + BEND_COS * v.X + BEND_SIN * v.Y, m.Y - BEND_SIN * v.X + BEND_COS * v.Y};
@@ -51,8 +51,8 @@ void FlyingObject::ThrowGO(engine::Vec3 endPos, float endScale, float speed, eng
     const engine::Vec2 preferred = first ? p1 : p2;
     const engine::Vec2 bend = seenByMainCamera(preferred) ? preferred : (first ? p2 : p1);
     const engine::Vec2 m{(start.X + end.X) * 0.5f, (start.Y + end.Y) * 0.5f};
-    const std::array<engine::Vec3, 2> waypoints{engine::Vec3{(m.X + bend.X) * 0.5f, (m.Y + bend.Y) * 0.5f, s.Z},
-                                                endPos};
+    const std::array<engine::Vec3, 2> waypoints{
+        engine::Vec3{(m.X + bend.X) * 0.5f, (m.Y + bend.Y) * 0.5f, s.Z}, endPos};
 
     auto& tweens = GetWorld().Tweens();
     mSeq.Kill();
@@ -60,7 +60,9 @@ void FlyingObject::ThrowGO(engine::Vec3 endPos, float endScale, float speed, eng
     mSeq.SetOwner(*this);
     mSeq.Append(tweens.Path(tr, waypoints, speed, PATH_RESOLUTION).SetEase(easeType));
     mSeq.Join(tweens.Scale(tr, endScale, speed).SetEase(easeType));
-    if (needRotate) mSeq.Join(tweens.LocalRotate(tr, tr.LocalRotation() + TURN_DEGREES, speed).SetEase(easeType));
+    if (needRotate)
+        mSeq.Join(
+            tweens.LocalRotate(tr, tr.LocalRotation() + TURN_DEGREES, speed).SetEase(easeType));
     mSeq.OnComplete([this, onEndThrow = std::move(onEndThrow)] {
         if (onEndThrow) onEndThrow();
         if (!IsDestroyed()) GetWorld().Destroy(*this);

@@ -12,12 +12,12 @@
 // caller. Disabling or destroying the object kills the flight and onEndThrow never runs.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
-
-#include <functional>
 
 namespace vellmoor::ui {
 
@@ -29,14 +29,15 @@ public:
     static constexpr float TURN_DEGREES = 720.0f;
 
     /// The two bend candidates of a flight from start to end.
-    static void BendCandidates(engine::Vec2 start, engine::Vec2 end, float offsetPower, engine::Vec2& p1,
-                               engine::Vec2& p2);
+    static void BendCandidates(engine::Vec2 start, engine::Vec2 end, float offsetPower,
+                               engine::Vec2& p1, engine::Vec2& p2);
     /// The candidate the direction of travel prefers: true for the first.
     static bool PrefersFirst(engine::Vec2 start, engine::Vec2 end, bool revertMiddlePoint);
 
     /// speed is the duration of the flight in seconds.
-    void ThrowGO(engine::Vec3 endPos, float endScale, float speed, engine::Ease easeType, float offsetPower,
-                 bool needRotate, bool revertMiddlePoint, std::function<void()> onEndThrow);
+    void ThrowGO(engine::Vec3 endPos, float endScale, float speed, engine::Ease easeType,
+                 float offsetPower, bool needRotate, bool revertMiddlePoint,
+                 std::function<void()> onEndThrow);
 
     void OnDisable() override;
     void OnDestroy() override;

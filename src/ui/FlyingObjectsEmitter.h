@@ -3,11 +3,11 @@
 // test starts without one); the throws themselves need no instance.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
-
-#include <functional>
 
 namespace engine {
 class GameObject;
@@ -21,13 +21,14 @@ public:
     /// The live emitter, or nullptr.
     static FlyingObjectsEmitter* Instance();
 
-    static void ThrowGO(engine::GameObject& sourceGO, engine::Vec3 endPos, float endScale, float speed,
-                        engine::Ease easeType, std::function<void()> onEndThrow);
-    static void ThrowGO(engine::GameObject& sourceGO, engine::Vec3 endPos, float endScale, float speed,
-                        engine::Ease easeType, bool revertMiddlePoint, std::function<void()> onEndThrow);
-    static void ThrowGO(engine::GameObject& sourceGO, engine::Vec3 endPos, float endScale, float speed,
-                        engine::Ease easeType, float offsetPower, bool needRotate, bool revertMiddlePoint,
+    static void ThrowGO(engine::GameObject& sourceGO, engine::Vec3 endPos, float endScale,
+                        float speed, engine::Ease easeType, std::function<void()> onEndThrow);
+    static void ThrowGO(engine::GameObject& sourceGO, engine::Vec3 endPos, float endScale,
+                        float speed, engine::Ease easeType, bool revertMiddlePoint,
                         std::function<void()> onEndThrow);
+    static void ThrowGO(engine::GameObject& sourceGO, engine::Vec3 endPos, float endScale,
+                        float speed, engine::Ease easeType, float offsetPower, bool needRotate,
+                        bool revertMiddlePoint, std::function<void()> onEndThrow);
 
     /// The emitter's own transform.
     engine::Transform* container = nullptr;

@@ -1,14 +1,14 @@
 #include "src/state/LifeLoseOnFailManager.h"
 
-#include "engine/core/GameObject.h"
-#include "src/state/GlobalGameData.h"
-#include "tests/src/support/StateTestWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/GameObject.h"
+#include "src/state/GlobalGameData.h"
+#include "tests/src/support/StateTestWorld.h"
 
 namespace vellmoor {
 namespace {
@@ -21,7 +21,8 @@ using Result = LifeLoseOnFailManagerResultTypes;
 // moment.
 class ScriptedScreens final : public LifeLoseOnFailManager::IScreens {
 public:
-    void LifeLoseScreenShow(std::function<void()> onShowDone, std::function<void(Btn)> onBtnClick) override {
+    void LifeLoseScreenShow(std::function<void()> onShowDone,
+                            std::function<void(Btn)> onBtnClick) override {
         Log.push_back("lose show lives=" + std::to_string(G::LifeCount()));
         ShowDone = std::move(onShowDone);
         Click = std::move(onBtnClick);
@@ -30,7 +31,8 @@ public:
         Log.push_back("lose hide");
         Hidden = std::move(complete);
     }
-    void LifeRefillScreenShow(ui::LifeRefillScreenPanelTypes panel, std::function<void(ui::LifeRefillScreenStates)>,
+    void LifeRefillScreenShow(ui::LifeRefillScreenPanelTypes panel,
+                              std::function<void(ui::LifeRefillScreenStates)>,
                               std::function<void()> hide, bool showByHint) override {
         Log.push_back("refill show panel=" + std::to_string(static_cast<int>(panel)) +
                       " byHint=" + std::to_string(showByHint));
@@ -44,14 +46,16 @@ public:
 
 class LifeLoseOnFailManagerTest : public ::testing::Test {
 protected:
-    LifeLoseOnFailManagerTest() : manager(w.World().CreateObject("LifeLose").AddComponent<LifeLoseOnFailManager>()) {
+    LifeLoseOnFailManagerTest()
+        : manager(w.World().CreateObject("LifeLose").AddComponent<LifeLoseOnFailManager>()) {
         manager.Screens = &screens;
         G::SetLifeCountMax(3);
         G::SetNextLifeAddSecsValue(60);
     }
     void start(int lives) {
         G::SetLifeCount(lives);
-        manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::AddTime, [this](Result r) { results.push_back(r); });
+        manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::AddTime,
+                              [this](Result r) { results.push_back(r); });
         w.Step();
     }
     void showDone() {
@@ -73,7 +77,8 @@ protected:
     std::vector<Result> results;
 };
 
-TEST_F(LifeLoseOnFailManagerTest, TheLifeIsTakenOnlyOnceTheScreenIsUpAndAFullStockStartsTheCountdown) {
+TEST_F(LifeLoseOnFailManagerTest,
+       TheLifeIsTakenOnlyOnceTheScreenIsUpAndAFullStockStartsTheCountdown) {
     start(3);
     w.Step(10);
     EXPECT_EQ(G::LifeCount(), 3) << "still showing";
@@ -99,7 +104,8 @@ TEST_F(LifeLoseOnFailManagerTest, ReplayWithoutLivesOpensTheRefillScreenAndWaits
     screens.RefillHidden();  // closed without buying
     w.Step(2);
     press(Btn::Replay);
-    EXPECT_EQ(screens.Log.back(), "refill show panel=1 byHint=0") << "still no life: the refill screen again";
+    EXPECT_EQ(screens.Log.back(), "refill show panel=1 byHint=0")
+        << "still no life: the refill screen again";
     G::IncreaseLifeCount(3);  // bought in the refill screen
     screens.RefillHidden();
     w.Step(2);
@@ -129,14 +135,16 @@ TEST_F(LifeLoseOnFailManagerTest, CloseLeavesForTheStartScreenAndLaterPressesAre
 
 TEST_F(LifeLoseOnFailManagerTest, RunsOneAtATimeAndOneLeftForTheNextLevel) {
     start(2);
-    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb, [this](Result r) { results.push_back(r); });
+    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb,
+                          [this](Result r) { results.push_back(r); });
     showDone();
     press(Btn::Replay);
     hidden();
     EXPECT_EQ(results, std::vector<Result>{Result::RestartLevel});
     EXPECT_EQ(G::LifeCount(), 1) << "the refused second run took no life";
 
-    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb, [this](Result r) { results.push_back(r); });
+    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb,
+                          [this](Result r) { results.push_back(r); });
     w.Step();
     showDone();
     press(Btn::Close);

@@ -1,14 +1,14 @@
 #include "src/ui/FlyingObject.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "src/ui/FlyingObjectsEmitter.h"
 #include "tests/src/ui/support/ScreensTestWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace vellmoor::ui {
 namespace {
@@ -48,11 +48,11 @@ TEST(FlyingObjectBend, TheDirectionOfTravelPicksTheCandidate) {
         bool First;
     };
     const Case cases[] = {
-        {{10, 10}, false, false}, {{10, 10}, true, true},     // up and right
-        {{-10, 10}, false, true}, {{-10, 10}, true, false},   // up and left
+        {{10, 10}, false, false},  {{10, 10}, true, true},    // up and right
+        {{-10, 10}, false, true},  {{-10, 10}, true, false},  // up and left
         {{10, -10}, false, false}, {{10, -10}, true, false},  // down and right: revert ignored
         {{-10, -10}, false, true}, {{-10, -10}, true, true},  // down and left: revert ignored
-        {{0, 10}, false, false}, {{10, 0}, true, false},      // straight up, straight across
+        {{0, 10}, false, false},   {{10, 0}, true, false},    // straight up, straight across
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FlyingObject::PrefersFirst({0, 0}, c.End, c.Revert), c.First)
@@ -87,7 +87,8 @@ TEST(FlyingObjectArc, BendsToTheSeenCandidate) {
         FlyingObjectsEmitter::ThrowGO(o, {100, 50, 0}, 1.0f, 0.5f, engine::Ease::Linear, nullptr);
         w.Seconds(0.25);
         const float s = side({-100, -50}, {100, 50}, o.GetTransform().Position());
-        EXPECT_EQ(s < -1.0f, c.RightOfLine) << "camera at " << c.CameraY << " present " << c.HasCamera;
+        EXPECT_EQ(s < -1.0f, c.RightOfLine)
+            << "camera at " << c.CameraY << " present " << c.HasCamera;
         EXPECT_EQ(s > 1.0f, !c.RightOfLine);
     }
 }
@@ -95,7 +96,8 @@ TEST(FlyingObjectArc, BendsToTheSeenCandidate) {
 TEST_F(FlyingObjectTest, WithoutOffsetTheFlightIsStraight) {
     camera(0.0f);
     engine::GameObject& o = coin({-100, -50});
-    FlyingObjectsEmitter::ThrowGO(o, {100, 50, 0}, 1.0f, 0.5f, engine::Ease::Linear, 0.0f, false, false, nullptr);
+    FlyingObjectsEmitter::ThrowGO(o, {100, 50, 0}, 1.0f, 0.5f, engine::Ease::Linear, 0.0f, false,
+                                  false, nullptr);
     for (int i = 0; i < 5; ++i) {
         mWorld.Seconds(0.1);
         EXPECT_NEAR(side({-100, -50}, {100, 50}, o.GetTransform().Position()), 0.0f, 1.0f);
@@ -106,8 +108,8 @@ TEST_F(FlyingObjectTest, ArrivesScaledAndTurnedThenCallsBackAndLetsGo) {
     camera(0.0f);
     engine::GameObject& o = coin({-100, -50});
     int arrived = 0;
-    FlyingObjectsEmitter::ThrowGO(o, {100, 50, 0}, 0.4f, 0.5f, engine::Ease::OutSine, 1.0f, true, false,
-                                  [&] { ++arrived; });
+    FlyingObjectsEmitter::ThrowGO(o, {100, 50, 0}, 0.4f, 0.5f, engine::Ease::OutSine, 1.0f, true,
+                                  false, [&] { ++arrived; });
     mWorld.Step(29);
     EXPECT_EQ(arrived, 0);
     EXPECT_NE(o.GetComponent<FlyingObject>(), nullptr);
@@ -126,7 +128,8 @@ TEST_F(FlyingObjectTest, ArrivesScaledAndTurnedThenCallsBackAndLetsGo) {
 TEST_F(FlyingObjectTest, DeactivatingTheObjectKillsTheFlightWithoutTheCallback) {
     engine::GameObject& o = coin({0, 0});
     int arrived = 0;
-    FlyingObjectsEmitter::ThrowGO(o, {100, 50, 0}, 1.0f, 0.5f, engine::Ease::OutSine, [&] { ++arrived; });
+    FlyingObjectsEmitter::ThrowGO(o, {100, 50, 0}, 1.0f, 0.5f, engine::Ease::OutSine,
+                                  [&] { ++arrived; });
     mWorld.Step(5);
     o.SetActive(false);
     o.SetActive(true);
