@@ -16,6 +16,7 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
+#include "src/ui/AdAwait.h"
 #include "src/ui/CoinsPanel.h"
 #include "src/ui/FinishScreenCloseBtn.h"
 #include "src/ui/FinishScreenDoubleRewardBtn.h"
@@ -46,11 +47,8 @@ std::optional<CoinsTarget> coinsTarget() {
 // Offers an interstitial if one is ready and waits for its outcome, whatever it is.
 engine::Task offerInterstitial(PlacementId placement) {
     if (!AdsManager::AdIsReady(placement)) co_return;
-    const auto done = std::make_shared<bool>(false);
-    const bool* d = done.get();
-    AdsManager::ShowAd(
-        placement, [done](AdShowResTypes) { *done = true; }, -1);
-    co_await engine::WaitUntil{[d] { return *d; }};
+    AdShowResTypes ignored = AdShowResTypes::NotReady;
+    co_await AdAwait::Show(placement, -1, ignored);
 }
 
 }  // namespace
@@ -172,17 +170,12 @@ void FinishScreen::onCloseClick() { StartTask(plainReward(), "plainReward"); }
 
 engine::Task FinishScreen::multiply() {
     setButtonsInteractable(false);
-    const auto outcome = std::make_shared<std::optional<AdShowResTypes>>();
-    const std::optional<AdShowResTypes>* o = outcome.get();
+    AdShowResTypes outcome = AdShowResTypes::NotReady;
     if (AdsManager::AdIsReady(PlacementId::victory_x3)) {
-        AdsManager::ShowAd(
-            PlacementId::victory_x3, [outcome](AdShowResTypes r) { *outcome = r; },
-            GlobalGameData::RewardCoinsForDoubleReward());
-        co_await engine::WaitUntil{[o] { return o->has_value(); }};
-    } else {
-        *outcome = AdShowResTypes::NotReady;
+        co_await AdAwait::Show(PlacementId::victory_x3,
+                               GlobalGameData::RewardCoinsForDoubleReward(), outcome);
     }
-    if (**outcome != AdShowResTypes::Watched && **outcome != AdShowResTypes::Clicked) {
+    if (!AdAwait::Rewarded(outcome)) {
         setButtonsInteractable(true);
         co_return;
     }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TextFormat.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "src/ads/AdsManager.h"
 #include "src/state/GlobalGameData.h"
+#include "src/ui/AdAwait.h"
 #include "src/ui/CoinsPanel.h"
 #include "src/ui/RewardCoinImg.h"
 #include "src/ui/UIManager.h"
@@ -81,12 +81,9 @@ engine::Task FreeCoinsScreen::watchVideo() {
         co_return;
     }
     const int coins = GlobalGameData::CoinsForReward();
-    const auto outcome = std::make_shared<std::optional<AdShowResTypes>>();
-    const std::optional<AdShowResTypes>* o = outcome.get();
-    AdsManager::ShowAd(
-        PlacementId::add_coins, [outcome](AdShowResTypes r) { *outcome = r; }, coins);
-    co_await engine::WaitUntil{[o] { return o->has_value(); }};
-    if (**outcome != AdShowResTypes::Watched && **outcome != AdShowResTypes::Clicked) {
+    AdShowResTypes outcome = AdShowResTypes::NotReady;
+    co_await AdAwait::Show(PlacementId::add_coins, coins, outcome);
+    if (!AdAwait::Rewarded(outcome)) {
         setButtonsInteractable(true);
         co_return;
     }

@@ -1,8 +1,6 @@
 #include "src/ui/LifeRefillScreen.h"
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,6 +11,7 @@
 #include "src/shop/ShopManager.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/NextLifeChecker.h"
+#include "src/ui/AdAwait.h"
 #include "src/ui/LifeHintsShopElement.h"
 
 namespace vellmoor::ui {
@@ -199,14 +198,11 @@ void LifeRefillScreen::onAd(const IPurchaseItemLocal& item) {
 
 engine::Task LifeRefillScreen::watchVideo(PurchaseLocalProductTypes type, int amount) {
     EnableBtns(false);
-    const auto outcome = std::make_shared<std::optional<AdShowResTypes>>();
-    const std::optional<AdShowResTypes>* o = outcome.get();
     const bool life = type == PurchaseLocalProductTypes::Life;
-    AdsManager::ShowAd(life ? PlacementId::add_life : PlacementId::hint,
-                       [outcome](AdShowResTypes r) { *outcome = r; });
-    co_await engine::WaitUntil{[o] { return o->has_value(); }};
+    AdShowResTypes outcome = AdShowResTypes::NotReady;
+    co_await AdAwait::Show(life ? PlacementId::add_life : PlacementId::hint, -1, outcome);
     EnableBtns(true);
-    if (**outcome != AdShowResTypes::Watched && **outcome != AdShowResTypes::Clicked) co_return;
+    if (!AdAwait::Rewarded(outcome)) co_return;
     if (life) {
         GlobalGameData::IncreaseLifeCount(amount);
         reportState(LifeRefillScreenStates::AddLifesSuccess);
