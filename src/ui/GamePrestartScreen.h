@@ -10,9 +10,11 @@
 #include "engine/tween/Sequence.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace engine {
+struct SceneLoadOperation;
 class CanvasGroup;
 class Image;
 class Slider;
@@ -49,6 +51,7 @@ private:
     engine::Task loadGameScene();
 
     engine::Sequence mSeq;
+    std::shared_ptr<engine::SceneLoadOperation> mLoad;
 };
 
 }  // namespace vellmoor::ui

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "src/ui/InstanceSlot.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,19 +20,15 @@ namespace vellmoor::ui {
 
 namespace {
 
-struct StartPauseState final {
-    StartPauseScreen* Instance = nullptr;
-};
-
-StartPauseState& state() { return engine::World::Current().Static<StartPauseState>(); }
-
 // A callback's arrival as a flag a task can wait for; shared, so a callback that comes after
-// the task was stopped writes into live memory.
+// the task was stopped writes into live memory. The wait's predicate takes the raw pointer
+// (the task's frame keeps the flag alive): GCC 12 destroys a co_await operand's captures twice
+// when they are not trivially copyable.
 using Flag = std::shared_ptr<bool>;
 
 }  // namespace
 
-StartPauseScreen* StartPauseScreen::Instance() { return state().Instance; }
+StartPauseScreen* StartPauseScreen::Instance() { return InstanceSlot<StartPauseScreen>::Get(); }
 
 bool StartPauseScreen::IsShowing() {
     const auto* screen = Instance();
@@ -44,11 +41,12 @@ StartPauseScreen::ScreenType StartPauseScreen::CurrentType() {
 }
 
 void StartPauseScreen::Awake() {
-    state().Instance = this;
+    InstanceSlot<StartPauseScreen>::Set(this);
     UIManager::RegisterStartPauseScreen(this);
     if (startContinueBtn != nullptr) startContinueBtn->OnClickEvent.Add(this, &StartPauseScreen::onStartContinueClick);
     if (optionsBtn != nullptr) optionsBtn->OnClickEvent.Add(this, &StartPauseScreen::onOptionsClick);
     if (helpBtn != nullptr) helpBtn->OnClickEvent.Add(this, &StartPauseScreen::onHelpClick);
+    Owner().SetActive(false);
 }
 
 void StartPauseScreen::OnDisable() { mSeq.Kill(); }
@@ -58,8 +56,8 @@ void StartPauseScreen::OnDestroy() {
     for (engine::Button* button : {startContinueBtn, optionsBtn, helpBtn}) {
         if (button != nullptr) button->OnClickEvent.RemoveAll(this);
     }
-    if (state().Instance == this) {
-        state().Instance = nullptr;
+    if (InstanceSlot<StartPauseScreen>::Get() == this) {
+        InstanceSlot<StartPauseScreen>::Set(nullptr);
         UIManager::RegisterStartPauseScreen(nullptr);
     }
 }
@@ -78,6 +76,10 @@ void StartPauseScreen::Show(ScreenType type, std::function<void()> onShowDone, s
     StartTask(opening(), "opening");
 }
 
+void StartPauseScreen::Show(ScreenType type, std::function<void(BtnTypes)> onBtnClick) {
+    Show(type, nullptr, std::move(onBtnClick), nullptr);
+}
+
 bool StartPauseScreen::IsShownAs(ScreenType type) const { return Owner().ActiveSelf() && mCurType == type; }
 
 void StartPauseScreen::HideWithRestartBtn() {
@@ -89,7 +91,7 @@ void StartPauseScreen::HideWithRestartBtn() {
 engine::Task StartPauseScreen::opening() {
     Flag closed = std::make_shared<bool>(false);
     BackCurtainAnimation::Show([closed] { *closed = true; });
-    co_await engine::WaitUntil{[closed] { return *closed; }};
+    co_await engine::WaitUntil{[flag = closed.get()] { return *flag; }};
     if (startContinueBtnText != nullptr) {
         startContinueBtnText->SetText(mCurType == ScreenType::Pause
                                           ? LocalizationManager::GetLoca("key_continue_btn")
@@ -118,7 +120,7 @@ engine::Task StartPauseScreen::closing(bool openCurtain, BtnTypes result) {
     if (openCurtain) {
         Flag opened = std::make_shared<bool>(false);
         BackCurtainAnimation::Hide([opened] { *opened = true; });
-        co_await engine::WaitUntil{[opened] { return *opened; }};
+        co_await engine::WaitUntil{[flag = opened.get()] { return *flag; }};
     }
     const ScreenType type = mCurType;
     // Deactivating stops this task; nothing below may wait.

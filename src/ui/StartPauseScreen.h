@@ -44,8 +44,14 @@ public:
     static bool IsShowing();
     static ScreenType CurrentType();
 
+    /// Called only through UIManager::StartPauseScreenShow.
     void Show(ScreenType type, std::function<void()> onShowDone, std::function<void(BtnTypes)> onBtnClick,
-              std::function<void()> onHideStartCallback) override;
+              std::function<void()> onHideStartCallback);
+    void Show(ScreenType type, std::function<void(BtnTypes)> onBtnClick) override;
+    void ShowWithHooks(ScreenType type, std::function<void()> onShowDone, std::function<void(BtnTypes)> onBtnClick,
+                       std::function<void()> onHideStartCallback) override {
+        Show(type, std::move(onShowDone), std::move(onBtnClick), std::move(onHideStartCallback));
+    }
     bool IsShownAs(ScreenType type) const override;
     void HideWithRestartBtn() override;
 

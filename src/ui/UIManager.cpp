@@ -77,7 +77,7 @@ void UIManager::StartPauseScreenShow(StartPauseScreenType type, std::function<vo
     if (screen == nullptr) return;
     showPanel(state().Lives, true);
     showPanel(state().Coins, true);
-    screen->Show(
+    screen->ShowWithHooks(
         type, [] { setGameViewEnabled(false); }, std::move(onBtnClick),
         [] {
             setGameViewEnabled(true);

@@ -34,14 +34,18 @@ public:
     class IStartPauseScreen {
     public:
         virtual ~IStartPauseScreen() = default;
-        /// Opens the screen; onShowDone once it is fully shown, onHideStart when it starts to
-        /// close, onBtnClick once it has closed.
-        virtual void Show(StartPauseScreenType type, std::function<void()> onShowDone,
-                          std::function<void(StartPauseBtnTypes)> onBtnClick, std::function<void()> onHideStart) = 0;
+        virtual void Show(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick) = 0;
+        /// As Show, with onShowDone run once the screen is fully shown and onHideStart when it
+        /// starts to close; a screen without those moments (a test's) runs neither.
+        virtual void ShowWithHooks(StartPauseScreenType type, std::function<void()> /*onShowDone*/,
+                                   std::function<void(StartPauseBtnTypes)> onBtnClick,
+                                   std::function<void()> /*onHideStart*/) {
+            Show(type, std::move(onBtnClick));
+        }
         /// Whether the screen is open and was opened as type.
         virtual bool IsShownAs(StartPauseScreenType type) const = 0;
         /// Closes the screen as its restart button would.
-        virtual void HideWithRestartBtn() = 0;
+        virtual void HideWithRestartBtn() {}
     };
     class IAddTimeScreen {
     public:

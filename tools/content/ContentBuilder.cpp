@@ -104,10 +104,11 @@ int ContentBuilder::Run(std::ostream& progress) {
         progress << fmt::format("[{}/{}] {}\n", ++done, jobs.size(), line) << std::flush;
     };
     auto worker = [&]() {
+        std::error_code ec;
         for (std::size_t i; (i = nextJob++) < jobs.size();) {
             const Job& job = jobs[i];
             if (!mOptions.Force && textOf(ReadFileBytes(job.StampPath)) == job.Hash &&
-                (job.Ui || fs::exists(out / "bundles" / "crimescenes" / Lower(job.Label)))) {
+                (job.Ui ? !fs::is_empty(out / "ui", ec) : fs::exists(out / "bundles" / "crimescenes" / Lower(job.Label)))) {
                 report(job.Label + ": up to date");
                 continue;
             }

@@ -217,7 +217,8 @@ void RoomPainter::books(float x0, float x1, float y, float maxH) {
     while (x < x1) {
         float bw = mRandom.Range(14.0f, 30.0f), bh = maxH * mRandom.Range(0.7f, 0.95f);
         if (x + bw > x1) break;
-        Rgba c = Shade(COLOURS[mRandom.Range(0, 6)], mRandom.Range(0.8f, 1.15f));
+        Rgba c = COLOURS[mRandom.Range(0, 6)];
+        c = Shade(c, mRandom.Range(0.8f, 1.15f));
         rect(x, y, bw - 2, bh, c);
         rect(x + 3, y + bh * 0.75f, bw - 8, 4, withAlpha(Rgba{230, 200, 120, 255}, 170));
         x += bw;

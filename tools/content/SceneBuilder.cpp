@@ -233,7 +233,8 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
             } else {
                 if (area->X1 - area->X0 < w) continue;
                 x = rng.Range(area->X0, area->X1 - w);
-                y = rng.Range(area->Y0, area->Y1) - rng.Range(0.0f, 4.0f);
+                y = rng.Range(area->Y0, area->Y1);
+                y -= rng.Range(0.0f, 4.0f);
             }
             if (y + h > mSource.Height - 70) continue;
             Box b{x, y, x + w, y + h};
@@ -339,7 +340,13 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
                 desaturate(pic, 0.15f);
             }
         }
-        if (pic.Empty()) pic = drawnClutter(rng).Transformed(rng.Range(0.7f, 1.05f), rng.Range(-6.0f, 6.0f));
+        if (pic.Empty()) {
+            // One draw per statement: argument order is unspecified, and the bytes must not
+            // depend on the compiler.
+            Image drawn = drawnClutter(rng);
+            float scale = rng.Range(0.7f, 1.05f);
+            pic = drawn.Transformed(scale, rng.Range(-6.0f, 6.0f));
+        }
         Placed p{std::move(pic), 0, 0, false, true, 0, 0};
         const Box* near = rng.Value() < 0.5f ? &hiddenBoxes[static_cast<std::size_t>(rng.Range(0, static_cast<int>(hiddenBoxes.size())))] : nullptr;
         if (findSpot(p.Picture, false, near, p.X, p.Y) || findSpot(p.Picture, false, nullptr, p.X, p.Y)) placed.push_back(std::move(p));

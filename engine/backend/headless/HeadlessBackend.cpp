@@ -33,8 +33,13 @@ void HeadlessBackend::Start(Composition composition) {
     if (mWorld) throw std::logic_error("[HeadlessBackend] the application is already running");
     mComposition = std::move(composition);
     mWorld = std::make_unique<World>(std::make_unique<BorrowedClock>(mClock), mSeed);
-    if (mComposition) mComposition(*mWorld);
-    Frame();
+    try {
+        if (mComposition) mComposition(*mWorld);
+        Frame();
+    } catch (...) {
+        mWorld.reset();  // a half-built application does not run
+        throw;
+    }
 }
 
 void HeadlessBackend::Restart() { Start(mComposition); }

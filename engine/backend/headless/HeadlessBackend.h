@@ -41,7 +41,8 @@ public:
     /// The running World; a logic error when none runs.
     World& GetWorld() const;
 
-    /// Creates the World, runs the composition and the first frame. A logic error while one runs.
+    /// Creates the World, runs the composition and the first frame. A logic error while one runs;
+    /// when the composition or the first frame throws, the World is dropped and the error passes on.
     void Start(Composition composition);
     /// A cold start with the composition of the last Start.
     void Restart();

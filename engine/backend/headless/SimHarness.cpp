@@ -1,9 +1,10 @@
 #include "engine/backend/headless/SimHarness.h"
 
 #include "engine/backend/PlatformServices.h"
-#include "engine/backend/headless/SimDevice.h"
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SnapshotQuery.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/device/ScriptedDevice.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -68,22 +69,25 @@ auto act(F f) {
 // Whether the path names an object when inactive ones count too (to tell hidden from missing).
 bool findInactive(const World& world, std::string_view path) {
     std::vector<const GameObject*> level(world.Roots().begin(), world.Roots().end());
-    bool first = true;
+    bool first = true;  // the first name is looked for in the whole tree, the next ones below
     while (!path.empty()) {
         const auto slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        std::vector<const GameObject*> found;
-        std::vector<const GameObject*> stack(level.rbegin(), level.rend());
-        if (!first) {
-            stack.clear();
-            for (const GameObject* o : level) stack.insert(stack.end(), o->Children().rbegin(), o->Children().rend());
+        std::vector<const GameObject*> stack;
+        for (const GameObject* o : level) {
+            if (first) {
+                stack.push_back(o);
+            } else {
+                stack.insert(stack.end(), o->Children().begin(), o->Children().end());
+            }
         }
+        std::vector<const GameObject*> found;
         while (!stack.empty()) {
             const GameObject* o = stack.back();
             stack.pop_back();
             if (o->Name() == name) found.push_back(o);
-            stack.insert(stack.end(), o->Children().rbegin(), o->Children().rend());
+            stack.insert(stack.end(), o->Children().begin(), o->Children().end());
         }
         if (found.empty()) return false;
         level = std::move(found);
@@ -147,7 +151,13 @@ void SimHarness::startApplication(bool restart) {
     LaunchSettings launch{mOptions.DataFolder, mOptions.Package, mOptions.SettingOverrides, true};
     mBackend.Start([this, &prefs, &launch](World& world) {
         world.Static<Screen>().Set(mScreen.Width, mScreen.Height, mScreen.Dpi);
-        world.ProvideService<IDevice>(std::make_unique<SimDevice>(mLocale, mScreen, mOptions.DataFolder));
+        auto device = std::make_unique<ScriptedDevice>();
+        device->LocaleValue = mLocale;
+        device->ScreenValue = mScreen;
+        device->Folder = mOptions.DataFolder;
+        device->Version = DesktopDevice::VersionOfBuild();
+        device->Identifier = DesktopDevice::APP_IDENTIFIER;
+        world.ProvideService<IDevice>(std::move(device));
         PlatformServices::Provide(world, launch, prefs ? std::move(prefs) : mOptions.OpenPrefs(mOptions.DataFolder));
         mRegistry.GetComposition()(world, launch);
     });
@@ -164,6 +174,9 @@ json SimHarness::Snapshot(const std::string* label, bool consumeLog) {
         for (const auto& [name, section] : mRegistry.SnapshotSections()) {
             json value = section(world);
             if (!value.is_null()) snapshot[name] = std::move(value);
+        }
+        if (consumeLog) {
+            for (const auto& listener : mRegistry.DumpListeners()) listener(world);
         }
     }
     if (mBackend.IsRunning() || mStoredPrefs) {
@@ -203,40 +216,34 @@ void SimHarness::Tap(Vec2 position) {
     RunFrames(1);
 }
 
+void SimHarness::gesture(int frames, const std::function<void(Input&, TouchReport, float)>& place) {
+    Input& input = GetWorld().GetInput();
+    place(input, &Input::TouchDown, 0.0f);
+    RunFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        place(input, &Input::TouchMove, static_cast<float>(i) / static_cast<float>(frames));
+        RunFrames(1);
+    }
+    place(input, &Input::TouchUp, 1.0f);
+    RunFrames(1);
+}
+
 void SimHarness::drag(const SimArgs& args) {
     const Vec2 from{static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
     const Vec2 to{static_cast<float>(args.Number(2)), static_cast<float>(args.Number(3))};
-    const int frames = args.Has(4) ? args.Positive(4) : GESTURE_FRAMES;
-    Input& input = GetWorld().GetInput();
-    input.TouchDown(0, from);
-    RunFrames(1);
-    for (int i = 1; i <= frames; ++i) {
-        input.TouchMove(0, Vec2::Lerp(from, to, static_cast<float>(i) / frames));
-        RunFrames(1);
-    }
-    input.TouchUp(0, to);
-    RunFrames(1);
+    gesture(args.Has(4) ? args.Positive(4) : GESTURE_FRAMES,
+            [&](Input& input, TouchReport report, float t) { (input.*report)(0, Vec2::Lerp(from, to, t)); });
 }
 
 void SimHarness::pinch(const SimArgs& args) {
     const Vec2 centre{static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
     const float from = static_cast<float>(args.NonNegative(2));
     const float to = static_cast<float>(args.NonNegative(3));
-    const int frames = args.Has(4) ? args.Positive(4) : GESTURE_FRAMES;
-    Input& input = GetWorld().GetInput();
-    using Report = void (Input::*)(int, Vec2);
-    auto fingers = [&](float distance, Report report) {
-        (input.*report)(0, centre - Vec2(distance * 0.5f, 0.0f));
-        (input.*report)(1, centre + Vec2(distance * 0.5f, 0.0f));
-    };
-    fingers(from, &Input::TouchDown);
-    RunFrames(1);
-    for (int i = 1; i <= frames; ++i) {
-        fingers(Lerp(from, to, static_cast<float>(i) / frames), &Input::TouchMove);
-        RunFrames(1);
-    }
-    fingers(to, &Input::TouchUp);
-    RunFrames(1);
+    gesture(args.Has(4) ? args.Positive(4) : GESTURE_FRAMES, [&](Input& input, TouchReport report, float t) {
+        const Vec2 half{Lerp(from, to, t) * 0.5f, 0.0f};
+        (input.*report)(0, centre - half);
+        (input.*report)(1, centre + half);
+    });
 }
 
 void SimHarness::press(const std::string& path) {
@@ -366,8 +373,9 @@ void SimHarness::registerGenericCommands() {
                    })});
     add("screen", {P::BeforeStart, 2, 3, false,
                    [](const SimArgs& a) {
-                       a.Positive(0);
-                       a.Positive(1);
+                       if (a.Positive(0) > MAX_SCREEN_SIDE || a.Positive(1) > MAX_SCREEN_SIDE) {
+                           throw SimError(fmt::format("a screen side is at most {} pixels", MAX_SCREEN_SIDE));
+                       }
                        if (a.Has(2) && a.Number(2) <= 0) throw SimError("the density must be positive");
                    },
                    act([](SimHarness& h, const SimArgs& a) {
@@ -408,7 +416,7 @@ void SimHarness::registerGenericCommands() {
                        act([](SimHarness& h, const SimArgs& a) {
                            h.waitUntil(a);
                        })});
-    add("clock_advance", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Number(0); },
+    add("clock_advance", {P::Anytime, 1, 1, false, [](const SimArgs& a) { a.Number(0); },
                           act([](SimHarness& h, const SimArgs& a) {
                               h.mBackend.Clock().Advance(TimeSpan::FromSeconds(a.Number(0)));
                           })});

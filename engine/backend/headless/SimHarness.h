@@ -8,10 +8,13 @@
 // first `expect` that does not hold (status 1; the line and the reason on standard error).
 // In interactive mode every command gets exactly one JSON line in reply and running goes on.
 //
-// The harness provides the platform services a phone would: the device (SimDevice), the
-// preferences store in the data folder, the wall clock (the backend's ManualClock); the
-// registered composition builds the rest on every cold start. Commands of the phase
-// "before start" prepare the device and the stored data while no application runs.
+// The harness provides the platform services a phone would: the device (a ScriptedDevice with
+// the build's version, which records vibrations and opened addresses), the PlatformServices
+// (package, preferences and notifications in the data folder, build settings) and the wall clock
+// (the backend's ManualClock); the registered composition builds the rest on every cold start.
+// Commands of the phase
+// "before start" prepare the device and the stored data while no application runs;
+// clock_advance also runs then (time away while the application is closed).
 //
 // Log lines go to the console sink (standard error or a file), never to the reply stream; the
 // snapshot's "log" holds the lines since the previous dump.
@@ -22,7 +25,6 @@
 #include "engine/backend/headless/SimScript.h"
 #include "engine/core/Math.h"
 #include "engine/device/Device.h"
-#include "engine/io/Resources.h"
 #include "engine/prefs/Prefs.h"
 
 #include <filesystem>
@@ -33,6 +35,8 @@
 #include <vector>
 
 namespace engine {
+
+class Input;
 
 struct SimOptions final {
     int Fps = 60;
@@ -51,6 +55,8 @@ class SimHarness final {
 public:
     /// Default time-out of wait_until, in seconds.
     static constexpr double WAIT_UNTIL_TIMEOUT = 30.0;
+    /// The largest screen side `screen` accepts (a screenshot holds the whole screen in memory).
+    static constexpr int MAX_SCREEN_SIDE = 8192;
     /// Frames a drag or a pinch takes when the script does not say.
     static constexpr int GESTURE_FRAMES = 10;
 
@@ -89,6 +95,9 @@ private:
     void registerGenericCommands();
     void startApplication(bool restart);
     void waitUntil(const SimArgs& args);
+    using TouchReport = void (Input::*)(int, Vec2);
+    /// Fingers down, moved over frames frames, up; place reports each finger at t (0 → 1).
+    void gesture(int frames, const std::function<void(Input&, TouchReport, float)>& place);
     void drag(const SimArgs& args);
     void pinch(const SimArgs& args);
     void press(const std::string& path);

@@ -45,6 +45,20 @@ public:
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mList.Indices.push_back(i);
         add(c);
     }
+    /// A quad from its four corners (lower-left, lower-right, upper-right, upper-left of the sprite).
+    void Corners(const Vec2 (&corners)[4], const Texture* texture) {
+        DrawCommand c;
+        c.Tex = texture;
+        c.Mat = mSprite.get();
+        c.FirstVertex = static_cast<std::uint32_t>(mList.Vertices.size());
+        c.VertexCount = 4;
+        c.FirstIndex = static_cast<std::uint32_t>(mList.Indices.size());
+        c.IndexCount = 6;
+        const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) mList.Vertices.push_back({corners[i], uvs[i]});
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mList.Indices.push_back(i);
+        add(c);
+    }
     void Text(std::string content, Rect area, Color tint, float size) {
         DrawText t;
         t.Content = std::move(content);
@@ -118,6 +132,18 @@ TEST(SdlOffscreen, TexturesKeepTheirOrientationAndBlendWithStraightAlpha) {
     expectColor(screen.Pixel(35, 35), Color::FromHex(0x00ff00), "top-right texel");
     expectColor(screen.Pixel(35, 5), Color::White(), "transparent texel shows the background");
     expectColor(screen.Pixel(5, 5), {0, 0, 0.5f, 1}, "blue texel half covered by black");
+}
+
+TEST(SdlOffscreen, RotatedSpritesTurnCounterClockwise) {
+    auto texture = checker();
+    ListMaker m(40, 40);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 40, 40}, true, Color::White());
+    m.Corners({{40, 0}, {40, 40}, {0, 40}, {0, 0}}, texture.get());  // turned by 90 degrees
+    SdlOffscreen screen(40, 40);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(5, 5), Color::FromHex(0xff0000), "the top-left quadrant turned to the bottom left");
+    expectColor(screen.Pixel(35, 5), Color::FromHex(0x0000ff), "the bottom-left quadrant turned to the bottom right");
+    expectColor(screen.Pixel(5, 35), Color::FromHex(0x00ff00), "the top-right quadrant turned to the top left");
 }
 
 TEST(SdlOffscreen, SilhouetteIsAFlatColourWithTheTexturesAlpha) {

@@ -101,12 +101,17 @@ TEST_F(SimHarnessTest, RunsAScriptAndDumpsWhatHappened) {
 }
 
 TEST_F(SimHarnessTest, AScriptThatDoesNotParseRunsNothing) {
-    const int status = run("start\nframes many\nbogus 1 2\nexpect frame =~ 3\nexpect a..b == 1\nframes 1 2\n");
+    const int status =
+        run("start\nframes many\nbogus 1 2\nexpect frame =~ 3\nexpect a..b == 1\nframes 1 2\nscreenshot x.jpg\n"
+            "tz 2:00\nscreen 0 720\nclock yesterday\nexpect frame absent 3\nscreen 100000 10\n");
     EXPECT_EQ(status, 2);
     EXPECT_EQ(mStarts, 0);
     const std::string errors = mErrors.str();
     for (const char* line : {"t.sim:2:", "t.sim:3: unknown command 'bogus'", "t.sim:4: unknown operator", "t.sim:5:",
-                             "t.sim:6: frames takes 1 arguments, not 2"}) {
+                             "t.sim:6: frames takes 1 arguments, not 2", "t.sim:7: a screenshot is a .png file",
+                             "t.sim:8: '2:00' is not an offset", "t.sim:9: '0' is not at least 1",
+                             "t.sim:10: 'yesterday' is not an ISO-8601", "t.sim:11: absent takes no value",
+                             "t.sim:12: a screen side is at most 8192 pixels"}) {
         EXPECT_NE(errors.find(line), std::string::npos) << line << " in\n" << errors;
     }
 }
@@ -130,6 +135,7 @@ TEST_F(SimHarnessTest, CommandsOutOfTheirPhaseCannotAct) {
         {"restart\n", "t.sim:1: restart needs an application that was started"},
         {"start\npress nothing/here\n", "t.sim:2: no object at 'nothing/here'"},
         {"start\nwait_until frame >= 100 1\n", "t.sim:2: still not true after 1 s: frame is 61"},
+        {"start\nscreenshot a.png\n", "t.sim:2: this build cannot draw screenshots"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.Script), 1) << c.Script;
@@ -140,7 +146,8 @@ TEST_F(SimHarnessTest, CommandsOutOfTheirPhaseCannotAct) {
 TEST_F(SimHarnessTest, QuitSavesThroughTheFocusLossAndKillDoesNot) {
     EXPECT_EQ(run("start\nframes 9\nkill\nrestart\nexpect prefs.saved_frame absent\n"
                   "frames 4\nquit\nexpect prefs absent\nrestart\nexpect prefs.saved_frame == 5\n"
-                  "expect frame == 1\nwait_until frame == 30\nfocus lost\nexpect prefs.saved_frame == 30\n"),
+                  "expect frame == 1\nwait_until frame == 30\nfocus lost\nexpect prefs.saved_frame == 30\n"
+                  "wait_until never absent 0\n"),
               0)
         << mErrors.str();
     EXPECT_EQ(mStarts, 3);
@@ -151,6 +158,23 @@ TEST_F(SimHarnessTest, WaitRunsGameTimeAndClockAdvanceMovesOnlyTheWallClock) {
                   "clock_advance 3600\nexpect frame == 121\nexpect utc == 2026-12-23T21:55:02Z\n"),
               0)
         << mErrors.str();
+}
+
+TEST_F(SimHarnessTest, TheApplicationAddsCommandsWithTheirPhaseAndKeepsItsOwnNames) {
+    std::vector<std::string> seen;
+    mRegistry.AddCommand("online", {SimPhase::Anytime, 1, 1, false, [](const SimArgs& a) { a.Choice(0, {"true", "false"}); },
+                                    [&](SimHarness&, const SimArgs& a) -> std::optional<json> {
+                                        seen.push_back("online " + a.Text(0));
+                                        return std::nullopt;
+                                    }});
+    mRegistry.AddCommand("tap", {SimPhase::DuringPlay, 1, 1, false, nullptr,
+                                 [&](SimHarness&, const SimArgs& a) -> std::optional<json> {
+                                     seen.push_back("own tap " + a.Text(0));
+                                     return std::nullopt;
+                                 }});
+    EXPECT_EQ(run("online maybe\n"), 2);
+    EXPECT_EQ(run("online false\nstart\nonline true\ntap here\n"), 0) << mErrors.str();
+    EXPECT_EQ(seen, (std::vector<std::string>{"online false", "online true", "own tap here"}));
 }
 
 TEST_F(SimHarnessTest, InteractiveModeAnswersEveryCommandWithOneLine) {

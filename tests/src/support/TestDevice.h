@@ -1,4 +1,5 @@
-// A device whose answers a test sets.
+// A device whose answers a test sets: the application version, the locale (which can be made to
+// fail, as a locale service can), the screen and the data folder.
 #pragma once
 
 #include "engine/device/Device.h"
@@ -14,6 +15,7 @@ public:
     engine::ScreenInfo ScreenValue;
     bool LocaleFails = false;
     std::string Version = "1.0.0";
+    std::filesystem::path DataFolderValue = std::filesystem::temp_directory_path();
 
     engine::DeviceLocale Locale() const override {
         if (LocaleFails) throw std::runtime_error("locale service down");
@@ -24,7 +26,7 @@ public:
     std::string AppVersion() const override { return Version; }
     std::string AppIdentifier() const override { return "com.example.vellmoor"; }
     std::string DeviceId() const override { return "test-device"; }
-    std::filesystem::path DataFolder() const override { return std::filesystem::temp_directory_path(); }
+    std::filesystem::path DataFolder() const override { return DataFolderValue; }
     bool OpenUrl(const std::string&) override { return false; }
 };
 
