@@ -3,29 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "src/ui/FlyingObject.h"
+#include "src/ui/InstanceSlot.h"
 
 namespace vellmoor::ui {
 
-namespace {
-
-struct EmitterSlot final {
-    FlyingObjectsEmitter* Live = nullptr;
-};
-
-EmitterSlot& slot() { return engine::World::Current().Static<EmitterSlot>(); }
-
-}  // namespace
-
-FlyingObjectsEmitter* FlyingObjectsEmitter::Instance() { return slot().Live; }
+FlyingObjectsEmitter* FlyingObjectsEmitter::Instance() {
+    return InstanceSlot<FlyingObjectsEmitter>::Get();
+}
 
 void FlyingObjectsEmitter::Awake() {
-    slot().Live = this;
+    InstanceSlot<FlyingObjectsEmitter>::Set(this);
     container = &GetTransform();
 }
 
-void FlyingObjectsEmitter::OnDestroy() {
-    if (slot().Live == this) slot().Live = nullptr;
-}
+void FlyingObjectsEmitter::OnDestroy() { InstanceSlot<FlyingObjectsEmitter>::ClearIf(this); }
 
 void FlyingObjectsEmitter::ThrowGO(engine::GameObject& sourceGO, engine::Vec3 endPos,
                                    float endScale, float speed, engine::Ease easeType,

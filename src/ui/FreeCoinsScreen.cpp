@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,9 @@
 #include "src/state/GlobalGameData.h"
 #include "src/ui/AdAwait.h"
 #include "src/ui/CoinsPanel.h"
+#include "src/ui/InstanceSlot.h"
 #include "src/ui/RewardCoinImg.h"
+#include "src/ui/ShopScreen.h"
 #include "src/ui/UIManager.h"
 
 namespace vellmoor::ui {
@@ -24,33 +27,30 @@ using ads::AdShowResTypes;
 using ads::AdsManager;
 using ads::PlacementId;
 
-struct FreeCoinsSlot final {
-    FreeCoinsScreen* Live = nullptr;
-};
-
-FreeCoinsSlot& slot() { return engine::World::Current().Static<FreeCoinsSlot>(); }
-
 }  // namespace
 
-FreeCoinsScreen* FreeCoinsScreen::Instance() { return slot().Live; }
-void FreeCoinsScreen::SetInstance(FreeCoinsScreen* screen) { slot().Live = screen; }
+FreeCoinsScreen* FreeCoinsScreen::Instance() { return InstanceSlot<FreeCoinsScreen>::Get(); }
+void FreeCoinsScreen::SetInstance(FreeCoinsScreen* screen) {
+    InstanceSlot<FreeCoinsScreen>::Set(screen);
+}
 
 void FreeCoinsScreen::Awake() {
     if (getbtn != nullptr) getbtn->OnClickEvent.Add(this, &FreeCoinsScreen::onGetClick);
     if (closebtn != nullptr) closebtn->OnClickEvent.Add(this, &FreeCoinsScreen::Hide);
+    if (shopBtn != nullptr) shopBtn->OnClickEvent.Add(this, &FreeCoinsScreen::onShopClick);
     if (coinIcon != nullptr) coinIcon->Owner().SetActive(false);
 }
 
 void FreeCoinsScreen::OnDestroy() {
-    for (engine::Button* button : {getbtn, closebtn}) {
+    for (engine::Button* button : {getbtn, closebtn, shopBtn}) {
         if (button != nullptr) button->OnClickEvent.RemoveAll(this);
     }
-    if (slot().Live == this) slot().Live = nullptr;
+    InstanceSlot<FreeCoinsScreen>::ClearIf(this);
     BaseScreen::OnDestroy();
 }
 
 void FreeCoinsScreen::setButtonsInteractable(bool interactable) {
-    for (engine::Button* button : {getbtn, closebtn}) {
+    for (engine::Button* button : {getbtn, closebtn, shopBtn}) {
         if (button != nullptr) button->SetInteractable(interactable);
     }
 }
@@ -70,6 +70,14 @@ void FreeCoinsScreen::Hide() {
     StopAllTasks();
     hideScreen(nullptr);
     if (mOnHideCallback) std::exchange(mOnHideCallback, nullptr)();
+}
+
+void FreeCoinsScreen::onShopClick() {
+    if (ShopScreen* shop = ShopScreen::Instance()) {
+        shop->Show(nullptr);
+    } else {
+        engine::Log::Error("[FreeCoinsScreen] no shop screen registered");
+    }
 }
 
 void FreeCoinsScreen::onGetClick() { StartTask(watchVideo(), "watchVideo"); }

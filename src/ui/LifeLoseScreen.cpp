@@ -8,6 +8,7 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
+#include "src/ui/InstanceSlot.h"
 
 namespace vellmoor::ui {
 
@@ -15,17 +16,13 @@ namespace {
 
 using Analytics = analytics::GameEventsAnalyticsManager;
 
-struct LifeLoseScreenSlot final {
-    LifeLoseScreen* Live = nullptr;
-};
-
-LifeLoseScreenSlot& slot() { return engine::World::Current().Static<LifeLoseScreenSlot>(); }
-
 }  // namespace
 
-LifeLoseScreen* LifeLoseScreen::Instance() { return slot().Live; }
+LifeLoseScreen* LifeLoseScreen::Instance() { return InstanceSlot<LifeLoseScreen>::Get(); }
 
-void LifeLoseScreen::SetInstance(LifeLoseScreen* screen) { slot().Live = screen; }
+void LifeLoseScreen::SetInstance(LifeLoseScreen* screen) {
+    InstanceSlot<LifeLoseScreen>::Set(screen);
+}
 
 void LifeLoseScreen::Awake() {
     if (closeBtn != nullptr) closeBtn->OnClickEvent.Add(this, &LifeLoseScreen::onCloseClick);
@@ -43,7 +40,7 @@ void LifeLoseScreen::OnDestroy() {
     for (engine::Button* button : {closeBtn, replayBtn}) {
         if (button != nullptr) button->OnClickEvent.RemoveAll(this);
     }
-    if (slot().Live == this) slot().Live = nullptr;
+    InstanceSlot<LifeLoseScreen>::ClearIf(this);
     BaseScreen::OnDestroy();
 }
 

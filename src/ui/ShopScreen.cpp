@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/ads/AdsManager.h"
@@ -11,6 +12,7 @@
 #include "src/state/GlobalGameData.h"
 #include "src/ui/AdAwait.h"
 #include "src/ui/FadeSequence.h"
+#include "src/ui/InstanceSlot.h"
 #include "src/ui/ShopScreenItemAbstract.h"
 
 namespace vellmoor::ui {
@@ -24,6 +26,9 @@ using ads::PlacementId;
 
 }  // namespace
 
+ShopScreen* ShopScreen::Instance() { return InstanceSlot<ShopScreen>::Get(); }
+void ShopScreen::SetInstance(ShopScreen* screen) { InstanceSlot<ShopScreen>::Set(screen); }
+
 void ShopScreen::Awake() {
     if (closeBtn != nullptr) closeBtn->OnClickEvent.Add(this, &ShopScreen::onCloseClick);
 }
@@ -34,6 +39,7 @@ void ShopScreen::OnDestroy() {
     mSeq.Kill();
     if (closeBtn != nullptr) closeBtn->OnClickEvent.RemoveAll(this);
     for (ShopScreenItemAbstract* item : items) item->OnBuyBtnClickEvent.RemoveAll(this);
+    InstanceSlot<ShopScreen>::ClearIf(this);
     BaseScreen::OnDestroy();
 }
 

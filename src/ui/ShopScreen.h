@@ -28,6 +28,10 @@ public:
     static constexpr float FADE_IN_SECS = 0.35f;
     static constexpr float FADE_OUT_SECS = 0.2f;
 
+    /// The live shop, registered by the layout (class-wide), or nullptr.
+    static ShopScreen* Instance();
+    static void SetInstance(ShopScreen* screen);
+
     engine::Button* closeBtn = nullptr;
     std::vector<ShopScreenItemAbstract*> items;
     engine::CanvasGroup* cg = nullptr;
