@@ -1,0 +1,79 @@
+#include "src/state/LifeLoseOnFailManager.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/log/Log.h"
+#include "src/state/GlobalGameData.h"
+
+namespace vellmoor {
+
+namespace {
+
+// Set by the screens' callbacks, read by the run once per frame. Shared, so a callback that
+// arrives after the run was stopped writes into memory that still exists.
+struct RunFlags final {
+    bool ShowDone = false;
+    std::optional<ui::LifeLoseScreenBtnTypes> BtnClicked;
+    bool LifeLoseScreenHided = false;
+    bool RefillPopupHided = false;
+};
+
+}  // namespace
+
+void LifeLoseOnFailManager::StartLifeLose(
+    LifeLoseOnFailManagerRequestTypes /*reqType*/,
+    std::function<void(LifeLoseOnFailManagerResultTypes)> complete) {
+    if (Screens == nullptr) {
+        engine::Log::Error("[LifeLoseOnFailManager] no screens wired");
+        return;
+    }
+    if (IsTaskRunning(TASK_NAME)) {
+        engine::Log::Error("[LifeLoseOnFailManager] a run is already in progress");
+        return;
+    }
+    StartTask(lifeLose(std::move(complete)), TASK_NAME);
+}
+
+engine::Task LifeLoseOnFailManager::lifeLose(
+    std::function<void(LifeLoseOnFailManagerResultTypes)> complete) {
+    const auto flags = std::make_shared<RunFlags>();
+    // The frame's local keeps the flags alive; the predicates only look at them.
+    const RunFlags* f = flags.get();
+    auto res = LifeLoseOnFailManagerResultTypes::BackToStartScreen;
+
+    Screens->LifeLoseScreenShow(
+        [flags] { flags->ShowDone = true; },
+        [flags](ui::LifeLoseScreenBtnTypes btn) { flags->BtnClicked = btn; });
+    co_await engine::WaitUntil{[f] { return f->ShowDone; }};
+
+    GlobalGameData::DecreaseLifeCount();
+
+    for (bool decided = false; !decided;) {
+        co_await engine::WaitUntil{[f] { return f->BtnClicked.has_value(); }};
+        const ui::LifeLoseScreenBtnTypes btn = *flags->BtnClicked;
+        flags->BtnClicked.reset();
+        if (btn == ui::LifeLoseScreenBtnTypes::Replay) {
+            if (GlobalGameData::LifeCount() <= 0) {
+                flags->RefillPopupHided = false;
+                Screens->LifeRefillScreenShow(
+                    ui::LifeRefillScreenPanelTypes::Lifes, [](ui::LifeRefillScreenStates) {},
+                    [flags] { flags->RefillPopupHided = true; }, false);
+                co_await engine::WaitUntil{[f] { return f->RefillPopupHided; }};
+                continue;
+            }
+            res = LifeLoseOnFailManagerResultTypes::RestartLevel;
+            decided = true;
+        } else if (btn == ui::LifeLoseScreenBtnTypes::Close) {
+            res = LifeLoseOnFailManagerResultTypes::BackToStartScreen;
+            decided = true;
+        }
+    }
+
+    Screens->LifeLoseScreenHide([flags] { flags->LifeLoseScreenHided = true; });
+    co_await engine::WaitUntil{[f] { return f->LifeLoseScreenHided; }};
+
+    if (complete) complete(res);
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,51 @@
+// The life-loss flow after a level lost for good. One run opens the life-lose screen, takes one
+// life once the screen is up (so a player who quits now has still paid), then waits for the
+// player's choice: Replay needs a life — with none left it opens the lives refill screen over
+// the life-lose screen and waits for another choice — and Close leaves for the start screen.
+// The run closes the life-lose screen and only then reports, exactly once.
+//
+// The flow reaches its screens through Screens, which the composition wires to the UI manager
+// (tests give a scripted one). The run is a task of this component: stopping it (the object
+// deactivated or destroyed) drops the run without reporting. A StartLifeLose while a run is in
+// progress is refused with an error line and never reported, since the caller breaks the
+// one-run-at-a-time contract.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/task/Task.h"
+#include "src/state/ILifeLoseOnFailManager.h"
+#include "src/ui/LifeLoseScreenBtnTypes.h"
+#include "src/ui/ScreenButtons.h"
+
+namespace vellmoor {
+
+class LifeLoseOnFailManager final : public engine::Component, public ILifeLoseOnFailManager {
+public:
+    /// The screen calls of the flow.
+    class IScreens {
+    public:
+        virtual ~IScreens() = default;
+        virtual void LifeLoseScreenShow(
+            std::function<void()> onShowDone,
+            std::function<void(ui::LifeLoseScreenBtnTypes)> onBtnClick) = 0;
+        virtual void LifeLoseScreenHide(std::function<void()> complete) = 0;
+        virtual void LifeRefillScreenShow(ui::LifeRefillScreenPanelTypes panelType,
+                                          std::function<void(ui::LifeRefillScreenStates)> onState,
+                                          std::function<void()> hideCallback, bool showByHint) = 0;
+    };
+
+    static constexpr const char* TASK_NAME = "LifeLose";
+
+    /// The screens the flow opens; not owned, must outlive the manager's runs.
+    IScreens* Screens = nullptr;
+
+    void StartLifeLose(LifeLoseOnFailManagerRequestTypes reqType,
+                       std::function<void(LifeLoseOnFailManagerResultTypes)> complete) override;
+
+private:
+    engine::Task lifeLose(std::function<void(LifeLoseOnFailManagerResultTypes)> complete);
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,68 @@
+#include "src/ui/AddTimeScreen.h"
+
+#include <cstdint>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/content/FerroTools.h"
+#include "src/content/LocalizationManager.h"
+#include "src/state/GlobalGameData.h"
+#include "src/state/LevelDiff.h"
+
+namespace vellmoor::ui {
+
+using Analytics = analytics::GameEventsAnalyticsManager;
+
+std::string AddTimeScreen::GetBtnKey(int rewardSecs) {
+    return GET_BTN_KEY_PREFIX + std::to_string(FerroTools::GetDeclensionForAllDigit(rewardSecs));
+}
+
+void AddTimeScreen::Awake() {
+    if (AdsBtn != nullptr) AdsBtn->OnClickEvent.Add(this, &AddTimeScreen::onAdsClick);
+    if (closeBtn != nullptr) closeBtn->OnClickEvent.Add(this, &AddTimeScreen::onCloseClick);
+}
+
+void AddTimeScreen::OnDestroy() {
+    for (engine::Button* button : {AdsBtn, closeBtn}) {
+        if (button != nullptr) button->OnClickEvent.RemoveAll(this);
+    }
+    UIManager::RegisterAddTimeScreen(nullptr);
+    BaseScreen::OnDestroy();
+}
+
+void AddTimeScreen::Show(std::function<void(BtnTypes)> onBtnClickCallback) {
+    mBtnClickCallback = std::move(onBtnClickCallback);
+    const auto level = GlobalGameData::LevelDifficulty();
+    const bool bomb = level != nullptr && level->GetMode() == ModeTypes::bomb;
+    const int time =
+        bomb ? GlobalGameData::RewardTimeBombMode() : GlobalGameData::RewardTimeStandartMode();
+    const int hints =
+        bomb ? GlobalGameData::RewardHintBombMode() : GlobalGameData::RewardHintStandartMode();
+    if (adsBtnText != nullptr)
+        adsBtnText->SetText(
+            LocalizationManager::GetLocaFormat(GetBtnKey(time), {static_cast<std::int64_t>(time)}));
+    if (helpDescrText != nullptr)
+        helpDescrText->SetText(
+            LocalizationManager::GetLocaFormat(HELP_DESCR_KEY, {static_cast<std::int64_t>(hints)}));
+    showScreen(nullptr, mBackFadeValue);
+    Analytics::SendEvent__level_lose_popup(GlobalGameData::Level(),
+                                           Analytics::LevelLosePopupReasonTypes::time_up);
+    Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::add_time);
+}
+
+void AddTimeScreen::Hide() { Hide(nullptr); }
+
+void AddTimeScreen::Hide(std::function<void()> complete) { hideScreen(std::move(complete)); }
+
+void AddTimeScreen::onAdsClick() {
+    if (mBtnClickCallback) mBtnClickCallback(BtnTypes::AdsBtn);
+}
+
+void AddTimeScreen::onCloseClick() {
+    auto callback = std::move(mBtnClickCallback);
+    mBtnClickCallback = nullptr;
+    if (callback) callback(BtnTypes::CloseBtn);
+}
+
+}  // namespace vellmoor::ui

@@ -1,0 +1,57 @@
+#include "src/ui/BombScreen.h"
+
+#include <cstdint>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/content/LocalizationManager.h"
+#include "src/state/GlobalGameData.h"
+
+namespace vellmoor::ui {
+
+using Analytics = analytics::GameEventsAnalyticsManager;
+
+void BombScreen::Awake() {
+    if (adBtn != nullptr) adBtn->OnClickEvent.Add(this, &BombScreen::onAdClick);
+    if (closeBtn != nullptr) closeBtn->OnClickEvent.Add(this, &BombScreen::onCloseClick);
+}
+
+void BombScreen::OnDestroy() {
+    for (engine::Button* button : {adBtn, closeBtn}) {
+        if (button != nullptr) button->OnClickEvent.RemoveAll(this);
+    }
+    UIManager::RegisterBombScreen(nullptr);
+    BaseScreen::OnDestroy();
+}
+
+void BombScreen::Show(std::function<void(BtnTypes)> onBtnClick) {
+    mOnBtnClickCallback = std::move(onBtnClick);
+    if (adBtn != nullptr) adBtn->SetInteractable(true);
+    if (helpDescrText != nullptr) {
+        helpDescrText->SetText(LocalizationManager::GetLocaFormat(
+            HELP_DESCR_KEY, {static_cast<std::int64_t>(GlobalGameData::RewardHintBombMode())}));
+    }
+    showScreen(nullptr, mBackFadeValue);
+    Analytics::SendEvent__level_lose_popup(GlobalGameData::Level(),
+                                           Analytics::LevelLosePopupReasonTypes::bomb);
+    Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::no_bomb);
+}
+
+void BombScreen::Hide() { Hide(nullptr); }
+
+void BombScreen::Hide(std::function<void()> complete) { hideScreen(std::move(complete)); }
+
+void BombScreen::onAdClick() {
+    if (mOnBtnClickCallback) mOnBtnClickCallback(BtnTypes::AdBtn);
+}
+
+void BombScreen::onCloseClick() {
+    hideScreen([this] {
+        auto callback = std::move(mOnBtnClickCallback);
+        mOnBtnClickCallback = nullptr;
+        if (callback) callback(BtnTypes::CloseBtn);
+    });
+}
+
+}  // namespace vellmoor::ui

@@ -1,0 +1,45 @@
+// The popup shown when the bomb of a bomb-mode level explodes: defusing it (and hints) for a
+// rewarded video, or giving up. The video button reports and keeps the callback, so it can be
+// pressed again after a cancelled video; the caller hides the screen after a rescue. The close
+// button closes the screen itself and reports once it has gone.
+// The layout registers the screen with the UI manager; a destroyed screen unregisters itself.
+#pragma once
+
+#include <functional>
+
+#include "src/ui/BaseScreen.h"
+#include "src/ui/ScreenButtons.h"
+#include "src/ui/UIManager.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace vellmoor::ui {
+
+class BombScreen final : public BaseScreen, public UIManager::IBombScreen {
+public:
+    using BtnTypes = BombBtnTypes;
+
+    static constexpr const char* HELP_DESCR_KEY = "key_bombscreen_helpdescr";
+
+    engine::Button* adBtn = nullptr;
+    engine::Button* closeBtn = nullptr;
+    engine::Text* helpDescrText = nullptr;
+
+    void Show(std::function<void(BtnTypes)> onBtnClick) override;
+    void Hide() override;
+    void Hide(std::function<void()> complete);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void onAdClick();
+    void onCloseClick();
+
+    std::function<void(BtnTypes)> mOnBtnClickCallback;
+};
+
+}  // namespace vellmoor::ui

@@ -1,0 +1,78 @@
+#include "src/ui/LifeLoseScreen.h"
+
+#include <cstdint>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/content/LocalizationManager.h"
+#include "src/state/GlobalGameData.h"
+#include "src/ui/InstanceSlot.h"
+
+namespace vellmoor::ui {
+
+namespace {
+
+using Analytics = analytics::GameEventsAnalyticsManager;
+
+}  // namespace
+
+LifeLoseScreen* LifeLoseScreen::Instance() { return InstanceSlot<LifeLoseScreen>::Get(); }
+
+void LifeLoseScreen::SetInstance(LifeLoseScreen* screen) {
+    InstanceSlot<LifeLoseScreen>::Set(screen);
+}
+
+void LifeLoseScreen::Awake() {
+    if (closeBtn != nullptr) closeBtn->OnClickEvent.Add(this, &LifeLoseScreen::onCloseClick);
+    if (replayBtn != nullptr) replayBtn->OnClickEvent.Add(this, &LifeLoseScreen::onReplayClick);
+}
+
+void LifeLoseScreen::OnEnable() {
+    setButtonsInteractable(true);
+    if (levelText != nullptr)
+        levelText->SetText(LocalizationManager::GetLocaFormat(
+            TITLE_KEY, {static_cast<std::int64_t>(GlobalGameData::Level())}));
+}
+
+void LifeLoseScreen::OnDestroy() {
+    for (engine::Button* button : {closeBtn, replayBtn}) {
+        if (button != nullptr) button->OnClickEvent.RemoveAll(this);
+    }
+    InstanceSlot<LifeLoseScreen>::ClearIf(this);
+    BaseScreen::OnDestroy();
+}
+
+void LifeLoseScreen::Show(std::function<void()> onShowDone,
+                          std::function<void(LifeLoseScreenBtnTypes)> onBtnClickCallback) {
+    Analytics::SendEvent__life_lose_popup(GlobalGameData::Level(),
+                                          Analytics::LifeLoseStatusTypes::show);
+    mOnBtnClickCallback = std::move(onBtnClickCallback);
+    showScreen(std::move(onShowDone), mBackFadeValue);
+}
+
+void LifeLoseScreen::Hide(std::function<void()> complete) {
+    setButtonsInteractable(false);
+    hideScreen(std::move(complete));
+}
+
+void LifeLoseScreen::onCloseClick() {
+    Analytics::SendEvent__life_lose_popup(GlobalGameData::Level(),
+                                          Analytics::LifeLoseStatusTypes::close);
+    if (mOnBtnClickCallback) mOnBtnClickCallback(LifeLoseScreenBtnTypes::Close);
+}
+
+void LifeLoseScreen::onReplayClick() {
+    Analytics::SendEvent__life_lose_popup(GlobalGameData::Level(),
+                                          Analytics::LifeLoseStatusTypes::replay);
+    if (mOnBtnClickCallback) mOnBtnClickCallback(LifeLoseScreenBtnTypes::Replay);
+}
+
+void LifeLoseScreen::setButtonsInteractable(bool interactable) {
+    for (engine::Button* button : {closeBtn, replayBtn}) {
+        if (button != nullptr) button->SetInteractable(interactable);
+    }
+}
+
+}  // namespace vellmoor::ui

@@ -1,0 +1,50 @@
+// The popup shown when a failed level costs a life: replay the level or leave for the start
+// screen. It reports every press (the callback stays); the life-loss flow decides, takes the
+// life and hides the screen, and hiding makes both buttons non-interactable so nothing is
+// pressed during the hide. Each time the screen becomes active its buttons are interactable
+// again and the title names the current level. The layout registers the live instance
+// (class-wide, so every test starts without one); a destroyed screen unregisters itself.
+#pragma once
+
+#include <functional>
+
+#include "src/ui/BaseScreen.h"
+#include "src/ui/LifeLoseScreenBtnTypes.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace vellmoor::ui {
+
+class LifeLoseScreen final : public BaseScreen {
+public:
+    static constexpr const char* TITLE_KEY = "key_lifelose_title";
+
+    /// The live screen, or nullptr.
+    static LifeLoseScreen* Instance();
+    static void SetInstance(LifeLoseScreen* screen);
+
+    engine::Text* levelText = nullptr;
+    engine::Button* closeBtn = nullptr;
+    engine::Button* replayBtn = nullptr;
+
+    /// onShowDone runs when the show animation has ended.
+    void Show(std::function<void()> onShowDone,
+              std::function<void(LifeLoseScreenBtnTypes)> onBtnClickCallback);
+    void Hide(std::function<void()> complete);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void onCloseClick();
+    void onReplayClick();
+    void setButtonsInteractable(bool interactable);
+
+    std::function<void(LifeLoseScreenBtnTypes)> mOnBtnClickCallback;
+};
+
+}  // namespace vellmoor::ui

@@ -1,0 +1,10 @@
+// The buttons the life-lose screen reports. The life-loss flow decides what each means.
+#pragma once
+
+#include <cstdint>
+
+namespace vellmoor::ui {
+
+enum class LifeLoseScreenBtnTypes : std::int32_t { Close = 0, Replay = 1 };
+
+}  // namespace vellmoor::ui

@@ -1,0 +1,287 @@
+#include "src/ui/PopupsLayout.h"
+
+#include <string>
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/ui/AddTimeScreen.h"
+#include "src/ui/BombScreen.h"
+#include "src/ui/FinishScreen.h"
+#include "src/ui/FinishScreenCloseBtn.h"
+#include "src/ui/FinishScreenDoubleRewardBtn.h"
+#include "src/ui/FinishScreenRewardCoinsCountText.h"
+#include "src/ui/FlyingObjectsEmitter.h"
+#include "src/ui/FreeCoinsScreen.h"
+#include "src/ui/HelpScreen.h"
+#include "src/ui/InstanceSlot.h"
+#include "src/ui/LayoutKit.h"
+#include "src/ui/LifeHintsShopElement.h"
+#include "src/ui/LifeLoseScreen.h"
+#include "src/ui/LifeRefillScreen.h"
+#include "src/ui/OptionsScreen.h"
+#include "src/ui/RewardCoinImg.h"
+#include "src/ui/ShopScreen.h"
+#include "src/ui/ShopScreenItemAd.h"
+#include "src/ui/ShopScreenItemOffer.h"
+#include "src/ui/ShopScreenItemStandard.h"
+#include "src/ui/ToggleBtn.h"
+#include "src/ui/UIManager.h"
+
+namespace vellmoor::ui {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+using K = LayoutKit;
+
+constexpr Vec2 CENTRE{0.5f, 0.5f};
+constexpr Vec2 TOP{0.5f, 1.0f};
+
+// A hidden popup: the screen's root, a dimmed backdrop and a window; returns the window.
+template <class S>
+GameObject& popup(World& world, GameObject& canvas, const std::string& name, S*& screen,
+                  Vec2 windowSize, const std::string& title) {
+    GameObject& root = K::Stretched(world, name, canvas).Owner();
+    screen = &root.AddComponent<S>();
+    screen->isPopup = true;
+    GameObject& fader = K::Stretched(world, "backgroundFaderImg", root).Owner();
+    screen->backgroundFaderImg = &fader.AddComponent<engine::Image>();
+    screen->backgroundFaderImg->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    screen->windowRt = &K::Element(world, "window", root, CENTRE, {0.0f, 0.0f}, windowSize);
+    GameObject& window = screen->windowRt->Owner();
+    window.AddComponent<engine::Image>().SetColor(K::PANEL_BACK);
+    K::Label(world, "titleText", window, TOP, {0.0f, -60.0f}, {windowSize.X - 40.0f, 80.0f}, 52.0f,
+             title);
+    return window;
+}
+
+RewardCoinImg& coin(World& world, const std::string& name, GameObject& parent, Vec2 position,
+                    float size) {
+    GameObject& o = K::Element(world, name, parent, CENTRE, position, {size, size}).Owner();
+    o.AddComponent<engine::Image>().SetColor(K::COIN);
+    return o.AddComponent<RewardCoinImg>();
+}
+
+engine::Text& text(World& world, const std::string& name, GameObject& parent, Vec2 position,
+                   float width, float fontSize = 36.0f) {
+    return K::Label(world, name, parent, CENTRE, position, {width, fontSize * 1.6f}, fontSize);
+}
+
+void buildAddTime(World& world, GameObject& canvas) {
+    AddTimeScreen* s = nullptr;
+    GameObject& w = popup(world, canvas, "AddTimeScreen", s, {760.0f, 520.0f}, "Time is up!");
+    s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 60.0f}, 700.0f, 32.0f);
+    s->AdsBtn = &K::LabelledButton(world, "AdsBtn", w, CENTRE, {0.0f, -60.0f}, {460.0f, 110.0f}, {},
+                                   &s->adsBtnText);
+    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -190.0f}, {300.0f, 80.0f},
+                                     "No, thanks");
+    UIManager::RegisterAddTimeScreen(s);
+    s->Owner().SetActive(false);
+}
+
+void buildBomb(World& world, GameObject& canvas) {
+    BombScreen* s = nullptr;
+    GameObject& w = popup(world, canvas, "BombScreen", s, {760.0f, 520.0f}, "Boom!");
+    s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 60.0f}, 700.0f, 32.0f);
+    s->adBtn = &K::LabelledButton(world, "adBtn", w, CENTRE, {0.0f, -60.0f}, {460.0f, 110.0f},
+                                  "\u25B6 Defuse");
+    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -190.0f}, {300.0f, 80.0f},
+                                     "No, thanks");
+    UIManager::RegisterBombScreen(s);
+    s->Owner().SetActive(false);
+}
+
+void buildLifeLose(World& world, GameObject& canvas) {
+    LifeLoseScreen* s = nullptr;
+    GameObject& w = popup(world, canvas, "LifeLoseScreen", s, {760.0f, 460.0f}, {});
+    s->levelText = w.Child("titleText")->GetComponent<engine::Text>();
+    K::Label(world, "lifeIcon", w, CENTRE, {0.0f, 40.0f}, {160.0f, 140.0f}, 110.0f, "\u2665");
+    s->replayBtn = &K::LabelledButton(world, "replayBtn", w, CENTRE, {130.0f, -150.0f},
+                                      {280.0f, 100.0f}, "Play again");
+    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {-170.0f, -150.0f},
+                                     {200.0f, 100.0f}, "Leave");
+    LifeLoseScreen::SetInstance(s);
+    s->Owner().SetActive(false);
+}
+
+void buildFinish(World& world, GameObject& canvas) {
+    FinishScreen* s = nullptr;
+    GameObject& w = popup(world, canvas, "FinishScreen", s, {860.0f, 680.0f}, {});
+    s->descrText = w.Child("titleText")->GetComponent<engine::Text>();
+    K::Label(world, "starsIcon", w, CENTRE, {-300.0f, 150.0f}, {80.0f, 80.0f}, 60.0f, "\u2605");
+    s->starsCountText = &text(world, "starsCountText", w, {-150.0f, 150.0f}, 200.0f, 48.0f);
+    s->starCoinsImgTr = &coin(world, "starCoinsImgTr", w, {80.0f, 150.0f}, 60.0f);
+    auto& starsReward = text(world, "starsRewardCoinsText", w, {220.0f, 150.0f}, 200.0f, 48.0f);
+    s->starsRewardCoinsText = &starsReward.Owner().AddComponent<FinishScreenRewardCoinsCountText>();
+    s->starsRewardCoinsText->text = &starsReward;
+    K::Label(world, "timerIcon", w, CENTRE, {-300.0f, 40.0f}, {80.0f, 80.0f}, 60.0f, "\u23F1");
+    s->timerCountText = &text(world, "timerCountText", w, {-150.0f, 40.0f}, 200.0f, 48.0f);
+    s->timerCoinsImgTr = &coin(world, "timerCoinsImgTr", w, {80.0f, 40.0f}, 60.0f);
+    auto& timerReward = text(world, "timerRewardCoinsText", w, {220.0f, 40.0f}, 200.0f, 48.0f);
+    s->timerRewardCoinsText = &timerReward.Owner().AddComponent<FinishScreenRewardCoinsCountText>();
+    s->timerRewardCoinsText->text = &timerReward;
+
+    s->doubleRewardBtn = &K::LabelledButton(world, "doubleRewardBtn", w, CENTRE, {0.0f, -120.0f},
+                                            {480.0f, 130.0f}, {});
+    GameObject& doubleObject = s->doubleRewardBtn->Owner();
+    s->doubleRewardAnim = &doubleObject.AddComponent<FinishScreenDoubleRewardBtn>();
+    s->doubleRewardAnim->rewardKoeffText =
+        &text(world, "rewardKoeffText", doubleObject, {-150.0f, 0.0f}, 140.0f, 44.0f);
+    s->doubleRewardAnim->rewardKoeffText->SetText("\u25B6 x3");
+    s->doubleRewardAnim->rewardCountText =
+        &text(world, "rewardCountText", doubleObject, {60.0f, 0.0f}, 200.0f, 48.0f);
+    s->doubleRewardAnim->iconImg = &coin(world, "iconImg", doubleObject, {190.0f, 0.0f}, 56.0f);
+    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -265.0f}, {300.0f, 80.0f},
+                                     "Collect");
+    s->closeBtnAnim = &s->closeBtn->Owner().AddComponent<FinishScreenCloseBtn>();
+    UIManager::RegisterFinishScreen(s);
+    s->Owner().SetActive(false);
+}
+
+void buildRefill(World& world, GameObject& canvas) {
+    LifeRefillScreen* s = nullptr;
+    GameObject& w = popup(world, canvas, "LifeRefillScreen", s, {900.0f, 640.0f}, {});
+    s->lifesPanelToggleBtn = &K::LabelledButton(world, "lifesPanelToggleBtn", w, TOP,
+                                                {-140.0f, -60.0f}, {260.0f, 80.0f}, "Lives");
+    s->hintsPanelToggleBtn = &K::LabelledButton(world, "hintsPanelToggleBtn", w, TOP,
+                                                {140.0f, -60.0f}, {260.0f, 80.0f}, "Hints");
+    s->timerText = &text(world, "timerText", w, {0.0f, 170.0f}, 800.0f, 34.0f);
+    s->hintCountText = &text(world, "hintCountText", w, {0.0f, 120.0f}, 800.0f, 34.0f);
+    auto panel = [&](const std::string& name, const int* ids, int count,
+                     const char* icon) -> GameObject& {
+        GameObject& p =
+            K::Element(world, name, w, CENTRE, {0.0f, -40.0f}, {860.0f, 300.0f}).Owner();
+        for (int i = 0; i < count; ++i) {
+            GameObject& e =
+                K::Element(
+                    world, "element" + std::to_string(i), p, CENTRE,
+                    {(static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * 400.0f, 0.0f},
+                    {380.0f, 280.0f})
+                    .Owner();
+            e.AddComponent<engine::Image>().SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.08f});
+            auto& element = e.AddComponent<LifeHintsShopElement>();
+            element.ItemID = ids[i];
+            K::Label(world, "icon", e, CENTRE, {-90.0f, 70.0f}, {90.0f, 90.0f}, 64.0f, icon);
+            element.amountText = &text(world, "amountText", e, {60.0f, 70.0f}, 160.0f, 48.0f);
+            element.buyBtn = &K::LabelledButton(world, "buyBtn", e, CENTRE, {-90.0f, -70.0f},
+                                                {170.0f, 90.0f}, {}, &element.priceText);
+            element.adBtn = &K::LabelledButton(world, "adBtn", e, CENTRE, {95.0f, -70.0f},
+                                               {170.0f, 90.0f}, "\u25B6");
+            s->elements.push_back(&element);
+        }
+        return p;
+    };
+    s->lifesPanel = &panel("lifesPanel", PopupsLayout::LIFE_ITEM_IDS, 2, "\u2665");
+    s->hintsPanel = &panel("hintsPanel", PopupsLayout::HINT_ITEM_IDS, 2, "\U0001F50D");
+    s->closeBtn =
+        &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -265.0f}, {260.0f, 80.0f}, "Close");
+    UIManager::RegisterLifeRefillScreen(s);
+    s->Owner().SetActive(false);
+}
+
+void buildFreeCoins(World& world, GameObject& canvas) {
+    FreeCoinsScreen* s = nullptr;
+    GameObject& w = popup(world, canvas, "FreeCoinsScreen", s, {700.0f, 520.0f}, "Free coins");
+    s->countText = &text(world, "countText", w, {0.0f, 60.0f}, 400.0f, 64.0f);
+    s->coinIcon = &coin(world, "coinIcon", w, {0.0f, 60.0f}, 70.0f);
+    s->getbtn = &K::LabelledButton(world, "getbtn", w, CENTRE, {0.0f, -70.0f}, {420.0f, 100.0f},
+                                   "\u25B6 Watch");
+    s->shopBtn = &K::LabelledButton(world, "shopBtn", w, CENTRE, {-150.0f, -190.0f},
+                                    {240.0f, 80.0f}, "Shop");
+    s->closebtn = &K::LabelledButton(world, "closebtn", w, CENTRE, {150.0f, -190.0f},
+                                     {240.0f, 80.0f}, "Close");
+    FreeCoinsScreen::SetInstance(s);
+    s->Owner().SetActive(false);
+}
+
+ToggleBtn& toggle(World& world, const std::string& name, GameObject& parent, float y,
+                  const std::string& caption) {
+    GameObject& o = K::Element(world, name, parent, CENTRE, {0.0f, y}, {600.0f, 90.0f}).Owner();
+    K::Label(world, "caption", o, CENTRE, {-120.0f, 0.0f}, {320.0f, 80.0f}, 38.0f, caption);
+    auto& t = o.AddComponent<ToggleBtn>();
+    t.OnBtn = &K::LabelledButton(world, "OnBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, "On");
+    t.OffBtn =
+        &K::LabelledButton(world, "OffBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, "Off");
+    return t;
+}
+
+void buildOptionsAndHelp(World& world, GameObject& canvas) {
+    OptionsScreen* options = nullptr;
+    GameObject& w = popup(world, canvas, "OptionsScreen", options, {720.0f, 640.0f}, "Options");
+    options->soundsToggle = &toggle(world, "soundsToggle", w, 140.0f, "Sound");
+    options->musicToggle = &toggle(world, "musicToggle", w, 40.0f, "Music");
+    options->vibroToggle = &toggle(world, "vibroToggle", w, -60.0f, "Vibration");
+    options->policyPrivacyBtn = &K::LabelledButton(
+        world, "policyPrivacyBtn", w, CENTRE, {0.0f, -160.0f}, {380.0f, 70.0f}, "Privacy policy");
+    options->okBtn =
+        &K::LabelledButton(world, "okBtn", w, CENTRE, {0.0f, -260.0f}, {220.0f, 80.0f}, "OK");
+    options->Owner().SetActive(false);
+    InstanceSlot<OptionsScreen>::Set(options);
+
+    HelpScreen* help = nullptr;
+    GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 520.0f}, "How to play");
+    text(world, "descrText", hw, {0.0f, 40.0f}, 700.0f, 30.0f)
+        .SetText(
+            "Find every item of the list. Pinch to zoom, drag to look around. Wrong taps cost "
+            "time.");
+    help->okBtn =
+        &K::LabelledButton(world, "okBtn", hw, CENTRE, {0.0f, -190.0f}, {220.0f, 80.0f}, "OK");
+    help->Owner().SetActive(false);
+    InstanceSlot<HelpScreen>::Set(help);
+}
+
+void buildShop(World& world, GameObject& canvas) {
+    ShopScreen* s = nullptr;
+    GameObject& w = popup(world, canvas, "ShopScreen", s, {1100.0f, 640.0f}, "Shop");
+    s->cg = &w.AddComponent<engine::CanvasGroup>();
+    const auto item = [&](auto* widget, int index) {
+        using Widget = std::remove_pointer_t<decltype(widget)>;
+        GameObject& o =
+            K::Element(world, "item" + std::to_string(index), w, CENTRE,
+                       {(static_cast<float>(index) - 1.5f) * 260.0f, 0.0f}, {240.0f, 340.0f})
+                .Owner();
+        o.AddComponent<engine::Image>().SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.08f});
+        auto& widgetRef = o.AddComponent<Widget>();
+        widgetRef.id = PopupsLayout::SHOP_ITEM_IDS[index];
+        widgetRef.coinIcon = &coin(world, "coinIcon", o, {0.0f, 80.0f}, 80.0f);
+        widgetRef.amountText = &text(world, "amountText", o, {0.0f, 0.0f}, 220.0f, 44.0f);
+        widgetRef.btn = &K::LabelledButton(world, "btn", o, CENTRE, {0.0f, -110.0f},
+                                           {200.0f, 80.0f}, {}, &widgetRef.priceText);
+        s->items.push_back(&widgetRef);
+        return &widgetRef;
+    };
+    item(static_cast<ShopScreenItemStandard*>(nullptr), 0);
+    item(static_cast<ShopScreenItemStandard*>(nullptr), 1);
+    auto* offer = item(static_cast<ShopScreenItemOffer*>(nullptr), 2);
+    offer->timerText = &text(world, "timerText", offer->Owner(), {0.0f, 140.0f}, 220.0f, 28.0f);
+    auto* video = item(static_cast<ShopScreenItemAd*>(nullptr), 3);
+    video->btn->Owner().Child("btnText")->GetComponent<engine::Text>()->SetText("\u25B6");
+    s->closeBtn =
+        &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -265.0f}, {260.0f, 80.0f}, "Close");
+    ShopScreen::SetInstance(s);
+    s->Owner().SetActive(false);
+}
+
+}  // namespace
+
+void PopupsLayout::Build(World& world, GameObject& canvas) {
+    world.CreateObject("FlyingObjectsEmitter", &canvas).AddComponent<FlyingObjectsEmitter>();
+    buildFinish(world, canvas);
+    buildAddTime(world, canvas);
+    buildBomb(world, canvas);
+    buildLifeLose(world, canvas);
+    buildRefill(world, canvas);
+    buildFreeCoins(world, canvas);
+    buildShop(world, canvas);
+    buildOptionsAndHelp(world, canvas);
+}
+
+}  // namespace vellmoor::ui
