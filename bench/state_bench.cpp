@@ -1,0 +1,108 @@
+// Start-up of the game state and the level table's window loads.
+//
+//   BM_InitWithLevelInProgress  GlobalGameData::Init on a store that holds a level in progress
+//                               (configuration, catalogue, version check, cohort, restore)
+//   BM_GetLevelAcrossWindowChange  one GetLevel that replaces the held window of 50 rows; must
+//                               stay under 2 ms
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/io/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "src/state/GlobalGameData.h"
+#include "src/state/LevelSettings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using vellmoor::GlobalGameData;
+
+// The test fixture package read straight from its folder.
+class FixturePackage final : public engine::IResources {
+public:
+    std::optional<std::string> LoadText(std::string_view path) const override {
+        auto bytes = LoadFile(std::string(path) + ".json");
+        if (!bytes) return std::nullopt;
+        return std::string(bytes->begin(), bytes->end());
+    }
+    std::optional<std::vector<std::uint8_t>> LoadFile(std::string_view path) const override {
+        std::ifstream in(std::filesystem::path(Location()) / path, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string Location() const override { return std::string(VELLMOOR_SOURCE_DIR) + "/tests/src/state/fixtures"; }
+};
+
+class BenchDevice final : public engine::IDevice {
+public:
+    engine::DeviceLocale Locale() const override { return {"en", "US", ""}; }
+    engine::ScreenInfo Screen() const override { return {}; }
+    void Vibrate(int) override {}
+    std::string AppVersion() const override { return "1.0.0"; }
+    std::string AppIdentifier() const override { return "bench"; }
+    std::string DeviceId() const override { return "bench"; }
+    std::filesystem::path DataFolder() const override { return std::filesystem::temp_directory_path(); }
+    bool OpenUrl(const std::string&) override { return false; }
+};
+
+std::unique_ptr<engine::World> makeWorld() {
+    auto world = std::make_unique<engine::World>(std::make_unique<engine::ManualClock>());
+    world->ProvideService<engine::IResources>(std::make_unique<FixturePackage>());
+    world->ProvideService<engine::IDevice>(std::make_unique<BenchDevice>());
+    auto prefs = std::make_unique<engine::MemoryPrefs>();
+    prefs->SetString(GlobalGameData::SAVEDATA_APP_VER, "1.0.0");
+    prefs->SetInt(GlobalGameData::SAVEDATA_CONFIG_VER, 3);
+    prefs->SetString(GlobalGameData::SAVEDATA_INSTALL_DATE, "0");
+    prefs->SetString(GlobalGameData::SAVEDATA_LAST_DAY_SESSION, world->Clock().UtcNow().ToTicksString());
+    prefs->SetInt(GlobalGameData::SAVEDATA_GAME_STATE, 0);
+    prefs->SetInt(GlobalGameData::SAVEDATA_LEVEL, 60);
+    prefs->SetInt(GlobalGameData::SAVEDATA_COINS_COUNTER, 420);
+    prefs->SetInt(GlobalGameData::SAVEDATA_LIFE_COUNTER, 2);
+    prefs->SetInt(GlobalGameData::SAVEDATA_STARS, 17);
+    prefs->SetInt(GlobalGameData::SAVEDATA_TIMER, 41);
+    prefs->SetString(GlobalGameData::SAVEDATA_CURGAME_SCENENAME, "scene_0");
+    prefs->SetString(GlobalGameData::SAVEDATA_CURGAME_MODE, "standart");
+    prefs->SetInt(GlobalGameData::SAVEDATA_CURGAME_DIFF, 2);
+    prefs->SetInt(GlobalGameData::SAVEDATA_CURGAME_LAYOUT, 1);
+    world->ProvideService<engine::IPrefs>(std::move(prefs));
+    return world;
+}
+
+void BM_InitWithLevelInProgress(benchmark::State& state) {
+    engine::Log::SetConsole(nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = makeWorld();
+        bool done = false;
+        state.ResumeTiming();
+        GlobalGameData::Init([&done] { done = true; });
+        state.PauseTiming();
+        if (!done || GlobalGameData::Timer() != 41) throw std::runtime_error("Init did not restore the level");
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InitWithLevelInProgress)->Unit(benchmark::kMicrosecond);
+
+void BM_GetLevelAcrossWindowChange(benchmark::State& state) {
+    engine::Log::SetConsole(nullptr);
+    auto world = makeWorld();
+    int level = 50;
+    for (auto _ : state) {
+        level = level == 50 ? 51 : 50;  // every call replaces the window
+        benchmark::DoNotOptimize(vellmoor::LevelSettings::GetLevel(level));
+    }
+}
+BENCHMARK(BM_GetLevelAcrossWindowChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,312 @@
+#include "src/app/MainController.h"
+
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/TweenManager.h"
+#include "src/ads/AdsManager.h"
+#include "src/analytics/AMPManager.h"
+#include "src/analytics/AdsTargetingAnalyticsManager.h"
+#include "src/analytics/FPSCounterLight.h"
+#include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/content/FerroTools.h"
+#include "src/content/LocalizationManager.h"
+#include "src/state/GlobalGameData.h"
+#include "src/state/ModeTypes.h"
+#include "src/ui/BackCurtainAnimation.h"
+#include "src/ui/PreloaderScreen.h"
+#include "src/ui/RateGameScreen.h"
+#include "src/ui/UIManager.h"
+
+#include <algorithm>
+
+namespace vellmoor {
+
+using analytics::GameEventsAnalyticsManager;
+using game::FinishResults;
+
+// The loop's working state, shared with the callbacks it hands out.
+struct MainController::LoopState final {
+    bool isInstallSession = false;
+    bool needRestore = false;
+    bool needShowStartScreen = true;
+    bool needShowBanner = false;
+    bool needSendStartLevelEvent = false;
+    bool inited = false;
+    bool playClicked = false;
+    bool resourcesUnload = false;
+    bool prestartHidden = false;
+    bool gameInited = false;
+    bool levelLoaded = false;
+    bool curtainHided = false;
+    bool gameDone = false;
+    FinishResults endRes = FinishResults::FailTime;
+    bool finishScreenDone = false;
+    bool rateGameDone = false;
+    bool curtainShowed = false;
+    bool lifeLoseLogicDone = false;
+    LifeLoseOnFailManagerResultTypes lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
+    bool adRestartDone = false;
+};
+
+namespace {
+
+engine::DateTime utcNow() { return engine::World::Current().Clock().UtcNow(); }
+
+ui::PreloaderScreen* preloader() {
+    ui::PreloaderScreen* screen = ui::UIManager::GetPreloaderScreen();
+    if (screen == nullptr) engine::Log::Error("[MainController] no preloader screen");
+    return screen;
+}
+
+void showPreloader() {
+    if (auto* screen = preloader()) screen->Show(1.0f, -1.0f);
+}
+
+void hidePreloader() {
+    if (auto* screen = preloader()) screen->Hide(nullptr);
+}
+
+void sendLevelCompletedMilestone(int level) {
+    using M = analytics::AdsTargetingAnalyticsManager;
+    switch (level) {
+        case 1: M::LOG_EVENT_LEVEL_COMPLETED_1(); break;
+        case 3: M::LOG_EVENT_LEVEL_COMPLETED_3(); break;
+        case 7: M::LOG_EVENT_LEVEL_COMPLETED_7(); break;
+        case 14: M::LOG_EVENT_LEVEL_COMPLETED_14(); break;
+        case 30: M::LOG_EVENT_LEVEL_COMPLETED_30(); break;
+        case 60: M::LOG_EVENT_LEVEL_COMPLETED_60(); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void MainController::Awake() {
+    GetWorld().GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);
+    GetWorld().Tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
+    lastUnfocusTime = utcNow() - engine::TimeSpan::FromMinutes(START_UNFOCUS_MINUTES);
+    LocalizationManager::Init();
+    const BannerSize banner = FerroTools::GetBannerSizeDependencyOnDeviceDPI(320, 50);
+    engine::Log::Info("DPI:({}, {})", banner.Width, banner.Height);
+}
+
+void MainController::Start() {
+    engine::DeviceLocale locale;
+    if (GetWorld().HasService<engine::IDevice>()) locale = GetWorld().Service<engine::IDevice>().Locale();
+    GameEventsAnalyticsManager::SendEvent__game_started(locale, LocalizationManager::SelectedLanguageFileName());
+    incrementSession();
+    StartTask(loop(), "loop");
+}
+
+void MainController::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        incrementSession();
+        return;
+    }
+    lastUnfocusTime = utcNow();
+    if (!ads::AdsManager::NowShow()) {
+        GameEventsAnalyticsManager::SendEvent__session(analytics::FPSCounterLight::SessionFPS(), mWinCntForRateGameShow);
+    }
+}
+
+void MainController::incrementSession() {
+    const engine::DateTime now = utcNow();
+    if ((now - lastUnfocusTime).TotalMinutes() < SESSION_GAP_MINUTES) return;
+    const int count = GlobalGameData::SessionsCount();
+    GlobalGameData::SetSessionsCount(count + 1);
+    engine::Log::Info("new Session!!! SessionCounts:{}", count);
+    lastUnfocusTime = now;
+    mWinCntForRateGameShow = 0;
+    mCanShowRateGame = true;
+}
+
+void MainController::sendUserPropsDebug() const {
+    std::string version;
+    if (GetWorld().HasService<engine::IDevice>()) version = GetWorld().Service<engine::IDevice>().AppVersion();
+    GameEventsAnalyticsManager::SendEvent_user_props_debug(
+        GlobalGameData::Level(), ads::AdsManager::AdsViewsCount(), GlobalGameData::BoosterHintCount(),
+        FerroTools::GetCurRatioDouble(), GlobalGameData::MusicEnabled(), GlobalGameData::SoundsEnabled(),
+        GlobalGameData::LifeCount(), version, GlobalGameData::AvailableCohortGroupString());
+}
+
+engine::Task MainController::waitAndShowFakeProgress() {
+    double elapsed = 0.0;
+    ui::UIManager::GamePrestartScreenSetProgress(0.5f);
+    while (elapsed < FAKE_PROGRESS_SECS) {
+        co_await engine::NextFrame{};
+        elapsed += GetWorld().GetTime().DeltaTime();
+        const double share = std::min(elapsed / FAKE_PROGRESS_SECS, 1.0);
+        ui::UIManager::GamePrestartScreenSetProgress(static_cast<float>(0.5 + 0.5 * share));
+    }
+    ui::UIManager::GamePrestartScreenSetProgress(1.0f);
+}
+
+engine::Task MainController::loop() {
+    auto s = std::make_shared<LoopState>();
+    // Waits read the state through a raw pointer (the frame keeps s alive): GCC 12 destroys a
+    // co_await operand's captures twice when they are not trivially copyable.
+    LoopState* st = s.get();
+
+    // Start-up.
+    s->isInstallSession = GlobalGameData::IsInstallSession();
+    ui::BackCurtainAnimation::ShowNow();
+    GlobalGameData::Init([s] { s->inited = true; });
+    co_await engine::WaitUntil{[st] { return st->inited; }};
+    analytics::AMPManager::SetUserProperties();
+    if (s->isInstallSession) sendUserPropsDebug();
+    s->needRestore = GlobalGameData::CurrentGameState() == GameStates::InGame;
+    GlobalGameData::SetCurrentGameState(GameStates::Other);
+    s->needShowStartScreen = GlobalGameData::Level() != 1 || s->needRestore;
+    co_await waitAndShowFakeProgress();
+    s->needShowBanner = true;
+
+    if (gamePlayController == nullptr) {
+        engine::Log::Error("[MainController] no level play: the game cannot start a level");
+        co_return;
+    }
+
+    for (;;) {
+        s->playClicked = false;
+        if (s->needShowStartScreen) {
+            hidePreloader();
+            ui::UIManager::StartPauseScreenShow(ui::StartPauseScreenType::Start,
+                                                [s](ui::StartPauseBtnTypes) { s->playClicked = true; });
+        } else {
+            s->playClicked = true;
+        }
+
+        s->resourcesUnload = false;
+        gamePlayController->UnloadUnUsed([s] { s->resourcesUnload = true; });
+        co_await engine::WaitUntil{[st] { return st->resourcesUnload; }};
+
+        s->prestartHidden = false;
+        ui::UIManager::HideGamePrestartScreen([s] { s->prestartHidden = true; });
+        co_await engine::WaitUntil{[st] { return st->prestartHidden; }};
+
+        co_await engine::WaitUntil{[st] { return st->playClicked; }};
+
+        showPreloader();
+        if (s->needShowBanner) {
+            s->needShowBanner = false;
+            ads::AdsManager::ShowBannerAd();
+        }
+        s->needSendStartLevelEvent = !s->needRestore;
+
+        s->gameInited = false;
+        gamePlayController->Init(s->needRestore, [s](bool loaded) {
+            s->levelLoaded = loaded;
+            s->gameInited = true;
+        });
+        co_await engine::WaitUntil{[st] { return st->gameInited; }};
+        s->needRestore = false;
+        if (!s->levelLoaded) {
+            engine::Log::Error("[MainController] level {} could not be set up; back to the start screen",
+                               GlobalGameData::Level());
+            s->needShowStartScreen = true;
+            continue;
+        }
+
+        hidePreloader();
+        s->curtainHided = false;
+        ui::BackCurtainAnimation::Hide([s] { s->curtainHided = true; });
+        co_await engine::WaitUntil{[st] { return st->curtainHided; }};
+
+        s->gameDone = false;
+        gamePlayController->StartGame([s](FinishResults result) {
+            s->endRes = result;
+            s->gameDone = true;
+        });
+
+        auto& prefs = GetWorld().Service<engine::IPrefs>();
+        prefs.SetInt(SAVEDATA_GAMEPLAY_SHOWED, 1);
+        prefs.Save();
+        GlobalGameData::UpdateColdStartLevelNumber();
+
+        if (s->needSendStartLevelEvent) GameEventsAnalyticsManager::SendEvent__game_start_level();
+        {
+            const LevelDiffPtr row = GlobalGameData::LevelDifficulty();
+            GameEventsAnalyticsManager::SendEvent__level_start(
+                GlobalGameData::Level(), row ? row->GetSceneName() : std::string(), row ? row->GetLayout() : 0,
+                ModeTypeName(row ? row->GetMode() : ModeTypes::standart), GlobalGameData::LevelTime());
+        }
+
+        co_await engine::WaitUntil{[st] { return st->gameDone; }};
+
+        switch (s->endRes) {
+            case FinishResults::RestartByPause:
+            case FinishResults::RestartByBomb:
+            case FinishResults::RestartByTime: {
+                GameEventsAnalyticsManager::SendEvent__game_fail_level();
+                s->lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
+                if (s->endRes != FinishResults::RestartByPause) {
+                    s->lifeLoseLogicDone = false;
+                    if (mLifeLoseManager != nullptr) {
+                        mLifeLoseManager->StartLifeLose(s->endRes == FinishResults::RestartByBomb
+                                                            ? LifeLoseOnFailManagerRequestTypes::Bomb
+                                                            : LifeLoseOnFailManagerRequestTypes::AddTime,
+                                                        [s](LifeLoseOnFailManagerResultTypes result) {
+                                                            s->lifeLoseRes = result;
+                                                            s->lifeLoseLogicDone = true;
+                                                        });
+                    } else {
+                        engine::Log::Error("[MainController] no life-loss flow in this build");
+                    }
+                    co_await engine::WaitUntil{[st] { return st->lifeLoseLogicDone; }};
+                }
+                s->curtainShowed = false;
+                ui::BackCurtainAnimation::Show([s] { s->curtainShowed = true; });
+                co_await engine::WaitUntil{[st] { return st->curtainShowed; }};
+                showPreloader();
+                s->needShowStartScreen = s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::BackToStartScreen;
+                if (s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::RestartLevel &&
+                    ads::AdsManager::AdIsReady(ads::PlacementId::game_restart)) {
+                    s->adRestartDone = false;
+                    ads::AdsManager::ShowAd(
+                        ads::PlacementId::game_restart, [s](ads::AdShowResTypes) { s->adRestartDone = true; }, -1);
+                    co_await engine::WaitUntil{[st] { return st->adRestartDone; }};
+                }
+                break;
+            }
+            case FinishResults::Success: {
+                const int level = GlobalGameData::Level();
+                GameEventsAnalyticsManager::SendEvent__game_complete_level();
+                ++mWinCntForRateGameShow;
+                sendLevelCompletedMilestone(level);
+                GlobalGameData::SaveDataFinishScreen();
+                if (mCanShowRateGame &&
+                    (level == GlobalGameData::RatePopupShowLevel() || mWinCntForRateGameShow >= RATE_PROMPT_WINS)) {
+                    mCanShowRateGame = false;
+                    mWinCntForRateGameShow = 0;
+                    s->rateGameDone = false;
+                    if (auto* rate = ui::UIManager::GetRateGameScreen()) {
+                        engine::Log::Info("[MainController] rate prompt requested after level {}", level);
+                        rate->Show([s] { s->rateGameDone = true; });
+                    } else {
+                        engine::Log::Error("[MainController] no rate-game screen");
+                    }
+                    co_await engine::WaitUntil{[st] { return st->rateGameDone; }};
+                }
+                s->finishScreenDone = false;
+                ui::UIManager::FinishScreenShow([s](ui::FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
+                co_await engine::WaitUntil{[st] { return st->finishScreenDone; }};
+                GlobalGameData::LevelIncrease();
+                s->needShowStartScreen = true;
+                break;
+            }
+            case FinishResults::Next: {
+                s->curtainShowed = false;
+                ui::BackCurtainAnimation::Show([s] { s->curtainShowed = true; });
+                co_await engine::WaitUntil{[st] { return st->curtainShowed; }};
+                GlobalGameData::LevelIncrease();
+                s->needShowStartScreen = false;
+                break;
+            }
+            case FinishResults::FailTime:
+            case FinishResults::FailBomb: break;
+        }
+    }
+}
+
+}  // namespace vellmoor

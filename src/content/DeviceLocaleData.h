@@ -1,0 +1,14 @@
+// The device locale the locale table is matched against; a code not reported is "".
+#pragma once
+
+#include <string>
+
+namespace vellmoor {
+
+struct DeviceLocaleData final {
+    std::string LangCode;
+    std::string ScriptCode;
+    std::string RegionCode;
+};
+
+}  // namespace vellmoor

@@ -1,0 +1,44 @@
+// The class-wide text lookup: every text shown to the player is found by key in the string
+// table chosen for the device's locale (LocaleIDsManager).
+//
+// The table loads on Init or on the first lookup. A key it lacks yields "key_not_found: " and
+// the key, never a failure; when two entries share a key the first wins. A missing or
+// malformed table is logged once and leaves every lookup at "key_not_found". Texts with
+// placeholders are filled by GetLocaFormat; a malformed pattern is shown as it stands and
+// logged (engine::TextFormat).
+#pragma once
+
+#include "engine/core/TextFormat.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vellmoor {
+
+class LocalizationManager final {
+public:
+    LocalizationManager() = delete;
+
+    /// Loads the string table now.
+    static void Init();
+    static std::string GetLoca(std::string_view needKey);
+    /// The key's text with its "{0}"-style placeholders filled.
+    static std::string GetLocaFormat(std::string_view needKey, std::initializer_list<engine::TextFormat::Arg> args);
+
+    static std::string DeviceLanguageCode();
+    static std::string DeviceRegionCode();
+    static std::string DeviceScriptCode();
+    static std::string SelectedLanguageFileName();
+    static bool TOSisActiveForCurLocale();
+
+    /// A text resource of the package with its line-feed runs removed and the text logged as
+    /// "got json loca:"; nothing (logged) when the package or the file is missing.
+    static std::optional<std::string> ReadTextResource(const std::string& path);
+
+private:
+    static void init();
+};
+
+}  // namespace vellmoor

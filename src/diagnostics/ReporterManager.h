@@ -1,0 +1,14 @@
+// Keeps the log viewer's object alive across scene changes, so the log capture covers the
+// whole run.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace vellmoor {
+
+class ReporterManager final : public engine::Component {
+public:
+    void Awake() override;
+};
+
+}  // namespace vellmoor

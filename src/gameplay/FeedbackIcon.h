@@ -1,0 +1,42 @@
+// A floating label of the in-game feedback: the points of a find ("+{0}", rising 50 and fading
+// over 0.6 s) or the miss mark of a wrong tap (its "-{0}" penalty text rising 80 while the mark
+// fades after 0.25 s). It shows at the pointer's place on the screen and hides itself when done.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Sequence.h"
+
+#include <string>
+
+namespace engine {
+class Text;
+}
+
+namespace vellmoor::game {
+
+class FeedbackIcon final : public engine::Component {
+public:
+    /// label: the text that shows the points or the penalty.
+    explicit FeedbackIcon(engine::Text* label) : mLabel(label) {}
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// The points label of a find.
+    void StartAnim(int points);
+    /// The miss mark; the penalty text only with showPenalty.
+    void ShowMistake(bool showPenalty);
+    bool Busy() const { return Owner().ActiveSelf(); }
+    const engine::Text* Label() const { return mLabel; }
+
+private:
+    void placeAtPointer();
+
+    engine::Text* mLabel;
+    engine::Vec2 mDefTextPos;
+    engine::Sequence mSeq;
+};
+
+}  // namespace vellmoor::game

@@ -1,0 +1,239 @@
+#include "src/gameplay/HOGameCam.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
+#include "src/content/FerroTools.h"
+#include "src/gameplay/HOGameSceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vellmoor::game {
+
+namespace {
+
+struct CamState final {
+    HOGameCam* Instance = nullptr;
+    engine::Event<> OnCamPosChanged;
+};
+
+CamState& state() { return engine::World::Current().Static<CamState>(); }
+
+float orNull(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+}  // namespace
+
+HOGameCam* HOGameCam::Instance() { return state().Instance; }
+
+engine::Event<>& HOGameCam::OnCamPosChangedEvent() { return state().OnCamPosChanged; }
+
+void HOGameCam::Start() {
+    state().Instance = this;
+    mCam = Owner().GetComponent<engine::Camera>();
+    if (mCam == nullptr) return;
+    mCameraDefSize = mCam->OrthographicSize();
+    const auto* scene = HOGameSceneManager::Instance();
+    const float sceneWidth = scene != nullptr ? scene->SceneResolution().X : mCameraDefSize * 2.0f;
+    mCameraFullViewSize = FerroTools::GetGameSizeSettingsBySceneWidth(sceneWidth).CamOrthoSize;
+    if (!(mCameraFullViewSize > 0.0f)) mCameraFullViewSize = mCameraDefSize;
+    mCameraMinSize = mCameraDefSize * 0.5f;
+    mNewSize = mCameraDefSize;
+    const engine::Vec3 local = GetTransform().LocalPosition();
+    mCameraCenterX = local.X;
+    mCameraCenterY = local.Y;
+    mYAdd = scene != nullptr ? scene->GetTransform().Position().Y : 0.0f;
+    mNewCamPos = local;
+    mNowZoom = false;
+}
+
+void HOGameCam::OnDisable() { mZoomAndMoveSeq.Kill(); }
+
+void HOGameCam::OnDestroy() {
+    mZoomAndMoveSeq.Kill();
+    if (state().Instance == this) state().Instance = nullptr;
+}
+
+float HOGameCam::CurZoom() const {
+    return mCam != nullptr ? mCameraDefSize / mCam->OrthographicSize() : 1.0f;
+}
+
+float HOGameCam::minX(float s) const {
+    const float h = mCameraCenterX - mCameraCenterX / (mCameraFullViewSize / s);
+    return mCameraCenterX - h;
+}
+
+float HOGameCam::maxX(float s) const {
+    const float h = mCameraCenterX - mCameraCenterX / (mCameraFullViewSize / s);
+    return mCameraCenterX + h;
+}
+
+float HOGameCam::minY(float s) const {
+    const float f = 1.0f - s / mCameraDefSize;
+    return mCameraCenterY - (mCameraCenterY - mYAdd) * f;
+}
+
+float HOGameCam::maxY(float s) const {
+    const float f = 1.0f - s / mCameraDefSize;
+    return mCameraCenterY + (mCameraCenterY + mYAdd) * f;
+}
+
+float HOGameCam::camMinX() const { return minX(mNewSize); }
+float HOGameCam::camMaxX() const { return maxX(mNewSize); }
+float HOGameCam::camMinY() const { return minY(mNewSize); }
+float HOGameCam::camMaxY() const { return maxY(mNewSize); }
+
+engine::Vec3 HOGameCam::ZoomAndPos() const {
+    const engine::Vec3 p = GetTransform().LocalPosition();
+    return {orNull((p.X - camMinX()) / (camMaxX() - camMinX())), orNull((p.Y - camMinY()) / (camMaxY() - camMinY())),
+            orNull(CurZoom())};
+}
+
+void HOGameCam::Update() {
+    if (mCam == nullptr) return;
+    trackTouches();
+    if (mNowInZoomOutProcess || !HOGameSceneManager::CanInput() || mDontProcessInput) return;
+    zoomAndPan();
+}
+
+void HOGameCam::trackTouches() {
+    if (!HOGameSceneManager::CanInput()) {
+        mIsDown = false;
+        mMoveCnt = 0;
+        mMinDistDetected = false;
+        return;
+    }
+    const auto& input = GetWorld().GetInput();
+    const int count = input.TouchCount();
+    if (!mIsDown && count == 1) {
+        mMinDistDetected = false;
+        mIsDown = true;
+        mMoveCnt = 0;
+        mDownPos = input.GetTouch(0).Position;
+        mLastClickPos = mDownPos;
+    } else if (mIsDown && count != 1) {
+        mIsDown = false;
+        mMoveCnt = 0;
+        mMinDistDetected = false;
+    }
+    if (mNowZoom && count == 0) {
+        mNowZoom = false;
+        mIsDown = false;
+    } else if (!mNowZoom && count >= 2) {
+        mNowZoom = true;
+        mIsDown = false;
+    }
+}
+
+void HOGameCam::zoomAndPan() {
+    const auto& input = GetWorld().GetInput();
+    bool changed = false;
+    if (input.TouchCount() == 2) {
+        const auto& a = input.GetTouch(0);
+        const auto& b = input.GetTouch(1);
+        const float d = engine::Vec2::Distance(a.Position, b.Position);
+        if (mPrevDist == 0.0f) mPrevDist = d;
+        const float delta = d - mPrevDist;
+        mPrevDist = d;
+        if (delta != 0.0f && (a.Phase == engine::TouchPhase::Moved || b.Phase == engine::TouchPhase::Moved)) {
+            mNewSize = std::clamp(mNewSize - PINCH_FACTOR * delta, mCameraMinSize, mCameraDefSize);
+            changed = true;
+        }
+    } else {
+        mPrevDist = 0.0f;
+    }
+    if (mIsDown && input.TouchCount() == 1 && input.GetTouch(0).Phase == engine::TouchPhase::Moved) {
+        const engine::Vec2 p = input.GetTouch(0).Position;
+        if (engine::Vec2::Distance(p, mDownPos) < TOUCH_SLOP_PIXELS) {
+            mMinDistDetected = true;
+        } else if (p != mLastClickPos) {
+            mNewCamPos.X += (mLastClickPos.X - p.X) * PAN_FACTOR;
+            mNewCamPos.Y += (mLastClickPos.Y - p.Y) * PAN_FACTOR;
+            mLastClickPos = p;
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    mZoomAndMoveSeq.Kill();
+    updateNewCamPos();
+    ++mMoveCnt;
+    apply();
+    OnCamPosChangedEvent().Invoke();
+}
+
+void HOGameCam::updateNewCamPos() {
+    mNewCamPos.X = std::min(mNewCamPos.X, camMaxX());
+    mNewCamPos.X = std::max(mNewCamPos.X, camMinX());
+    mNewCamPos.Y = std::min(mNewCamPos.Y, camMaxY());
+    mNewCamPos.Y = std::max(mNewCamPos.Y, camMinY());
+}
+
+void HOGameCam::apply() {
+    mCam->SetOrthographicSize(mNewSize);
+    GetTransform().SetLocalPosition(mNewCamPos);
+}
+
+void HOGameCam::ZoomOut(std::function<void()> callBack) {
+    mZoomOutCallback = std::move(callBack);
+    if (mCam == nullptr || mNewSize == mCameraDefSize) {
+        finishZoomOut();
+        return;
+    }
+    mNewSize = mCameraDefSize;
+    updateNewCamPos();
+    animateTo(0.5f, true);
+}
+
+void HOGameCam::ZoomOutAndMoveToPos(engine::Vec3 newLocalCamPos, float dur, std::function<void()> complete) {
+    mZoomOutCallback = std::move(complete);
+    const engine::Vec3 target{newLocalCamPos.X, newLocalCamPos.Y, GetTransform().LocalPosition().Z};
+    if (mCam == nullptr || (mNewSize == mCameraDefSize && mNewCamPos == target)) {
+        finishZoomOut();
+        return;
+    }
+    mNewSize = mCameraDefSize;
+    mNewCamPos = target;
+    updateNewCamPos();
+    animateTo(dur, false);
+}
+
+void HOGameCam::animateTo(float dur, bool quartic) {
+    mZoomAndMoveSeq.Kill();
+    mNowInZoomOutProcess = true;
+    auto& tweens = GetWorld().Tweens();
+    const engine::Ease ease = quartic ? engine::Ease::OutQuart : engine::Ease::OutQuad;
+    engine::Camera* cam = mCam;
+    auto size = tweens.To([cam] { return cam->OrthographicSize(); }, [cam](float v) { cam->SetOrthographicSize(v); },
+                          mNewSize, dur);
+    size.SetEase(ease);
+    auto move = tweens.LocalMove(GetTransform(), mNewCamPos, dur);
+    move.SetEase(ease);
+    mZoomAndMoveSeq = tweens.CreateSequence();
+    mZoomAndMoveSeq.Append(size).Join(move);
+    mZoomAndMoveSeq.SetOwner(*this);
+    mZoomAndMoveSeq.OnUpdate([] { OnCamPosChangedEvent().Invoke(); });
+    mZoomAndMoveSeq.OnComplete([this] {
+        OnCamPosChangedEvent().Invoke();
+        mNowInZoomOutProcess = false;
+        finishZoomOut();
+    });
+}
+
+void HOGameCam::finishZoomOut() {
+    auto callback = std::move(mZoomOutCallback);
+    mZoomOutCallback = nullptr;
+    if (callback) callback();
+}
+
+void HOGameCam::SetLeftPos() {
+    if (mCam == nullptr) return;
+    mNewSize = mCameraDefSize;
+    mNewCamPos.X = 0.0f;
+    updateNewCamPos();
+    apply();
+    OnCamPosChangedEvent().Invoke();
+}
+
+}  // namespace vellmoor::game

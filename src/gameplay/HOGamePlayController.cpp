@@ -1,0 +1,561 @@
+#include "src/gameplay/HOGamePlayController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/ads/AdsManager.h"
+#include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/content/SourceLoader.h"
+#include "src/gameplay/BoosterHintBtn.h"
+#include "src/gameplay/MissIconsPool.h"
+#include "src/gameplay/SuccessIconsPool.h"
+#include "src/gameplay/HOGameHiddenItem.h"
+#include "src/gameplay/HOGameSceneManager.h"
+#include "src/gameplay/ITutorialManager.h"
+#include "src/gameplay/ItemPreviewImage.h"
+#include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/SceneShifter.h"
+#include "src/state/GlobalGameData.h"
+#include "src/ui/UIManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+
+namespace vellmoor::game {
+
+namespace {
+
+using Analytics = analytics::GameEventsAnalyticsManager;
+
+constexpr const char* TIMER_TASK = "timer";
+constexpr const char* IDLE_HINT_TASK = "idleHint";
+constexpr const char* START_TASK = "start";
+constexpr const char* HINT_TASK = "hint";
+constexpr double IDLE_HINT_SECONDS = 8.0;
+constexpr float FOUND_ANIM_HALF_SECONDS = 0.25f;
+constexpr float HINT_CAMERA_SECONDS = 0.3f;
+constexpr float SWIPE_CAMERA_SECONDS = 3.0f;
+constexpr int PROGRESS_FULL_LIST = 5;
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+engine::DateTime now() { return engine::World::Current().Clock().UtcNow(); }
+
+bool rescued(ads::AdShowResTypes result) {
+    return result == ads::AdShowResTypes::Watched || result == ads::AdShowResTypes::Clicked;
+}
+
+}  // namespace
+
+HOGamePlayController::HOGamePlayController(Parts parts) : mParts(parts) {}
+
+void HOGamePlayController::Awake() {
+    if (mParts.PauseBtn != nullptr) {
+        mParts.PauseBtn->OnClickEvent.Remove(this, &HOGamePlayController::onPauseButton);
+        mParts.PauseBtn->OnClickEvent.Add(this, &HOGamePlayController::onPauseButton);
+    }
+    if (mParts.HintBtn != nullptr) {
+        mParts.HintBtn->OnClick.Remove(this, &HOGamePlayController::onHintClick);
+        mParts.HintBtn->OnClick.Add(this, &HOGamePlayController::onHintClick);
+    }
+    if (mParts.HintParticlesGO != nullptr) mParts.HintParticlesGO->SetActive(false);
+}
+
+void HOGamePlayController::OnDestroy() {
+    for (auto& seq : mFindSeqsList) seq.Kill();
+    mFindSeqsList.clear();
+    if (mParts.PauseBtn != nullptr) mParts.PauseBtn->OnClickEvent.RemoveAll(this);
+    if (mParts.HintBtn != nullptr) mParts.HintBtn->OnClick.RemoveAll(this);
+}
+
+void HOGamePlayController::onPauseButton() { onPauseClick(true); }
+
+// --- unload and set-up ---------------------------------------------------------------------
+
+void HOGamePlayController::UnloadUnUsed(std::function<void()> completeCallback) {
+    StartTask(unloadTask(std::move(completeCallback)), "unload");
+}
+
+engine::Task HOGamePlayController::unloadTask(std::function<void()> completeCallback) {
+    const bool hadScene = mHogManager != nullptr;
+    if (hadScene) {
+        GetWorld().Destroy(mHogManager->Owner());
+        mHogManager = nullptr;
+        co_await engine::NextFrame{};
+    }
+    // Assets are shared by pointer and freed with their last user: nothing else to wait for.
+    if (hadScene) co_await engine::NextFrame{};
+    if (completeCallback) completeCallback();
+}
+
+void HOGamePlayController::Init(bool needRestore, std::function<void(bool)> completeCallback) {
+    if (mParts.HintParticlesGO != nullptr) mParts.HintParticlesGO->SetActive(false);
+    StopTask("setup");
+    StartTask(setupTask(needRestore, std::move(completeCallback)), "setup");
+}
+
+engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<void(bool)> completeCallback) {
+    mLastItemFound = false;
+    mFoundItemsCnt = mSuccessClickCnt = mMissClickCnt = mHintUsed = 0;
+    mSecsInGame = 0.0f;
+    mAdsBombSaved = mAdsTimeUpSaved = false;
+    mNeedRestore = needRestore;
+    mTutorHintItemName.clear();
+    mComboScoreManager.ResetAll();
+    if (mParts.SuccessIcons != nullptr) mParts.SuccessIcons->ResetAll();
+    GlobalGameData::StarsScoreReset();
+    ui::UIManager::CheckTimerVisibility();
+    if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);
+
+    const auto row = GlobalGameData::LevelDifficulty();
+    const std::string sceneName = row ? row->GetSceneName() : std::string();
+    const int bombIndx = row ? row->bombindx : -1;
+    const std::string path = "crimescenes/" + lower(sceneName);
+    engine::Log::Info("[TRYING LOADING CRIMESCENE]{}", path);
+    // Shared with the loader's callback, which may outlive this task.
+    auto result = std::make_shared<std::pair<bool, std::shared_ptr<const engine::ObjectTemplate>>>();
+    SourceLoader::LoadBundleAsset(path, sceneName, true, [result](std::shared_ptr<const engine::ObjectTemplate> t) {
+        *result = {true, std::move(t)};
+    });
+    while (!result->first) co_await engine::NextFrame{};
+    if (!result->second) {
+        engine::Log::Error("[FAIL LOADING CRIMESCENE]{}", path);
+        if (completeCallback) completeCallback(false);
+        co_return;
+    }
+    engine::Log::Info("[COMPLETE LOADING CRIMESCENE]{}", path);
+    auto& scene = GetWorld().Instantiate(*result->second, &Owner());
+    scene.GetTransform().SetLocalPosition({});
+    scene.GetTransform().SetLocalRotation(0.0f);
+    scene.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    mHogManager = scene.GetComponent<HOGameSceneManager>();
+    mCurrentMode = row ? row->GetMode() : ModeTypes::standart;
+    if (mHogManager == nullptr) {
+        engine::Log::Error("[FAIL LOADING CRIMESCENE]{}", path);
+        GetWorld().Destroy(scene);
+        if (completeCallback) completeCallback(false);
+        co_return;
+    }
+    mHogManager->InitForGame(std::string(ModeTypeName(mCurrentMode)), row ? row->GetDiff() : 1, row ? row->GetLayout() : 1,
+                             GlobalGameData::BombSecs(), bombIndx, mNeedRestore, mParts.HogCamera,
+                             row ? row->tutorItem : std::string());
+    if (mParts.Shifter != nullptr && mParts.HogCamera != nullptr) {
+        mParts.Shifter->InitSceneSizesAndPos(mHogManager->SceneResolution(), scene.GetTransform(), *mParts.HogCamera);
+    }
+    co_await engine::NextFrame{};
+    if (row && row->GetTutorSwipe()) mHogManager->SetCamLeftPos();
+    if (auto* list = ui::UIManager::ItemsPreviewContainer()) {
+        list->SetImages(mHogManager->ActiveItemsAtStart(), mCurrentMode == ModeTypes::silhouette);
+    }
+    auto* m = mHogManager;
+    m->OnItemFindedEvent.Remove(this, &HOGamePlayController::onItemFinded);
+    m->OnItemFindedEvent.Add(this, &HOGamePlayController::onItemFinded);
+    m->OnItemCloseWordStartEvent.Remove(this, &HOGamePlayController::onBombStarted);
+    m->OnItemCloseWordStartEvent.Add(this, &HOGamePlayController::onBombStarted);
+    m->OnItemCloseWordProgressEvent.Remove(this, &HOGamePlayController::onBombProgress);
+    m->OnItemCloseWordProgressEvent.Add(this, &HOGamePlayController::onBombProgress);
+    m->OnItemCloseWordCompleteEvent.Remove(this, &HOGamePlayController::onBombExploded);
+    m->OnItemCloseWordCompleteEvent.Add(this, &HOGamePlayController::onBombExploded);
+    m->OnMistakeClickEvent.Remove(this, &HOGamePlayController::onMistake);
+    m->OnMistakeClickEvent.Add(this, &HOGamePlayController::onMistake);
+    if (!mNeedRestore) GlobalGameData::SetTimer(GlobalGameData::LevelTime());
+    co_await engine::NextFrame{};
+    if (completeCallback) completeCallback(true);
+}
+
+// --- play ----------------------------------------------------------------------------------
+
+void HOGamePlayController::StartGame(FinishCallback finishCallback) {
+    for (auto& seq : mFindSeqsList) seq.Kill();
+    mFindSeqsList.clear();
+    stopControllerTasks();
+    mFinishCallback = std::move(finishCallback);
+    StartTask(startTask(), START_TASK);
+}
+
+engine::Task HOGamePlayController::startTask() {
+    if (mHogManager == nullptr) co_return;
+    mLastFindTime = now();
+    HOGameSceneManager::SetCanInput(true);
+    mHogManager->StartGame(mNeedRestore);
+    GlobalGameData::SetCurrentGameState(GameStates::InGame);
+    startControllerTasks();
+    mComboScoreManager.StartGame();
+    if (mTutorManager != nullptr) mTutorManager->StartTutor();
+    const auto row = GlobalGameData::LevelDifficulty();
+    if (row && row->GetTutorSwipe()) {
+        co_await engine::NextFrame{};
+        auto done = std::make_shared<bool>(false);
+        mHogManager->ZoomOutAndMoveCam({mHogManager->SceneResolution().X * 0.5f, 0.0f, 0.0f}, SWIPE_CAMERA_SECONDS,
+                                       [done] { *done = true; });
+        while (!*done) co_await engine::NextFrame{};
+    }
+}
+
+void HOGamePlayController::startControllerTasks() {
+    StartTask(timerTask(), TIMER_TASK);
+    StartTask(idleHintTask(), IDLE_HINT_TASK);
+}
+
+void HOGamePlayController::stopControllerTasks() {
+    StopTask(TIMER_TASK);
+    StopTask(IDLE_HINT_TASK);
+    StopTask(START_TASK);
+    StopTask(HINT_TASK);
+}
+
+engine::Task HOGamePlayController::timerTask() {
+    co_await engine::WaitSeconds{1.0};
+    while (true) {
+        while (GlobalGameData::Pause()) co_await engine::NextFrame{};
+        mSecsInGame += 1.0f;
+        if (!GlobalGameData::IsInfiniteTimeMode()) {
+            GlobalGameData::SetTimer(GlobalGameData::Timer() - 1);
+            if (GlobalGameData::Timer() <= 0) {
+                finishGame(FinishResults::FailTime);
+                co_return;
+            }
+        }
+        co_await engine::WaitSeconds{1.0};
+    }
+}
+
+engine::Task HOGamePlayController::idleHintTask() {
+    while (!mLastItemFound) {
+        if ((now() - mLastFindTime).TotalSeconds() >= IDLE_HINT_SECONDS) {
+            if (mParts.HintBtn != nullptr) mParts.HintBtn->IdleAnim();
+            mLastFindTime = now();
+        }
+        co_await engine::WaitSeconds{1.0};
+    }
+}
+
+void HOGamePlayController::vibrate(int milliseconds) {
+    auto& world = GetWorld();
+    if (GlobalGameData::VibroEnabled() && world.HasService<engine::IDevice>()) {
+        world.Service<engine::IDevice>().Vibrate(milliseconds);
+    }
+}
+
+void HOGamePlayController::onMistake() {
+    const bool penalty = mMissClickCnt > 0 && !GlobalGameData::IsInfiniteTimeMode();
+    if (mParts.MissIcons != nullptr) mParts.MissIcons->ShowMissIcon(penalty);
+    mComboScoreManager.FailedMatch();
+    vibrate(GlobalGameData::VibroMistakeMS());
+    mMissClickCnt += 1;
+    if (penalty) {
+        GlobalGameData::SetTimer(GlobalGameData::Timer() - GlobalGameData::MissClickTimePenalty());
+        if (GlobalGameData::Timer() <= 0) finishGame(FinishResults::FailTime);
+    }
+}
+
+void HOGamePlayController::onItemFinded(const std::vector<HOGameHiddenItem*>& items) {
+    if (items.empty() || mHogManager == nullptr) return;
+    mFoundItemsCnt += 1;
+    mSuccessClickCnt += 1;
+    mLastFindTime = now();
+    const int points = mComboScoreManager.CorrectMatch();
+    if (mParts.SuccessIcons != nullptr) mParts.SuccessIcons->ShowSuccessIcon(points);
+    GlobalGameData::StarsScoreIncrease(points);
+    Analytics::SendEvent__game_complete_step(items.front()->ItemName(), mFoundItemsCnt);
+    if (GlobalGameData::Level() == 1 && HOGameSceneManager::TutorialItem() != nullptr) {
+        if (std::find(items.begin(), items.end(), HOGameSceneManager::TutorialItem()) != items.end()) {
+            Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::tap_to_object,
+                                                         GlobalGameData::Level());
+        }
+        HOGameSceneManager::SetTutorialItem(nullptr);
+    }
+    if (!mHogManager->ExistsItemsToSearch()) {
+        engine::Log::Info("Найдены все предметы");
+        engine::Log::Info("!ExistsItemsToSearch");
+        stopControllerTasks();
+        HOGameSceneManager::SetCanInput(false);
+        mLastItemFound = true;
+        mComboScoreManager.StopGame();
+    }
+    vibrate(GlobalGameData::VibroItemFoundMS());
+    for (std::size_t k = 0; k < items.size(); ++k) playFoundAnimation(items, k);
+}
+
+void HOGamePlayController::playFoundAnimation(const std::vector<HOGameHiddenItem*>& items, std::size_t index) {
+    HOGameHiddenItem* item = items[index];
+    auto& tweens = GetWorld().Tweens();
+    auto* list = ui::UIManager::ItemsPreviewContainer();
+    ItemPreviewImage* slot = list != nullptr ? list->GetItemPreview(item->ItemName()) : nullptr;
+    engine::Camera* cam = mHogManager->HogCam();
+    const bool isFinalItem = !mHogManager->ExistsItemsToSearch();
+    if (isFinalItem) engine::Log::Info("isFinalItem");
+
+    // The picture that flies into the slot; without a camera or a slot only its timing stays,
+    // so the item still leaves the scene and the last find still ends the level.
+    engine::GameObject* picture = nullptr;
+    engine::RectTransform* pictureRect = nullptr;
+    float uiScale = 1.0f;
+    if (cam != nullptr && slot != nullptr) {
+        auto* panelRect = list->Owner().GetComponent<engine::RectTransform>();
+        if (panelRect != nullptr) {
+            const float canvasHeight = mParts.CanvasUI != nullptr ? mParts.CanvasUI->Size().Y
+                                                                  : static_cast<float>(cam->PixelHeight());
+            uiScale = canvasHeight / (2.0f * cam->OrthographicSize());
+            const engine::Vec3 screen = cam->WorldToScreenPoint(item->WorldPos());
+            const engine::Vec2 local = panelRect->LocalToScreen().Inverse().Apply(screen.XY());
+            picture = &GetWorld().CreateObject("FoundItemPicture", &list->Owner());
+            pictureRect = &picture->AddComponent<engine::RectTransform>();
+            auto& image = picture->AddComponent<engine::Image>();
+            image.SetRaycastTarget(false);
+            image.SetSprite(item->GetSprite());
+            image.SetNativeSize();
+            pictureRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            const engine::Vec2 size{item->Width(), item->Height()};
+            pictureRect->SetAnchoredPosition(local - panelRect->GetRect().Center() + size * (0.5f * uiScale));
+            picture->GetTransform().SetLocalScale({uiScale, uiScale, 1.0f});
+        }
+    }
+    tweens.KillTweens(item->GetTransform());
+    item->Owner().SetActive(false);
+    if (slot != nullptr) slot->ClosePreview();
+
+    auto seq = tweens.CreateSequence();
+    if (picture != nullptr) {
+        seq.Append(tweens.Scale(picture->GetTransform(), 2.0f * uiScale, FOUND_ANIM_HALF_SECONDS).SetEase(engine::Ease::OutQuad));
+        seq.Append(tweens.Scale(picture->GetTransform(), 0.0f, FOUND_ANIM_HALF_SECONDS).SetEase(engine::Ease::OutQuart));
+    } else {
+        seq.AppendInterval(2.0f * FOUND_ANIM_HALF_SECONDS);
+    }
+    seq.SetOwner(*this);
+    auto it = mFindSeqsList.insert(mFindSeqsList.end(), seq);
+    const bool removes = items.size() == 1 || (items.size() == 2 && index == 1);
+    std::vector<HOGameHiddenItem*> found = items;
+    seq.OnComplete([this, item, found, removes, isFinalItem, picture, it] {
+        item->Owner().SetActive(false);
+        if (removes && mHogManager != nullptr) {
+            mHogManager->RemoveFindedItems(found);
+            if (isFinalItem) mHogManager->ZoomOutCam([this] { finishGame(FinishResults::Success); });
+        }
+        if (picture != nullptr) GetWorld().Destroy(*picture);
+        mFindSeqsList.erase(it);
+    });
+}
+
+// --- bomb --------------------------------------------------------------------------------
+
+namespace {
+
+ItemPreviewImage* slotOf(const HOGameHiddenItem* item) {
+    auto* list = ui::UIManager::ItemsPreviewContainer();
+    return list != nullptr && item != nullptr ? list->GetItemPreview(item->ItemName()) : nullptr;
+}
+
+}  // namespace
+
+void HOGamePlayController::onBombStarted(HOGameHiddenItem* item) {
+    engine::Log::Info("bomb started");
+    if (auto* slot = slotOf(item)) slot->UpdateBombProgress(0.0f);
+}
+
+void HOGamePlayController::onBombProgress(HOGameHiddenItem* item, float progressValue) {
+    if (auto* slot = slotOf(item)) slot->UpdateBombProgress(progressValue);
+}
+
+void HOGamePlayController::onBombExploded(const std::vector<HOGameHiddenItem*>& items) {
+    engine::Log::Info("bomb exploded");
+    if (auto* slot = slotOf(items.empty() ? nullptr : items.front())) slot->ResetBomb();
+    finishGame(FinishResults::FailBomb);
+}
+
+// --- finishing -----------------------------------------------------------------------------
+
+void HOGamePlayController::finishGame(FinishResults res) {
+    stopControllerTasks();
+    HOGameSceneManager::SetCanInput(false);
+    GlobalGameData::SetCurrentGameState(GameStates::Other);
+    mComboScoreManager.PauseGame();
+    using R = Analytics::LevelFinishResultTypes;
+    using W = Analytics::LevelFinishReasonTypes;
+    const bool bombMode = mCurrentMode == ModeTypes::bomb;
+    switch (res) {
+        case FinishResults::FailTime:
+            ui::UIManager::AddTimeScreenShow([this, bombMode](ui::AddTimeBtnTypes btn) {
+                if (btn == ui::AddTimeBtnTypes::CloseBtn) {
+                    ui::UIManager::AddTimeScreenHide();
+                    sendFinishEvent(static_cast<int>(R::lose), static_cast<int>(W::time_up));
+                    if (mFinishCallback) mFinishCallback(FinishResults::RestartByTime);
+                    return;
+                }
+                if (!ads::AdsManager::AdIsReady(ads::PlacementId::add_time)) return;
+                ads::AdsManager::ShowAd(ads::PlacementId::add_time, [this, bombMode](ads::AdShowResTypes result) {
+                    if (!rescued(result)) return;
+                    mAdsTimeUpSaved = true;
+                    GlobalGameData::SetTimer(GlobalGameData::Timer() + (bombMode ? GlobalGameData::RewardTimeBombMode()
+                                                                                  : GlobalGameData::RewardTimeStandartMode()));
+                    GlobalGameData::IncreaseBoosterHint(bombMode ? GlobalGameData::RewardHintBombMode()
+                                                                 : GlobalGameData::RewardHintStandartMode());
+                    ui::UIManager::AddTimeScreenHide();
+                    continueGame();
+                    onHintClick();
+                }, -1);
+            });
+            break;
+        case FinishResults::FailBomb:
+            ui::UIManager::BombScreenShow([this](ui::BombBtnTypes btn) {
+                if (btn == ui::BombBtnTypes::CloseBtn) {
+                    sendFinishEvent(static_cast<int>(R::lose), static_cast<int>(W::bomb));
+                    if (mFinishCallback) mFinishCallback(FinishResults::RestartByBomb);
+                    return;
+                }
+                if (!ads::AdsManager::AdIsReady(ads::PlacementId::no_bomb)) return;
+                ads::AdsManager::ShowAd(ads::PlacementId::no_bomb, [this](ads::AdShowResTypes result) {
+                    if (!rescued(result)) return;
+                    mAdsBombSaved = true;
+                    GlobalGameData::IncreaseBoosterHint(GlobalGameData::RewardHintBombMode());
+                    ui::UIManager::BombScreenHide();
+                    if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
+                    if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
+                    continueGame();
+                    onHintClick();
+                }, -1);
+            });
+            break;
+        case FinishResults::RestartByPause:
+            sendFinishEvent(static_cast<int>(R::restart), static_cast<int>(W::restart));
+            if (mFinishCallback) mFinishCallback(FinishResults::RestartByPause);
+            break;
+        case FinishResults::Success: {
+            sendFinishEvent(static_cast<int>(R::win), static_cast<int>(W::win));
+            auto* list = ui::UIManager::ItemsPreviewContainer();
+            if (list == nullptr) {
+                if (mFinishCallback) mFinishCallback(FinishResults::Success);
+                break;
+            }
+            list->ShowFinishAnim([this] {
+                if (mFinishCallback) mFinishCallback(FinishResults::Success);
+            });
+            break;
+        }
+        case FinishResults::Next:
+            if (mFinishCallback) mFinishCallback(FinishResults::Next);
+            break;
+        case FinishResults::RestartByBomb:
+        case FinishResults::RestartByTime:
+            if (mFinishCallback) mFinishCallback(res);
+            break;
+    }
+}
+
+void HOGamePlayController::sendFinishEvent(int resultType, int reason) {
+    const auto result = static_cast<Analytics::LevelFinishResultTypes>(resultType);
+    const bool win = result == Analytics::LevelFinishResultTypes::win;
+    const int clicks = mMissClickCnt + mSuccessClickCnt;
+    const int wrongRate = clicks == 0 ? 0 : static_cast<int>(std::lround(100.0 * mMissClickCnt / clicks));
+    using Save = Analytics::LevelFinishVideAdsLevelSaveTypes;
+    const Save save = mAdsTimeUpSaved && mAdsBombSaved ? Save::time_up_and_bomb
+                      : mAdsTimeUpSaved                ? Save::time_up
+                      : mAdsBombSaved                  ? Save::bomb
+                                                       : Save::none;
+    std::vector<Analytics::WrongImageTap> top;
+    if (mMissClickCnt > 0 && mHogManager != nullptr) {
+        for (const auto& e : mHogManager->TopWrongItemsList()) top.push_back({e.Name, e.WrongCounter});
+    }
+    const auto row = GlobalGameData::LevelDifficulty();
+    Analytics::SendEvent__level_finish(
+        GlobalGameData::Level(), result, static_cast<int>(std::lround(mSecsInGame)),
+        static_cast<int>(std::lround(100.0 * mFoundItemsCnt / PROGRESS_FULL_LIST)), mHintUsed, wrongRate,
+        row ? row->GetSceneName() : std::string(), ModeTypeName(mCurrentMode), row ? row->GetLayout() : 0,
+        static_cast<Analytics::LevelFinishReasonTypes>(reason), save, top, win ? GlobalGameData::StarsScore() : 0,
+        win ? GlobalGameData::RewardCoinsForLevel() : 0);
+}
+
+void HOGamePlayController::continueGame() {
+    GlobalGameData::SetCurrentGameState(GameStates::InGame);
+    HOGameSceneManager::SetCanInput(true);
+    if (mHogManager != nullptr) mHogManager->ContinueGame();
+    stopControllerTasks();
+    startControllerTasks();
+    mComboScoreManager.Continue();
+}
+
+// --- hint and pause ------------------------------------------------------------------------
+
+void HOGamePlayController::onHintClick() {
+    if (mLastItemFound || GlobalGameData::CurrentGameState() == GameStates::Other || mHogManager == nullptr) return;
+    StartTask(hintTask(), HINT_TASK);
+}
+
+engine::Task HOGamePlayController::hintTask() {
+    if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(false);
+    HOGameSceneManager::SetCanInput(false);
+    if (GlobalGameData::BoosterHintCount() <= 0) {
+        GlobalGameData::SetPause(true);
+        auto hidden = std::make_shared<bool>(false);
+        ui::UIManager::LifeRefillScreenShow(ui::LifeRefillScreenPanelTypes::Hints, nullptr, [hidden] { *hidden = true; },
+                                            true);
+        while (!*hidden) co_await engine::NextFrame{};
+        GlobalGameData::SetPause(false);
+        HOGameSceneManager::SetCanInput(true);
+        if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);
+        co_return;
+    }
+    GlobalGameData::DecreaseBoosterHint();
+    mHintUsed += 1;
+    HOGameHiddenItem* target = nullptr;
+    if (!mTutorHintItemName.empty()) target = mHogManager->FindItemContainName(mTutorHintItemName);
+    if (target == nullptr) {
+        target = mHogManager->FindRandomItem();
+        if (target != nullptr) {
+            auto done = std::make_shared<bool>(false);
+            mHogManager->ZoomOutAndMoveCam(target->LocalPos(), HINT_CAMERA_SECONDS, [done] { *done = true; });
+            while (!*done) co_await engine::NextFrame{};
+        }
+    }
+    if (target != nullptr && mHogManager->FindAndShakeAnimItemContainName(target->ItemName()) != nullptr) {
+        if (auto* particles = mParts.HintParticlesGO) {
+            particles->SetActive(false);
+            particles->GetTransform().SetPosition(target->CenteredWorldPos());
+            particles->SetActive(true);
+        }
+    }
+    HOGameSceneManager::SetCanInput(true);
+    if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);
+}
+
+void HOGamePlayController::onPauseClick(bool clicked) {
+    if (clicked) Analytics::SendEvent__level_state(Analytics::LevelStates::pause);
+    stopControllerTasks();
+    HOGameSceneManager::SetCanInput(false);
+    ui::UIManager::StartPauseScreenShow(ui::StartPauseScreenType::Pause, [this](ui::StartPauseBtnTypes btn) {
+        if (btn == ui::StartPauseBtnTypes::Play) {
+            Analytics::SendEvent__level_state(Analytics::LevelStates::resume);
+            continueGame();
+        } else {
+            finishGame(FinishResults::RestartByPause);
+        }
+    });
+}
+
+// --- focus ---------------------------------------------------------------------------------
+
+void HOGamePlayController::OnApplicationFocus(bool hasFocus) {
+    Analytics::SendEvent__activity(hasFocus ? Analytics::ActivityStatus::active : Analytics::ActivityStatus::idle);
+    if (hasFocus) return;
+    GlobalGameData::SaveImportant();
+    if (ui::UIManager::IsStartPauseScreenShownAs(ui::StartPauseScreenType::Start) ||
+        ui::UIManager::IsStartPauseScreenShownAs(ui::StartPauseScreenType::Finish) ||
+        ui::UIManager::IsFinishScreenActive() || GlobalGameData::CurrentGameState() != GameStates::InGame) {
+        return;
+    }
+    GlobalGameData::SaveData();
+    if (mHogManager != nullptr) mHogManager->SaveData();
+}
+
+}  // namespace vellmoor::game

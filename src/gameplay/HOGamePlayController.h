@@ -1,0 +1,123 @@
+// Runs one level, from loading its scene bundle to one of its finish results: the level timer,
+// the wrong-tap penalty (the first wrong tap of a level is free), star points through the combo,
+// the found-item animation into the search list, the hint booster, pause, the time-out and bomb
+// rescues, the level-finish analytics and the save when the application loses focus.
+//
+// The main loop calls UnloadUnUsed, Init and StartGame and waits for the finish callback. A
+// scene that cannot be loaded is reported through Init's callback (loaded = false), so the loop
+// can go back to the start screen instead of waiting for ever. The controller is a long-lived
+// object of the game screen; one scene at a time hangs below it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
+#include "engine/tween/Sequence.h"
+#include "engine/task/Task.h"
+#include "src/gameplay/ComboScoreManager.h"
+#include "src/gameplay/FinishResults.h"
+#include "src/state/ModeTypes.h"
+
+#include <functional>
+#include <list>
+#include <string>
+
+namespace engine {
+class Button;
+class Camera;
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace vellmoor::game {
+
+class BoosterHintBtn;
+class HOGameHiddenItem;
+class HOGameSceneManager;
+class ITutorialManager;
+class MissIconsPool;
+class SceneShifter;
+class SuccessIconsPool;
+
+class HOGamePlayController final : public engine::Component {
+public:
+    /// The game screen's parts the controller drives; all but the camera may be null.
+    struct Parts final {
+        engine::Camera* HogCamera = nullptr;
+        /// The UI canvas; its height gives the scale of the found-item picture.
+        engine::RectTransform* CanvasUI = nullptr;
+        engine::Button* PauseBtn = nullptr;
+        BoosterHintBtn* HintBtn = nullptr;
+        SceneShifter* Shifter = nullptr;
+        engine::GameObject* HintParticlesGO = nullptr;
+        SuccessIconsPool* SuccessIcons = nullptr;
+        MissIconsPool* MissIcons = nullptr;
+    };
+    using FinishCallback = std::function<void(FinishResults)>;
+
+    explicit HOGamePlayController(Parts parts);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+    void SetupDI(ITutorialManager* tutorManager) { mTutorManager = tutorManager; }
+    ComboScoreManager& Combo() { return mComboScoreManager; }
+    void UnloadUnUsed(std::function<void()> completeCallback);
+    /// Loads and sets up the level; calls back once, with whether the scene loaded.
+    void Init(bool needRestore, std::function<void(bool loaded)> completeCallback);
+    void StartGame(FinishCallback finishCallback);
+    void TutorialSetTutorHintItemName(std::string itemName) { mTutorHintItemName = std::move(itemName); }
+    HOGameSceneManager* HogManager() const { return mHogManager; }
+    ModeTypes CurrentMode() const { return mCurrentMode; }
+
+    void onPauseClick(bool clicked);
+    void onHintClick();
+
+    // Counters of this run of the level (read by the analytics and by tests).
+    float SecsInGame() const { return mSecsInGame; }
+    int MissClickCnt() const { return mMissClickCnt; }
+    int FoundItemsCnt() const { return mFoundItemsCnt; }
+    int HintUsed() const { return mHintUsed; }
+
+private:
+    engine::Task setupTask(bool needRestore, std::function<void(bool)> completeCallback);
+    engine::Task startTask();
+    engine::Task timerTask();
+    engine::Task idleHintTask();
+    engine::Task hintTask();
+    engine::Task unloadTask(std::function<void()> completeCallback);
+    void stopControllerTasks();
+    void startControllerTasks();
+    void onItemFinded(const std::vector<HOGameHiddenItem*>& items);
+    void onMistake();
+    void onBombStarted(HOGameHiddenItem* item);
+    void onBombProgress(HOGameHiddenItem* item, float progressValue);
+    void onBombExploded(const std::vector<HOGameHiddenItem*>& items);
+    void onPauseButton();
+    void playFoundAnimation(const std::vector<HOGameHiddenItem*>& items, std::size_t index);
+    void finishGame(FinishResults res);
+    void continueGame();
+    void sendFinishEvent(int resultType, int reason);
+    void vibrate(int milliseconds);
+
+    Parts mParts;
+    HOGameSceneManager* mHogManager = nullptr;
+    ComboScoreManager mComboScoreManager;
+    bool mLastItemFound = false;
+    engine::DateTime mLastFindTime;
+    std::string mTutorHintItemName;
+    FinishCallback mFinishCallback;
+    ModeTypes mCurrentMode = ModeTypes::standart;
+    float mSecsInGame = 0.0f;
+    int mHintUsed = 0;
+    int mFoundItemsCnt = 0;
+    int mSuccessClickCnt = 0;
+    int mMissClickCnt = 0;
+    bool mAdsBombSaved = false;
+    bool mAdsTimeUpSaved = false;
+    std::list<engine::Sequence> mFindSeqsList;
+    ITutorialManager* mTutorManager = nullptr;
+    bool mNeedRestore = false;
+};
+
+}  // namespace vellmoor::game

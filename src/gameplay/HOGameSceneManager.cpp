@@ -1,0 +1,565 @@
+#include "src/gameplay/HOGameSceneManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Screen.h"
+#include "src/gameplay/HOGameBackground.h"
+#include "src/gameplay/HOGameCam.h"
+#include "src/gameplay/HOGameHiddenItem.h"
+#include "src/gameplay/HOGameHiddenItemPatch.h"
+#include "src/gameplay/HOGamePassiveItem.h"
+#include "src/gameplay/SceneTemplateReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fmt/format.h>
+#include <optional>
+
+namespace vellmoor::game {
+
+namespace {
+
+constexpr const char* CLOSE_WORD_TASK = "closeWord";
+
+struct SceneState final {
+    HOGameSceneManager* Instance = nullptr;
+    bool CanInput = false;
+    HOGameHiddenItem* TutorialItem = nullptr;
+    engine::Camera* HogCamera = nullptr;
+};
+
+SceneState& state() { return engine::World::Current().Static<SceneState>(); }
+
+engine::IPrefs& prefs() { return engine::World::Current().Service<engine::IPrefs>(); }
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::vector<std::string> split(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        out.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::string joinNames(const HOGameSceneManager::Items& items) {
+    std::string out;
+    for (const auto* item : items) {
+        if (!out.empty()) out += ',';
+        out += item->ItemName();
+    }
+    return out;
+}
+
+std::optional<int> parseIndex(const std::string& text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+int position(const std::vector<std::string>& names, const std::string& name) {
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+}  // namespace
+
+HOGameSceneManager* HOGameSceneManager::Instance() { return state().Instance; }
+bool HOGameSceneManager::CanInput() { return state().CanInput; }
+void HOGameSceneManager::SetCanInput(bool canInput) { state().CanInput = canInput; }
+HOGameHiddenItem* HOGameSceneManager::TutorialItem() { return state().TutorialItem; }
+void HOGameSceneManager::SetTutorialItem(HOGameHiddenItem* item) { state().TutorialItem = item; }
+engine::Camera* HOGameSceneManager::HogCamera() { return state().HogCamera; }
+
+void HOGameSceneManager::Awake() {
+    state().Instance = this;
+    if (auto* cam = Owner().Child(SceneTemplateReader::CAMERA_OBJECT)) mHogCamera = cam->GetComponent<engine::Camera>();
+    state().HogCamera = mHogCamera;
+    Owner().GetComponentsInChildren(mHiddenItems, true);
+    std::vector<HOGameBackground*> backs;
+    Owner().GetComponentsInChildren(backs, true);
+    mBackgroundItem = backs.empty() ? nullptr : backs.front();
+    Owner().GetComponentsInChildren(mPassiveItems, true);
+    Owner().GetComponentsInChildren(mPatchItems, true);
+    for (auto* item : mHiddenItems) {
+        if (item->CompanionName().empty()) continue;
+        for (auto* patch : mPatchItems) {
+            if (patch->Owner().Name() == item->CompanionName()) {
+                item->SetPatchItemGO(&patch->Owner());
+                break;
+            }
+        }
+    }
+}
+
+void HOGameSceneManager::OnDestroy() {
+    StopAllTasks();
+    if (mBackgroundItem != nullptr) mBackgroundItem->OnPointerDownEvent.RemoveAll(this);
+    HOGameCam::OnCamPosChangedEvent().RemoveAll(this);
+    auto& s = state();
+    if (s.Instance == this) {
+        s.HogCamera = nullptr;
+        s.TutorialItem = nullptr;
+        s.Instance = nullptr;
+    }
+    mHiddenItems.clear();
+    mPassiveItems.clear();
+    mPatchItems.clear();
+    mActiveInSessionItems.clear();
+    mActiveItemsInSearch.clear();
+    mActiveItemsAtStart.clear();
+    mNeedFindModItem = nullptr;
+    mSelectedItem1 = nullptr;
+}
+
+void HOGameSceneManager::SetSceneSize(int width, int height) {
+    mSceneWidth = width;
+    mSceneHeight = height;
+    if (mHogCamera != nullptr) {
+        mHogCamera->SetOrthographicSize(height * 0.5f);
+        auto& t = mHogCamera->GetTransform();
+        t.SetLocalPosition({width * 0.5f, height * 0.5f, t.LocalPosition().Z});
+    }
+}
+
+void HOGameSceneManager::SetBlockedRects(engine::Vec2 leftRect, engine::Vec2 rightRect) {
+    mLeftUIItemsRect = leftRect;
+    mRightUIItemsRect = rightRect;
+}
+
+float HOGameSceneManager::CameraOrtoSize() const { return mHogCamera != nullptr ? mHogCamera->OrthographicSize() : 0.0f; }
+
+float HOGameSceneManager::CameraZoomValue() const { return mHoGameCam != nullptr ? mHoGameCam->CurZoom() : 1.0f; }
+
+void HOGameSceneManager::InitForGame(std::string curModeName, int diff, int layout, int closedWordsTimerSecs,
+                                     int bombIndx, bool needRestore, engine::Camera* usecam,
+                                     std::string_view tutorialItemName) {
+    if (usecam != nullptr) {
+        if (mHogCamera != nullptr) {
+            usecam->GetTransform().SetPosition(mHogCamera->GetTransform().Position());
+            usecam->SetOrthographicSize(mHogCamera->OrthographicSize());
+            GetWorld().DestroyImmediate(mHogCamera->Owner());
+        }
+        mHogCamera = usecam;
+        state().HogCamera = usecam;
+        if (auto* old = usecam->Owner().GetComponent<HOGameCam>()) GetWorld().Destroy(*old);
+        mHoGameCam = &usecam->Owner().AddComponent<HOGameCam>();
+        HOGameCam::OnCamPosChangedEvent().Remove(this, &HOGameSceneManager::onCamPosChanged);
+        HOGameCam::OnCamPosChangedEvent().Add(this, &HOGameSceneManager::onCamPosChanged);
+    }
+    mCurModeName = std::move(curModeName);
+    mCurDiff = diff;
+    mCurLayout = layout;
+    mClosingWordsTimerSec = closedWordsTimerSecs;
+    mBombIndx = bombIndx;
+
+    auto material = engine::Material::Find(engine::Material::DEFAULT_SPRITE);
+    if (mBackgroundItem != nullptr) mBackgroundItem->SetMaterials(material);
+    for (auto* item : mHiddenItems) {
+        item->LowerName();
+        item->SetMaterials(material);
+    }
+    for (auto* item : mPassiveItems) item->SetMaterials(material);
+    for (auto* item : mPatchItems) item->SetMaterials(material);
+
+    if (mBackgroundItem != nullptr) {
+        mBackgroundItem->OnPointerDownEvent.Remove(this, &HOGameSceneManager::onBackgroundClick);
+        mBackgroundItem->OnPointerDownEvent.Add(this, &HOGameSceneManager::onBackgroundClick);
+    }
+
+    const std::string pattern = mCurModeName == "silhouette" ? fmt::format("_silhouette_{}_{}", diff, layout)
+                                                             : fmt::format("_item01_diff{}_layout_{}", diff, layout);
+    Items pool;
+    Items others;
+    for (auto* item : mHiddenItems) {
+        (lower(item->Owner().Name()).find(pattern) != std::string::npos ? pool : others).push_back(item);
+    }
+    auto& random = GetWorld().GetRandom();
+    Items order;
+    while (!pool.empty()) {
+        const int pick = random.Range(0, static_cast<int>(pool.size()));
+        order.push_back(pool[pick]);
+        pool.erase(pool.begin() + pick);
+    }
+    mActiveInSessionItems.insert(mActiveInSessionItems.end(), order.begin(), order.end());
+    mActiveItemsInSearch.insert(mActiveItemsInSearch.end(), order.begin(), order.end());
+    mActiveItemsAtStart.insert(mActiveItemsAtStart.end(), order.begin(), order.end());
+    for (std::size_t i = 0; i < mActiveInSessionItems.size(); ++i) {
+        auto* item = mActiveInSessionItems[i];
+        item->EnableSearch();
+        item->SetSearchIndx(static_cast<int>(i));
+        item->OnItemClickEvent.Remove(this, &HOGameSceneManager::onItemClick);
+        item->OnItemClickEvent.Add(this, &HOGameSceneManager::onItemClick);
+    }
+    for (auto* item : others) item->SetPassive();
+
+    setupGameModificators();
+    if (needRestore) {
+        restoreData();
+    } else {
+        SaveStartData();
+    }
+    if (!tutorialItemName.empty()) {
+        const std::string wanted = lower(tutorialItemName);
+        state().TutorialItem = nullptr;
+        for (auto* item : mActiveInSessionItems) {
+            if (item->ItemName() == wanted) {
+                state().TutorialItem = item;
+                break;
+            }
+        }
+    }
+}
+
+void HOGameSceneManager::StartGame(bool needRestore) {
+    mTopWrongElemsList.clear();
+    for (const auto* item : mActiveInSessionItems) mTopWrongElemsList.push_back({item->ItemName(), 0, false});
+    if (isBombMode()) {
+        if (needRestore) {
+            continueCloseWordItem();
+        } else {
+            startCloseWordItem();
+        }
+    }
+}
+
+void HOGameSceneManager::ContinueGame() {
+    if (isBombMode()) continueCloseWordItem();
+}
+
+void HOGameSceneManager::SaveStartData() {
+    prefs().SetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, joinNames(mActiveItemsInSearch));
+    prefs().Save();
+}
+
+void HOGameSceneManager::SaveData() {
+    auto& p = prefs();
+    p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES, joinNames(mActiveItemsInSearch));
+    std::string indexes;
+    for (const auto* item : mActiveItemsInSearch) {
+        if (!indexes.empty()) indexes += ',';
+        indexes += std::to_string(item->SearchIndx());
+    }
+    p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_INDEXES, indexes);
+    p.SetString(SAVEDATA_HOG_MODNAME, mCurModeName);
+    if (isBombMode() && mNeedFindModItem != nullptr) {
+        p.SetString(SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, mNeedFindModItem->ItemName());
+        p.SetFloat(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL, static_cast<float>(mCloseSecTotalDur));
+        p.SetFloat(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, static_cast<float>(mCloseWordSec));
+    } else {
+        p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME);
+        p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL);
+        p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC);
+    }
+    p.Save();
+}
+
+void HOGameSceneManager::restoreData() {
+    const auto& p = prefs();
+    const std::string atStart = p.GetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START);
+    const std::string names = p.GetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES);
+    const std::string indexText = p.GetString(SAVEDATA_HOG_ACTIVE_ITEM_INDEXES);
+
+    // Validate the whole saved list before touching anything, so corrupt data leaves the
+    // fresh list in force.
+    std::vector<std::string> savedNames;
+    std::vector<int> savedIndexes;
+    if (!names.empty()) {
+        savedNames = split(names);
+        if (!indexText.empty()) {
+            const auto parts = split(indexText);
+            if (parts.size() < savedNames.size()) {
+                engine::Log::Error("[HOGameSceneManager] saved item indexes are fewer than the names; restore skipped");
+                return;
+            }
+            for (const auto& part : parts) {
+                const auto value = parseIndex(part);
+                if (!value) {
+                    engine::Log::Error("[HOGameSceneManager] saved item index '{}' is not a number; restore skipped",
+                                       part);
+                    return;
+                }
+                savedIndexes.push_back(*value);
+            }
+        }
+    }
+
+    mActiveItemsAtStart.clear();
+    if (!atStart.empty()) {
+        const auto startNames = split(atStart);
+        for (auto* item : mActiveItemsInSearch) {
+            const int at = position(startNames, item->ItemName());
+            if (at < 0) continue;
+            item->SetSearchIndx(at);
+            mActiveItemsAtStart.push_back(item);
+        }
+    }
+    if (!savedNames.empty()) {
+        const Items current = mActiveItemsInSearch;
+        mActiveInSessionItems.clear();
+        mActiveItemsInSearch.clear();
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            auto* item = current[i];
+            const int at = position(savedNames, item->ItemName());
+            if (at < 0) {
+                item->SetPassive();
+                item->DisableSearch();
+                item->HidePatchImage();
+                item->Owner().SetActive(false);
+                continue;
+            }
+            item->SetSearchIndx(savedIndexes.empty() ? static_cast<int>(i) : savedIndexes[static_cast<std::size_t>(at)]);
+            mActiveItemsInSearch.push_back(item);
+        }
+        std::stable_sort(mActiveItemsInSearch.begin(), mActiveItemsInSearch.end(),
+                         [](const auto* a, const auto* b) { return a->SearchIndx() < b->SearchIndx(); });
+        mActiveInSessionItems = mActiveItemsInSearch;
+        if (mActiveItemsAtStart.empty()) mActiveItemsAtStart = mActiveItemsInSearch;
+    } else if (mActiveItemsAtStart.empty()) {
+        mActiveItemsAtStart = mActiveItemsInSearch;
+    }
+    if (isBombMode()) restoreBomb();
+}
+
+void HOGameSceneManager::restoreBomb() {
+    const auto& p = prefs();
+    const std::string mode = p.GetString(SAVEDATA_HOG_MODNAME);
+    if (!mode.empty() && mode != mCurModeName) {
+        mCurModeName = mode;
+        return;
+    }
+    const std::string bombName = p.GetString(SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME);
+    if (bombName.empty()) {
+        stopCloseWordItem();
+        mNeedFindModItem = nullptr;
+        return;
+    }
+    for (auto* item : mActiveItemsInSearch) {
+        if (item->ItemName() == bombName) {
+            mNeedFindModItem = item;
+            mCloseWordSec = p.GetFloat(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 0.0f);
+            return;
+        }
+    }
+    // A saved bomb that is no longer in search would leave the fresh bomb with no time at all;
+    // it gets the full countdown instead.
+    engine::Log::Warning("[HOGameSceneManager] saved bomb item '{}' is not in search; the countdown restarts",
+                         bombName);
+    mCloseWordSec = mClosingWordsTimerSec;
+}
+
+bool HOGameSceneManager::isBombMode() const { return mCurModeName == "bomb"; }
+
+void HOGameSceneManager::DeactivateClosedWordsMode() { mCurModeName = "standart"; }
+
+// --- taps ----------------------------------------------------------------------------------
+
+void HOGameSceneManager::onItemClick(HOGameHiddenItem* item) {
+    engine::Log::Info("Item clicked:{}", item->ItemName());
+    if (!CanInput() && TutorialItem() == nullptr) return;
+    if (item->IsClosed()) {
+        onMistakeClick();
+        return;
+    }
+    mSelectedItem1 = item;
+    item->DisableSearch();
+    item->SetIsFounded(true);
+    item->HidePatchImage();
+    for (auto& e : mTopWrongElemsList) {
+        if (e.Name == item->ItemName()) {
+            e.Founded = true;
+            break;
+        }
+    }
+    OnItemFindedEvent.Invoke(Items{item});
+}
+
+bool HOGameSceneManager::cameraBusy() const {
+    return mHoGameCam != nullptr && (mHoGameCam->IsMoving() || mHoGameCam->NowInZoom());
+}
+
+bool HOGameSceneManager::inBlockedRect(engine::Vec2 p) const {
+    const float width = static_cast<float>(engine::Screen::Current().Width());
+    return (p.X < mLeftUIItemsRect.X && p.Y < mLeftUIItemsRect.Y) ||
+           (p.X > width - mRightUIItemsRect.X && p.Y < mRightUIItemsRect.Y);
+}
+
+void HOGameSceneManager::onBackgroundClick() {
+    if (!CanInput() || cameraBusy()) return;
+    const auto& input = GetWorld().GetInput();
+    if (input.TouchCount() > 0 && inBlockedRect(input.GetTouch(0).Position)) return;
+    onMistakeClick();
+}
+
+void HOGameSceneManager::onMistakeClick() {
+    if (!CanInput() || cameraBusy()) return;
+    const auto& input = GetWorld().GetInput();
+    if (input.TouchCount() == 0 || mHogCamera == nullptr) return;
+    const engine::Vec2 screen = input.GetTouch(0).Position;
+    const engine::Vec3 viewport = mHogCamera->ScreenToViewportPoint({screen.X, screen.Y, 0.0f});
+    if (viewport.X < 0.0f || viewport.X > 1.0f || viewport.Y < 0.0f || viewport.Y > 1.0f) return;
+    for (auto& e : mTopWrongElemsList) {
+        if (!e.Founded) ++e.WrongCounter;
+    }
+    OnMistakeClickEvent.Invoke();
+}
+
+void HOGameSceneManager::RemoveFindedItems(const Items& items) {
+    bool bombRemoved = false;
+    for (auto* item : items) {
+        if (item == mNeedFindModItem) bombRemoved = true;
+        std::erase(mActiveInSessionItems, item);
+        std::erase(mActiveItemsInSearch, item);
+        if (item == mSelectedItem1) mSelectedItem1 = nullptr;
+        if (item == TutorialItem()) SetTutorialItem(nullptr);
+        GetWorld().DestroyImmediate(item->Owner());
+    }
+    if (bombRemoved) updateGameModificators();
+}
+
+int HOGameSceneManager::ActiveItemsCnt() const {
+    return static_cast<int>(std::count_if(mActiveInSessionItems.begin(), mActiveInSessionItems.end(),
+                                          [](const auto* item) { return !item->IsFounded(); }));
+}
+
+std::vector<HOGameSceneManager::TopWrongElement> HOGameSceneManager::TopWrongItemsList() const {
+    std::vector<TopWrongElement> out;
+    std::copy_if(mTopWrongElemsList.begin(), mTopWrongElemsList.end(), std::back_inserter(out),
+                 [](const auto& e) { return e.WrongCounter > 0; });
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.WrongCounter > b.WrongCounter; });
+    return out;
+}
+
+HOGameHiddenItem* HOGameSceneManager::FindItemContainName(std::string_view itemName) const {
+    for (auto* item : mActiveItemsInSearch) {
+        if (item->ItemName() == itemName) return item;
+    }
+    return nullptr;
+}
+
+HOGameHiddenItem* HOGameSceneManager::FindRandomItem() {
+    if (mActiveItemsInSearch.empty()) return nullptr;
+    return mActiveItemsInSearch[static_cast<std::size_t>(
+        GetWorld().GetRandom().Range(0, static_cast<int>(mActiveItemsInSearch.size())))];
+}
+
+HOGameHiddenItem* HOGameSceneManager::FindAndShakeAnimItemContainName(std::string_view itemName) {
+    HOGameHiddenItem* item = FindItemContainName(itemName);
+    if (item == nullptr) return nullptr;
+    auto& t = item->GetTransform();
+    const engine::Vec3 remembered = t.LocalPosition();
+    t.SetLocalPosition({remembered.X, remembered.Y, 10.0f});
+    engine::GameObject* patch = item->PatchItemGO();
+    if (patch != nullptr) patch->SetActive(false);
+    OnNeedShowNightEffectEvent.Invoke(item);
+    // The item owns the shake, so the callback never runs for an item already destroyed.
+    item->ShakeAnim([item, remembered] {
+        if (auto* p = item->PatchItemGO()) p->SetActive(true);
+        item->GetTransform().SetLocalPosition(remembered);
+    });
+    return item;
+}
+
+// --- bomb ----------------------------------------------------------------------------------
+
+void HOGameSceneManager::setupGameModificators() {
+    mNeedFindModItem = nullptr;
+    if (!isBombMode()) return;
+    Items eligible;
+    for (auto* item : mActiveItemsInSearch) {
+        if (!item->IsClosed() && item->SearchIndx() != NO_BOMB_SEARCH_INDEX) eligible.push_back(item);
+    }
+    if (eligible.empty()) return;
+    int index = mBombIndx;
+    if (index < -1 || index >= static_cast<int>(eligible.size())) {
+        engine::Log::Warning("[HOGameSceneManager] bombindx {} is outside the {} eligible items; a random one is taken",
+                             index, eligible.size());
+        index = -1;
+    }
+    if (index == -1) index = GetWorld().GetRandom().Range(0, static_cast<int>(eligible.size()));
+    mNeedFindModItem = eligible[static_cast<std::size_t>(index)];
+}
+
+void HOGameSceneManager::updateGameModificators() {
+    if (mNeedFindModItem != nullptr &&
+        std::find(mActiveItemsInSearch.begin(), mActiveItemsInSearch.end(), mNeedFindModItem) !=
+            mActiveItemsInSearch.end()) {
+        return;
+    }
+    mNeedFindModItem = nullptr;
+}
+
+void HOGameSceneManager::startCloseWordItem() {
+    stopCloseWordItem();
+    mCloseWordSec = mCloseSecTotalDur = mClosingWordsTimerSec;
+    StartTask(closeWordTask(), CLOSE_WORD_TASK);
+}
+
+void HOGameSceneManager::continueCloseWordItem() {
+    stopCloseWordItem();
+    mCloseSecTotalDur = mClosingWordsTimerSec;
+    StartTask(closeWordTask(), CLOSE_WORD_TASK);
+}
+
+void HOGameSceneManager::stopCloseWordItem() { StopTask(CLOSE_WORD_TASK); }
+
+engine::Task HOGameSceneManager::closeWordTask() {
+    if (mNeedFindModItem == nullptr) co_return;
+    OnItemCloseWordStartEvent.Invoke(mNeedFindModItem);
+    while (true) {
+        if (!CanInput()) co_await engine::WaitUntil{[] { return HOGameSceneManager::CanInput(); }};
+        co_await engine::WaitRealSeconds{CLOSE_WORD_STEP_SECONDS};
+        mCloseWordSec -= CLOSE_WORD_STEP_SECONDS;
+        if (mNeedFindModItem == nullptr) co_return;
+        const double percent = (mCloseSecTotalDur - mCloseWordSec) / (mCloseSecTotalDur / 100.0);
+        OnItemCloseWordProgressEvent.Invoke(mNeedFindModItem, static_cast<float>(percent));
+        if (mCloseWordSec <= 0.0) {
+            OnItemCloseWordCompleteEvent.Invoke(Items{mNeedFindModItem});
+            mNeedFindModItem = nullptr;
+            co_return;
+        }
+    }
+}
+
+// --- camera --------------------------------------------------------------------------------
+
+void HOGameSceneManager::onCamPosChanged() { OnCamPosChangedEvent.Invoke(); }
+
+void HOGameSceneManager::ZoomOutCam(std::function<void()> completeCallback) {
+    if (mHoGameCam != nullptr) {
+        mHoGameCam->ZoomOut(std::move(completeCallback));
+    } else if (completeCallback) {
+        completeCallback();
+    }
+}
+
+void HOGameSceneManager::ZoomOutAndMoveCam(engine::Vec3 newLocalCamPos, float dur,
+                                           std::function<void()> completeCallback) {
+    if (mHoGameCam != nullptr) {
+        mHoGameCam->ZoomOutAndMoveToPos(newLocalCamPos, dur, std::move(completeCallback));
+    } else if (completeCallback) {
+        completeCallback();
+    }
+}
+
+void HOGameSceneManager::SetCamLeftPos() {
+    if (mHoGameCam != nullptr) mHoGameCam->SetLeftPos();
+}
+
+}  // namespace vellmoor::game

@@ -1,0 +1,12 @@
+// What the level play needs of the tutorials: starting the ones the level calls for.
+#pragma once
+
+namespace vellmoor::game {
+
+class ITutorialManager {
+public:
+    virtual ~ITutorialManager() = default;
+    virtual void StartTutor() = 0;
+};
+
+}  // namespace vellmoor::game

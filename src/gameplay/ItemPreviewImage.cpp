@@ -1,0 +1,100 @@
+#include "src/gameplay/ItemPreviewImage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/render/Material.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "src/state/GlobalGameData.h"
+
+namespace vellmoor::game {
+
+ItemPreviewImage::ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress)
+    : mImg(img), mBombContainer(bombContainer), mBombProgress(bombProgress) {}
+
+void ItemPreviewImage::Awake() {
+    mSilhuetteMat = engine::Material::Find(engine::Material::SILHOUETTE);
+    ResetBomb();
+}
+
+void ItemPreviewImage::OnDestroy() { mSeq.Kill(); }
+
+void ItemPreviewImage::Init(std::string name, std::shared_ptr<const engine::Sprite> spr, bool setSilhouetteMode) {
+    mSeq.Kill();
+    if (mImg != nullptr) {
+        mImg->SetColor(engine::Color::White());
+        mImg->SetSprite(std::move(spr));
+        mImg->SetMaterial(setSilhouetteMode ? mSilhuetteMat : nullptr);
+    }
+    mName = std::move(name);
+    Owner().SetActive(true);
+    ResetBomb();
+}
+
+void ItemPreviewImage::ClosePreview() {
+    ResetBomb();
+    mSeq.Kill();
+    if (mImg == nullptr) {
+        Owner().SetActive(false);
+        return;
+    }
+    auto& tweens = GetWorld().Tweens();
+    mSeq = tweens.CreateSequence();
+    mSeq.Append(tweens.Fade(*mImg, 0.0f, 0.3f));
+    mSeq.SetOwner(*this);
+    mSeq.OnComplete([this] { Owner().SetActive(false); });
+}
+
+void ItemPreviewImage::HideImageImmediate() {
+    mSeq.Kill();
+    Owner().SetActive(false);
+}
+
+void ItemPreviewImage::UpdateBombProgress(float progressProc) {
+    if (mBombContainer != nullptr) mBombContainer->SetActive(true);
+    if (mBombProgress != nullptr) {
+        mBombProgress->Owner().SetActive(true);
+        mBombProgress->SetValueWithoutNotify(1.0f - progressProc / 100.0f);
+    }
+}
+
+void ItemPreviewImage::ResetBomb() {
+    if (mBombContainer != nullptr) mBombContainer->SetActive(false);
+    if (mBombProgress != nullptr) {
+        mBombProgress->Owner().SetActive(false);
+        mBombProgress->SetValueWithoutNotify(1.0f);
+    }
+}
+
+bool ItemPreviewImage::IsBomb() const { return mBombProgress != nullptr && mBombProgress->Owner().ActiveSelf(); }
+
+float ItemPreviewImage::BombProgressValue() const { return mBombProgress != nullptr ? mBombProgress->Value() : 1.0f; }
+
+std::string ItemPreviewImage::Status() const {
+    return Owner().ActiveSelf() ? mName : std::string(FOUND_STATUS);
+}
+
+void ItemPreviewImage::ShowFinishAnim(std::function<void()> completeCallback) {
+    mSeq.Kill();
+    if (mImg != nullptr) {
+        mImg->SetMaterial(nullptr);
+        mImg->SetAlpha(0.0f);
+    }
+    GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    ResetBomb();
+    Owner().SetActive(true);
+    auto& world = GetWorld();
+    if (GlobalGameData::VibroEnabled() && world.HasService<engine::IDevice>()) {
+        world.Service<engine::IDevice>().Vibrate(GlobalGameData::VibroItemPreviewFinisAnimMS());
+    }
+    auto& tweens = world.Tweens();
+    mSeq = tweens.CreateSequence();
+    mSeq.Append(tweens.Scale(GetTransform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack, 10.0f));
+    if (mImg != nullptr) mSeq.Join(tweens.Fade(*mImg, 1.0f, 0.25f));
+    mSeq.SetOwner(*this);
+    if (completeCallback) mSeq.OnComplete(std::move(completeCallback));
+}
+
+}  // namespace vellmoor::game

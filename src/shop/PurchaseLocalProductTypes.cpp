@@ -1,0 +1,9 @@
+#include "src/shop/PurchaseLocalProductTypes.h"
+
+namespace vellmoor {
+
+std::string_view PurchaseLocalProductTypeName(PurchaseLocalProductTypes type) {
+    return type == PurchaseLocalProductTypes::Life ? "Life" : "Hint";
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,145 @@
+#include "src/ui/BackCurtainAnimation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "src/content/FerroTools.h"
+
+namespace vellmoor::ui {
+
+namespace {
+
+struct CurtainState final {
+    BackCurtainAnimation* Instance = nullptr;
+};
+
+CurtainState& state() { return engine::World::Current().Static<CurtainState>(); }
+
+void placeLeaf(engine::RectTransform* leaf, float x, float width) {
+    if (leaf == nullptr) return;
+    leaf->SetAnchoredPosition({x, 0.0f});
+    leaf->SetSizeDelta({width, leaf->SizeDelta().Y});
+}
+
+}  // namespace
+
+BackCurtainAnimation* BackCurtainAnimation::Instance() { return state().Instance; }
+
+void BackCurtainAnimation::ShowNow() {
+    if (auto* curtain = Instance()) curtain->showNow();
+}
+
+void BackCurtainAnimation::Show(std::function<void()> completeCallback) {
+    if (auto* curtain = Instance()) {
+        curtain->show(std::move(completeCallback));
+    } else if (completeCallback) {
+        completeCallback();
+    }
+}
+
+void BackCurtainAnimation::Hide(std::function<void()> completeCallback) {
+    if (auto* curtain = Instance()) {
+        curtain->hide(std::move(completeCallback));
+    } else if (completeCallback) {
+        completeCallback();
+    }
+}
+
+bool BackCurtainAnimation::IsShowed() {
+    const auto* curtain = Instance();
+    return curtain != nullptr && curtain->mShowed;
+}
+
+float BackCurtainAnimation::SizeFor(RatioTypes ratio) const {
+    switch (ratio) {
+        case RatioTypes::RATIO_4_X_3: return sizeX_RATIO_4_X_3;
+        case RatioTypes::RATIO_3_X_2: return sizeX_RATIO_3_X_2;
+        case RatioTypes::RATIO_16_X_10: return sizeX_RATIO_16_X_10;
+        case RatioTypes::RATIO_5_X_3: return sizeX_RATIO_5_X_3;
+        case RatioTypes::RATIO_17_X_10: return sizeX_RATIO_17_X_10;
+        case RatioTypes::RATIO_16_X_9: return sizeX_RATIO_16_X_9;
+        case RatioTypes::RATIO_18_5_X_9: return sizeX_RATIO_18_5_X_9;
+        case RatioTypes::RATIO_19_5_X_10: return sizeX_RATIO_19_5_X_10;
+        case RatioTypes::RATIO_18_X_9: return sizeX_RATIO_18_X_9;
+        case RatioTypes::RATIO_18_7_X_9: return sizeX_RATIO_18_7_X_9;
+        case RatioTypes::RATIO_19_X_9: return sizeX_RATIO_19_X_9;
+        case RatioTypes::RATIO_19_3_X_9: return sizeX_RATIO_19_3_X_9;
+        case RatioTypes::RATIO_19_5_X_9: return sizeX_RATIO_19_5_X_9;
+        case RatioTypes::None: break;
+    }
+    return sizeX_Def;
+}
+
+void BackCurtainAnimation::Awake() {
+    state().Instance = this;
+    Owner().SetActive(false);
+}
+
+void BackCurtainAnimation::OnDisable() { mSeq.Kill(); }
+
+void BackCurtainAnimation::OnDestroy() {
+    mSeq.Kill();
+    if (state().Instance == this) state().Instance = nullptr;
+}
+
+void BackCurtainAnimation::updateSize() { mSizeX = SizeFor(FerroTools::GetCurRatio()); }
+
+void BackCurtainAnimation::showNow() {
+    updateSize();
+    mShowed = true;
+    mSeq.Kill();
+    Owner().SetActive(true);
+    placeLeaf(leftRT, 0.0f, mSizeX);
+    placeLeaf(rightRT, 0.0f, mSizeX);
+}
+
+void BackCurtainAnimation::show(std::function<void()> completeCallback) {
+    updateSize();
+    if (mShowed) {
+        if (completeCallback) completeCallback();
+        return;
+    }
+    mShowed = true;
+    Owner().SetActive(true);
+    mSeq.Kill();
+    placeLeaf(leftRT, -minOpenedSize, minOpenedSize);
+    placeLeaf(rightRT, minOpenedSize, minOpenedSize);
+    auto& tweens = GetWorld().Tweens();
+    mSeq = tweens.CreateSequence();
+    mSeq.SetOwner(*this);
+    for (engine::RectTransform* leaf : {leftRT, rightRT}) {
+        if (leaf == nullptr) continue;
+        mSeq.Insert(0.0f, tweens.AnchorPos(*leaf, {0.0f, 0.0f}, CLOSE_MOVE_SECS));
+        mSeq.Insert(0.0f, tweens.Size(*leaf, {mSizeX, leaf->SizeDelta().Y}, CLOSE_GROW_SECS).SetEase(engine::Ease::OutBack));
+    }
+    mSeq.OnComplete([completeCallback = std::move(completeCallback)] {
+        if (completeCallback) completeCallback();
+    });
+}
+
+void BackCurtainAnimation::hide(std::function<void()> completeCallback) {
+    if (!mShowed) {
+        if (completeCallback) completeCallback();
+        return;
+    }
+    mShowed = false;
+    mSeq.Kill();
+    auto& tweens = GetWorld().Tweens();
+    mSeq = tweens.CreateSequence();
+    mSeq.SetOwner(*this);
+    const float outward[2] = {-minOpenedSize, minOpenedSize};
+    int side = 0;
+    for (engine::RectTransform* leaf : {leftRT, rightRT}) {
+        const float x = outward[side++];
+        if (leaf == nullptr) continue;
+        mSeq.Insert(0.0f, tweens.Size(*leaf, {minOpenedSize, leaf->SizeDelta().Y}, OPEN_SECS).SetEase(engine::Ease::InCubic));
+        mSeq.Insert(0.0f, tweens.AnchorPos(*leaf, {x, leaf->AnchoredPosition().Y}, OPEN_SECS).SetEase(engine::Ease::InCubic));
+    }
+    mSeq.OnComplete([this, completeCallback = std::move(completeCallback)] {
+        Owner().SetActive(false);
+        if (completeCallback) completeCallback();
+    });
+}
+
+}  // namespace vellmoor::ui

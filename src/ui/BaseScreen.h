@@ -1,0 +1,65 @@
+// Base of the popup screens: the show and hide animation (the window scales in over a dimmed
+// background) and the class-wide stack of open popups.
+//
+// Showing a popup puts it on the stack; if another popup lies below it, that one animates out
+// first and the new one animates in when it has gone. Hiding the top popup takes it off and
+// shows the one below again, always at the default background alpha. Screens that are not
+// popups ignore the stack. A screen without a fader and a window completes a show or hide in
+// the same call. Every request kills the animation in progress, and a show waiting for the
+// lower popup to leave is dropped by a later request on the same screen: the last request wins.
+// A destroyed screen leaves the stack, so nothing can re-show a dead screen.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/tween/Sequence.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
+
+namespace vellmoor::ui {
+
+class BaseScreen : public engine::Component {
+public:
+    /// The default alpha of the dimmed background.
+    static constexpr float mBackFadeValue = 0.68f;
+    static constexpr float SHOW_FADE_SECS = 0.5f;
+    static constexpr float SHOW_SCALE_SECS = 0.4f;
+    static constexpr float HIDE_FADE_SECS = 0.4f;
+    static constexpr float HIDE_SCALE_SECS = 0.3f;
+
+    /// The open popups, bottom first (class-wide).
+    static std::vector<BaseScreen*>& ActivePopups();
+
+    /// Optional full-screen image behind the window; its alpha dims the game.
+    engine::Image* backgroundFaderImg = nullptr;
+    /// Optional rectangle of the window; its scale is animated.
+    engine::RectTransform* windowRt = nullptr;
+    /// Only popups take part in the stack.
+    bool isPopup = false;
+
+    void OnDestroy() override;
+
+protected:
+    /// Opens the screen; complete (may be empty) runs when the show animation ends.
+    void showScreen(std::function<void()> complete, float customFadeValue = mBackFadeValue);
+    /// Closes the screen; complete (may be empty) runs once it is hidden.
+    void hideScreen(std::function<void()> complete);
+
+private:
+    void runShow(std::function<void()> complete, float fade);
+    void finishHide(const std::function<void()>& complete);
+
+    engine::Sequence mShowSeq;
+    // Bumped by every show or hide request, so a show deferred behind the lower popup's hide
+    // knows whether a later request overtook it.
+    unsigned mRequest = 0;
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+};
+
+}  // namespace vellmoor::ui

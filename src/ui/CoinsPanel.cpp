@@ -1,0 +1,24 @@
+#include "src/ui/CoinsPanel.h"
+
+#include "engine/ui/Text.h"
+#include "src/state/GlobalGameData.h"
+
+#include <string>
+
+namespace vellmoor::ui {
+
+void CoinsPanel::OnEnable() {
+    GlobalGameData::OnCoinsCountChangedEvent().Remove(this, &CoinsPanel::onCoinsCountChanged);
+    GlobalGameData::OnCoinsCountChangedEvent().Add(this, &CoinsPanel::onCoinsCountChanged);
+    onCoinsCountChanged(GlobalGameData::CoinsCount());
+}
+
+void CoinsPanel::OnDisable() { GlobalGameData::OnCoinsCountChangedEvent().RemoveAll(this); }
+
+void CoinsPanel::OnDestroy() { OnDisable(); }
+
+void CoinsPanel::onCoinsCountChanged(int count) {
+    if (coinsText != nullptr) coinsText->SetText(count < 0 ? std::string() : std::to_string(count));
+}
+
+}  // namespace vellmoor::ui

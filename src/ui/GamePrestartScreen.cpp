@@ -1,0 +1,72 @@
+#include "src/ui/GamePrestartScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "src/ui/FadeSequence.h"
+
+namespace vellmoor::ui {
+
+namespace {
+
+struct PrestartState final {
+    GamePrestartScreen* Instance = nullptr;
+};
+
+PrestartState& state() { return engine::World::Current().Static<PrestartState>(); }
+
+}  // namespace
+
+GamePrestartScreen* GamePrestartScreen::Instance() { return state().Instance; }
+
+void GamePrestartScreen::Awake() {
+    GetWorld().DontDestroyOnLoad(Owner());
+    state().Instance = this;
+    Show();
+}
+
+void GamePrestartScreen::Start() { StartTask(loadGameScene(), "load"); }
+
+void GamePrestartScreen::OnDestroy() {
+    mSeq.Kill();
+    if (state().Instance == this) state().Instance = nullptr;
+}
+
+void GamePrestartScreen::Show() {
+    mSeq.Kill();
+    Owner().SetActive(true);
+    if (backImg != nullptr) backImg->SetColor(BackColor);
+    if (cg != nullptr) cg->SetAlpha(1.0f);
+    SetProgressValue(0.0f);
+}
+
+void GamePrestartScreen::Hide(std::function<void()> complete) {
+    if (state().Instance == this) state().Instance = nullptr;
+    mSeq.Kill();
+    auto finish = [this, complete = std::move(complete)] {
+        if (complete) complete();
+        GetWorld().Destroy(Owner());
+    };
+    if (cg == nullptr) {
+        finish();
+        return;
+    }
+    mSeq = FadeSequence(*this, *cg, 0.0f, HIDE_SECS);
+    mSeq.OnComplete(std::move(finish));
+}
+
+void GamePrestartScreen::SetProgressValue(float val) {
+    if (progressSlider != nullptr) progressSlider->SetValue(val);
+}
+
+float GamePrestartScreen::ProgressValue() const { return progressSlider != nullptr ? progressSlider->Value() : 0.0f; }
+
+engine::Task GamePrestartScreen::loadGameScene() {
+    mLoad = GetWorld().LoadSceneAsync(GAME_SCENE);
+    co_await engine::WaitUntil{[this] { return mLoad->IsDone; }};
+    SetProgressValue(LOADED_PROGRESS);
+    co_await engine::NextFrame{};
+}
+
+}  // namespace vellmoor::ui

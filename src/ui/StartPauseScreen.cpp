@@ -1,0 +1,178 @@
+#include "src/ui/StartPauseScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "src/ads/AdsManager.h"
+#include "src/content/LocalizationManager.h"
+#include "src/state/GlobalGameData.h"
+#include "src/ui/BackCurtainAnimation.h"
+#include "src/ui/FadeSequence.h"
+
+#include <memory>
+#include <utility>
+
+namespace vellmoor::ui {
+
+namespace {
+
+struct StartPauseState final {
+    StartPauseScreen* Instance = nullptr;
+};
+
+StartPauseState& state() { return engine::World::Current().Static<StartPauseState>(); }
+
+// A callback's arrival as a flag a task can wait for; shared, so a callback that comes after
+// the task was stopped writes into live memory. The wait's predicate takes the raw pointer
+// (the task's frame keeps the flag alive): GCC 12 destroys a co_await operand's captures twice
+// when they are not trivially copyable.
+using Flag = std::shared_ptr<bool>;
+
+}  // namespace
+
+StartPauseScreen* StartPauseScreen::Instance() { return state().Instance; }
+
+bool StartPauseScreen::IsShowing() {
+    const auto* screen = Instance();
+    return screen != nullptr && screen->Owner().ActiveSelf();
+}
+
+StartPauseScreen::ScreenType StartPauseScreen::CurrentType() {
+    const auto* screen = Instance();
+    return screen != nullptr ? screen->mCurType : ScreenType::Start;
+}
+
+void StartPauseScreen::Awake() {
+    state().Instance = this;
+    UIManager::RegisterStartPauseScreen(this);
+    if (startContinueBtn != nullptr) startContinueBtn->OnClickEvent.Add(this, &StartPauseScreen::onStartContinueClick);
+    if (optionsBtn != nullptr) optionsBtn->OnClickEvent.Add(this, &StartPauseScreen::onOptionsClick);
+    if (helpBtn != nullptr) helpBtn->OnClickEvent.Add(this, &StartPauseScreen::onHelpClick);
+    Owner().SetActive(false);
+}
+
+void StartPauseScreen::OnDisable() { mSeq.Kill(); }
+
+void StartPauseScreen::OnDestroy() {
+    mSeq.Kill();
+    for (engine::Button* button : {startContinueBtn, optionsBtn, helpBtn}) {
+        if (button != nullptr) button->OnClickEvent.RemoveAll(this);
+    }
+    if (state().Instance == this) {
+        state().Instance = nullptr;
+        UIManager::RegisterStartPauseScreen(nullptr);
+    }
+}
+
+void StartPauseScreen::Show(ScreenType type, std::function<void()> onShowDone, std::function<void(BtnTypes)> onBtnClick,
+                            std::function<void()> onHideStartCallback) {
+    setButtonsInteractable(false);
+    mCurType = type;
+    mOnBtnClickAction = std::move(onBtnClick);
+    mOnHideStartCallback = std::move(onHideStartCallback);
+    mOnShowComplete = std::move(onShowDone);
+    mSeq.Kill();
+    if (cg != nullptr) cg->SetAlpha(0.0f);
+    Owner().SetActive(true);
+    StopAllTasks();
+    StartTask(opening(), "opening");
+}
+
+void StartPauseScreen::Show(ScreenType type, std::function<void(BtnTypes)> onBtnClick) {
+    Show(type, nullptr, std::move(onBtnClick), nullptr);
+}
+
+bool StartPauseScreen::IsShownAs(ScreenType type) const { return Owner().ActiveSelf() && mCurType == type; }
+
+void StartPauseScreen::HideWithRestartBtn() {
+    if (!Owner().ActiveSelf()) return;
+    StopAllTasks();
+    StartTask(closing(false, BtnTypes::Restart), "closing");
+}
+
+engine::Task StartPauseScreen::opening() {
+    Flag closed = std::make_shared<bool>(false);
+    BackCurtainAnimation::Show([closed] { *closed = true; });
+    co_await engine::WaitUntil{[flag = closed.get()] { return *flag; }};
+    if (startContinueBtnText != nullptr) {
+        startContinueBtnText->SetText(mCurType == ScreenType::Pause
+                                          ? LocalizationManager::GetLoca("key_continue_btn")
+                                          : LocalizationManager::GetLocaFormat("key_startscreen_play_btn",
+                                                                               {static_cast<std::int64_t>(GlobalGameData::Level())}));
+    }
+    if (descrText != nullptr) descrText->Owner().SetActive(false);
+    if (cg != nullptr) {
+        mSeq = FadeSequence(*this, *cg, 1.0f, FADE_SECS);
+        engine::Sequence fade = mSeq;
+        co_await engine::WaitWhile{[fade] { return fade.IsActive(); }};
+    }
+    if (mOnShowComplete) mOnShowComplete();
+    setButtonsInteractable(true);
+}
+
+engine::Task StartPauseScreen::closing(bool openCurtain, BtnTypes result) {
+    mSeq.Kill();
+    setButtonsInteractable(false);
+    if (mOnHideStartCallback) mOnHideStartCallback();
+    if (cg != nullptr) {
+        mSeq = FadeSequence(*this, *cg, 0.0f, FADE_SECS);
+        engine::Sequence fade = mSeq;
+        co_await engine::WaitWhile{[fade] { return fade.IsActive(); }};
+    }
+    if (openCurtain) {
+        Flag opened = std::make_shared<bool>(false);
+        BackCurtainAnimation::Hide([opened] { *opened = true; });
+        co_await engine::WaitUntil{[flag = opened.get()] { return *flag; }};
+    }
+    const ScreenType type = mCurType;
+    // Deactivating stops this task; nothing below may wait.
+    Owner().SetActive(false);
+    if (result == BtnTypes::Restart || type == ScreenType::Finish) {
+        report(result);
+        co_return;
+    }
+    const ads::PlacementId placement =
+        type == ScreenType::Pause ? ads::PlacementId::pause_resume : ads::PlacementId::start_level_start;
+    if (ads::AdsManager::AdIsReady(placement)) {
+        auto callback = std::exchange(mOnBtnClickAction, {});
+        ads::AdsManager::ShowAd(
+            placement,
+            [callback = std::move(callback)](ads::AdShowResTypes) {
+                if (callback) callback(BtnTypes::Play);
+            },
+            -1);
+    } else {
+        report(BtnTypes::Play);
+    }
+}
+
+void StartPauseScreen::report(BtnTypes result) {
+    if (auto callback = std::exchange(mOnBtnClickAction, {})) callback(result);
+}
+
+void StartPauseScreen::onStartContinueClick() {
+    if (GlobalGameData::LifeCount() == 0) {
+        UIManager::LifeRefillScreenShow(
+            LifeRefillScreenPanelTypes::Lifes, [](LifeRefillScreenStates) {}, [] {}, false);
+        return;
+    }
+    StopAllTasks();
+    StartTask(closing(mCurType == ScreenType::Pause, BtnTypes::Play), "closing");
+}
+
+void StartPauseScreen::onOptionsClick() {
+    engine::Log::Error("[StartPauseScreen] the options screen is not part of this build");
+}
+
+void StartPauseScreen::onHelpClick() { engine::Log::Error("[StartPauseScreen] the help screen is not part of this build"); }
+
+void StartPauseScreen::setButtonsInteractable(bool interactable) {
+    for (engine::Button* button : {startContinueBtn, optionsBtn, helpBtn}) {
+        if (button != nullptr) button->SetInteractable(interactable);
+    }
+}
+
+}  // namespace vellmoor::ui

@@ -1,0 +1,78 @@
+// The full-screen panel between levels (Start, with a Play button naming the level) and while
+// a level is paused (Pause, with Continue). It is opened only through
+// UIManager::StartPauseScreenShow.
+//
+// Opening closes the curtain first, then fades the panel in; the buttons become interactable
+// only once the fade has ended. Play or Continue fades the panel out (Continue also opens the
+// curtain), then offers the type's interstitial, and only then reports Play. With no lives
+// left Play opens the lives refill screen instead and the panel stays open. The result is
+// reported exactly once per opening: the callback is taken out before it is called.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/task/Task.h"
+#include "engine/tween/Sequence.h"
+#include "src/ui/UIManager.h"
+
+#include <functional>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace vellmoor::ui {
+
+class StartPauseScreen final : public engine::Component, public UIManager::IStartPauseScreen {
+public:
+    using ScreenType = StartPauseScreenType;
+    using BtnTypes = StartPauseBtnTypes;
+
+    static constexpr float FADE_SECS = 0.3f;
+
+    engine::Button* startContinueBtn = nullptr;
+    engine::Button* optionsBtn = nullptr;
+    engine::Button* helpBtn = nullptr;
+    engine::Text* startContinueBtnText = nullptr;
+    engine::Text* descrText = nullptr;
+    engine::CanvasGroup* cg = nullptr;
+
+    /// The live screen, or nullptr.
+    static StartPauseScreen* Instance();
+    /// The screen exists and its object is active.
+    static bool IsShowing();
+    static ScreenType CurrentType();
+
+    /// Called only through UIManager::StartPauseScreenShow.
+    void Show(ScreenType type, std::function<void()> onShowDone, std::function<void(BtnTypes)> onBtnClick,
+              std::function<void()> onHideStartCallback);
+    void Show(ScreenType type, std::function<void(BtnTypes)> onBtnClick) override;
+    void ShowWithHooks(ScreenType type, std::function<void()> onShowDone, std::function<void(BtnTypes)> onBtnClick,
+                       std::function<void()> onHideStartCallback) override {
+        Show(type, std::move(onShowDone), std::move(onBtnClick), std::move(onHideStartCallback));
+    }
+    bool IsShownAs(ScreenType type) const override;
+    void HideWithRestartBtn() override;
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task opening();
+    engine::Task closing(bool openCurtain, BtnTypes result);
+    void onStartContinueClick();
+    void onOptionsClick();
+    void onHelpClick();
+    void setButtonsInteractable(bool interactable);
+    void report(BtnTypes result);
+
+    ScreenType mCurType = ScreenType::Start;
+    std::function<void(BtnTypes)> mOnBtnClickAction;
+    std::function<void()> mOnHideStartCallback;
+    std::function<void()> mOnShowComplete;
+    engine::Sequence mSeq;
+};
+
+}  // namespace vellmoor::ui

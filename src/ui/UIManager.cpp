@@ -1,0 +1,189 @@
+#include "src/ui/UIManager.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "src/state/GlobalGameData.h"
+#include "src/ui/BackCurtainAnimation.h"
+#include "src/ui/CoinsPanel.h"
+#include "src/ui/GamePrestartScreen.h"
+#include "src/ui/LifePanel.h"
+
+namespace vellmoor::ui {
+
+namespace {
+
+struct UIManagerState final {
+    UIManager::IStartPauseScreen* StartPause = nullptr;
+    UIManager::IAddTimeScreen* AddTime = nullptr;
+    UIManager::IBombScreen* Bomb = nullptr;
+    UIManager::ILifeRefillScreen* LifeRefill = nullptr;
+    UIManager::IFinishScreen* Finish = nullptr;
+    RateGameScreen* RateGame = nullptr;
+    PreloaderScreen* Preloader = nullptr;
+    engine::GameObject* TimerTextPanel = nullptr;
+    game::ItemsContainer* ItemsPreview = nullptr;
+    LifePanel* Lives = nullptr;
+    CoinsPanel* Coins = nullptr;
+    engine::Component* GameCamera = nullptr;
+    engine::Component* GameUICanvas = nullptr;
+};
+
+UIManagerState& state() { return engine::World::Current().Static<UIManagerState>(); }
+
+template <class T>
+T* screenOrLog(T* screen, const char* entryPoint) {
+    if (screen == nullptr) engine::Log::Error("[UIManager] {}: no screen registered", entryPoint);
+    return screen;
+}
+
+// The panel calls of the entry points; a panel not (yet) in the layout is skipped.
+void showPanel(ResourcePanel* panel, bool enableBtns) {
+    if (panel == nullptr) return;
+    panel->Show();
+    panel->EnableBtns(enableBtns);
+}
+
+void hidePanel(ResourcePanel* panel, bool forceHide, bool enableBtns) {
+    if (panel == nullptr) return;
+    panel->Hide(forceHide);
+    panel->EnableBtns(enableBtns);
+}
+
+void setGameViewEnabled(bool enabled) {
+    if (auto* camera = state().GameCamera) camera->SetEnabled(enabled);
+    if (auto* canvas = state().GameUICanvas) canvas->SetEnabled(enabled);
+}
+
+}  // namespace
+
+void UIManager::RegisterStartPauseScreen(IStartPauseScreen* screen) { state().StartPause = screen; }
+void UIManager::RegisterAddTimeScreen(IAddTimeScreen* screen) { state().AddTime = screen; }
+void UIManager::RegisterBombScreen(IBombScreen* screen) { state().Bomb = screen; }
+void UIManager::RegisterLifeRefillScreen(ILifeRefillScreen* screen) { state().LifeRefill = screen; }
+void UIManager::RegisterFinishScreen(IFinishScreen* screen) { state().Finish = screen; }
+void UIManager::RegisterRateGameScreen(RateGameScreen* screen) { state().RateGame = screen; }
+void UIManager::RegisterPreloaderScreen(PreloaderScreen* screen) { state().Preloader = screen; }
+void UIManager::RegisterTimerTextPanel(engine::GameObject* panel) { state().TimerTextPanel = panel; }
+void UIManager::RegisterItemsPreviewContainer(game::ItemsContainer* container) { state().ItemsPreview = container; }
+void UIManager::RegisterLifePanel(LifePanel* panel) { state().Lives = panel; }
+void UIManager::RegisterCoinsPanel(CoinsPanel* panel) { state().Coins = panel; }
+void UIManager::RegisterGameCamera(engine::Component* camera) { state().GameCamera = camera; }
+void UIManager::RegisterGameUICanvas(engine::Component* canvas) { state().GameUICanvas = canvas; }
+
+void UIManager::StartPauseScreenShow(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick) {
+    auto* screen = screenOrLog(state().StartPause, "StartPauseScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Lives, true);
+    showPanel(state().Coins, true);
+    screen->ShowWithHooks(
+        type, [] { setGameViewEnabled(false); }, std::move(onBtnClick),
+        [] {
+            setGameViewEnabled(true);
+            hidePanel(state().Lives, true, true);
+            hidePanel(state().Coins, true, true);
+        });
+}
+
+bool UIManager::IsStartPauseScreenShownAs(StartPauseScreenType type) {
+    const auto* s = state().StartPause;
+    return s != nullptr && s->IsShownAs(type);
+}
+
+void UIManager::HideStartPauseScreenWithRestartBtn() {
+    if (auto* s = screenOrLog(state().StartPause, "HideStartPauseScreenWithRestartBtn")) s->HideWithRestartBtn();
+}
+
+void UIManager::FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
+                                 std::function<void()> onStartHideCallback) {
+    BackCurtainAnimation::Show(nullptr);
+    auto* screen = screenOrLog(state().Finish, "FinishScreenShow");
+    if (screen == nullptr) return;
+    screen->Show(
+        [] {
+            showPanel(state().Lives, true);
+            showPanel(state().Coins, true);
+        },
+        std::move(btnClickCallback),
+        [onStartHideCallback = std::move(onStartHideCallback)] {
+            if (onStartHideCallback) onStartHideCallback();
+        });
+}
+
+void UIManager::AddTimeScreenShow(std::function<void(AddTimeBtnTypes)> onBtnClick) {
+    auto* screen = screenOrLog(state().AddTime, "AddTimeScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Lives, false);
+    screen->Show(std::move(onBtnClick));
+}
+
+void UIManager::AddTimeScreenHide() {
+    auto* screen = screenOrLog(state().AddTime, "AddTimeScreenHide");
+    if (screen == nullptr) return;
+    screen->Hide();
+    if (auto* lives = state().Lives) lives->Hide(false);
+}
+
+void UIManager::BombScreenShow(std::function<void(BombBtnTypes)> onBtnClick) {
+    auto* screen = screenOrLog(state().Bomb, "BombScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Lives, false);
+    screen->Show(std::move(onBtnClick));
+}
+
+void UIManager::BombScreenHide() {
+    auto* screen = screenOrLog(state().Bomb, "BombScreenHide");
+    if (screen == nullptr) return;
+    hidePanel(state().Lives, false, true);
+    screen->Hide();
+}
+
+void UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
+                                     std::function<void(LifeRefillScreenStates)> onStateCallback,
+                                     std::function<void()> hideCallback, bool showByHint) {
+    auto* screen = screenOrLog(state().LifeRefill, "LifeRefillScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Lives, false);
+    showPanel(state().Coins, true);
+    screen->Show(
+        panelType, std::move(onStateCallback),
+        [hideCallback = std::move(hideCallback)] {
+            hidePanel(state().Coins, false, true);
+            if (auto* lives = state().Lives) {
+                lives->EnableBtns(true);
+                lives->Hide(false);
+            }
+            if (hideCallback) hideCallback();
+        },
+        showByHint);
+}
+
+bool UIManager::IsFinishScreenActive() {
+    const auto* s = state().Finish;
+    return s != nullptr && s->IsActive();
+}
+
+void UIManager::CheckTimerVisibility() {
+    if (auto* panel = state().TimerTextPanel) panel->SetActive(!GlobalGameData::IsInfiniteTimeMode());
+}
+
+game::ItemsContainer* UIManager::ItemsPreviewContainer() { return state().ItemsPreview; }
+RateGameScreen* UIManager::GetRateGameScreen() { return state().RateGame; }
+PreloaderScreen* UIManager::GetPreloaderScreen() { return state().Preloader; }
+LifePanel* UIManager::GetLifePanel() { return state().Lives; }
+CoinsPanel* UIManager::GetCoinsPanel() { return state().Coins; }
+
+void UIManager::HideGamePrestartScreen(std::function<void()> complete) {
+    if (auto* prestart = GamePrestartScreen::Instance()) {
+        prestart->Hide(std::move(complete));
+    } else if (complete) {
+        complete();
+    }
+}
+
+void UIManager::GamePrestartScreenSetProgress(float val) {
+    if (auto* prestart = GamePrestartScreen::Instance()) prestart->SetProgressValue(val);
+}
+
+}  // namespace vellmoor::ui

@@ -1,0 +1,124 @@
+// The one door through which game code opens screens and reaches HUD elements.
+//
+// Screens and HUD elements register themselves here when they are created (and unregister
+// when destroyed); an entry point forwards to the registered screen and, around it, shows or
+// hides the lives and coins panels by reference count and enables or disables their buttons.
+// With no screen registered an entry point logs an error and reports nothing: it never stands
+// in for a screen, so a missing screen shows up as a stalled flow instead of a fake success.
+// State is class-wide (a slot of the current World), so every test starts empty.
+#pragma once
+
+#include "src/ui/ScreenButtons.h"
+
+#include <functional>
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
+namespace vellmoor::game {
+class ItemsContainer;
+}
+
+namespace vellmoor::ui {
+
+class CoinsPanel;
+class GamePrestartScreen;
+class LifePanel;
+class PreloaderScreen;
+class RateGameScreen;
+
+class UIManager final {
+public:
+    class IStartPauseScreen {
+    public:
+        virtual ~IStartPauseScreen() = default;
+        virtual void Show(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick) = 0;
+        /// As Show, with onShowDone run once the screen is fully shown and onHideStart when it
+        /// starts to close; a screen without those moments (a test's) runs neither.
+        virtual void ShowWithHooks(StartPauseScreenType type, std::function<void()> /*onShowDone*/,
+                                   std::function<void(StartPauseBtnTypes)> onBtnClick,
+                                   std::function<void()> /*onHideStart*/) {
+            Show(type, std::move(onBtnClick));
+        }
+        /// Whether the screen is open and was opened as type.
+        virtual bool IsShownAs(StartPauseScreenType type) const = 0;
+        /// Closes the screen as its restart button would.
+        virtual void HideWithRestartBtn() {}
+    };
+    class IAddTimeScreen {
+    public:
+        virtual ~IAddTimeScreen() = default;
+        virtual void Show(std::function<void(AddTimeBtnTypes)> onBtnClick) = 0;
+        virtual void Hide() = 0;
+    };
+    class IBombScreen {
+    public:
+        virtual ~IBombScreen() = default;
+        virtual void Show(std::function<void(BombBtnTypes)> onBtnClick) = 0;
+        virtual void Hide() = 0;
+    };
+    class ILifeRefillScreen {
+    public:
+        virtual ~ILifeRefillScreen() = default;
+        virtual void Show(LifeRefillScreenPanelTypes panelType, std::function<void(LifeRefillScreenStates)> onState,
+                          std::function<void()> hideCallback, bool showByHint) = 0;
+    };
+    class IFinishScreen {
+    public:
+        virtual ~IFinishScreen() = default;
+        virtual bool IsActive() const = 0;
+        /// Opens the screen; onShow once shown, onBtnClicked with the credited reward after it
+        /// has closed, onStartHide when it starts to close.
+        virtual void Show(std::function<void()> onShow, std::function<void(FinishBtnTypes)> onBtnClicked,
+                          std::function<void()> onStartHide) = 0;
+    };
+
+    // --- registration (screens and HUD elements; nullptr unregisters) -----------------------
+    static void RegisterStartPauseScreen(IStartPauseScreen* screen);
+    static void RegisterAddTimeScreen(IAddTimeScreen* screen);
+    static void RegisterBombScreen(IBombScreen* screen);
+    static void RegisterLifeRefillScreen(ILifeRefillScreen* screen);
+    static void RegisterFinishScreen(IFinishScreen* screen);
+    static void RegisterRateGameScreen(RateGameScreen* screen);
+    static void RegisterPreloaderScreen(PreloaderScreen* screen);
+    /// The object shown while the level has a countdown.
+    static void RegisterTimerTextPanel(engine::GameObject* panel);
+    static void RegisterItemsPreviewContainer(game::ItemsContainer* container);
+    static void RegisterLifePanel(LifePanel* panel);
+    static void RegisterCoinsPanel(CoinsPanel* panel);
+    /// The camera of the hidden-object scene and the in-game HUD canvas, switched off while the
+    /// start/pause screen is fully shown.
+    static void RegisterGameCamera(engine::Component* camera);
+    static void RegisterGameUICanvas(engine::Component* canvas);
+
+    // --- entry points ----------------------------------------------------------------------
+    static void StartPauseScreenShow(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick);
+    static bool IsStartPauseScreenShownAs(StartPauseScreenType type);
+    static void HideStartPauseScreenWithRestartBtn();
+    static void FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
+                                 std::function<void()> onStartHideCallback);
+    static void AddTimeScreenShow(std::function<void(AddTimeBtnTypes)> onBtnClick);
+    static void AddTimeScreenHide();
+    static void BombScreenShow(std::function<void(BombBtnTypes)> onBtnClick);
+    static void BombScreenHide();
+    static void LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
+                                     std::function<void(LifeRefillScreenStates)> onStateCallback,
+                                     std::function<void()> hideCallback, bool showByHint);
+    static bool IsFinishScreenActive();
+    /// Shows the timer panel exactly when the current level has a countdown.
+    static void CheckTimerVisibility();
+    /// The search list panel, or nullptr while none is registered.
+    static game::ItemsContainer* ItemsPreviewContainer();
+    static RateGameScreen* GetRateGameScreen();
+    static PreloaderScreen* GetPreloaderScreen();
+    static LifePanel* GetLifePanel();
+    static CoinsPanel* GetCoinsPanel();
+    /// Hides the pre-start screen with complete, or calls complete at once when it is gone.
+    static void HideGamePrestartScreen(std::function<void()> complete);
+    /// Sets the pre-start progress bar (0..1); nothing once the screen is gone.
+    static void GamePrestartScreenSetProgress(float val);
+};
+
+}  // namespace vellmoor::ui

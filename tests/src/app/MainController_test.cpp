@@ -1,0 +1,232 @@
+#include "src/app/MainController.h"
+
+#include "engine/core/World.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/ui/Button.h"
+#include "src/state/GlobalGameData.h"
+#include "src/ui/ScreensLayout.h"
+#include "src/ui/StartPauseScreen.h"
+#include "src/ui/UIManager.h"
+#include "tests/src/support/LogCapture.h"
+#include "tests/src/support/StateTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vellmoor {
+namespace {
+
+using game::FinishResults;
+
+// A level play that sets up at once and finishes when the test says.
+class ScriptedLevelPlay final : public MainController::ILevelPlay {
+public:
+    std::vector<bool> Inits;  // needRestore of every Init
+    int Starts = 0;
+    std::function<void(FinishResults)> Finish;
+
+    void UnloadUnUsed(std::function<void()> done) override { done(); }
+    void Init(bool needRestore, std::function<void(bool)> done) override {
+        Inits.push_back(needRestore);
+        done(true);
+    }
+    void StartGame(std::function<void(FinishResults)> finish) override {
+        ++Starts;
+        Finish = std::move(finish);
+    }
+};
+
+class ScriptedLifeLose final : public ILifeLoseOnFailManager {
+public:
+    std::vector<LifeLoseOnFailManagerRequestTypes> Requests;
+    LifeLoseOnFailManagerResultTypes Answer = LifeLoseOnFailManagerResultTypes::RestartLevel;
+    void StartLifeLose(LifeLoseOnFailManagerRequestTypes reqType,
+                       std::function<void(LifeLoseOnFailManagerResultTypes)> complete) override {
+        Requests.push_back(reqType);
+        complete(Answer);
+    }
+};
+
+class ScriptedFinishScreen final : public ui::UIManager::IFinishScreen {
+public:
+    int Shows = 0;
+    bool IsActive() const override { return false; }
+    void Show(std::function<void()>, std::function<void(ui::FinishBtnTypes)> onBtn, std::function<void()>) override {
+        ++Shows;
+        onBtn(ui::FinishBtnTypes::NoThanks);
+    }
+};
+
+class MainControllerTest : public ::testing::Test {
+protected:
+    MainControllerTest() { ui::UIManager::RegisterFinishScreen(&mFinish); }
+
+    void launch() {
+        engine::World& world = mWorld.World();
+        mWorld.CaptureEvents();
+        {
+            engine::ConstructionBatch batch(world);
+            ui::ScreensLayout::BuildMainCanvas(world);
+            mController = &world.CreateObject("MainController").AddComponent<MainController>();
+            mController->gamePlayController = &mLevel;
+            mController->SetupDI(&mLifeLose);
+        }
+    }
+    void seconds(double s) { mWorld.Step(static_cast<int>(s / test::StateTestWorld::FRAME + 0.5)); }
+    // Plays the round now running to its result, then lets the loop move on.
+    void finish(FinishResults result) {
+        ASSERT_TRUE(mLevel.Finish) << "no level is being played";
+        std::exchange(mLevel.Finish, nullptr)(result);
+        seconds(2.0);
+    }
+    bool startScreenShown() { return ui::StartPauseScreen::IsShowing(); }
+    bool playable() { return ui::StartPauseScreen::Instance()->startContinueBtn->Interactable(); }
+    // Waits for the start screen to become usable and presses Play.
+    void pressPlay() {
+        for (int i = 0; i < 300 && !(startScreenShown() && playable()); ++i) mWorld.Step();
+        ASSERT_TRUE(startScreenShown());
+        ui::StartPauseScreen::Instance()->startContinueBtn->OnClickEvent.Invoke();
+        seconds(1.5);
+    }
+    int count(const std::string& event) {
+        const auto texts = mWorld.EventTexts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), event));
+    }
+
+    test::StateTestWorld mWorld;
+    ScriptedLevelPlay mLevel;
+    ScriptedLifeLose mLifeLose;
+    ScriptedFinishScreen mFinish;
+    MainController* mController = nullptr;
+};
+
+TEST_F(MainControllerTest, AFirstStartPlaysLevelOneWithoutTheStartScreen) {
+    test::LogCapture log;
+    launch();
+    seconds(1.0);
+    EXPECT_EQ(mLevel.Starts, 0) << "the pre-start progress runs for a second first";
+    seconds(0.5);
+    EXPECT_EQ(mLevel.Inits, std::vector<bool>{false});
+    EXPECT_EQ(mLevel.Starts, 1);
+    EXPECT_FALSE(startScreenShown());
+    EXPECT_EQ(GlobalGameData::Level(), 1);
+    EXPECT_EQ(mWorld.Prefs().GetInt(MainController::SAVEDATA_GAMEPLAY_SHOWED, 0), 1);
+    EXPECT_EQ(count("game_start_level"), 1);
+    EXPECT_EQ(count("level_start"), 1);
+    EXPECT_EQ(count("game_started"), 1);
+    EXPECT_EQ(log.CountStartingWith("new Session!!! SessionCounts:"), 1) << "the process start is a session";
+}
+
+TEST_F(MainControllerTest, ALevelInProgressIsResumedBehindTheStartScreen) {
+    mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_GAME_STATE, static_cast<int>(GameStates::InGame));
+    mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_LEVEL, 1);
+    launch();
+    pressPlay();
+    EXPECT_EQ(mLevel.Inits, std::vector<bool>{true});
+    EXPECT_EQ(count("game_start_level"), 0);
+    EXPECT_EQ(count("level_start"), 1);
+}
+
+TEST_F(MainControllerTest, RestartsFailuresAndSkipsFollowTheirBranches) {
+    launch();
+    seconds(1.5);
+    // A restart from the pause screen: no life-loss flow, same level, no start screen.
+    finish(FinishResults::RestartByPause);
+    EXPECT_TRUE(mLifeLose.Requests.empty());
+    EXPECT_FALSE(startScreenShown());
+    EXPECT_EQ(mLevel.Starts, 2);
+    EXPECT_EQ(GlobalGameData::Level(), 1);
+    EXPECT_EQ(count("game_fail_level"), 1);
+
+    // A time-out not rescued, and the player goes back: the start screen of the same level.
+    mLifeLose.Answer = LifeLoseOnFailManagerResultTypes::BackToStartScreen;
+    finish(FinishResults::RestartByTime);
+    EXPECT_EQ(mLifeLose.Requests, std::vector{LifeLoseOnFailManagerRequestTypes::AddTime});
+    EXPECT_EQ(mLevel.Starts, 2);
+    pressPlay();
+    EXPECT_EQ(mLevel.Starts, 3);
+    EXPECT_EQ(GlobalGameData::Level(), 1);
+
+    // Next: neither the finish screen nor the start screen.
+    finish(FinishResults::Next);
+    EXPECT_EQ(mFinish.Shows, 0);
+    EXPECT_FALSE(startScreenShown());
+    EXPECT_EQ(GlobalGameData::Level(), 2);
+    EXPECT_EQ(mLevel.Starts, 4);
+
+    // Results the level play handles itself: the next round at once, same level.
+    finish(FinishResults::FailTime);
+    EXPECT_EQ(mLevel.Starts, 5);
+    EXPECT_EQ(GlobalGameData::Level(), 2);
+}
+
+TEST_F(MainControllerTest, AWinPaysThroughTheFinishScreenAndOpensTheStartScreenOfTheNextLevel) {
+    launch();
+    seconds(1.5);
+    finish(FinishResults::Success);
+    EXPECT_EQ(mFinish.Shows, 1);
+    EXPECT_EQ(GlobalGameData::Level(), 2);
+    EXPECT_EQ(mWorld.Prefs().GetInt(GlobalGameData::SAVEDATA_LEVEL, 0), 2) << "saved before the finish screen";
+    EXPECT_TRUE(startScreenShown());
+    EXPECT_EQ(count("game_complete_level"), 1);
+}
+
+TEST_F(MainControllerTest, TheRatePromptComesOncePerSession) {
+    test::LogCapture log;
+    launch();
+    seconds(1.5);
+    const int rateLevel = GlobalGameData::RatePopupShowLevel();
+    ASSERT_GT(rateLevel, 1);
+    auto prompts = [&log] { return log.CountStartingWith("[MainController] rate prompt requested"); };
+    for (int level = 1; level < rateLevel + 4; ++level) {
+        finish(FinishResults::Success);
+        EXPECT_EQ(prompts(), level >= rateLevel ? 1 : 0) << "after winning level " << level;
+        pressPlay();
+    }
+    // Thirty minutes away make a new session, which may prompt once more (after four wins).
+    mWorld.World().SetApplicationFocus(false);
+    mWorld.Clock().Advance(engine::TimeSpan::FromMinutes(31));
+    mWorld.World().SetApplicationFocus(true);
+    EXPECT_EQ(mController->WinCntForRateGameShow(), 0);
+    for (int i = 0; i < 4; ++i) {
+        finish(FinishResults::Success);
+        pressPlay();
+    }
+    EXPECT_EQ(prompts(), 2);
+}
+
+TEST_F(MainControllerTest, FourWinsPromptWhenTheConfiguredLevelIsNotReached) {
+    test::LogCapture log;
+    mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_GAME_STATE, static_cast<int>(GameStates::Other));
+    mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_LEVEL, 20);
+    launch();
+    pressPlay();
+    for (int i = 1; i <= 4; ++i) {
+        finish(FinishResults::Success);
+        EXPECT_EQ(log.CountStartingWith("[MainController] rate prompt requested"), i == 4 ? 1 : 0) << "win " << i;
+        pressPlay();
+    }
+}
+
+TEST_F(MainControllerTest, AShortAbsenceIsTheSameSession) {
+    launch();
+    seconds(1.5);
+    const int sessions = GlobalGameData::SessionsCount();
+    mWorld.World().SetApplicationFocus(false);
+    EXPECT_EQ(count("session"), 0) << "sent at the next dispatch";
+    mWorld.Step();
+    EXPECT_EQ(count("session"), 1);
+    mWorld.Clock().Advance(engine::TimeSpan::FromMinutes(10));
+    mWorld.World().SetApplicationFocus(true);
+    EXPECT_EQ(GlobalGameData::SessionsCount(), sessions);
+    mWorld.World().SetApplicationFocus(false);
+    mWorld.Clock().Advance(engine::TimeSpan::FromMinutes(30));
+    mWorld.World().SetApplicationFocus(true);
+    EXPECT_EQ(GlobalGameData::SessionsCount(), sessions + 1);
+}
+
+}  // namespace
+}  // namespace vellmoor
