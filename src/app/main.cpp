@@ -16,6 +16,7 @@
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
 #include "src/app/demo/DemoApp.h"
+#include "src/gameplay/GameplaySim.h"
 
 #include <CLI/CLI.hpp>
 
@@ -67,6 +68,7 @@ private:
 
 void registerApplication(engine::SimRegistry& registry) {
     vellmoor::demo::DemoApp::Register(registry);
+    vellmoor::game::GameplaySim::Register(registry);
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);

@@ -60,15 +60,15 @@ float HOGameCam::CurZoom() const {
     return mCam != nullptr ? mCameraDefSize / mCam->OrthographicSize() : 1.0f;
 }
 
-float HOGameCam::minX(float s) const {
-    const float h = mCameraCenterX - mCameraCenterX / (mCameraFullViewSize / s);
-    return mCameraCenterX - h;
+// Half the horizontal range. A scene narrower than the view would give a negative range, and
+// the clamps would then push the view off-centre; it stays centred instead.
+float HOGameCam::halfRangeX(float s) const {
+    return std::max(0.0f, mCameraCenterX - mCameraCenterX / (mCameraFullViewSize / s));
 }
 
-float HOGameCam::maxX(float s) const {
-    const float h = mCameraCenterX - mCameraCenterX / (mCameraFullViewSize / s);
-    return mCameraCenterX + h;
-}
+float HOGameCam::minX(float s) const { return mCameraCenterX - halfRangeX(s); }
+
+float HOGameCam::maxX(float s) const { return mCameraCenterX + halfRangeX(s); }
 
 float HOGameCam::minY(float s) const {
     const float f = 1.0f - s / mCameraDefSize;

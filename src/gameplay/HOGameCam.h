@@ -59,6 +59,7 @@ private:
     void apply();
     void animateTo(float dur, bool quartic);
     void finishZoomOut();
+    float halfRangeX(float size) const;
     float minX(float size) const;
     float maxX(float size) const;
     float minY(float size) const;

@@ -95,12 +95,12 @@ std::vector<engine::Vec2> polygon(const json& object) {
 // Pictures are shared between objects that name the same entry.
 class Pictures final {
 public:
-    explicit Pictures(const engine::Bundle& bundle) : mBundle(bundle) {}
+    explicit Pictures(const SceneTemplateReader::PictureSource& source) : mSource(source) {}
 
     std::shared_ptr<const engine::Sprite> Get(const std::string& entry) {
         auto it = mSprites.find(entry);
         if (it != mSprites.end()) return it->second;
-        auto bytes = mBundle.LoadBytes(entry);
+        auto bytes = mSource(entry);
         if (!bytes) throw BadScene("missing picture " + entry);
         if (!engine::Texture::ReadPngSize(*bytes)) throw BadScene("not a PNG picture: " + entry);
         auto texture = engine::Texture::FromEncoded(entry, std::move(*bytes));
@@ -110,7 +110,7 @@ public:
     }
 
 private:
-    const engine::Bundle& mBundle;
+    const SceneTemplateReader::PictureSource& mSource;
     std::map<std::string, std::shared_ptr<const engine::Sprite>> mSprites;
 };
 
@@ -144,7 +144,7 @@ const json& list(const json& scene, const char* key) {
     return *it;
 }
 
-engine::ObjectTemplate readScene(const json& scene, const engine::Bundle& bundle) {
+engine::ObjectTemplate readScene(const json& scene, const SceneTemplateReader::PictureSource& source) {
     if (!scene.is_object()) throw BadScene("scene.json is not an object");
     const json& format = field(scene, "Format");
     if (!format.is_number_integer() || format.get<long long>() != SceneTemplateReader::FORMAT) {
@@ -152,7 +152,7 @@ engine::ObjectTemplate readScene(const json& scene, const engine::Bundle& bundle
     }
     const int width = static_cast<int>(numberField(scene, "SceneWidth", 512, 1, SceneTemplateReader::MAX_SCENE_SIDE));
     const int height = static_cast<int>(numberField(scene, "SceneHeight", 512, 1, SceneTemplateReader::MAX_SCENE_SIDE));
-    Pictures pictures(bundle);
+    Pictures pictures(source);
 
     engine::ObjectTemplate root;
     root.Name = stringField(scene, "Name");
@@ -219,13 +219,19 @@ std::optional<engine::ObjectTemplate> SceneTemplateReader::Read(const engine::Bu
         error = "no readable scene.json";
         return std::nullopt;
     }
-    const json scene = json::parse(*text, nullptr, false);
+    return ReadText(*text, [&bundle](const std::string& entry) { return bundle.LoadBytes(entry); }, error);
+}
+
+std::optional<engine::ObjectTemplate> SceneTemplateReader::ReadText(std::string_view sceneJson,
+                                                                    const PictureSource& pictures,
+                                                                    std::string& error) {
+    const json scene = json::parse(sceneJson, nullptr, false);
     if (scene.is_discarded()) {
         error = "scene.json is not JSON";
         return std::nullopt;
     }
     try {
-        return readScene(scene, bundle);
+        return readScene(scene, pictures);
     } catch (const BadScene& e) {
         error = e.what();
     } catch (const json::exception& e) {

@@ -11,9 +11,12 @@
 
 #include "engine/core/ObjectTemplate.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Bundle;
@@ -30,8 +33,14 @@ public:
     /// The name of the scene's own camera object (replaced by the game's camera at set-up).
     static constexpr std::string_view CAMERA_OBJECT = "SceneCamera";
 
+    /// The encoded bytes of a picture by its entry name, or nothing when it is missing.
+    using PictureSource = std::function<std::optional<std::vector<std::uint8_t>>(const std::string& entry)>;
+
     /// The template of the bundle's scene, or nothing with the reason in error.
     static std::optional<engine::ObjectTemplate> Read(const engine::Bundle& bundle, std::string& error);
+    /// The template of a scene.json text whose pictures come from pictures.
+    static std::optional<engine::ObjectTemplate> ReadText(std::string_view sceneJson, const PictureSource& pictures,
+                                                          std::string& error);
 };
 
 }  // namespace vellmoor::game

@@ -7,6 +7,9 @@
 #include "src/gameplay/ItemsContainer.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/UIManager.h"
+#include "engine/core/World.h"
+#include "src/gameplay/ComboIndicator.h"
+#include "tests/src/support/FakeScreens.h"
 #include "tests/src/support/GameplayWorld.h"
 #include "tests/src/support/LogCapture.h"
 
@@ -27,7 +30,17 @@ protected:
         return out;
     }
 
+    HOGameHiddenItem* itemAtIndex(int index) {
+        for (auto* item : mWorld.Scene().ActiveItemsInSearch()) {
+            if (item->SearchIndx() == index) return item;
+        }
+        return nullptr;
+    }
+    // A point of the backdrop that no item covers.
+    void tapBackdrop() { mWorld.TapScene({900.0f, 700.0f}); }
+
     GameplayWorld mWorld;
+    test::FakeScreens mScreens;
 };
 
 TEST_F(LevelPlayTest, FindingEveryItemWinsWithComboPoints) {
@@ -44,6 +57,196 @@ TEST_F(LevelPlayTest, FindingEveryItemWinsWithComboPoints) {
     EXPECT_EQ(GlobalGameData::StarsScore(), 5 + 10 + 15 + 20 + 25);
     EXPECT_TRUE(mWorld.Scene().ActiveItemsInSearch().empty());
     EXPECT_FALSE(HOGameSceneManager::CanInput());
+}
+
+TEST_F(LevelPlayTest, FirstWrongTapIsFreeAndLaterOnesCostThePenalty) {
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(mWorld.StartLevel());
+    GlobalGameData::SetMissClickTimePenalty(5);
+    GlobalGameData::SetTimer(12);
+    std::vector<int> timers;
+    for (int i = 0; i < 4; ++i) {
+        tapBackdrop();
+        timers.push_back(GlobalGameData::Timer());
+    }
+    EXPECT_EQ(timers, (std::vector<int>{12, 7, 2, 0}));
+    EXPECT_EQ(mScreens.AddTimeShows, 1);
+    EXPECT_FALSE(HOGameSceneManager::CanInput());
+    EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::Other);
+    mScreens.PressAddTime(ui::AddTimeBtnTypes::CloseBtn);
+    EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByTime)});
+}
+
+TEST_F(LevelPlayTest, TheTimerRunsDownToATimeOutAndStandsStillWhilePaused) {
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.Seconds(10.05);
+    EXPECT_EQ(GlobalGameData::Timer(), 50);
+    mWorld.Controller().onPauseClick(true);
+    EXPECT_EQ(mScreens.PauseType, ui::StartPauseScreenType::Pause);
+    mWorld.Seconds(20.0);
+    EXPECT_EQ(GlobalGameData::Timer(), 50);
+    mScreens.PressPause(ui::StartPauseBtnTypes::Play);
+    mWorld.Seconds(51.0);
+    EXPECT_EQ(GlobalGameData::Timer(), 0);
+    EXPECT_EQ(mScreens.AddTimeShows, 1);
+    EXPECT_NEAR(mWorld.Controller().SecsInGame(), 60.0f, 1.0f);
+}
+
+TEST_F(LevelPlayTest, RestartFromPauseEndsTheLevel) {
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.Controller().onPauseClick(true);
+    mScreens.PressPause(ui::StartPauseBtnTypes::Restart);
+    EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByPause)});
+}
+
+TEST_F(LevelPlayTest, AWrongTapBreaksTheComboAndCombosDecayWithoutFinds) {
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(mWorld.StartLevel());
+    auto names = searchNames();
+    mWorld.TapItem(names[0]);
+    mWorld.TapItem(names[1]);
+    EXPECT_EQ(GlobalGameData::StarsScore(), 15);
+    tapBackdrop();
+    mWorld.TapItem(names[2]);
+    EXPECT_EQ(GlobalGameData::StarsScore(), 20);
+    EXPECT_EQ(mWorld.Combo().GetCurrentMultiplier(), 2);
+    mWorld.Seconds(5.5);
+    EXPECT_EQ(mWorld.Combo().GetCurrentMultiplier(), 1);
+    mWorld.TapItem(names[3]);
+    EXPECT_EQ(GlobalGameData::StarsScore(), 25);
+}
+
+TEST_F(LevelPlayTest, AFoundItemLeavesTheSceneAfterItsAnimationAndItsSlotCloses) {
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(mWorld.StartLevel());
+    const auto name = searchNames()[0];
+    auto* slot = mWorld.Panel().GetItemPreview(name);
+    ASSERT_NE(slot, nullptr);
+    mWorld.TapItem(name);
+    EXPECT_EQ(mWorld.Scene().ActiveItemsInSearch().size(), 5u);  // still in its found animation
+    EXPECT_EQ(mWorld.Scene().ActiveItemsCnt(), 4);
+    mWorld.Seconds(0.6);
+    EXPECT_EQ(mWorld.Scene().ActiveItemsInSearch().size(), 4u);
+    EXPECT_EQ(slot->Status(), "found");
+}
+
+TEST_F(LevelPlayTest, ASceneThatCannotLoadIsReportedAfterThreeRounds) {
+    test::LogCapture log;
+    GlobalGameData::SetLevel(6);
+    EXPECT_FALSE(mWorld.StartLevel());
+    EXPECT_EQ(log.CountStartingWith("!!![LoadBundleResult]crimescenes/missingroom : success:False"), 3);
+    EXPECT_TRUE(log.Has("Error loading asset bundle: crimescenes/missingroom"));
+    EXPECT_TRUE(log.Has("[FAIL LOADING CRIMESCENE]crimescenes/missingroom"));
+    EXPECT_TRUE(std::filesystem::is_directory(mWorld.DataFolder() / "vellmoor_corvand_dlc" / "bundles"));
+}
+
+TEST_F(LevelPlayTest, ASceneNameThatIsNotPlainNeverReachesAPath) {
+    test::LogCapture log;
+    GlobalGameData::SetLevel(5);
+    EXPECT_FALSE(mWorld.StartLevel());
+    EXPECT_EQ(log.CountStartingWith("[Bundle"), 0);
+    EXPECT_EQ(log.CountStartingWith("[SourceLoader] refused bundle name"), 1);
+}
+
+TEST_F(LevelPlayTest, TheBombExplodesAfterItsCountdownOfRealTimeWithInputOn) {
+    GlobalGameData::SetLevel(2);
+    ASSERT_TRUE(mWorld.StartLevel());
+    auto& scene = mWorld.Scene();
+    ASSERT_NE(scene.BombItem(), nullptr);
+    EXPECT_NE(scene.BombItem()->SearchIndx(), HOGameSceneManager::NO_BOMB_SEARCH_INDEX);
+    const double total = GlobalGameData::BombSecs();
+    auto* slot = mWorld.Panel().GetItemPreview(scene.BombItem()->ItemName());
+    ASSERT_NE(slot, nullptr);
+    mWorld.Seconds(total / 2);
+    EXPECT_TRUE(slot->IsBomb());
+    EXPECT_NEAR(slot->BombProgressValue(), 0.5, 0.02);
+    mWorld.Controller().onPauseClick(true);
+    mWorld.Seconds(0.1);  // a step already under way still counts
+    const double frozen = scene.CloseWordSec();
+    mWorld.Seconds(total);
+    EXPECT_DOUBLE_EQ(scene.CloseWordSec(), frozen);
+    EXPECT_EQ(mScreens.BombShows, 0);
+    mScreens.PressPause(ui::StartPauseBtnTypes::Play);
+    mWorld.Seconds(total / 2 + 0.2);
+    EXPECT_EQ(mScreens.BombShows, 1);
+    EXPECT_FALSE(slot->IsBomb());
+    mScreens.PressBomb(ui::BombBtnTypes::CloseBtn);
+    EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByBomb)});
+}
+
+TEST_F(LevelPlayTest, FindingTheBombItemDefusesItWhenItLeavesTheScene) {
+    GlobalGameData::SetLevel(2);
+    ASSERT_TRUE(mWorld.StartLevel());
+    auto& scene = mWorld.Scene();
+    mWorld.TapItem(scene.BombItem()->ItemName());
+    EXPECT_NE(scene.BombItem(), nullptr);  // still the bomb during its found animation
+    mWorld.Seconds(0.6);
+    EXPECT_EQ(scene.BombItem(), nullptr);
+    mWorld.Seconds(GlobalGameData::BombSecs());
+    EXPECT_EQ(mScreens.BombShows, 0);
+}
+
+TEST_F(LevelPlayTest, ABombLevelResumesAfterFocusLossAndAKill) {
+    GlobalGameData::SetLevel(2);
+    ASSERT_TRUE(mWorld.StartLevel());
+    std::string bomb = mWorld.Scene().BombItem()->ItemName();
+    std::string found;
+    for (const auto& name : searchNames()) {
+        if (name != bomb) {
+            found = name;
+            break;
+        }
+    }
+    mWorld.TapItem(found);
+    mWorld.Seconds(3.0);
+    const double left = mWorld.Scene().CloseWordSec();
+    const auto atStart = mWorld.Scene().ActiveItemsAtStart().size();
+    mWorld.World().SetApplicationFocus(false);
+    mWorld.Relaunch();
+    mWorld.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+    test::FakeScreens screens;
+    ASSERT_TRUE(mWorld.StartLevel(true));
+    auto& scene = mWorld.Scene();
+    ASSERT_NE(scene.BombItem(), nullptr);
+    EXPECT_EQ(scene.BombItem()->ItemName(), bomb);
+    EXPECT_NEAR(scene.CloseWordSec(), left, 0.06);
+    EXPECT_EQ(scene.ActiveItemsInSearch().size(), 4u);
+    EXPECT_EQ(scene.ActiveItemsAtStart().size(), atStart);
+    EXPECT_EQ(scene.FindItemContainName(found), nullptr);
+    EXPECT_EQ(mWorld.Panel().GetItemPreview(found)->Status(), "found");
+}
+
+TEST_F(LevelPlayTest, WithoutHintsTheHintOpensTheRefillScreenAndRevealsNothing) {
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(mWorld.StartLevel());
+    GlobalGameData::SetBoosterHintCount(0);
+    mWorld.Controller().onHintClick();
+    EXPECT_EQ(mScreens.RefillShows, 1);
+    EXPECT_EQ(mScreens.RefillPanel, ui::LifeRefillScreenPanelTypes::Hints);
+    EXPECT_TRUE(GlobalGameData::Pause());
+    mScreens.CloseRefill();
+    mWorld.Step(2);
+    EXPECT_FALSE(GlobalGameData::Pause());
+    EXPECT_TRUE(HOGameSceneManager::CanInput());
+    EXPECT_EQ(mWorld.Controller().HintUsed(), 0);
+}
+
+TEST_F(LevelPlayTest, AHintShakesTheTutorialTargetInPlaceAndRestoresIt) {
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(mWorld.StartLevel());
+    GlobalGameData::SetBoosterHintCount(2);
+    const auto name = searchNames()[3];
+    auto* item = mWorld.Item(name);
+    const auto before = item->LocalPos();
+    mWorld.Controller().TutorialSetTutorHintItemName(name);
+    mWorld.Controller().onHintClick();
+    EXPECT_EQ(GlobalGameData::BoosterHintCount(), 1);
+    EXPECT_EQ(item->LocalPos().Z, 10.0f);
+    mWorld.Seconds(3.2);
+    EXPECT_EQ(item->LocalPos(), before);
+    EXPECT_EQ(mWorld.Controller().HintUsed(), 1);
 }
 
 }  // namespace

@@ -240,10 +240,10 @@ void GameplayWorld::Step(int frames) {
     }
 }
 
-void GameplayWorld::Compose() {
-    auto& world = *mWorld;
+LevelComposition ComposeLevel(engine::World& world) {
+    LevelComposition out;
     auto& cameraObject = world.CreateObject("HogCamera");
-    mCamera = &cameraObject.AddComponent<engine::Camera>();
+    out.Camera = &cameraObject.AddComponent<engine::Camera>();
     auto& panelObject = world.CreateObject("ItemsContainer");
     std::vector<game::ItemPreviewImage*> slots;
     for (int i = 0; i < 5; ++i) {
@@ -254,13 +254,22 @@ void GameplayWorld::Compose() {
         auto& slider = sliderObject.AddComponent<engine::Slider>();
         slots.push_back(&slot.AddComponent<game::ItemPreviewImage>(&image, &bomb, &slider));
     }
-    mPanel = &panelObject.AddComponent<game::ItemsContainer>(slots);
+    out.Panel = &panelObject.AddComponent<game::ItemsContainer>(slots);
     auto& controllerObject = world.CreateObject("HOGamePlayController");
     game::HOGamePlayController::Parts parts;
-    parts.HogCamera = mCamera;
-    mController = &controllerObject.AddComponent<game::HOGamePlayController>(parts);
-    mCombo = &world.CreateObject("ComboIndicator").AddComponent<game::ComboIndicator>(nullptr, nullptr);
-    mController->Combo().SetupDI(mCombo);
+    parts.HogCamera = out.Camera;
+    out.Controller = &controllerObject.AddComponent<game::HOGamePlayController>(parts);
+    out.Combo = &world.CreateObject("ComboIndicator").AddComponent<game::ComboIndicator>(nullptr, nullptr);
+    out.Controller->Combo().SetupDI(out.Combo);
+    return out;
+}
+
+void GameplayWorld::Compose() {
+    const auto level = ComposeLevel(*mWorld);
+    mCamera = level.Camera;
+    mPanel = level.Panel;
+    mController = level.Controller;
+    mCombo = level.Combo;
 }
 
 bool GameplayWorld::StartLevel(bool needRestore) {

@@ -62,6 +62,16 @@ std::vector<std::uint8_t> MakeZip(const std::vector<std::pair<std::string, std::
 /// The bundle of a scene: scene.json and every picture it names.
 std::vector<std::uint8_t> SceneBundle(const SceneSpec& spec);
 
+/// The level's objects: the scene camera, the search list panel with five slots, the level play
+/// controller and its combo indicator.
+struct LevelComposition final {
+    engine::Camera* Camera = nullptr;
+    game::ItemsContainer* Panel = nullptr;
+    game::HOGamePlayController* Controller = nullptr;
+    game::ComboIndicator* Combo = nullptr;
+};
+LevelComposition ComposeLevel(engine::World& world);
+
 class GameplayWorld final {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;

@@ -1,0 +1,172 @@
+#include "src/gameplay/GameplaySim.h"
+
+#include "engine/backend/headless/SimError.h"
+#include "engine/backend/headless/SimHarness.h"
+#include "engine/backend/headless/SimRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "src/gameplay/HOGameBackground.h"
+#include "src/gameplay/HOGameCam.h"
+#include "src/gameplay/HOGameHiddenItem.h"
+#include "src/gameplay/HOGameSceneManager.h"
+#include "src/gameplay/ItemPreviewImage.h"
+#include "src/gameplay/ItemsContainer.h"
+#include "src/state/GlobalGameData.h"
+#include "src/ui/UIManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <optional>
+
+namespace vellmoor::game {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int BACKDROP_GRID = 24;
+
+HOGameSceneManager& sceneOrFail() {
+    auto* scene = HOGameSceneManager::Instance();
+    if (scene == nullptr || scene->HogCam() == nullptr) throw engine::SimError("no hidden-object scene in play");
+    return *scene;
+}
+
+bool onScreen(engine::Vec2 p) {
+    const auto& screen = engine::Screen::Current();
+    return p.X >= 0 && p.Y >= 0 && p.X < screen.Width() && p.Y < screen.Height();
+}
+
+engine::Vec2 toScreen(const HOGameSceneManager& scene, engine::Vec2 world) {
+    return scene.HogCam()->WorldToScreenPoint({world.X, world.Y, 0.0f}).XY();
+}
+
+// "#K" names list position K; a malformed one is an error, any other text is an item name.
+std::optional<std::size_t> listPosition(const std::string& which) {
+    if (which.empty() || which[0] != '#') return std::nullopt;
+    const std::string digits = which.substr(1);
+    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) {
+            return std::isdigit(c) != 0;
+        })) {
+        throw engine::SimError("tap_item: expected #K with K a list position, got " + which);
+    }
+    return static_cast<std::size_t>(std::stoul(digits));
+}
+
+void tapItem(engine::SimHarness& h, const std::string& which) {
+    auto& scene = sceneOrFail();
+    const auto& items = scene.ActiveItemsInSearch();
+    HOGameHiddenItem* item = nullptr;
+    if (const auto k = listPosition(which)) {
+        if (*k >= items.size()) throw engine::SimError("no item in search at " + which);
+        item = items[*k];
+    } else {
+        item = scene.FindItemContainName(which);
+        if (item == nullptr) throw engine::SimError("item not in search: " + which);
+    }
+    const engine::Vec2 p = toScreen(scene, item->CenteredWorldPos().XY());
+    if (!onScreen(p)) throw engine::SimError("item not on screen: " + item->ItemName());
+    h.Tap(p);
+}
+
+// The first point of a grid over the screen where a press would land on the backdrop.
+std::optional<engine::Vec2> backdropPoint(engine::World& world, const HOGameSceneManager& scene) {
+    const auto* back = scene.Background();
+    if (back == nullptr) return std::nullopt;
+    const auto* backCollider = back->Owner().GetComponent<engine::PolygonCollider2D>();
+    const auto rect = scene.HogCam()->PixelRect();
+    for (int j = 1; j < BACKDROP_GRID; ++j) {
+        for (int i = 1; i < BACKDROP_GRID; ++i) {
+            const engine::Vec2 p{rect.X + rect.Width * i / BACKDROP_GRID, rect.Y + rect.Height * j / BACKDROP_GRID};
+            if (world.GetInput().ColliderAt(p) == backCollider) return p;
+        }
+    }
+    return std::nullopt;
+}
+
+json sceneSection(engine::World&) {
+    auto* scene = HOGameSceneManager::Instance();
+    if (scene == nullptr) return nullptr;
+    const auto row = GlobalGameData::LevelDifficulty();
+    json out{{"name", row ? row->GetSceneName() : std::string()},
+             {"mode", scene->CurModeName()},
+             {"width", static_cast<int>(scene->SceneResolution().X)},
+             {"height", static_cast<int>(scene->SceneResolution().Y)}};
+    auto& inSearch = out["in_search"] = json::array();
+    for (const auto* item : scene->ActiveItemsInSearch()) {
+        inSearch.push_back({{"name", item->ItemName()},
+                            {"search_indx", item->SearchIndx()},
+                            {"found", item->IsFounded()},
+                            {"closed", item->IsClosed()},
+                            {"active", item->Owner().ActiveInHierarchy()}});
+    }
+    auto& atStart = out["at_start"] = json::array();
+    for (const auto* item : scene->ActiveItemsAtStart()) atStart.push_back(item->ItemName());
+    if (scene->CurModeName() == "bomb") {
+        out["bomb"] = {{"item", scene->BombItem() != nullptr ? json(scene->BombItem()->ItemName()) : json(nullptr)},
+                       {"secs_left", scene->CloseWordSec()},
+                       {"total", scene->CloseSecTotalDur()}};
+    }
+    if (const auto* cam = scene->HogCam()) {
+        const auto p = cam->GetTransform().LocalPosition();
+        out["camera"] = {{"ortho_size", cam->OrthographicSize()}, {"x", p.X}, {"y", p.Y}, {"zoom", scene->CameraZoomValue()}};
+    }
+    auto& top = out["top_wrong"] = json::array();
+    for (const auto& e : scene->TopWrongItemsList()) top.push_back({{"name", e.Name}, {"count", e.WrongCounter}});
+    return out;
+}
+
+json searchListSection(engine::World&) {
+    const auto* list = ui::UIManager::ItemsPreviewContainer();
+    if (list == nullptr) return nullptr;
+    json out = json::array();
+    int slot = 0;
+    for (const auto* image : list->Images()) {
+        json entry{{"slot", slot++}, {"name", image->ItemName()}, {"active", image->Owner().ActiveSelf()}};
+        entry["bomb_progress"] = image->IsBomb() ? json(image->BombProgressValue()) : json(nullptr);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+}  // namespace
+
+void GameplaySim::Register(engine::SimRegistry& registry) {
+    using P = engine::SimPhase;
+    registry.AddCommand("tap_item", {P::DuringPlay, 1, 1, false,
+                                     [](const engine::SimArgs& a) { listPosition(a.Text(0)); },
+                                     [](engine::SimHarness& h, const engine::SimArgs& a) -> std::optional<json> {
+                                         tapItem(h, a.Text(0));
+                                         return std::nullopt;
+                                     }});
+    registry.AddCommand("tap_backdrop", {P::DuringPlay, 0, 0, false, nullptr,
+                                         [](engine::SimHarness& h, const engine::SimArgs&) -> std::optional<json> {
+                                             auto& scene = sceneOrFail();
+                                             const auto p = backdropPoint(h.GetWorld(), scene);
+                                             if (!p) throw engine::SimError("no uncovered backdrop on screen");
+                                             h.Tap(*p);
+                                             return std::nullopt;
+                                         }});
+    registry.AddCommand("tap_scene", {P::DuringPlay, 2, 2, false,
+                                      [](const engine::SimArgs& a) {
+                                          a.Number(0);
+                                          a.Number(1);
+                                      },
+                                      [](engine::SimHarness& h, const engine::SimArgs& a) -> std::optional<json> {
+                                          auto& scene = sceneOrFail();
+                                          h.Tap(toScreen(scene, {static_cast<float>(a.Number(0)),
+                                                                 static_cast<float>(a.Number(1))}));
+                                          return std::nullopt;
+                                      }});
+    registry.AddSnapshotSection("scene", sceneSection);
+    registry.AddSnapshotSection("search_list", searchListSection);
+}
+
+}  // namespace vellmoor::game

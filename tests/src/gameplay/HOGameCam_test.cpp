@@ -1,0 +1,116 @@
+#include "src/gameplay/HOGameCam.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "src/gameplay/HOGameSceneManager.h"
+#include "src/state/GlobalGameData.h"
+#include "tests/src/support/FakeScreens.h"
+#include "tests/src/support/GameplayWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace vellmoor::game {
+namespace {
+
+// A scene twice as wide as the screen shows at the default size.
+class CamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::SceneSpec spec = test::DefaultScene();
+        spec.Width = 2048;
+        mWorld.WriteShipped("testroom", test::SceneBundle(spec));
+        GlobalGameData::SetLevel(4);  // no countdown
+        ASSERT_TRUE(mWorld.StartLevel());
+        mCam = HOGameCam::Instance();
+        ASSERT_NE(mCam, nullptr);
+    }
+    engine::Input& input() { return mWorld.World().GetInput(); }
+    engine::Vec3 camPos() { return mWorld.Camera().GetTransform().LocalPosition(); }
+    float size() { return mWorld.Camera().OrthographicSize(); }
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        input().TouchDown(0, from);
+        mWorld.Step();
+        input().TouchMove(0, to);
+        mWorld.Step();
+    }
+    void release(engine::Vec2 at) {
+        input().TouchUp(0, at);
+        mWorld.Step(2);
+    }
+    void pinch(float from, float to) {
+        input().TouchDown(0, {512.0f - from / 2, 384.0f});
+        input().TouchDown(1, {512.0f + from / 2, 384.0f});
+        mWorld.Step();
+        input().TouchMove(0, {512.0f - from / 2 - 1, 384.0f});
+        mWorld.Step();
+        input().TouchMove(0, {512.0f - to / 2, 384.0f});
+        input().TouchMove(1, {512.0f + to / 2, 384.0f});
+        mWorld.Step();
+    }
+
+    test::GameplayWorld mWorld;
+    test::FakeScreens mScreens;
+    HOGameCam* mCam = nullptr;
+};
+
+TEST_F(CamTest, APanStartsBeyondFifteenPixelsAndCoversTheWholeWayOpposite) {
+    const auto start = camPos();
+    drag({500.0f, 400.0f}, {510.0f, 400.0f});
+    EXPECT_EQ(camPos(), start);
+    EXPECT_FALSE(mCam->IsMoving());
+    input().TouchMove(0, {520.0f, 400.0f});
+    mWorld.Step();
+    EXPECT_FLOAT_EQ(camPos().X, start.X - 18.0f);
+    EXPECT_TRUE(mCam->IsMoving());
+    release({520.0f, 400.0f});
+    // At the default size the view cannot move vertically.
+    drag({500.0f, 300.0f}, {500.0f, 400.0f});
+    EXPECT_FLOAT_EQ(camPos().Y, start.Y);
+    release({500.0f, 400.0f});
+}
+
+TEST_F(CamTest, APinchZoomsByPointSevenPerPixelDownToHalfTheDefaultSize) {
+    const float def = size();
+    pinch(100.0f, 200.0f);
+    EXPECT_FLOAT_EQ(size(), def - 70.0f);
+    EXPECT_TRUE(mCam->NowInZoom());
+    EXPECT_NEAR(mCam->CurZoom(), def / size(), 1e-4);
+    pinch(200.0f, 2000.0f);
+    EXPECT_FLOAT_EQ(size(), def * 0.5f);
+    EXPECT_FLOAT_EQ(mCam->CurZoom(), 2.0f);
+}
+
+TEST_F(CamTest, ZoomOutReturnsToTheDefaultSizeAndCallsBackOnce) {
+    const float def = size();
+    pinch(100.0f, 300.0f);
+    input().TouchUp(0, {0.0f, 0.0f});
+    input().TouchUp(1, {0.0f, 0.0f});
+    mWorld.Step(2);
+    int calls = 0;
+    mCam->ZoomOut([&calls] { ++calls; });
+    mWorld.Seconds(0.6);
+    EXPECT_FLOAT_EQ(size(), def);
+    EXPECT_EQ(calls, 1);
+    int events = 0;
+    HOGameCam::OnCamPosChangedEvent().Add(this, "count", [&events] { ++events; });
+    mCam->ZoomOut([&calls] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(events, 0);
+    HOGameCam::OnCamPosChangedEvent().RemoveAll(this);
+}
+
+TEST_F(CamTest, NothingMovesWhileInputIsOffAndTheLeftPositionIsTheSmallestX) {
+    HOGameSceneManager::SetCanInput(false);
+    const float def = size();
+    pinch(100.0f, 300.0f);
+    EXPECT_FLOAT_EQ(size(), def);
+    HOGameSceneManager::SetCanInput(true);
+    mCam->SetLeftPos();
+    EXPECT_FLOAT_EQ(camPos().X, mCam->camMinX());
+    EXPECT_LT(mCam->camMinX(), 1024.0f);
+}
+
+}  // namespace
+}  // namespace vellmoor::game

@@ -1,0 +1,230 @@
+#include "src/gameplay/HOGameSceneManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "src/gameplay/HOGameCam.h"
+#include "src/gameplay/HOGameHiddenItem.h"
+#include "src/gameplay/ItemsContainer.h"
+#include "src/state/GlobalGameData.h"
+#include "tests/src/support/FakeScreens.h"
+#include "tests/src/support/GameplayWorld.h"
+#include "tests/src/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace vellmoor::game {
+namespace {
+
+using Scene = HOGameSceneManager;
+
+std::set<std::string> namesOf(const Scene::Items& items) {
+    std::set<std::string> out;
+    for (auto* item : items) out.insert(item->ItemName());
+    return out;
+}
+
+class SceneTest : public ::testing::Test {
+protected:
+    void start(int level, test::SceneSpec spec = test::DefaultScene(), bool restore = false) {
+        mWorld.WriteShipped("testroom", test::SceneBundle(spec));
+        GlobalGameData::SetLevel(level);
+        ASSERT_TRUE(mWorld.StartLevel(restore));
+    }
+    void tapBackdrop(engine::Vec2 travel = {}) { mWorld.Tap(mWorld.ScreenOf({900.0f, 700.0f}), travel); }
+
+    test::GameplayWorld mWorld;
+    test::FakeScreens mScreens;
+};
+
+TEST_F(SceneTest, PoolsComeFromObjectNamesInAnyLetterCaseAndTheRestStaysVisibleButUntappable) {
+    struct Case {
+        int Level;
+        std::set<std::string> Pool;
+    };
+    for (const Case& c : {Case{1, {"itema", "itemb", "itemc", "itemd", "iteme"}}, Case{4, {"itemf", "itemg"}},
+                          Case{3, {"items"}}}) {
+        test::GameplayWorld world;
+        world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+        GlobalGameData::SetLevel(c.Level);
+        ASSERT_TRUE(world.StartLevel());
+        auto& scene = world.Scene();
+        EXPECT_EQ(namesOf(scene.ActiveItemsInSearch()), c.Pool) << "level " << c.Level;
+        for (auto* item : scene.HiddenItems()) {
+            EXPECT_EQ(item->SearchEnabled(), c.Pool.count(item->ItemName()) == 1) << item->ItemName();
+            EXPECT_TRUE(item->Owner().ActiveInHierarchy());
+        }
+        for (std::size_t i = 0; i < scene.ActiveItemsInSearch().size(); ++i) {
+            EXPECT_EQ(scene.ActiveItemsInSearch()[i]->SearchIndx(), static_cast<int>(i));
+        }
+    }
+}
+
+TEST_F(SceneTest, TheListIsShuffledAndItsStartIsSaved) {
+    start(1);
+    std::string saved = mWorld.Prefs().GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START);
+    std::string joined;
+    for (auto* item : mWorld.Scene().ActiveItemsInSearch()) joined += (joined.empty() ? "" : ",") + item->ItemName();
+    EXPECT_EQ(saved, joined);
+    std::set<std::string> orders{joined};
+    for (std::uint64_t seed = 1; seed < 6; ++seed) {
+        test::GameplayWorld other(test::GameplayWorld::DefaultRows(), seed);
+        other.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+        GlobalGameData::SetLevel(1);
+        ASSERT_TRUE(other.StartLevel());
+        orders.insert(other.Prefs().GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START));
+    }
+    EXPECT_GT(orders.size(), 2u);
+}
+
+TEST_F(SceneTest, RestoreKeepsTheSavedItemsInTheirPlacesAndCorruptListsCountAsAbsent) {
+    struct Case {
+        const char* Names;
+        const char* Indexes;
+        std::vector<std::pair<std::string, int>> Expected;  // empty: the fresh list of five stays
+    };
+    const Case cases[] = {
+        {"itemc,iteme", "2,4", {{"itemc", 2}, {"iteme", 4}}},
+        {"iteme,itemc", "4,2", {{"itemc", 2}, {"iteme", 4}}},
+        {"itemc,iteme,nosuchitem", "2,4,1", {{"itemc", 2}, {"iteme", 4}}},
+        {"itemc,iteme", "2,x", {}},
+        {"itemc,iteme", "2", {}},
+        {"itemc,iteme", "2,4 ", {}},
+    };
+    for (const Case& c : cases) {
+        test::GameplayWorld world;
+        world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+        auto& p = world.Prefs();
+        p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, "itema,itemb,itemc,itemd,iteme");
+        p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, c.Names);
+        p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES, c.Indexes);
+        GlobalGameData::SetLevel(1);
+        ASSERT_TRUE(world.StartLevel(true)) << c.Names << " / " << c.Indexes;
+        auto& scene = world.Scene();
+        std::vector<std::pair<std::string, int>> got;
+        for (auto* item : scene.ActiveItemsInSearch()) got.emplace_back(item->ItemName(), item->SearchIndx());
+        if (c.Expected.empty()) {
+            EXPECT_EQ(got.size(), 5u) << c.Names << " / " << c.Indexes;
+            for (auto* item : scene.HiddenItems()) EXPECT_TRUE(item->Owner().ActiveSelf());
+        } else {
+            EXPECT_EQ(got, c.Expected) << c.Names << " / " << c.Indexes;
+            EXPECT_FALSE(world.Item("itema")->Owner().ActiveSelf());
+            EXPECT_EQ(scene.ActiveItemsAtStart().size(), 5u);
+            EXPECT_EQ(world.Panel().GetItemsStatus(),
+                      (std::vector<std::string>{"found", "found", "itemc", "found", "iteme"}));
+        }
+    }
+}
+
+TEST_F(SceneTest, ARestoreWithoutIndexesNumbersTheItemsByTheirFreshPlaces) {
+    mWorld.Prefs().SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, "itemb,itemd");
+    start(1, test::DefaultScene(), true);
+    const auto& items = mWorld.Scene().ActiveItemsInSearch();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_LT(items[0]->SearchIndx(), items[1]->SearchIndx());
+}
+
+TEST_F(SceneTest, ATapIsAPressThatTravelsLessThanFifteenPixels) {
+    start(1);
+    const std::string name = mWorld.Scene().ActiveItemsInSearch()[0]->ItemName();
+    const auto at = mWorld.ScreenOf(mWorld.Item(name)->CenteredWorldPos().XY());
+    mWorld.Tap(at, {15.0f, 0.0f});
+    EXPECT_FALSE(mWorld.Item(name)->IsFounded());
+    EXPECT_EQ(HOGameHiddenItem::LastDownClickedItem(), nullptr);
+    // The first press panned the view.
+    mWorld.Tap(mWorld.ScreenOf(mWorld.Item(name)->CenteredWorldPos().XY()), {14.0f, 0.0f});
+    EXPECT_TRUE(mWorld.Item(name)->IsFounded());
+}
+
+TEST_F(SceneTest, WrongTapsCountAgainstEveryUnfoundItemAndRankStably) {
+    start(1);
+    auto& scene = mWorld.Scene();
+    const auto first = scene.ActiveItemsInSearch()[0]->ItemName();
+    for (int i = 0; i < 3; ++i) tapBackdrop();
+    mWorld.TapItem(first);
+    for (int i = 0; i < 2; ++i) tapBackdrop();
+    const auto ranking = scene.TopWrongItemsList();
+    ASSERT_EQ(ranking.size(), 5u);
+    EXPECT_EQ(ranking.back().Name, first);
+    EXPECT_EQ(ranking.back().WrongCounter, 3);
+    for (std::size_t i = 0; i + 1 < ranking.size(); ++i) {
+        EXPECT_EQ(ranking[i].WrongCounter, 5);
+        EXPECT_EQ(ranking[i].Name, scene.ActiveItemsInSearch()[i + 1]->ItemName());  // still listed
+    }
+}
+
+TEST_F(SceneTest, IgnoredWrongTaps) {
+    test::SceneSpec spec = test::DefaultScene();
+    spec.Items[0].Closed = true;
+    start(1, spec);
+    auto& scene = mWorld.Scene();
+    tapBackdrop({40.0f, 0.0f});  // the end of a pan
+    EXPECT_TRUE(scene.TopWrongItemsList().empty());
+    HOGameSceneManager::SetCanInput(false);
+    tapBackdrop();
+    EXPECT_TRUE(scene.TopWrongItemsList().empty());
+    HOGameSceneManager::SetCanInput(true);
+    mWorld.TapItem("itema");  // closed: a wrong tap that finds nothing
+    EXPECT_FALSE(mWorld.Item("itema")->IsFounded());
+    EXPECT_EQ(scene.TopWrongItemsList().size(), 5u);
+    EXPECT_EQ(scene.FindItemContainName("ItemB"), nullptr);
+    EXPECT_NE(scene.FindItemContainName("itemb"), nullptr);
+}
+
+TEST_F(SceneTest, ABombIndexOutsideTheEligibleItemsFallsBackToARandomOne) {
+    test::GameplayWorld world(R"({"lvl": 1, "scene": "Testroom", "mode": "bomb", "diff": 1, "layout": 1,
+                                  "time": 60, "bombindx": 9})");
+    world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+    test::LogCapture log;
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(world.StartLevel());
+    ASSERT_NE(world.Scene().BombItem(), nullptr);
+    EXPECT_NE(world.Scene().BombItem()->SearchIndx(), 2);
+    EXPECT_EQ(log.CountStartingWith("[HOGameSceneManager] bombindx 9"), 1);
+}
+
+TEST_F(SceneTest, BombIndexTwoSelectsTheFourthItem) {
+    test::GameplayWorld world(R"({"lvl": 1, "scene": "Testroom", "mode": "bomb", "diff": 1, "layout": 1,
+                                  "time": 60, "bombindx": 2})");
+    world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(world.StartLevel());
+    EXPECT_EQ(world.Scene().BombItem()->SearchIndx(), 3);
+}
+
+TEST_F(SceneTest, ASavedBombThatMatchesNoItemRestartsTheFullCountdown) {
+    auto& p = mWorld.Prefs();
+    p.SetString(Scene::SAVEDATA_HOG_MODNAME, "bomb");
+    p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, "nosuchitem");
+    p.SetFloat(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 3.0f);
+    start(2, test::DefaultScene(), true);
+    EXPECT_NEAR(mWorld.Scene().CloseWordSec(), GlobalGameData::BombSecs(), 0.1);
+}
+
+TEST_F(SceneTest, SaveDataWritesTheBombKeysOnlyInABombLevel) {
+    start(2);
+    mWorld.Scene().SaveData();
+    EXPECT_TRUE(mWorld.Prefs().HasKey(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME));
+    mWorld.Scene().DeactivateClosedWordsMode();
+    mWorld.Scene().SaveData();
+    EXPECT_FALSE(mWorld.Prefs().HasKey(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME));
+    EXPECT_EQ(mWorld.Prefs().GetString(Scene::SAVEDATA_HOG_MODNAME), "standart");
+}
+
+TEST_F(SceneTest, ACompanionGoesWhenItsItemIsFound) {
+    test::SceneSpec spec = test::DefaultScene();
+    spec.Items[1].Companion = "patch_b";
+    spec.Patches.push_back({"patch_b", {270.0f, 210.0f}});
+    start(1, spec);
+    ASSERT_NE(mWorld.Item("itemb")->PatchItemGO(), nullptr);
+    mWorld.TapItem("itemb");
+    EXPECT_EQ(mWorld.Item("itemb")->PatchItemGO(), nullptr);
+    EXPECT_EQ(mWorld.World().Find("patch_b"), nullptr);
+}
+
+}  // namespace
+}  // namespace vellmoor::game
