@@ -58,12 +58,14 @@ engine::Image& image(engine::RectTransform& rect, Color color, bool raycast = fa
 
 ShiftAddons TutorialLayout::DefaultShifts() {
     ShiftAddons s;
-    s.ShiftAddonArrowForHint = {0.0f, 110.0f};
-    s.ShiftAddonInfoForHint = {-420.0f, 260.0f};
+    // Arrows stand just outside their hole (a radius of 4 is 205 units on the reference canvas,
+    // 3.5 is 180), texts above them on the dark part of the screen.
+    s.ShiftAddonArrowForHint = {0.0f, 230.0f};
+    s.ShiftAddonInfoForHint = {-420.0f, 330.0f};
     s.ShiftAddonArrowForSilhouette = {0.0f, 190.0f};
-    s.ShiftAddonInfoForSilhouette = {0.0f, 380.0f};
-    s.ShiftAddonArrowForBomb = {0.0f, 110.0f};
-    s.ShiftAddonInfoForBomb = {0.0f, 300.0f};
+    s.ShiftAddonInfoForSilhouette = {0.0f, 660.0f};
+    s.ShiftAddonArrowForBomb = {0.0f, 210.0f};
+    s.ShiftAddonInfoForBomb = {180.0f, 420.0f};
     s.RotationArrowForHint = {0.0f, 0.0f, 180.0f};
     return s;
 }
