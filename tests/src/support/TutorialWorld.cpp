@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "src/analytics/EventData.h"
+#include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/gameplay/BoosterHintBtn.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/HOGamePlayController.h"
@@ -93,6 +95,14 @@ TutorialWorld::TutorialWorld(const game::ShiftAddons& shifts, const std::string&
     mController = &world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
     auto& combo = world.CreateObject("ComboIndicator").AddComponent<game::ComboIndicator>(nullptr, nullptr);
     mController->Combo().SetupDI(&combo);
+
+    auto& events = world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
+    events.SetupDI({});
+    events.OnEventDispatchedEvent.Add(this, this, [this](const analytics::EventData& ev) {
+        if (ev.EventName != analytics::GameEventsNames::tutorial_complete_step) return;
+        const auto* name = ev.Parameters.Find("tutorial_name");
+        if (const auto* text = name != nullptr ? std::get_if<std::string>(name) : nullptr) mSteps.push_back(*text);
+    });
 
     mHand = &game::TutorialLayout::BuildHand(world, canvasObject);
     mUI = &game::TutorialLayout::BuildGameUI(world, canvasObject, mHintBtn, mPanel, shifts);

@@ -67,6 +67,8 @@ public:
     game::TutorialGameUI& UI() { return *mUI; }
     game::TutorHand& Hand() { return *mHand; }
     int TimerGlows() const { return mTimer.Glows; }
+    /// The "tutorial_name" of every tutorial step reported so far.
+    const std::vector<std::string>& TutorialSteps() const { return mSteps; }
 
 private:
     struct TimerGlow final : game::ITimerTutor {
@@ -91,6 +93,7 @@ private:
     game::TutorialGameUI* mUI = nullptr;
     game::TutorHand* mHand = nullptr;
     std::vector<int> mResults;
+    std::vector<std::string> mSteps;
 };
 
 }  // namespace vellmoor::test

@@ -115,6 +115,7 @@ TEST(TutorialGameUITest, HintTutorialLiftsTheButtonAndItsTapUsesTheFreeHintOnThe
     EXPECT_EQ(GlobalGameData::BoosterHintCount(), hints);
     EXPECT_EQ(w.Controller().HintUsed(), 1);
     EXPECT_EQ(flag(w, TutorialGameUI::SAVEDATA_TUTOR_HINT_ACTIVATED), 1);
+    EXPECT_EQ(w.TutorialSteps(), std::vector<std::string>{"tap_to_get_help"});
 
     w.Seconds(0.5);
     EXPECT_FALSE(w.UI().Running());
@@ -176,8 +177,10 @@ TEST(TutorialGameUITest, SilhouetteTutorialWaitsForContinueAndIsStoredBeforeItRu
     EXPECT_TRUE(held());
     EXPECT_EQ(GlobalGameData::Timer(), timer);
 
+    EXPECT_TRUE(w.TutorialSteps().empty());
     w.TapObject(continueBtn);
     w.Seconds(0.5);
+    EXPECT_EQ(w.TutorialSteps(), std::vector<std::string>{"object_silhouette"});
     EXPECT_FALSE(held());
     EXPECT_FALSE(continueBtn.ActiveSelf());
     w.Seconds(2.0);
@@ -205,6 +208,7 @@ TEST(TutorialGameUITest, BombTutorialPointsAtTheBombSlotAndFreezesTheFuse) {
 
     w.TapObject(w.UI().GetParts().ContinueBtn->Owner());
     w.Seconds(1.0);
+    EXPECT_EQ(w.TutorialSteps(), std::vector<std::string>{"object_bomb"});
     EXPECT_FALSE(held());
     EXPECT_NE(w.Base().Scene().CloseWordSec(), fuse);
 }
@@ -254,6 +258,7 @@ TEST(TutorialGameUITest, TheHandStaysOnTheTutorialItemWhileThePlayerPansAndLeave
 
     w.Tap(w.ScreenOfScene(item->CenteredWorldPos().XY()));
     w.Step();
+    EXPECT_EQ(w.TutorialSteps(), std::vector<std::string>{"tap_to_object"});
     EXPECT_EQ(HOGameSceneManager::TutorialItem(), nullptr);
     EXPECT_FALSE(hand.ActiveSelf());
 }
