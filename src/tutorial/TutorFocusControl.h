@@ -24,7 +24,6 @@ namespace vellmoor::game {
 class TutorFocusControl final : public engine::Component {
 public:
     static constexpr float TWEEN_SECONDS = 0.3f;
-
     static constexpr float DEF_RADIUS = 3.5f;
 
     explicit TutorFocusControl(engine::Image* image) : mImage(image) {}
@@ -53,7 +52,6 @@ public:
     engine::Vec2 NewPos() const { return mNewPos; }
     float NewRadius() const { return mNewRadius; }
     engine::Material* GetMaterial() const { return mMaterial.get(); }
-    engine::Image* GetImage() const { return mImage; }
 
 private:
     engine::Image* mImage;

@@ -58,8 +58,21 @@ std::string TutorialWorld::TutorialRows() {
         {"lvl": 11, "scene": "Testroom", "mode": "standart", "diff": 1, "layout": 1, "time": 60, "tutorbomb": 1})";
 }
 
-TutorialWorld::TutorialWorld(const game::ShiftAddons& shifts, const std::string& levelRows) : mBase(levelRows) {
+TutorialWorld::TutorialWorld(const game::ShiftAddons& shifts, const std::string& levelRows)
+    : mBase(levelRows), mShifts(shifts) {
     mBase.WriteShipped("testroom", SceneBundle(DefaultScene()));
+    compose();
+}
+
+void TutorialWorld::Relaunch() {
+    mScreens.reset();
+    mSteps.clear();
+    mBase.Relaunch();
+    compose();
+}
+
+void TutorialWorld::compose() {
+    mScreens = std::make_unique<FakeScreens>();
     auto& world = mBase.World();
     mCamera = &world.CreateObject("HogCamera").AddComponent<engine::Camera>();
 
@@ -105,7 +118,7 @@ TutorialWorld::TutorialWorld(const game::ShiftAddons& shifts, const std::string&
     });
 
     mHand = &game::TutorialLayout::BuildHand(world, canvasObject);
-    mUI = &game::TutorialLayout::BuildGameUI(world, canvasObject, mHintBtn, mPanel, shifts);
+    mUI = &game::TutorialLayout::BuildGameUI(world, canvasObject, mHintBtn, mPanel, mShifts);
     mManager = &world.CreateObject("TutorialManager").AddComponent<game::TutorialManager>();
     mManager->SetupDI(mUI, &mTimer);
     mController->SetupDI(mManager);

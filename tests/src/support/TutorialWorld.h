@@ -11,6 +11,7 @@
 #include "tests/src/support/FakeScreens.h"
 #include "tests/src/support/GameplayWorld.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
 
     /// Switches the tutorials on or off in the configuration.
     void EnableTutorials(bool enabled);
+    /// Ends the process abruptly (no save) and starts it again on the same stored data, with a
+    /// fresh composition.
+    void Relaunch();
     /// The screen the device reports and the one drawn.
     void SetScreen(int width, int height);
     /// Sets the level, runs Init and StartGame; false when the scene did not load.
@@ -80,8 +84,11 @@ private:
         void TutorialSetTutorHintItemName(std::string itemName) override;
     };
 
+    void compose();
+
     GameplayWorld mBase;
-    FakeScreens mScreens;
+    game::ShiftAddons mShifts;
+    std::unique_ptr<FakeScreens> mScreens;
     TimerGlow mTimer;
     ControllerLink mLink;
     engine::Camera* mCamera = nullptr;

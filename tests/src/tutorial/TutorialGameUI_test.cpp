@@ -192,6 +192,20 @@ TEST(TutorialGameUITest, SilhouetteTutorialWaitsForContinueAndIsStoredBeforeItRu
     EXPECT_FALSE(held());
 }
 
+TEST(TutorialGameUITest, ATutorialCutShortByTheProcessEndingIsNotShownAgain) {
+    TutorialWorld w;
+    ASSERT_TRUE(w.StartLevel(8));
+    w.Seconds(0.5);
+    ASSERT_TRUE(w.UI().Running());
+    w.Relaunch();
+    const int hints = GlobalGameData::BoosterHintCount();
+    ASSERT_TRUE(w.StartLevel(8));
+    EXPECT_FALSE(w.UI().Running());
+    EXPECT_FALSE(held());
+    EXPECT_EQ(GlobalGameData::BoosterHintCount(), hints);
+    EXPECT_EQ(flag(w, TutorialGameUI::SAVEDATA_TUTOR_HINT_ACTIVATED), -1);
+}
+
 TEST(TutorialGameUITest, BombTutorialPointsAtTheBombSlotAndFreezesTheFuse) {
     TutorialWorld w;
     ASSERT_TRUE(w.StartLevel(10));
