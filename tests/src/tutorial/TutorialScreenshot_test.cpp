@@ -4,14 +4,17 @@
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/gameplay/BoosterHintBtn.h"
+#include "src/gameplay/HOGameHiddenItem.h"
+#include "src/gameplay/HOGameSceneManager.h"
+#include "src/tutorial/TutorHand.h"
 #include "src/gameplay/ItemsContainer.h"
 #include "src/tutorial/TutorContinueBtn.h"
 #include "src/tutorial/TutorLayout.h"
 #include "src/tutorial/TutorialGameUI.h"
-#include "engine/ui/Canvas.h"
 #include "tests/src/support/TutorialWorld.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +108,20 @@ TEST_F(TutorialScreenshotTest, TheSilhouetteTutorialFramesTheSearchList) {
     const Vec2 panel = screenOf(mWorld.Panel().Owner());
     EXPECT_GT(brightness(screen.Pixel(static_cast<int>(panel.X) + 150, static_cast<int>(panel.Y))),
               brightness(screen.Pixel(900, 650)) + 0.3f);
+}
+
+TEST_F(TutorialScreenshotTest, TheFirstLevelsHandPointsItsFingerAtTheTutorialItem) {
+    ASSERT_TRUE(mWorld.StartLevel(1));
+    mWorld.Hand().ShowAnim();
+    mWorld.Step();
+    auto* item = HOGameSceneManager::TutorialItem();
+    ASSERT_NE(item, nullptr);
+    const Vec2 target = mWorld.ScreenOfScene(item->CenteredWorldPos().XY());
+    auto& screen = draw("tutor_hand");
+    // Just below the target the finger (skin), the tip on the item itself.
+    const Color finger = screen.Pixel(static_cast<int>(target.X), static_cast<int>(target.Y) - 20);
+    EXPECT_GT(finger.R, finger.B + 0.2f);
+    EXPECT_FALSE(mWorld.UI().Running()) << "the hand holds nothing";
 }
 
 }  // namespace
