@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
-#include "engine/io/Resources.h"
+#include "engine/io/FolderResources.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "src/state/GlobalGameData.h"
@@ -16,30 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
 using vellmoor::GlobalGameData;
-
-// The test fixture package read straight from its folder.
-class FixturePackage final : public engine::IResources {
-public:
-    std::optional<std::string> LoadText(std::string_view path) const override {
-        auto bytes = LoadFile(std::string(path) + ".json");
-        if (!bytes) return std::nullopt;
-        return std::string(bytes->begin(), bytes->end());
-    }
-    std::optional<std::vector<std::uint8_t>> LoadFile(std::string_view path) const override {
-        std::ifstream in(std::filesystem::path(Location()) / path, std::ios::binary);
-        if (!in) return std::nullopt;
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::string Location() const override { return std::string(VELLMOOR_SOURCE_DIR) + "/tests/src/state/fixtures"; }
-};
 
 class BenchDevice final : public engine::IDevice {
 public:
@@ -55,7 +37,8 @@ public:
 
 std::unique_ptr<engine::World> makeWorld() {
     auto world = std::make_unique<engine::World>(std::make_unique<engine::ManualClock>());
-    world->ProvideService<engine::IResources>(std::make_unique<FixturePackage>());
+    world->ProvideService<engine::IResources>(
+        std::make_unique<engine::FolderResources>(std::string(VELLMOOR_SOURCE_DIR) + "/tests/src/state/fixtures"));
     world->ProvideService<engine::IDevice>(std::make_unique<BenchDevice>());
     auto prefs = std::make_unique<engine::MemoryPrefs>();
     prefs->SetString(GlobalGameData::SAVEDATA_APP_VER, "1.0.0");

@@ -35,7 +35,6 @@ public:
     ~CallRecorder();
 
     void Record(std::string_view call, std::initializer_list<Field> fields = {});
-    RecordWriter* Writer() const { return mWriter.get(); }
 
     /// One recorded line, as written to the file.
     engine::Event<const std::string&> OnCallRecordedEvent;

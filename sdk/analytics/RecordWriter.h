@@ -56,7 +56,6 @@ public:
 
     std::uint64_t DroppedCount() const;
     std::uint64_t DeliveredCount() const;
-    const std::filesystem::path& File() const { return mFile; }
 
 private:
     void run();

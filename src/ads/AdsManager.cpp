@@ -91,7 +91,7 @@ const std::map<PlacementId, AdTypes>& AdsManager::PlacementsDict() {
 
 void AdsManager::SetProviderFactory(ProviderFactory factory) { state().factory = std::move(factory); }
 
-std::vector<AdsManager::ShowRecord> AdsManager::TakeShowRecords() { return std::exchange(state().shows, {}); }
+const std::vector<AdsManager::ShowRecord>& AdsManager::ShowRecords() { return state().shows; }
 
 void AdsManager::Awake() {
     auto& s = state();

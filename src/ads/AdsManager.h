@@ -74,8 +74,8 @@ public:
 
     /// Which adapter managers that start from now on attach; the network adapter by default.
     static void SetProviderFactory(ProviderFactory factory);
-    /// The shows finished since the last call.
-    static std::vector<ShowRecord> TakeShowRecords();
+    /// The shows finished in this World, oldest first.
+    static const std::vector<ShowRecord>& ShowRecords();
 
     IAdsProvider* CurrentAdsProvider() const { return currentAdsProvider; }
 

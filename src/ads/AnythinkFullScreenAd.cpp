@@ -72,6 +72,10 @@ void AnythinkFullScreenAd::loadFailed(const sdk::AdError& error) {
 }
 
 void AnythinkFullScreenAd::ShowAd(IAdsProvider::CompleteShowCallback completeShowCallback) {
+    if (mShowing) {
+        if (completeShowCallback) completeShowCallback(AdShowResTypes::NotReady, "a show of this ad is running");
+        return;
+    }
     StartTask(showTask(std::move(completeShowCallback)), "show");
 }
 

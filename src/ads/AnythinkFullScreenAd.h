@@ -8,7 +8,8 @@
 // otherwise wait for ever. A failed show answers NotReady (unless the viewer had already earned
 // a result) with the failure in the message; a close that follows it is ignored.
 //
-// Listener callbacks that arrive while no show runs are only logged.
+// Listener callbacks that arrive while no show runs are only logged; a second ShowAd while one
+// runs answers NotReady at once.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -93,8 +93,6 @@ public:
     void SendEvent(GameEventsNames eventName, const EventParams& parameters,
                    const EventParams& additionalParameters) override;
 
-    bool IsClientInitialised() const { return mClient != nullptr; }
-
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

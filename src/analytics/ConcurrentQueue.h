@@ -8,7 +8,6 @@
 #include <deque>
 #include <iterator>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 namespace vellmoor::analytics {
@@ -19,13 +18,6 @@ public:
     void Push(T item) {
         std::lock_guard lock(mMutex);
         mItems.push_back(std::move(item));
-    }
-    std::optional<T> TryPop() {
-        std::lock_guard lock(mMutex);
-        if (mItems.empty()) return std::nullopt;
-        T item = std::move(mItems.front());
-        mItems.pop_front();
-        return item;
     }
     /// Everything queued so far, oldest first; the queue is left empty.
     std::deque<T> TakeAll() {

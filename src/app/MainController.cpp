@@ -190,6 +190,7 @@ engine::Task MainController::loop() {
         showPreloader();
         if (s->needShowBanner) {
             s->needShowBanner = false;
+            engine::Log::Info("[MainController] banner requested");
             ads::AdsManager::ShowBannerAd();
         }
         s->needSendStartLevelEvent = !s->needRestore;

@@ -1,9 +1,10 @@
 // The `vellmoor` program: the game in a window, the engine demo, and the play harness.
 //
-//   vellmoor                    the game in a window (the demo until the game exists)
+//   vellmoor                    the game in a window
 //   vellmoor demo               the engine demo in a window
 //   vellmoor --headless-demo    plays the demo without a window and prints what happened
-//   vellmoor sim [...] SCRIPT   the play harness (see the harness's header for the contract)
+//   vellmoor sim [...] SCRIPT   the play harness on the game (see the harness's header)
+//   vellmoor sim --demo SCRIPT  the play harness on the engine demo
 //   vellmoor sim --stdin        the harness, one command a line, one JSON reply a line
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
@@ -15,7 +16,10 @@
 #include "engine/device/Settings.h"
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
+#include "src/ads/AdsSim.h"
+#include "src/app/GameApp.h"
 #include "src/app/demo/DemoApp.h"
+#include "src/content/ContentSim.h"
 #include "src/gameplay/GameplaySim.h"
 
 #include <CLI/CLI.hpp>
@@ -39,6 +43,7 @@ struct SimCommandLine final {
     int Fps = 60;
     bool Keep = false;
     bool Stdin = false;
+    bool Demo = false;
 };
 
 // A fresh folder under the system's temporary folder, removed with this object unless kept.
@@ -66,9 +71,16 @@ private:
     bool mKeep;
 };
 
-void registerApplication(engine::SimRegistry& registry) {
-    vellmoor::demo::DemoApp::Register(registry);
-    vellmoor::game::GameplaySim::Register(registry);
+void registerApplication(engine::SimRegistry& registry, bool demo) {
+    if (demo) {
+        vellmoor::demo::DemoApp::Register(registry);
+    } else {
+        vellmoor::GameApp::Register(registry);
+        vellmoor::game::GameplaySim::Register(registry);
+    }
+    // After the application's composition, which these wrap with their service stand-ins.
+    vellmoor::ads::AdsSim::Register(registry);
+    vellmoor::ContentSim::Register(registry);
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);
@@ -125,7 +137,7 @@ int runSim(const SimCommandLine& args) {
         }
         if (status == 0) {
             engine::SimRegistry registry;
-            registerApplication(registry);
+            registerApplication(registry, args.Demo);
             engine::SimHarness harness(registry, std::move(options));
             status = args.Stdin ? harness.RunInteractive(std::cin, std::cout)
                                 : harness.RunScript(script, args.Script, std::cout, std::cerr);
@@ -178,6 +190,7 @@ int main(int argc, char** argv) {
     sim->add_option("--fps", simArgs.Fps, "harness frame rate")->check(CLI::Range(1, 100000));
     sim->add_flag("--keep", simArgs.Keep, "keep the temporary data folder");
     sim->add_option("--log", simArgs.LogFile, "write log lines to this file instead of standard error");
+    sim->add_flag("--demo", simArgs.Demo, "run the engine demo instead of the game");
     sim->add_flag("--stdin", simArgs.Stdin, "read commands from standard input, answer each with a JSON line");
     sim->add_option("--set", simArgs.SettingOverrides, "override a build setting: KEY=VALUE (repeatable)");
     sim->add_option("SCRIPT", simArgs.Script, "script of commands");
@@ -193,7 +206,7 @@ int main(int argc, char** argv) {
         return vellmoor::demo::DemoApp::RunHeadless(std::cout, folder.Path());
     }
     engine::SimRegistry registry;
-    registerApplication(registry);
+    registerApplication(registry, false);
     if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition(), dataDir, settingOverrides);
     return runWindow(registry.GetComposition(), dataDir, settingOverrides);
 }

@@ -5,6 +5,8 @@
 #include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/net/Http.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,8 +19,8 @@
 namespace vellmoor {
 namespace {
 
-constexpr double SLIDE_SECONDS = 0.5;
-constexpr double HOLD_SECONDS = 4.0;
+constexpr float SLIDE_SECONDS = 0.5f;
+constexpr float HOLD_SECONDS = 4.0f;
 
 struct InternetCheckerState {
     InternetChecker* instance = nullptr;
@@ -28,18 +30,6 @@ struct InternetCheckerState {
 InternetCheckerState* state() {
     auto* world = engine::World::CurrentOrNull();
     return world == nullptr ? nullptr : &world->Static<InternetCheckerState>();
-}
-
-// Moves the panel linearly to a position over a duration of game time.
-engine::Task slide(engine::RectTransform* panel, engine::Vec2 to, double seconds) {
-    const engine::Vec2 from = panel->AnchoredPosition();
-    double elapsed = 0.0;
-    while (elapsed < seconds) {
-        co_await engine::NextFrame{};
-        elapsed += panel->GetWorld().GetTime().DeltaTime();
-        const float t = static_cast<float>(std::min(1.0, elapsed / seconds));
-        panel->SetAnchoredPosition(engine::Vec2::Lerp(from, to, t));
-    }
 }
 
 }  // namespace
@@ -102,6 +92,7 @@ void InternetChecker::Awake() {
 void InternetChecker::Start() { StartTask(probeLoop(), "probe"); }
 
 void InternetChecker::OnDestroy() {
+    seq.Kill();
     auto* s = state();
     if (s->instance == this) s->instance = nullptr;
 }
@@ -146,19 +137,18 @@ void InternetChecker::applyFlag() {
 void InternetChecker::showAndHidePanel(const std::string& text, bool ignoreLastTime) {
     if (checkConnectionPanel == nullptr || PanelVisible()) return;
     if (checkConnectionPanelText != nullptr) checkConnectionPanelText->SetText(text);
-    StopTask("panel");
+    seq.Kill();
     const engine::DateTime now = GetWorld().Clock().UtcNow();
     if (!ignoreLastTime && (now - mLastPanelShowTime).TotalSeconds() < WARNING_PAUSE_SECONDS) return;
     mLastPanelShowTime = now;
     checkConnectionPanel->Owner().SetActive(true);
-    StartTask(panelTask(), "panel");
-}
-
-engine::Task InternetChecker::panelTask() {
-    co_await slide(checkConnectionPanel, defpos, SLIDE_SECONDS);
-    co_await engine::WaitSeconds{HOLD_SECONDS};
-    co_await slide(checkConnectionPanel, hidePos, SLIDE_SECONDS);
-    checkConnectionPanel->Owner().SetActive(false);
+    auto& tweens = GetWorld().Tweens();
+    seq = tweens.CreateSequence();
+    seq.SetOwner(*this)
+        .Append(tweens.AnchorPos(*checkConnectionPanel, defpos, SLIDE_SECONDS).SetEase(engine::Ease::Linear))
+        .AppendInterval(HOLD_SECONDS)
+        .Append(tweens.AnchorPos(*checkConnectionPanel, hidePos, SLIDE_SECONDS).SetEase(engine::Ease::Linear))
+        .AppendCallback([this] { checkConnectionPanel->Owner().SetActive(false); });
 }
 
 }  // namespace vellmoor

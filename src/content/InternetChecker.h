@@ -16,6 +16,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/task/Task.h"
+#include "engine/tween/Sequence.h"
 
 #include <memory>
 #include <string>
@@ -68,7 +69,6 @@ public:
 
 private:
     engine::Task probeLoop();
-    engine::Task panelTask();
     void applyFlag();
     void showAndHidePanel(const std::string& text, bool ignoreLastTime);
 
@@ -80,6 +80,8 @@ private:
     engine::Vec2 hidePos;
     bool mFirstCheck = true;
     engine::DateTime mLastPanelShowTime;
+    /// The panel's running animation.
+    engine::Sequence seq;
 };
 
 }  // namespace vellmoor

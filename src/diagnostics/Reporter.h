@@ -25,7 +25,6 @@ public:
     std::string UserData;
 
     void AddMessageHandler(MessageHandler handler);
-    bool IsStarted() const { return mListenerId != 0; }
 
     void Start() override;
     void OnDestroy() override;

@@ -72,8 +72,17 @@ void HOGamePlayController::Awake() {
     if (mParts.HintParticlesGO != nullptr) mParts.HintParticlesGO->SetActive(false);
 }
 
+void HOGamePlayController::killFindAnimations() {
+    for (auto& animation : mFindSeqsList) {
+        animation.Seq.Kill();
+        if (animation.Picture != nullptr) GetWorld().Destroy(*animation.Picture);
+    }
+    mFindSeqsList.clear();
+}
+
 void HOGamePlayController::OnDestroy() {
-    for (auto& seq : mFindSeqsList) seq.Kill();
+    // The pictures belong to the panel and go with it.
+    for (auto& animation : mFindSeqsList) animation.Seq.Kill();
     mFindSeqsList.clear();
     if (mParts.PauseBtn != nullptr) mParts.PauseBtn->OnClickEvent.RemoveAll(this);
     if (mParts.HintBtn != nullptr) mParts.HintBtn->OnClick.RemoveAll(this);
@@ -89,6 +98,8 @@ void HOGamePlayController::UnloadUnUsed(std::function<void()> completeCallback) 
 
 engine::Task HOGamePlayController::unloadTask(std::function<void()> completeCallback) {
     const bool hadScene = mHogManager != nullptr;
+    // A found animation still running refers to the scene's items.
+    killFindAnimations();
     if (hadScene) {
         GetWorld().Destroy(mHogManager->Owner());
         mHogManager = nullptr;
@@ -177,8 +188,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
 // --- play ----------------------------------------------------------------------------------
 
 void HOGamePlayController::StartGame(FinishCallback finishCallback) {
-    for (auto& seq : mFindSeqsList) seq.Kill();
-    mFindSeqsList.clear();
+    killFindAnimations();
     stopControllerTasks();
     mFinishCallback = std::move(finishCallback);
     StartTask(startTask(), START_TASK);
@@ -334,7 +344,7 @@ void HOGamePlayController::playFoundAnimation(const std::vector<HOGameHiddenItem
         seq.AppendInterval(2.0f * FOUND_ANIM_HALF_SECONDS);
     }
     seq.SetOwner(*this);
-    auto it = mFindSeqsList.insert(mFindSeqsList.end(), seq);
+    auto it = mFindSeqsList.insert(mFindSeqsList.end(), FindAnimation{seq, picture});
     const bool removes = items.size() == 1 || (items.size() == 2 && index == 1);
     std::vector<HOGameHiddenItem*> found = items;
     seq.OnComplete([this, item, found, removes, isFinalItem, picture, it] {
@@ -510,18 +520,20 @@ engine::Task HOGamePlayController::hintTask() {
     mHintUsed += 1;
     HOGameHiddenItem* target = nullptr;
     if (!mTutorHintItemName.empty()) target = mHogManager->FindItemContainName(mTutorHintItemName);
-    if (target == nullptr) {
-        target = mHogManager->FindRandomItem();
-        if (target != nullptr) {
-            auto done = std::make_shared<bool>(false);
-            mHogManager->ZoomOutAndMoveCam(target->LocalPos(), HINT_CAMERA_SECONDS, [done] { *done = true; });
-            while (!*done) co_await engine::NextFrame{};
-        }
+    if (target == nullptr) target = mHogManager->FindRandomItem();
+    // Kept by name: an item in its found animation may leave the scene while the camera moves.
+    const std::string targetName = target != nullptr ? target->ItemName() : std::string();
+    if (target != nullptr && targetName != mTutorHintItemName) {
+        auto done = std::make_shared<bool>(false);
+        mHogManager->ZoomOutAndMoveCam(target->LocalPos(), HINT_CAMERA_SECONDS, [done] { *done = true; });
+        while (!*done) co_await engine::NextFrame{};
     }
-    if (target != nullptr && mHogManager->FindAndShakeAnimItemContainName(target->ItemName()) != nullptr) {
+    HOGameHiddenItem* shaken =
+        targetName.empty() || mHogManager == nullptr ? nullptr : mHogManager->FindAndShakeAnimItemContainName(targetName);
+    if (shaken != nullptr) {
         if (auto* particles = mParts.HintParticlesGO) {
             particles->SetActive(false);
-            particles->GetTransform().SetPosition(target->CenteredWorldPos());
+            particles->GetTransform().SetPosition(shaken->CenteredWorldPos());
             particles->SetActive(true);
         }
     }

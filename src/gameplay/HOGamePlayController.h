@@ -99,6 +99,7 @@ private:
     void continueGame();
     void sendFinishEvent(int resultType, int reason);
     void vibrate(int milliseconds);
+    void killFindAnimations();
 
     Parts mParts;
     HOGameSceneManager* mHogManager = nullptr;
@@ -115,7 +116,11 @@ private:
     int mMissClickCnt = 0;
     bool mAdsBombSaved = false;
     bool mAdsTimeUpSaved = false;
-    std::list<engine::Sequence> mFindSeqsList;
+    struct FindAnimation final {
+        engine::Sequence Seq;
+        engine::GameObject* Picture = nullptr;
+    };
+    std::list<FindAnimation> mFindSeqsList;
     ITutorialManager* mTutorManager = nullptr;
     bool mNeedRestore = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "src/ui/InstanceSlot.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "src/content/FerroTools.h"
@@ -9,12 +10,6 @@
 namespace vellmoor::ui {
 
 namespace {
-
-struct CurtainState final {
-    BackCurtainAnimation* Instance = nullptr;
-};
-
-CurtainState& state() { return engine::World::Current().Static<CurtainState>(); }
 
 void placeLeaf(engine::RectTransform* leaf, float x, float width) {
     if (leaf == nullptr) return;
@@ -24,7 +19,7 @@ void placeLeaf(engine::RectTransform* leaf, float x, float width) {
 
 }  // namespace
 
-BackCurtainAnimation* BackCurtainAnimation::Instance() { return state().Instance; }
+BackCurtainAnimation* BackCurtainAnimation::Instance() { return InstanceSlot<BackCurtainAnimation>::Get(); }
 
 void BackCurtainAnimation::ShowNow() {
     if (auto* curtain = Instance()) curtain->showNow();
@@ -72,7 +67,7 @@ float BackCurtainAnimation::SizeFor(RatioTypes ratio) const {
 }
 
 void BackCurtainAnimation::Awake() {
-    state().Instance = this;
+    InstanceSlot<BackCurtainAnimation>::Set(this);
     Owner().SetActive(false);
 }
 
@@ -80,7 +75,7 @@ void BackCurtainAnimation::OnDisable() { mSeq.Kill(); }
 
 void BackCurtainAnimation::OnDestroy() {
     mSeq.Kill();
-    if (state().Instance == this) state().Instance = nullptr;
+    InstanceSlot<BackCurtainAnimation>::ClearIf(this);
 }
 
 void BackCurtainAnimation::updateSize() { mSizeX = SizeFor(FerroTools::GetCurRatio()); }

@@ -2,27 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "src/ui/InstanceSlot.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "src/ui/FadeSequence.h"
 
 namespace vellmoor::ui {
 
-namespace {
-
-struct PrestartState final {
-    GamePrestartScreen* Instance = nullptr;
-};
-
-PrestartState& state() { return engine::World::Current().Static<PrestartState>(); }
-
-}  // namespace
-
-GamePrestartScreen* GamePrestartScreen::Instance() { return state().Instance; }
+GamePrestartScreen* GamePrestartScreen::Instance() { return InstanceSlot<GamePrestartScreen>::Get(); }
 
 void GamePrestartScreen::Awake() {
     GetWorld().DontDestroyOnLoad(Owner());
-    state().Instance = this;
+    InstanceSlot<GamePrestartScreen>::Set(this);
     Show();
 }
 
@@ -30,7 +21,7 @@ void GamePrestartScreen::Start() { StartTask(loadGameScene(), "load"); }
 
 void GamePrestartScreen::OnDestroy() {
     mSeq.Kill();
-    if (state().Instance == this) state().Instance = nullptr;
+    InstanceSlot<GamePrestartScreen>::ClearIf(this);
 }
 
 void GamePrestartScreen::Show() {
@@ -42,7 +33,7 @@ void GamePrestartScreen::Show() {
 }
 
 void GamePrestartScreen::Hide(std::function<void()> complete) {
-    if (state().Instance == this) state().Instance = nullptr;
+    InstanceSlot<GamePrestartScreen>::ClearIf(this);
     mSeq.Kill();
     auto finish = [this, complete = std::move(complete)] {
         if (complete) complete();

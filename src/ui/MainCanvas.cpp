@@ -2,31 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "src/ui/InstanceSlot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace vellmoor::ui {
 
-namespace {
-
-struct MainCanvasState final {
-    MainCanvas* Instance = nullptr;
-};
-
-MainCanvasState& state() { return engine::World::Current().Static<MainCanvasState>(); }
-
-}  // namespace
-
-MainCanvas* MainCanvas::Instance() { return state().Instance; }
+MainCanvas* MainCanvas::Instance() { return InstanceSlot<MainCanvas>::Get(); }
 
 void MainCanvas::Awake() {
-    state().Instance = this;
+    InstanceSlot<MainCanvas>::Set(this);
     rectTr = Owner().GetComponent<engine::Canvas>();
     curScaler = Owner().GetComponent<engine::CanvasScaler>();
 }
 
 void MainCanvas::OnDestroy() {
-    if (state().Instance == this) state().Instance = nullptr;
+    InstanceSlot<MainCanvas>::ClearIf(this);
 }
 
 float MainCanvas::Width() const { return curScaler != nullptr ? curScaler->ReferenceResolution().X : 0.0f; }

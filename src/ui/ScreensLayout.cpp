@@ -19,6 +19,8 @@
 #include "src/ui/RateGameScreen.h"
 #include "src/ui/StartPauseScreen.h"
 #include "src/ui/UIManager.h"
+#include "src/ui/widgets/ButtonAnim.h"
+#include "src/ui/widgets/SoundClickOnBtn.h"
 
 #include <cmath>
 #include <string>
@@ -69,7 +71,10 @@ engine::Button& button(World& world, const std::string& name, GameObject& parent
                        Color color) {
     GameObject& object = element(world, name, parent, anchor, {0.5f, 0.5f}, position, size).Owner();
     object.AddComponent<engine::Image>().SetColor(color);
-    return object.AddComponent<engine::Button>();
+    auto& pressable = object.AddComponent<engine::Button>();
+    object.AddComponent<ButtonAnim>();
+    object.AddComponent<SoundClickOnBtn>();
+    return pressable;
 }
 
 // A closed leaf covers half the canvas plus an overlap; the canvas is 1080 units high, so its
@@ -132,7 +137,7 @@ void buildPanels(World& world, GameObject& canvas) {
         label(world, "lifeIcon", root, {0.0f, 0.5f}, {50.0f, 0.0f}, {80.0f, 80.0f}, 56.0f, "\u2665");
         panel.lifeCounterText = &label(world, "lifeCounterText", root, {0.0f, 0.5f}, {120.0f, 0.0f}, {70.0f, 80.0f}, 48.0f);
         panel.timerText = &label(world, "timerText", root, {0.0f, 0.5f}, {215.0f, 0.0f}, {120.0f, 80.0f}, 34.0f);
-        panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-10.0f, 0.0f}, {70.0f, 70.0f}, BUTTON));
+        panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-45.0f, 0.0f}, {70.0f, 70.0f}, BUTTON));
         label(world, "plusText", panel.buttons.back()->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 48.0f, "+");
         UIManager::RegisterLifePanel(&panel);
     }

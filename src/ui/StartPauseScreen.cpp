@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "src/ui/InstanceSlot.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,12 +20,6 @@ namespace vellmoor::ui {
 
 namespace {
 
-struct StartPauseState final {
-    StartPauseScreen* Instance = nullptr;
-};
-
-StartPauseState& state() { return engine::World::Current().Static<StartPauseState>(); }
-
 // A callback's arrival as a flag a task can wait for; shared, so a callback that comes after
 // the task was stopped writes into live memory. The wait's predicate takes the raw pointer
 // (the task's frame keeps the flag alive): GCC 12 destroys a co_await operand's captures twice
@@ -33,7 +28,7 @@ using Flag = std::shared_ptr<bool>;
 
 }  // namespace
 
-StartPauseScreen* StartPauseScreen::Instance() { return state().Instance; }
+StartPauseScreen* StartPauseScreen::Instance() { return InstanceSlot<StartPauseScreen>::Get(); }
 
 bool StartPauseScreen::IsShowing() {
     const auto* screen = Instance();
@@ -46,7 +41,7 @@ StartPauseScreen::ScreenType StartPauseScreen::CurrentType() {
 }
 
 void StartPauseScreen::Awake() {
-    state().Instance = this;
+    InstanceSlot<StartPauseScreen>::Set(this);
     UIManager::RegisterStartPauseScreen(this);
     if (startContinueBtn != nullptr) startContinueBtn->OnClickEvent.Add(this, &StartPauseScreen::onStartContinueClick);
     if (optionsBtn != nullptr) optionsBtn->OnClickEvent.Add(this, &StartPauseScreen::onOptionsClick);
@@ -61,8 +56,8 @@ void StartPauseScreen::OnDestroy() {
     for (engine::Button* button : {startContinueBtn, optionsBtn, helpBtn}) {
         if (button != nullptr) button->OnClickEvent.RemoveAll(this);
     }
-    if (state().Instance == this) {
-        state().Instance = nullptr;
+    if (InstanceSlot<StartPauseScreen>::Get() == this) {
+        InstanceSlot<StartPauseScreen>::Set(nullptr);
         UIManager::RegisterStartPauseScreen(nullptr);
     }
 }

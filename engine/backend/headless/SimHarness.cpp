@@ -175,6 +175,9 @@ json SimHarness::Snapshot(const std::string* label, bool consumeLog) {
             json value = section(world);
             if (!value.is_null()) snapshot[name] = std::move(value);
         }
+        if (consumeLog) {
+            for (const auto& listener : mRegistry.DumpListeners()) listener(world);
+        }
     }
     if (mBackend.IsRunning() || mStoredPrefs) {
         json prefs = json::object();

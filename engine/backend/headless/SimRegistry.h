@@ -35,6 +35,11 @@ public:
     /// Sections in the order they were first registered.
     const std::vector<std::pair<std::string, Section>>& SnapshotSections() const { return mSections; }
 
+    /// Runs after every snapshot that starts a new "since the previous dump" period (a dump),
+    /// so a section that reports what happened since then can forget it; expects do not.
+    void AddDumpListener(std::function<void(World&)> listener) { mDumpListeners.push_back(std::move(listener)); }
+    const std::vector<std::function<void(World&)>>& DumpListeners() const { return mDumpListeners; }
+
     void SetComposition(Composition composition) { mComposition = std::move(composition); }
     const Composition& GetComposition() const { return mComposition; }
 
@@ -44,6 +49,7 @@ public:
 private:
     std::map<std::string, SimCommandSpec, std::less<>> mCommands;
     std::vector<std::pair<std::string, Section>> mSections;
+    std::vector<std::function<void(World&)>> mDumpListeners;
     Composition mComposition;
     Screenshotter mScreenshotter;
 };

@@ -231,7 +231,7 @@ TEST_F(AdsManagerTest, AShowReportsItsStepsCountsViewsAndAnswersTheCaller) {
     EXPECT_EQ(names(), (std::vector<std::string>{"video_ads_started", "ad_interstitial_start", "video_ads_watch",
                                                  "ad_interstitial_show"}));
     EXPECT_EQ(AdsManager::AdsViewsCount(), 2);
-    EXPECT_EQ(AdsManager::TakeShowRecords().size(), 2u);
+    EXPECT_EQ(AdsManager::ShowRecords().size(), 2u);
 }
 
 TEST_F(AdsManagerTest, AVideoClosedEarlyIsNotCountedButRestartsTheIntervalAfterRewarded) {
@@ -291,10 +291,10 @@ TEST_F(AdsManagerTest, TheBannerShowsFromItsLevelOnly) {
 }
 
 TEST_F(AdsManagerTest, ASecondManagerRemovesItself) {
-    auto& second = w.World.CreateObject("AdsManager2").AddComponent<AdsManager>();
+    w.World.CreateObject("AdsManager2").AddComponent<AdsManager>();
     frames();
     EXPECT_EQ(AdsManager::Instance(), manager);
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_EQ(w.World.Find("AdsManager2"), nullptr);
 }
 
 TEST(AdsManagerWithout, NoManagerMeansNothingReadyAndNoCallbackAndNoProviderMeansCanceled) {

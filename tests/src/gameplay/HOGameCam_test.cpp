@@ -1,5 +1,8 @@
 #include "src/gameplay/HOGameCam.h"
 
+#include "engine/ui/Text.h"
+#include "src/gameplay/CamZoomInfo.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -82,6 +85,18 @@ TEST_F(CamTest, APinchZoomsByPointSevenPerPixelDownToHalfTheDefaultSize) {
     EXPECT_FLOAT_EQ(mCam->CurZoom(), 2.0f);
 }
 
+TEST_F(CamTest, TheZoomLabelShowsTheZoomAndHidesWhenZoomedOut) {
+    auto& world = mWorld.World();
+    auto& holder = world.CreateObject("CamZoomInfo");
+    auto& label = world.CreateObject("zoomText", &holder).AddComponent<engine::Text>();
+    holder.AddComponent<CamZoomInfo>(&label);
+    mWorld.Step();
+    EXPECT_FALSE(label.Owner().ActiveSelf());
+    pinch(200.0f, 2000.0f);
+    EXPECT_TRUE(label.Owner().ActiveSelf());
+    EXPECT_EQ(label.GetText(), "200%");
+}
+
 TEST_F(CamTest, ZoomOutReturnsToTheDefaultSizeAndCallsBackOnce) {
     const float def = size();
     pinch(100.0f, 300.0f);
@@ -110,6 +125,23 @@ TEST_F(CamTest, NothingMovesWhileInputIsOffAndTheLeftPositionIsTheSmallestX) {
     mCam->SetLeftPos();
     EXPECT_FLOAT_EQ(camPos().X, mCam->camMinX());
     EXPECT_LT(mCam->camMinX(), 1024.0f);
+}
+
+}  // namespace
+}  // namespace vellmoor::game
+
+#include "src/gameplay/CamZoomInfo.h"
+#include "src/gameplay/TimerText.h"
+
+namespace vellmoor::game {
+namespace {
+
+TEST(HudLabels, TimerAndZoomTexts) {
+    const std::pair<int, const char*> timers[] = {{0, "0:00"}, {5, "0:05"}, {75, "1:15"}, {3675, "1:15"}, {-3, "0:00"}};
+    for (const auto& [secs, text] : timers) EXPECT_EQ(TimerText::Format(secs), text) << secs;
+    EXPECT_EQ(CamZoomInfo::Format(1.0f), "");
+    EXPECT_EQ(CamZoomInfo::Format(1.5f), "150%");
+    EXPECT_EQ(CamZoomInfo::Format(2.0f), "200%");
 }
 
 }  // namespace

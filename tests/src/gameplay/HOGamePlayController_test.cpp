@@ -251,3 +251,51 @@ TEST_F(LevelPlayTest, AHintShakesTheTutorialTargetInPlaceAndRestoresIt) {
 
 }  // namespace
 }  // namespace vellmoor::game
+
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+
+namespace vellmoor::game {
+namespace {
+
+TEST_F(LevelPlayTest, SilhouetteLevelsListTheirSetAsSilhouettesAndFinishInFullColour) {
+    GlobalGameData::SetLevel(3);
+    ASSERT_TRUE(mWorld.StartLevel());
+    ASSERT_EQ(searchNames(), std::vector<std::string>{"items"});
+    EXPECT_EQ(mWorld.Scene().BombItem(), nullptr);
+    auto* slot = mWorld.Panel().GetItemPreview("items");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->Img()->GetMaterial(), nullptr);
+    EXPECT_EQ(slot->Img()->GetMaterial()->GetShading(), engine::Material::Shading::Silhouette);
+    mWorld.TapItem("items");
+    mWorld.Settle();
+    EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::Success)});
+    EXPECT_EQ(slot->Img()->GetMaterial(), nullptr);
+}
+
+}  // namespace
+}  // namespace vellmoor::game
+
+namespace vellmoor::game {
+namespace {
+
+TEST_F(LevelPlayTest, ARestartDuringAFoundAnimationUnloadsCleanlyAndTheNextLevelStartsFresh) {
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.TapItem(searchNames()[0]);
+    mWorld.Controller().onPauseClick(true);
+    mScreens.PressPause(ui::StartPauseBtnTypes::Restart);
+    bool unloaded = false;
+    mWorld.Controller().UnloadUnUsed([&unloaded] { unloaded = true; });
+    mWorld.Seconds(1.0);
+    EXPECT_TRUE(unloaded);
+    EXPECT_EQ(HOGameSceneManager::Instance(), nullptr);
+    ASSERT_TRUE(mWorld.StartLevel());
+    EXPECT_EQ(mWorld.Scene().ActiveItemsInSearch().size(), 5u);
+    EXPECT_EQ(mWorld.Controller().FoundItemsCnt(), 0);
+    EXPECT_EQ(mWorld.Panel().GetItemsStatus().size(), 5u);
+    for (const auto& status : mWorld.Panel().GetItemsStatus()) EXPECT_NE(status, "found");
+}
+
+}  // namespace
+}  // namespace vellmoor::game

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <set>
@@ -88,6 +89,69 @@ std::string PngHeader(int width, int height) {
     return png;
 }
 
+namespace {
+
+std::uint32_t crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBe32(std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void chunk(std::string& png, const char* type, const std::string& data) {
+    putBe32(png, static_cast<std::uint32_t>(data.size()));
+    const std::string body = std::string(type, 4) + data;
+    png += body;
+    putBe32(png, crc32(body));
+}
+
+}  // namespace
+
+std::string SolidPng(int width, int height, std::uint32_t rgba) {
+    std::string raw;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back('\0');
+        for (int x = 0; x < width; ++x) {
+            for (int shift = 24; shift >= 0; shift -= 8) raw.push_back(static_cast<char>((rgba >> shift) & 0xFF));
+        }
+    }
+    // A zlib stream of stored blocks.
+    std::string z = "\x78\x01";
+    for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        const bool last = at + n >= raw.size();
+        z.push_back(last ? 1 : 0);
+        z.push_back(static_cast<char>(n & 0xFF));
+        z.push_back(static_cast<char>(n >> 8));
+        z.push_back(static_cast<char>(~n & 0xFF));
+        z.push_back(static_cast<char>((~n >> 8) & 0xFF));
+        z += raw.substr(at, n);
+        if (last) break;
+    }
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    for (unsigned char c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    putBe32(z, (b << 16) | a);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string ihdr;
+    putBe32(ihdr, static_cast<std::uint32_t>(width));
+    putBe32(ihdr, static_cast<std::uint32_t>(height));
+    ihdr += std::string("\x08\x06\x00\x00\x00", 5);
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", "");
+    return png;
+}
+
 std::string SceneJson(const SceneSpec& spec) {
     nlohmann::json scene{{"Format", 1},
                          {"Name", spec.Name},
@@ -149,15 +213,19 @@ std::vector<std::uint8_t> MakeZip(const std::vector<std::pair<std::string, std::
     return bytes;
 }
 
-std::vector<std::uint8_t> SceneBundle(const SceneSpec& spec) {
-    std::vector<std::pair<std::string, std::string>> entries{{"scene.json", SceneJson(spec)},
-                                                             {"backdrop.png", PngHeader(spec.Width, spec.Height)},
-                                                             {"patches/20x20.png", PngHeader(20, 20)}};
+std::vector<std::uint8_t> SceneBundle(const SceneSpec& spec, bool drawable) {
+    auto picture = [drawable](int w, int h, std::uint32_t rgba) {
+        return drawable ? SolidPng(w, h, rgba) : PngHeader(w, h);
+    };
+    std::vector<std::pair<std::string, std::string>> entries{
+        {"scene.json", SceneJson(spec)},
+        {"backdrop.png", picture(spec.Width, spec.Height, 0x808080FFu)},
+        {"patches/20x20.png", picture(20, 20, 0x0000FFFFu)}};
     std::set<std::string> done;
     for (const auto& item : spec.Items) {
         const std::string name = fmt::format("items/{}x{}.png", item.Size.X, item.Size.Y);
         if (done.insert(name).second) {
-            entries.emplace_back(name, PngHeader(static_cast<int>(item.Size.X), static_cast<int>(item.Size.Y)));
+            entries.emplace_back(name, picture(static_cast<int>(item.Size.X), static_cast<int>(item.Size.Y), 0xE02020FFu));
         }
     }
     return MakeZip(entries);
@@ -191,7 +259,7 @@ void GameplayWorld::build(std::unique_ptr<engine::MemoryPrefs> prefs) {
     mWorld = std::make_unique<engine::World>(std::move(clock), mSeed);
     mPrefs = prefs.get();
     mWorld->ProvideService<engine::IPrefs>(std::move(prefs));
-    auto resources = std::make_unique<FolderResources>(mRoot);
+    auto resources = std::make_unique<FixtureResources>(mRoot);
     resources->Override("platforms/android/diffs/LevelSettings_1_50", "{\"LevelsDiff\": [" + mLevelRows + "]}");
     mWorld->ProvideService<engine::IResources>(std::move(resources));
     auto device = std::make_unique<TestDevice>();
@@ -264,8 +332,9 @@ LevelComposition ComposeLevel(engine::World& world) {
     return out;
 }
 
-void GameplayWorld::Compose() {
-    const auto level = ComposeLevel(*mWorld);
+void GameplayWorld::Compose() { Adopt(ComposeLevel(*mWorld)); }
+
+void GameplayWorld::Adopt(const LevelComposition& level) {
     mCamera = level.Camera;
     mPanel = level.Panel;
     mController = level.Controller;

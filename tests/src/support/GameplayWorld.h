@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefs.h"
-#include "tests/src/support/FolderResources.h"
+#include "tests/src/support/FixtureResources.h"
 #include "tests/src/support/TestDevice.h"
 
 #include <cstdint>
@@ -58,9 +58,12 @@ SceneSpec DefaultScene();
 std::string SceneJson(const SceneSpec& spec);
 /// The first 24 bytes of a PNG of that size, which is all a headless run reads.
 std::string PngHeader(int width, int height);
+/// A real PNG of one colour (0xRRGGBBAA), stored without compression: for frames that are drawn.
+std::string SolidPng(int width, int height, std::uint32_t rgba);
 std::vector<std::uint8_t> MakeZip(const std::vector<std::pair<std::string, std::string>>& entries);
-/// The bundle of a scene: scene.json and every picture it names.
-std::vector<std::uint8_t> SceneBundle(const SceneSpec& spec);
+/// The bundle of a scene: scene.json and every picture it names. With drawable, the pictures
+/// are real: a grey backdrop, red items and a blue patch.
+std::vector<std::uint8_t> SceneBundle(const SceneSpec& spec, bool drawable = false);
 
 /// The level's objects: the scene camera, the search list panel with five slots, the level play
 /// controller and its combo indicator.
@@ -95,6 +98,8 @@ public:
 
     /// Builds the level composition (camera, panel, controller).
     void Compose();
+    /// Uses a composition the test built instead.
+    void Adopt(const LevelComposition& level);
     /// Init then StartGame; false when the scene did not load.
     bool StartLevel(bool needRestore = false);
     engine::Camera& Camera() { return *mCamera; }

@@ -33,14 +33,14 @@ void copyPrefs(const engine::MemoryPrefs& from, engine::MemoryPrefs& to) {
 }  // namespace
 
 StateTestWorld::StateTestWorld(std::uint64_t seed, engine::DateTime start) {
-    build(seed, start, std::make_unique<engine::MemoryPrefs>(), std::make_unique<FolderResources>(FixturePath()),
+    build(seed, start, std::make_unique<engine::MemoryPrefs>(), std::make_unique<FixtureResources>(FixturePath()),
           "1.0.0");
 }
 
 StateTestWorld::~StateTestWorld() = default;
 
 void StateTestWorld::build(std::uint64_t seed, engine::DateTime start, std::unique_ptr<engine::MemoryPrefs> prefs,
-                           std::unique_ptr<FolderResources> resources, std::string version) {
+                           std::unique_ptr<FixtureResources> resources, std::string version) {
     auto clock = std::make_unique<engine::ManualClock>(start);
     mClock = clock.get();
     mWorld = std::make_unique<engine::World>(std::move(clock), seed);
@@ -70,7 +70,7 @@ void StateTestWorld::Relaunch(std::uint64_t seed) {
     auto saved = std::make_unique<engine::MemoryPrefs>();
     copyPrefs(*mPrefs, *saved);
     const engine::DateTime now = mClock->UtcNow();
-    auto resources = std::make_unique<FolderResources>(*mResources);
+    auto resources = std::make_unique<FixtureResources>(*mResources);
     std::string version = mDevice->Version;
     mWorld.reset();
     build(seed, now, std::move(saved), std::move(resources), std::move(version));

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "src/analytics/EventData.h"
-#include "tests/src/support/FolderResources.h"
+#include "tests/src/support/FixtureResources.h"
 #include "tests/src/support/TestDevice.h"
 
 #include <cstdint>
@@ -28,7 +28,7 @@ public:
     engine::World& World() { return *mWorld; }
     engine::ManualClock& Clock() { return *mClock; }
     engine::MemoryPrefs& Prefs() { return *mPrefs; }
-    FolderResources& Resources() { return *mResources; }
+    FixtureResources& Resources() { return *mResources; }
     TestDevice& Device() { return *mDevice; }
 
     /// Runs GlobalGameData::Init to its end (a test failure if it does not finish).
@@ -45,11 +45,11 @@ public:
 
 private:
     void build(std::uint64_t seed, engine::DateTime start, std::unique_ptr<engine::MemoryPrefs> prefs,
-               std::unique_ptr<FolderResources> resources, std::string version);
+               std::unique_ptr<FixtureResources> resources, std::string version);
 
     engine::ManualClock* mClock = nullptr;
     engine::MemoryPrefs* mPrefs = nullptr;
-    FolderResources* mResources = nullptr;
+    FixtureResources* mResources = nullptr;
     TestDevice* mDevice = nullptr;
     std::unique_ptr<engine::World> mWorld;
     std::vector<analytics::EventData> mEvents;

@@ -1,4 +1,5 @@
-// A device whose answers a test sets.
+// A device whose answers a test sets: the application version, the locale (which can be made to
+// fail, as a locale service can), the screen and the data folder.
 #pragma once
 
 #include "engine/device/Device.h"

@@ -9,7 +9,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/Screen.h"
 #include "src/ui/ScreensLayout.h"
-#include "tests/src/support/FolderResources.h"
+#include "tests/src/support/FixtureResources.h"
 #include "tests/src/support/TestDevice.h"
 
 #include <memory>
@@ -27,7 +27,7 @@ public:
         mWorld = std::make_unique<engine::World>(std::move(clock), 1);
         mWorld->ProvideService<engine::IPrefs>(std::make_unique<engine::MemoryPrefs>());
         mWorld->ProvideService<engine::IResources>(
-            std::make_unique<FolderResources>(std::string(VELLMOOR_SOURCE_DIR) + "/assets"));
+            std::make_unique<FixtureResources>(std::string(VELLMOOR_SOURCE_DIR) + "/assets"));
         auto device = std::make_unique<TestDevice>();
         device->ScreenValue = {width, height, 160.0f};
         mWorld->ProvideService<engine::IDevice>(std::move(device));

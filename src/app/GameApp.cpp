@@ -1,0 +1,158 @@
+#include "src/app/GameApp.h"
+
+#include "engine/backend/headless/SimHarness.h"
+#include "engine/backend/headless/SimRegistry.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "sdk/ads/SimulatedAdNetwork.h"
+#include "sdk/analytics/LocalAnalyticsClients.h"
+#include "src/analytics/AnalyticsSnapshot.h"
+#include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/app/MainScene.h"
+#include "src/state/GlobalGameData.h"
+#include "src/ui/BackCurtainAnimation.h"
+#include "src/ui/BaseScreen.h"
+#include "src/ui/CoinsPanel.h"
+#include "src/ui/GamePrestartScreen.h"
+#include "src/ui/LifePanel.h"
+#include "src/ui/PreloaderScreen.h"
+#include "src/ui/ScreensLayout.h"
+#include "src/ui/StartPauseScreen.h"
+#include "src/ui/UIManager.h"
+
+
+#include <nlohmann/json.hpp>
+
+namespace vellmoor {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* CONFIG_KEY = "savedata_firebase_gameconfig";
+
+// What the analytics layer did since the previous dump: every snapshot reads it, only a dump
+// forgets it.
+struct PendingAnalytics final {
+    json Events = json::array();
+    json Sinks = json::object();
+};
+
+json pendingEvents(engine::World& world) {
+    auto& pending = world.Static<PendingAnalytics>();
+    for (auto& event : analytics::AnalyticsSnapshot::TakeEvents(world)) pending.Events.push_back(std::move(event));
+    return pending.Events;
+}
+
+json pendingSinks(engine::World& world) {
+    auto& pending = world.Static<PendingAnalytics>();
+    const json taken = analytics::AnalyticsSnapshot::TakeSinks(world);
+    for (auto it = taken.begin(); it != taken.end(); ++it) {
+        json& kept = pending.Sinks[it.key()];
+        if (!kept.is_array()) kept = json::array();
+        for (const json& call : it.value()) kept.push_back(call);
+    }
+    return pending.Sinks;
+}
+
+json screensSection(engine::World& world) {
+    engine::GameObject* canvas = world.Find(ui::ScreensLayout::CANVAS);
+    if (canvas == nullptr && ui::GamePrestartScreen::Instance() == nullptr) return nullptr;
+    json open = json::array();
+    if (canvas != nullptr) {
+        for (const engine::GameObject* child : canvas->Children()) {
+            if (!child->ActiveSelf()) continue;
+            const bool screen = child->GetComponent<ui::BaseScreen>() != nullptr ||
+                                child->GetComponent<ui::StartPauseScreen>() != nullptr;
+            if (screen) open.push_back(child->Name());
+        }
+    }
+    if (ui::GamePrestartScreen::Instance() != nullptr) open.push_back("GamePrestartScreen");
+    json popups = json::array();
+    for (const ui::BaseScreen* popup : ui::BaseScreen::ActivePopups()) popups.push_back(popup->Owner().Name());
+    const ui::PreloaderScreen* preloader = ui::UIManager::GetPreloaderScreen();
+    json screens = {{"open", open},
+                    {"popups", popups},
+                    {"prestart", ui::GamePrestartScreen::Instance() != nullptr},
+                    {"preloader", preloader != nullptr && preloader->Owner().ActiveSelf()}};
+    if (ui::BackCurtainAnimation::Instance() != nullptr) {
+        screens["curtain"] = ui::BackCurtainAnimation::IsShowed() ? "closed" : "open";
+    }
+    if (!open.empty()) screens["top"] = open.back();
+    return screens;
+}
+
+json textOf(const engine::Text* text) { return text != nullptr ? json(text->GetText()) : json(); }
+
+json panelsSection(engine::World&) {
+    const ui::LifePanel* lives = ui::UIManager::GetLifePanel();
+    const ui::CoinsPanel* coins = ui::UIManager::GetCoinsPanel();
+    if (lives == nullptr && coins == nullptr) return nullptr;
+    json panels = json::object();
+    if (lives != nullptr) {
+        panels["lives"] = {{"shown", lives->IsShown()},
+                           {"requests", lives->Requests()},
+                           {"text", textOf(lives->lifeCounterText)},
+                           {"timer_text", textOf(lives->timerText)}};
+    }
+    if (coins != nullptr) {
+        panels["coins"] = {{"shown", coins->IsShown()}, {"requests", coins->Requests()}, {"text", textOf(coins->coinsText)}};
+    }
+    return panels;
+}
+
+json stateSection(engine::World&) {
+    if (!GlobalGameData::IsInited()) return nullptr;
+    return {{"level", GlobalGameData::Level()},
+            {"coins", GlobalGameData::CoinsCount()},
+            {"lives", GlobalGameData::LifeCount()},
+            {"life_max", GlobalGameData::LifeCountMax()},
+            {"hints", GlobalGameData::BoosterHintCount()},
+            {"stars", GlobalGameData::StarsScore()},
+            {"timer", GlobalGameData::Timer()},
+            {"game_state", GlobalGameData::CurrentGameState() == GameStates::InGame ? "InGame" : "Other"},
+            {"pause", GlobalGameData::Pause()},
+            {"level_time", GlobalGameData::LevelTime()},
+            {"infinite_time", GlobalGameData::IsInfiniteTimeMode()}};
+}
+
+}  // namespace
+
+engine::Composition GameApp::Composition() {
+    return [](engine::World& world, const engine::LaunchSettings& launch) {
+        const std::string deviceId =
+            world.HasService<engine::IDevice>() ? world.Service<engine::IDevice>().DeviceId() : std::string();
+        sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, deviceId);
+        // The harness may have provided a network it configures; the window gets the plain one.
+        if (!world.HasService<sdk::IAdNetwork>()) {
+            world.ProvideService<sdk::IAdNetwork>(std::make_unique<sdk::SimulatedAdNetwork>(world));
+        }
+        world.AddFrameEndHook([&world] {
+            if (analytics::GameEventsAnalyticsManager::Instance() != nullptr) analytics::AnalyticsSnapshot::Attach(world);
+        });
+        world.RegisterScene(MainScene::START_SCENE, &MainScene::BuildStart);
+        world.RegisterScene(std::string(ui::GamePrestartScreen::GAME_SCENE), &MainScene::BuildMain);
+        world.LoadScene(MainScene::START_SCENE);
+    };
+}
+
+void GameApp::Register(engine::SimRegistry& registry) {
+    registry.SetComposition(Composition());
+    registry.AddSnapshotSection("state", &stateSection);
+    registry.AddSnapshotSection("screens", &screensSection);
+    registry.AddSnapshotSection("panels", &panelsSection);
+    registry.AddSnapshotSection("events", &pendingEvents);
+    registry.AddSnapshotSection("sinks", &pendingSinks);
+    registry.AddDumpListener([](engine::World& world) { world.Static<PendingAnalytics>() = PendingAnalytics{}; });
+    registry.AddCommand("config", {engine::SimPhase::BeforeStart, 1, 1, true, nullptr,
+                                   [](engine::SimHarness& harness, const engine::SimArgs& args) -> std::optional<json> {
+                                       auto& prefs = harness.Prefs();
+                                       prefs.SetString(CONFIG_KEY, args.Text(0));
+                                       prefs.Save();
+                                       return std::nullopt;
+                                   }});
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,47 @@
+#include "src/app/RootDI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "src/analytics/AMPManager.h"
+#include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/app/HOGamePlayLevel.h"
+#include "src/app/MainController.h"
+#include "src/gameplay/ComboIndicator.h"
+#include "src/gameplay/HOGamePlayController.h"
+
+namespace vellmoor {
+
+RootDI::RootDI() : mAppMetricsSink(std::make_unique<analytics::YandexAppMetrciaManager>()) {}
+
+RootDI::~RootDI() = default;
+
+void RootDI::Awake() {
+    engine::World& world = GetWorld();
+    if (auto* events = world.FindObjectOfType<analytics::GameEventsAnalyticsManager>(true)) {
+        std::vector<analytics::IGameEventsAnalytics*> sinks;
+        if (auto* product = world.FindObjectOfType<analytics::AMPManager>(true)) sinks.push_back(product);
+        sinks.push_back(mAppMetricsSink.get());
+        events->SetupDI(std::move(sinks));
+    } else {
+        engine::Log::Error("[RootDI] no game events manager");
+    }
+    engine::Log::Info("[RootDI] no tutorial manager in this build");
+
+    auto* controller = world.FindObjectOfType<game::HOGamePlayController>(true);
+    if (controller != nullptr) {
+        if (auto* combo = Owner().GetComponentInChildren<game::ComboIndicator>(true)) controller->Combo().SetupDI(combo);
+        mLevelPlay = std::make_unique<HOGamePlayLevel>(*controller);
+    } else {
+        engine::Log::Error("[RootDI] no level play controller");
+    }
+    if (auto* main = Owner().GetComponentInChildren<MainController>(true)) {
+        main->gamePlayController = mLevelPlay.get();
+        auto* lifeLose = Owner().GetComponentInChildren<ILifeLoseOnFailManager>(true);
+        if (lifeLose == nullptr) engine::Log::Info("[RootDI] no life-loss flow in this build");
+        main->SetupDI(lifeLose);
+    }
+}
+
+}  // namespace vellmoor

@@ -1,0 +1,9 @@
+#include "src/app/ServiceStubs.h"
+
+#include "engine/core/World.h"
+
+namespace vellmoor {
+
+void TrackingPermissionRequest::Awake() { GetWorld().Destroy(Owner()); }
+
+}  // namespace vellmoor

@@ -1,0 +1,45 @@
+// The content texts from outside: the locale table, a string table and its patterns, the
+// reminder plan and the stored focus-loss time. Every input is served as each of those in a
+// fresh World, and each text of the string table is formatted as a pattern.
+#include "engine/core/TextFormat.h"
+#include "engine/core/World.h"
+#include "engine/io/Resources.h"
+#include "engine/log/Log.h"
+#include "src/content/LangIds.h"
+#include "src/content/LocalizationManager.h"
+#include "src/content/PushNotifiesSet.h"
+#include "src/content/PushNotifyManager.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+class SameTextEverywhere final : public engine::IResources {
+public:
+    explicit SameTextEverywhere(std::string text) : mText(std::move(text)) {}
+    std::optional<std::string> LoadText(std::string_view) const override { return mText; }
+    std::optional<std::vector<std::uint8_t>> LoadFile(std::string_view) const override { return std::nullopt; }
+    std::string Location() const override { return "fuzz"; }
+
+private:
+    std::string mText;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    engine::Log::SetConsole(nullptr);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    engine::World world;
+    world.ProvideService<engine::IResources>(std::make_unique<SameTextEverywhere>(text));
+
+    if (auto table = vellmoor::LangIds::FromJson(text)) table->GetLangData({"en", "", "US"});
+    vellmoor::LocalizationManager::GetLoca("key_hello");
+    vellmoor::LocalizationManager::GetLocaFormat("key_hello", {std::int64_t{7}, 2.5, std::string("x")});
+    engine::TextFormat::Format(text, {std::int64_t{-3}, 0.25, std::string("y")});
+    vellmoor::PushNotifiesSet::FromJson(text);
+    vellmoor::PushNotifyManager::ParseUnfocusedDate(text);
+    return 0;
+}

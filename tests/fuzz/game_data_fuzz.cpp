@@ -1,0 +1,49 @@
+// The game's data records from outside text: the configuration (also the cached string), the
+// shop catalogue and the level table (an authored window and the base table of generated
+// levels). Every input is served as each of those files in a fresh World.
+#include "engine/core/World.h"
+#include "engine/io/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "src/shop/PurchaseItemsConfig.h"
+#include "src/state/GameConfig.h"
+#include "src/state/LevelSettings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+class SameTextEverywhere final : public engine::IResources {
+public:
+    explicit SameTextEverywhere(std::string text) : mText(std::move(text)) {}
+    std::optional<std::string> LoadText(std::string_view) const override { return mText; }
+    std::optional<std::vector<std::uint8_t>> LoadFile(std::string_view) const override { return std::nullopt; }
+    std::string Location() const override { return "fuzz"; }
+
+private:
+    std::string mText;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    engine::Log::SetConsole(nullptr);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    engine::World world;
+    world.ProvideService<engine::IResources>(std::make_unique<SameTextEverywhere>(text));
+    auto prefs = std::make_unique<engine::MemoryPrefs>();
+    prefs->SetString(vellmoor::GameConfig::SAVEDATA_FIREBASE_GAMECONFIG, text);
+    world.ProvideService<engine::IPrefs>(std::move(prefs));
+
+    vellmoor::GameConfig::LoadCnfg([](std::shared_ptr<const vellmoor::GameConfig> config) {
+        if (config) (void)config->GetAvailableParamGroups();
+    });
+    const auto& catalogue = vellmoor::PurchaseItemsConfig::Load();
+    for (const auto& item : catalogue.GetLocalItems()) (void)item->ProductType();
+    for (int level : {1, 301, 302}) {
+        if (auto row = vellmoor::LevelSettings::GetLevel(level)) (void)row->GetMode();
+    }
+    return 0;
+}
