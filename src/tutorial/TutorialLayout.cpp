@@ -1,0 +1,133 @@
+#include "src/tutorial/TutorialLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/tutorial/TutorArrow.h"
+#include "src/tutorial/TutorContinueBtn.h"
+#include "src/tutorial/TutorFocusControl.h"
+#include "src/tutorial/TutorHand.h"
+#include "src/tutorial/TutorInfoText.h"
+#include "src/tutorial/TutorialGameUI.h"
+
+#include <string>
+
+namespace vellmoor::game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 CENTRE{0.5f, 0.5f};
+const Color SHADE = Color::FromHex(0x000000, 0.7f);
+const Color ARROW = Color::FromHex(0xFFC83C);
+const Color RING = Color::FromHex(0xFFFFFF, 0.9f);
+const Color SKIN = Color::FromHex(0xF2C9A0);
+
+engine::RectTransform& element(engine::World& world, const std::string& name, GameObject& parent, Vec2 pivot,
+                               Vec2 size) {
+    auto& object = world.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(CENTRE, CENTRE);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+engine::RectTransform& stretched(engine::World& world, const std::string& name, GameObject& parent) {
+    auto& object = world.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.Stretch();
+    return rect;
+}
+
+engine::Image& image(engine::RectTransform& rect, Color color, bool raycast = false) {
+    auto& img = rect.Owner().AddComponent<engine::Image>();
+    img.SetColor(color);
+    img.SetRaycastTarget(raycast);
+    return img;
+}
+
+}  // namespace
+
+ShiftAddons TutorialLayout::DefaultShifts() {
+    ShiftAddons s;
+    // Arrows stand just outside their hole (a radius of 4 is 205 units on the reference canvas,
+    // 3.5 is 180), texts above them on the dark part of the screen.
+    s.ShiftAddonArrowForHint = {0.0f, 230.0f};
+    s.ShiftAddonInfoForHint = {-420.0f, 330.0f};
+    s.ShiftAddonArrowForSilhouette = {0.0f, 190.0f};
+    s.ShiftAddonInfoForSilhouette = {0.0f, 660.0f};
+    s.ShiftAddonArrowForBomb = {0.0f, 210.0f};
+    s.ShiftAddonInfoForBomb = {180.0f, 420.0f};
+    s.RotationArrowForHint = {0.0f, 0.0f, 180.0f};
+    return s;
+}
+
+TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& canvas, BoosterHintBtn* hintBtn,
+                                            ItemsContainer* panel, const ShiftAddons& shifts) {
+    auto& layer = stretched(world, "TutorialGameUI", canvas);
+    TutorialGameUI::Parts parts;
+    parts.FaderImg = &image(stretched(world, "FaderImg", layer.Owner()), SHADE, true);
+
+    // The overlay catches every tap that misses the elements above it.
+    auto& overlay = image(stretched(world, "focusControl", layer.Owner()), SHADE, true);
+    parts.FocusControl = &overlay.Owner().AddComponent<TutorFocusControl>(&overlay);
+
+    // The arrow's picture points down at its tip, the arrow's origin, from 60 units above.
+    auto& arrow = element(world, "arrow", layer.Owner(), CENTRE, {120.0f, 160.0f});
+    auto& picture = element(world, "arrowImg", arrow.Owner(), {0.5f, 0.0f}, {70.0f, 130.0f});
+    image(picture, ARROW);
+    parts.Arrow = &arrow.Owner().AddComponent<TutorArrow>(&picture);
+
+    auto& info = element(world, "infoText", layer.Owner(), CENTRE, {760.0f, 160.0f});
+    auto& label = info.Owner().AddComponent<engine::Text>();
+    label.SetFontSize(44.0f);
+    label.SetColor(Color::White());
+    label.SetBold(true);
+    parts.InfoText = &info.Owner().AddComponent<TutorInfoText>(&label);
+
+    auto& cont = element(world, "continueBtn", layer.Owner(), CENTRE, {320.0f, 110.0f});
+    cont.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    cont.SetAnchoredPosition({0.0f, 180.0f});
+    image(cont, Color::FromHex(0x3CB450), true);
+    auto& button = cont.Owner().AddComponent<engine::Button>();
+    auto& caption = element(world, "continueText", cont.Owner(), CENTRE, {300.0f, 90.0f});
+    auto& captionText = caption.Owner().AddComponent<engine::Text>();
+    captionText.SetFontSize(48.0f);
+    captionText.SetText(">>");
+    parts.ContinueBtn = &cont.Owner().AddComponent<TutorContinueBtn>(&button);
+
+    parts.BoosterBtnHint = hintBtn;
+    parts.ItemsContainerPanel = panel;
+    parts.Shifts = shifts;
+    return layer.Owner().AddComponent<TutorialGameUI>(parts);
+}
+
+TutorHand& TutorialLayout::BuildHand(engine::World& world, GameObject& canvas) {
+    auto& root = element(world, "tutorHand", canvas, CENTRE, {0.0f, 0.0f});
+    // The finger's tip, not the hand, sits on the item: the hand hangs a finger's length below.
+    auto& hand = element(world, "handRT", root.Owner(), {0.3f, 1.0f}, {110.0f, 130.0f});
+    hand.SetAnchoredPosition({0.0f, -80.0f});
+    image(hand, SKIN);
+    auto& finger = element(world, "fingerRT", hand.Owner(), {0.5f, 0.0f}, {36.0f, 90.0f});
+    finger.SetAnchors({0.3f, 1.0f}, {0.3f, 1.0f});
+    finger.SetAnchoredPosition({0.0f, -10.0f});
+    image(finger, SKIN);
+    auto& circle = element(world, "circleRT", root.Owner(), CENTRE, {90.0f, 90.0f});
+    auto& ring = image(circle, RING);
+    TutorHand::Parts parts;
+    parts.HandRT = &hand;
+    parts.CircleRT = &circle;
+    parts.CircleImg = &ring;
+    parts.FingerRT = &finger;
+    return root.Owner().AddComponent<TutorHand>(parts);
+}
+
+}  // namespace vellmoor::game

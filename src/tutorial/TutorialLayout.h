@@ -1,0 +1,33 @@
+// Builds the tutorial's UI from code: the tutorial layer (fader, spotlight overlay, arrow, text,
+// continue button) as a full-canvas child of the main canvas, drawn over the HUD that was built
+// before it, and the first level's tapping hand. Objects are named after the fields that hold
+// them ("TutorialGameUI", "focusControl", "arrow", "infoText", "continueBtn", "tutorHand").
+// Sizes and offsets are canvas units of the 1920 × 1080 reference canvas.
+#pragma once
+
+#include "src/tutorial/ShiftAddons.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace vellmoor::game {
+
+class BoosterHintBtn;
+class ItemsContainer;
+class TutorHand;
+class TutorialGameUI;
+
+class TutorialLayout final {
+public:
+    /// The offsets that go with the game screen's HUD: the hint button low on the right, the
+    /// search list panel along the bottom.
+    static ShiftAddons DefaultShifts();
+    static TutorialGameUI& BuildGameUI(engine::World& world, engine::GameObject& canvas, BoosterHintBtn* hintBtn,
+                                       ItemsContainer* panel, const ShiftAddons& shifts = DefaultShifts());
+    /// The hand, hidden; build it before the tutorial layer so the overlay covers it.
+    static TutorHand& BuildHand(engine::World& world, engine::GameObject& canvas);
+};
+
+}  // namespace vellmoor::game

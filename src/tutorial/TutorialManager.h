@@ -1,0 +1,26 @@
+// Picks at most one tutorial when a level starts, by the level's row: the timer glow, else the
+// hint, the silhouette or the bomb tutorial, the first whose flag the row sets; none while
+// tutorials are switched off in the configuration. The level play calls StartTutor after the
+// scene has started (so a bomb level's countdown already marks its slot). Whether a scripted
+// tutorial was shown before is the tutorial UI's check, not the manager's.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "src/gameplay/ITutorialManager.h"
+
+namespace vellmoor::game {
+
+class ITimerTutor;
+class ITutorialGameUI;
+
+class TutorialManager final : public engine::Component, public ITutorialManager {
+public:
+    void SetupDI(ITutorialGameUI* gameUITutor, ITimerTutor* timerTutor);
+    void StartTutor() override;
+
+private:
+    ITutorialGameUI* mGameUITutor = nullptr;
+    ITimerTutor* mTimerTutor = nullptr;
+};
+
+}  // namespace vellmoor::game
