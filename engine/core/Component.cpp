@@ -10,6 +10,11 @@ Transform& Component::GetTransform() const { return mOwner->GetTransform(); }
 
 World& Component::GetWorld() const { return mOwner->GetWorld(); }
 
+std::weak_ptr<const void> Component::LifetimeToken() const {
+    if (!mLifetime) mLifetime = std::make_shared<const bool>(true);
+    return mLifetime;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
     mEnabled = enabled;

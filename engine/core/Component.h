@@ -15,6 +15,7 @@
 // disabling only the component does not. Destroying it stops them too.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ public:
     /// Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return mDestroyed; }
+    /// A token that expires when the component is freed; ComponentRef holds it to know whether
+    /// a pointer it keeps may still be read.
+    std::weak_ptr<const void> LifetimeToken() const;
 
     /// Starts a task owned by this component; it runs at once up to its first wait.
     void StartTask(Task task, std::string_view name = {});
@@ -67,6 +71,7 @@ private:
     friend class World;
 
     GameObject* mOwner = nullptr;
+    mutable std::shared_ptr<const bool> mLifetime;  // made on first request
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;

@@ -364,6 +364,8 @@ void World::Step(float unscaledDelta) {
 
 void World::SetApplicationFocus(bool hasFocus) {
     mHasFocus = hasFocus;
+    // Fingers held when the focus goes never come up: every backend and the harness lose them.
+    if (!hasFocus) mInput->CancelAll();
     const std::size_t n = mComponents.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = mComponents[i];

@@ -122,7 +122,8 @@ public:
     // --- frames and the application ------------------------------------------------------
     /// Runs one frame of the given real duration in seconds.
     void Step(float unscaledDelta);
-    /// The operating system gave or took the focus; delivered at once.
+    /// The operating system gave or took the focus; delivered at once. Losing it cancels every
+    /// finger that is down (the cancellations are routed in the next frame).
     void SetApplicationFocus(bool hasFocus);
     void SetApplicationPause(bool paused);
     bool HasFocus() const { return mHasFocus; }

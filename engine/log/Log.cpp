@@ -8,6 +8,9 @@ namespace {
 
 struct LogState {
     std::mutex Mutex;
+    // Held while listeners are called, so that a removed listener is never called after
+    // RemoveListener returns (its owner may go away then). Recursive: a listener may log.
+    std::recursive_mutex Dispatch;
     std::vector<std::pair<int, Log::Listener>> Listeners;
     int NextId = 1;
     std::FILE* Console = stderr;
@@ -30,6 +33,7 @@ const char* prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
+    std::lock_guard dispatch(state().Dispatch);
     std::vector<std::pair<int, Listener>> listeners;
     std::FILE* console = nullptr;
     {
@@ -53,6 +57,7 @@ int Log::AddListener(Listener listener) {
 }
 
 void Log::RemoveListener(int id) {
+    std::lock_guard dispatch(state().Dispatch);
     std::lock_guard lock(state().Mutex);
     std::erase_if(state().Listeners, [id](const auto& entry) { return entry.first == id; });
 }

@@ -38,6 +38,9 @@ public:
 
     /// Adds a listener; the returned id removes it again.
     static int AddListener(Listener listener);
+    /// Removes a listener; once it returns the listener is not running on any thread and is
+    /// never called again. Messages are dispatched one at a time, so a listener must not wait
+    /// for a thread that may be logging.
     static void RemoveListener(int id);
 
     /// Where messages are echoed as text lines; nullptr silences the console (default stderr).

@@ -60,7 +60,9 @@ std::string CurlHttpClient::RefusalOf(const std::string& url) const {
 std::shared_ptr<HttpRequest> CurlHttpClient::Head(const std::string& url) {
     auto request = std::make_shared<HttpRequest>();
     if (const std::string refusal = RefusalOf(url); !refusal.empty()) {
-        Log::Error("[Http] Refused {}: {}", url.substr(0, 200), refusal);
+        // Only the scheme and host: a path, query or user part may carry a key or a token.
+        const auto parts = UrlParts::Parse(url);
+        Log::Error("[Http] Refused {}: {}", parts ? parts->Scheme + "://" + parts->Host : "an address", refusal);
         request->Complete({true, false, 0, refusal});
         return request;
     }

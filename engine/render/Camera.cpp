@@ -26,10 +26,19 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllByDepth(World& world) {
-    std::vector<Camera*> cameras = ComponentRegistry<Camera>::Of(world).Items();
-    std::erase_if(cameras, [](const Camera* c) { return !c->IsActiveAndEnabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->mDepth < b->mDepth; });
+    std::vector<Camera*> cameras;
+    AllByDepth(world, cameras);
     return cameras;
+}
+
+void Camera::AllByDepth(World& world, std::vector<Camera*>& out) {
+    const auto& all = ComponentRegistry<Camera>::Of(world).Items();
+    out.assign(all.begin(), all.end());
+    std::erase_if(out, [](const Camera* c) { return !c->IsActiveAndEnabled(); });
+    // Insertion sort: stable, in place (stable_sort takes a buffer) and there are few cameras.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > 0 && out[j]->mDepth < out[j - 1]->mDepth; --j) std::swap(out[j], out[j - 1]);
+    }
 }
 
 void Camera::SetOrthographicSize(float size) { mOrthographicSize = std::max(size, MIN_ORTHOGRAPHIC_SIZE); }

@@ -38,6 +38,8 @@ public:
     static Camera* Main();
     /// The World's active, enabled cameras, lower depth first (wake order on ties).
     static std::vector<Camera*> AllByDepth(World& world);
+    /// The same into a caller's vector, whose capacity is kept from frame to frame.
+    static void AllByDepth(World& world, std::vector<Camera*>& out);
 
     void Awake() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@ void DrawList::Clear() {
     Commands.clear();
     Vertices.clear();
     Indices.clear();
+    for (DrawText& text : Texts) mSpareTexts.push_back(std::move(text));
     Texts.clear();
 }
 

@@ -100,7 +100,10 @@ public:
 
 private:
     friend class DrawListBuilder;
+    friend class DrawListWriter;
     std::uint64_t mRevision = 0;
+    // Texts of earlier frames, kept by Clear so that their strings' storage is reused.
+    std::vector<DrawText> mSpareTexts;
 };
 
 }  // namespace engine

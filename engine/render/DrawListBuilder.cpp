@@ -60,7 +60,8 @@ void DrawListBuilder::gatherSprites(World& world) {
 
 void DrawListBuilder::drawCameras(World& world) {
     DrawListWriter out(mCurrent);
-    for (const Camera* camera : Camera::AllByDepth(world)) {
+    Camera::AllByDepth(world, mCameras);
+    for (const Camera* camera : mCameras) {
         const Rect viewport = camera->PixelRect();
         if (viewport.Width <= 0.0f || viewport.Height <= 0.0f) continue;
         out.BeginPass(DrawPass::Kind::Camera, viewport, camera->ClearsBackground(), camera->BackgroundColor());
@@ -87,7 +88,8 @@ void DrawListBuilder::drawCameras(World& world) {
 
 void DrawListBuilder::drawCanvases(World& world) {
     DrawListWriter out(mCurrent);
-    for (const Canvas* canvas : Canvas::RootsInDrawOrder(world)) {
+    Canvas::RootsInDrawOrder(world, mCanvases);
+    for (const Canvas* canvas : mCanvases) {
         out.BeginPass(DrawPass::Kind::Canvas, canvas->TargetPixelRect());
         CanvasWalker::Walk(*canvas, [&](const Graphic& graphic, const Affine2& map, const Rect& rect,
                                         const CanvasWalker::GroupState& state) { graphic.Populate(out, map, rect, state.Alpha); });

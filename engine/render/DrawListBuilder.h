@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Camera;
+class Canvas;
 class SpriteRenderer;
 class World;
 
@@ -41,6 +43,8 @@ private:
     DrawList mPrevious;
     std::vector<SpriteEntry> mSprites;
     std::vector<const SpriteEntry*> mVisible;
+    std::vector<Camera*> mCameras;
+    std::vector<Canvas*> mCanvases;
     bool mBuilt = false;
 };
 

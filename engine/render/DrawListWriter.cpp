@@ -72,4 +72,25 @@ void DrawListWriter::Text(DrawText text) {
     mList.Texts.push_back(std::move(text));
 }
 
+void DrawListWriter::Text(std::string_view content, std::string_view font, const DrawText& layout) {
+    if (content.empty() || layout.Tint.A <= 0.0f) return;
+    DrawCommand& c = addCommand(DrawCommand::Kind::Text, layout.Tint);
+    c.TextIndex = static_cast<std::uint32_t>(mList.Texts.size());
+    c.Bounds = layout.Area;
+    auto& spare = mList.mSpareTexts;
+    DrawText& text = mList.Texts.emplace_back();
+    if (!spare.empty()) {
+        text = std::move(spare.back());
+        spare.pop_back();
+    }
+    text.Content.assign(content);
+    text.Font.assign(font);
+    text.FontSize = layout.FontSize;
+    text.Tint = layout.Tint;
+    text.Alignment = layout.Alignment;
+    text.Bold = layout.Bold;
+    text.Wrap = layout.Wrap;
+    text.Area = layout.Area;
+}
+
 }  // namespace engine

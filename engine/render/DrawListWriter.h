@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 
 #include <span>
+#include <string_view>
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
               const Material* material);
     /// A text; empty strings and fully transparent colours add nothing.
     void Text(DrawText text);
+    /// The same text with its strings given apart (layout's own are ignored): they are copied
+    /// into storage the list reuses, so a steady frame allocates nothing for its labels.
+    void Text(std::string_view content, std::string_view font, const DrawText& layout);
 
     DrawList& List() { return mList; }
 

@@ -25,11 +25,21 @@ void Canvas::Awake() {
 void Canvas::OnDestroy() { ComponentRegistry<Canvas>::Of(GetWorld()).Remove(this); }
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder(World& world) {
-    std::vector<Canvas*> roots = ComponentRegistry<Canvas>::Of(world).Items();
-    std::erase_if(roots, [](const Canvas* c) { return !c->IsActiveAndEnabled() || !c->IsRoot(); });
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->mSortingOrder < b->mSortingOrder; });
+    std::vector<Canvas*> roots;
+    RootsInDrawOrder(world, roots);
     return roots;
+}
+
+void Canvas::RootsInDrawOrder(World& world, std::vector<Canvas*>& out) {
+    const auto& all = ComponentRegistry<Canvas>::Of(world).Items();
+    out.assign(all.begin(), all.end());
+    std::erase_if(out, [](const Canvas* c) { return !c->IsActiveAndEnabled() || !c->IsRoot(); });
+    // Insertion sort: stable, in place (stable_sort takes a buffer) and there are few canvases.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > 0 && out[j]->mSortingOrder < out[j - 1]->mSortingOrder; --j) {
+            std::swap(out[j], out[j - 1]);
+        }
+    }
 }
 
 Camera* Canvas::WorldCamera() const {

@@ -30,6 +30,8 @@ public:
 
     /// The World's active, enabled root canvases in drawing order.
     static std::vector<Canvas*> RootsInDrawOrder(World& world);
+    /// The same into a caller's vector, whose capacity is kept from frame to frame.
+    static void RootsInDrawOrder(World& world, std::vector<Canvas*>& out);
 
     RenderMode GetRenderMode() const { return mMode; }
     void SetRenderMode(RenderMode mode) { mMode = mode; }

@@ -18,7 +18,8 @@ bool Selectable::IsInteractable() const {
 
 Graphic* Selectable::TargetGraphic() const {
     // Only a graphic of this object or one set explicitly: a child's graphic is not guessed.
-    return mTarget != nullptr ? mTarget : Owner().GetComponent<Graphic>();
+    Graphic* target = mTarget.Get();
+    return target != nullptr ? target : Owner().GetComponent<Graphic>();
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {

@@ -8,13 +8,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Math.h"
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/input/IPointerUpHandler.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Graphic;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
@@ -46,7 +46,7 @@ private:
     void applyTint() const;
 
     ColorBlock mColors;
-    Graphic* mTarget = nullptr;
+    ComponentRef<Graphic> mTarget;
     bool mInteractable = true;
     bool mPressed = false;
 };

@@ -79,13 +79,14 @@ void Slider::setFromPointer(Vec2 screen) {
 }
 
 void Slider::updateFill() const {
-    if (mFill == nullptr) return;
+    RectTransform* fill = mFill.Get();
+    if (fill == nullptr) return;
     const float n = NormalizedValue();
     switch (mDirection) {
-        case Direction::LeftToRight: mFill->SetAnchors({0.0f, 0.0f}, {n, 1.0f}); break;
-        case Direction::RightToLeft: mFill->SetAnchors({1.0f - n, 0.0f}, {1.0f, 1.0f}); break;
-        case Direction::BottomToTop: mFill->SetAnchors({0.0f, 0.0f}, {1.0f, n}); break;
-        case Direction::TopToBottom: mFill->SetAnchors({0.0f, 1.0f - n}, {1.0f, 1.0f}); break;
+        case Direction::LeftToRight: fill->SetAnchors({0.0f, 0.0f}, {n, 1.0f}); break;
+        case Direction::RightToLeft: fill->SetAnchors({1.0f - n, 0.0f}, {1.0f, 1.0f}); break;
+        case Direction::BottomToTop: fill->SetAnchors({0.0f, 0.0f}, {1.0f, n}); break;
+        case Direction::TopToBottom: fill->SetAnchors({0.0f, 1.0f - n}, {1.0f, 1.0f}); break;
     }
 }
 

@@ -7,13 +7,13 @@
 // changes (SetValueWithoutNotify stays silent). A range with max below min is swapped.
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Event.h"
 #include "engine/input/IDragHandler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-
-class RectTransform;
 
 class Slider final : public Selectable, public IDragHandler {
 public:
@@ -35,7 +35,7 @@ public:
     void SetNormalizedValue(float normalized);
     Direction GetDirection() const { return mDirection; }
     void SetDirection(Direction direction);
-    RectTransform* FillRect() const { return mFill; }
+    RectTransform* FillRect() const { return mFill.Get(); }
     void SetFillRect(RectTransform* fill);
 
     void Awake() override { updateFill(); }
@@ -47,7 +47,7 @@ private:
     void setFromPointer(Vec2 screen);
     void updateFill() const;
 
-    RectTransform* mFill = nullptr;
+    ComponentRef<RectTransform> mFill;
     float mMin = 0.0f;
     float mMax = 1.0f;
     float mValue = 0.0f;

@@ -7,8 +7,6 @@ namespace engine {
 void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect, float groupAlpha) const {
     if (mText.empty()) return;
     DrawText text;
-    text.Content = mText;
-    text.Font = mFont;
     // The label's vertical scale on screen decides its pixel size (canvas scale × object scale).
     text.FontSize = mFontSize * localToScreen.ApplyVector({0.0f, 1.0f}).Length();
     text.Tint = drawColor(groupAlpha);
@@ -16,7 +14,7 @@ void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, const Rec
     text.Bold = mBold;
     text.Wrap = mWrap;
     text.Area = localToScreen.MapBounds(rect);
-    out.Text(std::move(text));
+    out.Text(mText, mFont, text);
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ void Toggle::OnPointerClick(const PointerEventData&) {
 }
 
 void Toggle::showCheckmark() const {
-    if (mCheckmark != nullptr) mCheckmark->SetEnabled(mIsOn);
+    if (Graphic* checkmark = mCheckmark.Get()) checkmark->SetEnabled(mIsOn);
 }
 
 }  // namespace engine

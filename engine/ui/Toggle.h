@@ -3,13 +3,13 @@
 // checkmark graphic, if any, is shown exactly while the toggle is on.
 #pragma once
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Event.h"
 #include "engine/input/IPointerClickHandler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-
-class Graphic;
 
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:
@@ -18,7 +18,7 @@ public:
     bool IsOn() const { return mIsOn; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    Graphic* Checkmark() const { return mCheckmark; }
+    Graphic* Checkmark() const { return mCheckmark.Get(); }
     void SetCheckmark(Graphic* checkmark);
 
     void OnPointerClick(const PointerEventData& event) override;
@@ -27,7 +27,7 @@ public:
 private:
     void showCheckmark() const;
 
-    Graphic* mCheckmark = nullptr;
+    ComponentRef<Graphic> mCheckmark;
     bool mIsOn = false;
 };
 

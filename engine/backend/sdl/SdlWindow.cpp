@@ -114,9 +114,8 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
                     switch (event.window.event) {
                         case SDL_WINDOWEVENT_FOCUS_GAINED: world.SetApplicationFocus(true); break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
-                            // Fingers held when the focus goes never come up: cancel them.
+                            // The mapper forgets its held buttons; the World cancels the fingers.
                             mapper.Reset();
-                            world.GetInput().CancelAll();
                             world.SetApplicationFocus(false);
                             break;
                         case SDL_WINDOWEVENT_MINIMIZED: world.SetApplicationPause(true); break;

@@ -1,4 +1,5 @@
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/input/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,23 @@ TEST(HeadlessBackend, AStartThatThrowsLeavesNothingRunning) {
     EXPECT_FALSE(backend.IsRunning());
     backend.Start(nullptr);
     EXPECT_TRUE(backend.IsRunning());
+}
+
+TEST(HeadlessBackend, LosingTheFocusCancelsTheFingersThatAreDown) {
+    HeadlessBackend backend(60, 1);
+    backend.Start(nullptr);
+    Input& input = backend.GetWorld().GetInput();
+    input.TouchDown(0, {10, 10});
+    input.TouchDown(3, {50, 50});
+    backend.Frame();
+    backend.SetFocus(false);
+    backend.Frame();
+    ASSERT_EQ(input.TouchCount(), 2);
+    for (const Touch& touch : input.Touches()) EXPECT_EQ(touch.Phase, TouchPhase::Canceled) << touch.FingerId;
+    backend.Frame();
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_FALSE(input.IsFingerDown(0));
+    EXPECT_FALSE(input.IsFingerDown(3));
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST(CurlHttpClientTest, HttpsIsVerifiedAndAnythingElseRefused) {
         {"file:///etc/passwd", true},
         {"not a url", true},
         {"", true},
+        {"http://probe:s3cr3t@example.com/ping?key=K3Y", true},
     };
     test::LogCapture log;
     const int acceptedBefore = server.Accepted();
@@ -97,6 +98,10 @@ TEST(CurlHttpClientTest, HttpsIsVerifiedAndAnythingElseRefused) {
     }
     EXPECT_EQ(server.Accepted(), acceptedBefore);
     EXPECT_TRUE(log.Contains("[Http] Refused"));
+    EXPECT_TRUE(log.Contains("[Http] Refused http://example.com: "));
+    // What follows the host may carry credentials or keys: it never reaches the log.
+    EXPECT_FALSE(log.Contains("s3cr3t"));
+    EXPECT_FALSE(log.Contains("K3Y"));
 }
 
 TEST(CurlHttpClientTest, ShutdownAbortsTheRunningRequestAndFailsTheQueuedOnes) {

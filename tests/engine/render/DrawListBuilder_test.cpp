@@ -238,5 +238,32 @@ TEST(DrawListBuilder, CanvasesDrawAfterCamerasWithGroupAlphaAndTexts) {
     EXPECT_NEAR(t.Area.Width, 200.0f, 1e-3);
 }
 
+// Text storage is reused from frame to frame: what a label says now is all a frame carries.
+TEST(DrawListBuilder, TextsOfEarlierFramesLeaveNothingBehind) {
+    UiScene scene(1280, 720);
+    Canvas& hud = scene.OverlayCanvas("hud");
+    Text& first = scene.Element(hud.Owner(), "first", {0, 0, 300, 90}).Owner().AddComponent<Text>();
+    Text& second = scene.Element(hud.Owner(), "second", {0, 100, 300, 90}).Owner().AddComponent<Text>();
+    first.SetText("A label long enough to live on the heap");
+    first.SetFont("fonts/serif");
+    second.SetText("Two");
+    DrawListBuilder builder;
+    builder.Build(scene.world);
+    builder.Build(scene.world);
+    first.SetText("");
+    second.SetText("Short");
+    builder.Build(scene.world);
+    const DrawList& list = builder.Build(scene.world);
+    ASSERT_EQ(list.Texts.size(), 1u);
+    EXPECT_EQ(list.Texts[0].Content, "Short");
+    EXPECT_EQ(list.Texts[0].Font, "");
+    first.SetText("Back");
+    const DrawList& again = builder.Build(scene.world);
+    ASSERT_EQ(again.Texts.size(), 2u);
+    EXPECT_EQ(again.Texts[0].Content, "Back");
+    EXPECT_EQ(again.Texts[0].Font, "fonts/serif");
+    EXPECT_EQ(again.Texts[1].Content, "Short");
+}
+
 }  // namespace
 }  // namespace engine

@@ -76,5 +76,36 @@ TEST(Toggle, ClicksFlipItAndTheCheckmarkFollows) {
     EXPECT_TRUE(check.Enabled());
 }
 
+// Controls keep pointers to graphics and rectangles on other objects; once those are destroyed
+// (and freed at the end of the frame) the controls must neither read nor write through them.
+TEST(Selectable, ReferencesToDestroyedObjectsReadAsNull) {
+    UiScene scene;
+    Canvas& canvas = scene.OverlayCanvas();
+    Image& track = scene.ImageAt(canvas.Owner(), "slider", {10, 10, 200, 20});
+    Slider& slider = track.Owner().AddComponent<Slider>();
+    RectTransform& fill = scene.Element(track.Owner(), "fill", {0, 0, 0, 0});
+    slider.SetFillRect(&fill);
+    Image& tint = scene.ImageAt(canvas.Owner(), "tint", {10, 40, 20, 20});
+    slider.SetTargetGraphic(&tint);
+    Image& box = scene.ImageAt(canvas.Owner(), "toggle", {10, 70, 20, 20});
+    Toggle& toggle = box.Owner().AddComponent<Toggle>();
+    Image& check = scene.ImageAt(box.Owner(), "check", {0, 0, 20, 20});
+    toggle.SetCheckmark(&check);
+
+    scene.world.Destroy(fill.Owner());
+    scene.world.Destroy(tint.Owner());
+    scene.world.Destroy(check.Owner());
+    scene.world.Step(0.016f);  // frees them
+
+    EXPECT_EQ(slider.FillRect(), nullptr);
+    EXPECT_EQ(toggle.Checkmark(), nullptr);
+    EXPECT_EQ(slider.TargetGraphic(), &track);  // back to the graphic on its own object
+    slider.SetValue(0.5f);
+    toggle.SetIsOn(true);
+    slider.SetInteractable(false);
+    scene.world.Step(0.016f);
+    EXPECT_EQ(track.StateTint(), slider.Colors().Disabled);
+}
+
 }  // namespace
 }  // namespace engine
