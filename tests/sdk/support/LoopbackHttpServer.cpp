@@ -103,13 +103,14 @@ void LoopbackHttpServer::handle(int client) {
             mStatuses.pop_front();
         }
     }
-    const std::string reply = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    (void)::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    // Recorded before the answer goes out: a client that has its answer may read Requests() at once.
     {
         std::lock_guard lock(mMutex);
         mRequests.push_back({data.substr(0, headEnd), data.substr(headEnd + 4, contentLength)});
     }
     mChanged.notify_all();
+    const std::string reply = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    (void)::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 
 }  // namespace vellmoor::testing
