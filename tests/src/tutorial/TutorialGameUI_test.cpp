@@ -214,6 +214,7 @@ TEST(TutorialGameUITest, BombTutorialPointsAtTheBombSlotAndFreezesTheFuse) {
     EXPECT_TRUE(held());
     w.Seconds(0.5);
     const double fuse = w.Base().Scene().CloseWordSec();
+    EXPECT_EQ(fuse, GlobalGameData::BombSecs());  // held from the first frame: not one step burnt
     auto& focus = *w.UI().GetParts().FocusControl;
     expectNear(focus.DrawnPosition(), w.UI().CanvasToFocus(canvasPointOf(w, *cell)));
     EXPECT_FLOAT_EQ(focus.DrawnRadius(), TutorialGameUI::BOMB_RADIUS);
