@@ -16,6 +16,7 @@
 #include "src/gameplay/ComboScoreManager.h"
 #include "src/gameplay/FinishResults.h"
 #include "src/state/ModeTypes.h"
+#include "src/tutorial/ILevelController_Tutorial.h"
 
 #include <functional>
 #include <list>
@@ -38,7 +39,7 @@ class MissIconsPool;
 class SceneShifter;
 class SuccessIconsPool;
 
-class HOGamePlayController final : public engine::Component {
+class HOGamePlayController final : public engine::Component, public ILevelController_Tutorial {
 public:
     /// The game screen's parts the controller drives; all but the camera may be null.
     struct Parts final {
@@ -66,7 +67,7 @@ public:
     /// Loads and sets up the level; calls back once, with whether the scene loaded.
     void Init(bool needRestore, std::function<void(bool loaded)> completeCallback);
     void StartGame(FinishCallback finishCallback);
-    void TutorialSetTutorHintItemName(std::string itemName) { mTutorHintItemName = std::move(itemName); }
+    void TutorialSetTutorHintItemName(std::string itemName) override { mTutorHintItemName = std::move(itemName); }
     HOGameSceneManager* HogManager() const { return mHogManager; }
     ModeTypes CurrentMode() const { return mCurrentMode; }
 

@@ -44,10 +44,6 @@ engine::RectTransform& rectAt(engine::World& world, const std::string& name, eng
 
 }  // namespace
 
-void TutorialWorld::ControllerLink::TutorialSetTutorHintItemName(std::string itemName) {
-    Controller->TutorialSetTutorHintItemName(std::move(itemName));
-}
-
 std::string TutorialWorld::TutorialRows() {
     return R"({"lvl": 1, "scene": "Testroom", "mode": "standart", "diff": 1, "layout": 1, "time": 60, "tutorItem": "ItemC"},
         {"lvl": 2, "scene": "Testroom", "mode": "standart", "diff": 1, "layout": 1, "time": 60},
@@ -122,8 +118,7 @@ void TutorialWorld::compose() {
     mManager = &world.CreateObject("TutorialManager").AddComponent<game::TutorialManager>();
     mManager->SetupDI(mUI, &mTimer);
     mController->SetupDI(mManager);
-    mLink.Controller = mController;
-    mUI->SetupDI(&mLink);
+    mUI->SetupDI(mController);
     EnableTutorials(true);
     Step();
 }
