@@ -38,6 +38,7 @@ class ITutorialManager;
 class MissIconsPool;
 class SceneShifter;
 class SuccessIconsPool;
+class TutorHand;
 
 class HOGamePlayController final : public engine::Component, public ILevelController_Tutorial {
 public:
@@ -52,6 +53,8 @@ public:
         engine::GameObject* HintParticlesGO = nullptr;
         SuccessIconsPool* SuccessIcons = nullptr;
         MissIconsPool* MissIcons = nullptr;
+        /// Points at the first level's tutorial item until it is found.
+        game::TutorHand* TutorHand = nullptr;
     };
     using FinishCallback = std::function<void(FinishResults)>;
 

@@ -97,8 +97,10 @@ void TutorialWorld::compose() {
     auto& hintButton = hintRect.Owner().AddComponent<engine::Button>();
     mHintBtn = &hintRect.Owner().AddComponent<game::BoosterHintBtn>(&hintButton, nullptr, nullptr, nullptr);
 
+    mHand = &game::TutorialLayout::BuildHand(world, canvasObject);
     game::HOGamePlayController::Parts parts;
     parts.HogCamera = mCamera;
+    parts.TutorHand = mHand;
     parts.CanvasUI = &canvasRect;
     parts.HintBtn = mHintBtn;
     mController = &world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
@@ -113,7 +115,6 @@ void TutorialWorld::compose() {
         if (const auto* text = name != nullptr ? std::get_if<std::string>(name) : nullptr) mSteps.push_back(*text);
     });
 
-    mHand = &game::TutorialLayout::BuildHand(world, canvasObject);
     mUI = &game::TutorialLayout::BuildGameUI(world, canvasObject, mHintBtn, mPanel, mShifts);
     mManager = &world.CreateObject("TutorialManager").AddComponent<game::TutorialManager>();
     mManager->SetupDI(mUI, &mTimer);

@@ -247,10 +247,9 @@ TEST(TutorialGameUITest, TheHandStaysOnTheTutorialItemWhileThePlayerPansAndLeave
     auto* item = HOGameSceneManager::TutorialItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->ItemName(), "itemc");
-    w.Hand().ShowAnim();
     w.Step();
     auto& hand = w.Hand().Owner();
-    ASSERT_TRUE(hand.ActiveSelf());
+    ASSERT_TRUE(hand.ActiveSelf());  // the level set-up starts it
     const auto onItem = [&] {
         const Vec2 handScreen = tutorlayout::PivotOnScreen(*hand.GetComponent<engine::RectTransform>());
         const Vec2 itemScreen = w.ScreenOfScene(item->CenteredWorldPos().XY());
