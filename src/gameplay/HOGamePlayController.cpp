@@ -22,6 +22,7 @@
 #include "src/gameplay/ItemsContainer.h"
 #include "src/gameplay/SceneShifter.h"
 #include "src/state/GlobalGameData.h"
+#include "src/tutorial/TutorHand.h"
 #include "src/ui/UIManager.h"
 
 #include <algorithm>
@@ -182,6 +183,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
     m->OnMistakeClickEvent.Add(this, &HOGamePlayController::onMistake);
     if (!mNeedRestore) GlobalGameData::SetTimer(GlobalGameData::LevelTime());
     co_await engine::NextFrame{};
+    if (mParts.TutorHand != nullptr && HOGameSceneManager::TutorialItem() != nullptr) mParts.TutorHand->ShowAnim();
     if (completeCallback) completeCallback(true);
 }
 
@@ -284,6 +286,7 @@ void HOGamePlayController::onItemFinded(const std::vector<HOGameHiddenItem*>& it
             Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::tap_to_object,
                                                          GlobalGameData::Level());
         }
+        if (mParts.TutorHand != nullptr) mParts.TutorHand->Hide();
         HOGameSceneManager::SetTutorialItem(nullptr);
     }
     if (!mHogManager->ExistsItemsToSearch()) {

@@ -16,6 +16,7 @@
 #include "src/gameplay/ComboScoreManager.h"
 #include "src/gameplay/FinishResults.h"
 #include "src/state/ModeTypes.h"
+#include "src/tutorial/ILevelController_Tutorial.h"
 
 #include <functional>
 #include <list>
@@ -37,8 +38,9 @@ class ITutorialManager;
 class MissIconsPool;
 class SceneShifter;
 class SuccessIconsPool;
+class TutorHand;
 
-class HOGamePlayController final : public engine::Component {
+class HOGamePlayController final : public engine::Component, public ILevelController_Tutorial {
 public:
     /// The game screen's parts the controller drives; all but the camera may be null.
     struct Parts final {
@@ -51,6 +53,8 @@ public:
         engine::GameObject* HintParticlesGO = nullptr;
         SuccessIconsPool* SuccessIcons = nullptr;
         MissIconsPool* MissIcons = nullptr;
+        /// Points at the first level's tutorial item until it is found.
+        game::TutorHand* TutorHand = nullptr;
     };
     using FinishCallback = std::function<void(FinishResults)>;
 
@@ -66,7 +70,7 @@ public:
     /// Loads and sets up the level; calls back once, with whether the scene loaded.
     void Init(bool needRestore, std::function<void(bool loaded)> completeCallback);
     void StartGame(FinishCallback finishCallback);
-    void TutorialSetTutorHintItemName(std::string itemName) { mTutorHintItemName = std::move(itemName); }
+    void TutorialSetTutorHintItemName(std::string itemName) override { mTutorHintItemName = std::move(itemName); }
     HOGameSceneManager* HogManager() const { return mHogManager; }
     ModeTypes CurrentMode() const { return mCurrentMode; }
 

@@ -535,6 +535,8 @@ engine::Task HOGameSceneManager::closeWordTask() {
     while (true) {
         if (!CanInput()) co_await engine::WaitUntil{[] { return HOGameSceneManager::CanInput(); }};
         co_await engine::WaitRealSeconds{CLOSE_WORD_STEP_SECONDS};
+        // Input may have gone off while this step was pending: the fuse must not burn during a hold.
+        if (!CanInput()) continue;
         mCloseWordSec -= CLOSE_WORD_STEP_SECONDS;
         if (mNeedFindModItem == nullptr) co_return;
         const double percent = (mCloseSecTotalDur - mCloseWordSec) / (mCloseSecTotalDur / 100.0);

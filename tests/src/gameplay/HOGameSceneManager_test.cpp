@@ -205,6 +205,18 @@ TEST_F(SceneTest, ASavedBombThatMatchesNoItemRestartsTheFullCountdown) {
     EXPECT_NEAR(mWorld.Scene().CloseWordSec(), GlobalGameData::BombSecs(), 0.1);
 }
 
+TEST_F(SceneTest, TheBombFuseStandsStillWhileInputIsOffEvenMidStep) {
+    start(2);
+    mWorld.Seconds(0.52);  // off the step grid, so input goes off inside a pending step
+    Scene::SetCanInput(false);
+    const double fuse = mWorld.Scene().CloseWordSec();
+    mWorld.Seconds(1.0);
+    EXPECT_EQ(mWorld.Scene().CloseWordSec(), fuse);
+    Scene::SetCanInput(true);
+    mWorld.Seconds(0.5);
+    EXPECT_LT(mWorld.Scene().CloseWordSec(), fuse);
+}
+
 TEST_F(SceneTest, SaveDataWritesTheBombKeysOnlyInABombLevel) {
     start(2);
     mWorld.Scene().SaveData();

@@ -44,10 +44,6 @@ engine::RectTransform& rectAt(engine::World& world, const std::string& name, eng
 
 }  // namespace
 
-void TutorialWorld::ControllerLink::TutorialSetTutorHintItemName(std::string itemName) {
-    Controller->TutorialSetTutorHintItemName(std::move(itemName));
-}
-
 std::string TutorialWorld::TutorialRows() {
     return R"({"lvl": 1, "scene": "Testroom", "mode": "standart", "diff": 1, "layout": 1, "time": 60, "tutorItem": "ItemC"},
         {"lvl": 2, "scene": "Testroom", "mode": "standart", "diff": 1, "layout": 1, "time": 60},
@@ -101,8 +97,10 @@ void TutorialWorld::compose() {
     auto& hintButton = hintRect.Owner().AddComponent<engine::Button>();
     mHintBtn = &hintRect.Owner().AddComponent<game::BoosterHintBtn>(&hintButton, nullptr, nullptr, nullptr);
 
+    mHand = &game::TutorialLayout::BuildHand(world, canvasObject);
     game::HOGamePlayController::Parts parts;
     parts.HogCamera = mCamera;
+    parts.TutorHand = mHand;
     parts.CanvasUI = &canvasRect;
     parts.HintBtn = mHintBtn;
     mController = &world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
@@ -117,13 +115,11 @@ void TutorialWorld::compose() {
         if (const auto* text = name != nullptr ? std::get_if<std::string>(name) : nullptr) mSteps.push_back(*text);
     });
 
-    mHand = &game::TutorialLayout::BuildHand(world, canvasObject);
     mUI = &game::TutorialLayout::BuildGameUI(world, canvasObject, mHintBtn, mPanel, mShifts);
     mManager = &world.CreateObject("TutorialManager").AddComponent<game::TutorialManager>();
     mManager->SetupDI(mUI, &mTimer);
     mController->SetupDI(mManager);
-    mLink.Controller = mController;
-    mUI->SetupDI(&mLink);
+    mUI->SetupDI(mController);
     EnableTutorials(true);
     Step();
 }

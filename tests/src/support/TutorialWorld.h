@@ -4,7 +4,6 @@
 // manager, the tutorial layer and the hand, wired as the game's composition wires them.
 #pragma once
 
-#include "src/tutorial/ILevelController_Tutorial.h"
 #include "src/tutorial/ITimerTutor.h"
 #include "src/tutorial/ShiftAddons.h"
 #include "src/tutorial/TutorialLayout.h"
@@ -79,10 +78,6 @@ private:
         int Glows = 0;
         void StartTutorAnim() override { ++Glows; }
     };
-    struct ControllerLink final : game::ILevelController_Tutorial {
-        game::HOGamePlayController* Controller = nullptr;
-        void TutorialSetTutorHintItemName(std::string itemName) override;
-    };
 
     void compose();
 
@@ -90,7 +85,6 @@ private:
     game::ShiftAddons mShifts;
     std::unique_ptr<FakeScreens> mScreens;
     TimerGlow mTimer;
-    ControllerLink mLink;
     engine::Camera* mCamera = nullptr;
     engine::Canvas* mCanvas = nullptr;
     game::ItemsContainer* mPanel = nullptr;

@@ -214,6 +214,7 @@ TEST(TutorialGameUITest, BombTutorialPointsAtTheBombSlotAndFreezesTheFuse) {
     EXPECT_TRUE(held());
     w.Seconds(0.5);
     const double fuse = w.Base().Scene().CloseWordSec();
+    EXPECT_EQ(fuse, GlobalGameData::BombSecs());  // held from the first frame: not one step burnt
     auto& focus = *w.UI().GetParts().FocusControl;
     expectNear(focus.DrawnPosition(), w.UI().CanvasToFocus(canvasPointOf(w, *cell)));
     EXPECT_FLOAT_EQ(focus.DrawnRadius(), TutorialGameUI::BOMB_RADIUS);
@@ -246,10 +247,9 @@ TEST(TutorialGameUITest, TheHandStaysOnTheTutorialItemWhileThePlayerPansAndLeave
     auto* item = HOGameSceneManager::TutorialItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->ItemName(), "itemc");
-    w.Hand().ShowAnim();
     w.Step();
     auto& hand = w.Hand().Owner();
-    ASSERT_TRUE(hand.ActiveSelf());
+    ASSERT_TRUE(hand.ActiveSelf());  // the level set-up starts it
     const auto onItem = [&] {
         const Vec2 handScreen = tutorlayout::PivotOnScreen(*hand.GetComponent<engine::RectTransform>());
         const Vec2 itemScreen = w.ScreenOfScene(item->CenteredWorldPos().XY());
