@@ -26,6 +26,7 @@
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
 #include "src/gameplay/SceneShifter.h"
+#include "src/state/LifeLoseOnFailManager.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/widgets/AudioSource.h"
@@ -165,6 +166,7 @@ void MainScene::BuildMain(World& world) {
 
     GameObject& root = world.CreateObject("RootDI");
     world.CreateObject("ComboIndicator", &root).AddComponent<game::ComboIndicator>(nullptr, nullptr);
+    world.CreateObject("LifeLoseOnFailManager", &root).AddComponent<LifeLoseOnFailManager>();
     world.CreateObject("MainController", &root).AddComponent<MainController>();
     root.AddComponent<RootDI>();
 }

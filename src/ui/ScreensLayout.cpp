@@ -15,6 +15,7 @@
 #include "src/ui/GamePrestartScreen.h"
 #include "src/ui/LifePanel.h"
 #include "src/ui/MainCanvas.h"
+#include "src/ui/PopupsLayout.h"
 #include "src/ui/PreloaderScreen.h"
 #include "src/ui/RateGameScreen.h"
 #include "src/ui/StartPauseScreen.h"
@@ -198,6 +199,7 @@ GameObject& ScreensLayout::BuildMainCanvas(World& world) {
     buildCurtain(world, canvas);
     buildStartPause(world, canvas);
     buildPanels(world, canvas);
+    PopupsLayout::Build(world, canvas);
     buildRateGame(world, canvas);
     buildPreloader(world, canvas);
     return canvas;
