@@ -118,10 +118,10 @@ void UIManager::AddTimeScreenShow(std::function<void(AddTimeBtnTypes)> onBtnClic
     screen->Show(std::move(onBtnClick));
 }
 
-void UIManager::AddTimeScreenHide() {
+void UIManager::AddTimeScreenHide(std::function<void()> complete) {
     auto* screen = screenOrLog(state().AddTime, "AddTimeScreenHide");
     if (screen == nullptr) return;
-    screen->Hide();
+    screen->Hide(std::move(complete));
     if (auto* lives = state().Lives) lives->Hide(false);
 }
 
@@ -132,11 +132,11 @@ void UIManager::BombScreenShow(std::function<void(BombBtnTypes)> onBtnClick) {
     screen->Show(std::move(onBtnClick));
 }
 
-void UIManager::BombScreenHide() {
+void UIManager::BombScreenHide(std::function<void()> complete) {
     auto* screen = screenOrLog(state().Bomb, "BombScreenHide");
     if (screen == nullptr) return;
     hidePanel(state().Lives, false, true);
-    screen->Hide();
+    screen->Hide(std::move(complete));
 }
 
 void UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
