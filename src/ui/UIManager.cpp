@@ -7,6 +7,10 @@
 #include "src/state/GlobalGameData.h"
 #include "src/ui/BackCurtainAnimation.h"
 #include "src/ui/CoinsPanel.h"
+#include "src/ui/FreeCoinsScreen.h"
+#include "src/ui/HelpScreen.h"
+#include "src/ui/InstanceSlot.h"
+#include "src/ui/OptionsScreen.h"
 #include "src/ui/GamePrestartScreen.h"
 #include "src/ui/LifePanel.h"
 
@@ -163,6 +167,16 @@ bool UIManager::IsFinishScreenActive() {
     const auto* s = state().Finish;
     return s != nullptr && s->IsActive();
 }
+
+void UIManager::FreeCoinsScreenShow() {
+    auto* screen = screenOrLog(FreeCoinsScreen::Instance(), "FreeCoinsScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Coins, false);
+    screen->Show([] { hidePanel(state().Coins, false, true); });
+}
+
+OptionsScreen* UIManager::GetOptionsScreen() { return InstanceSlot<OptionsScreen>::Get(); }
+HelpScreen* UIManager::GetHelpScreen() { return InstanceSlot<HelpScreen>::Get(); }
 
 void UIManager::CheckTimerVisibility() {
     if (auto* panel = state().TimerTextPanel) panel->SetActive(!GlobalGameData::IsInfiniteTimeMode());

@@ -25,6 +25,8 @@ namespace vellmoor::ui {
 
 class CoinsPanel;
 class GamePrestartScreen;
+class HelpScreen;
+class OptionsScreen;
 class LifePanel;
 class PreloaderScreen;
 class RateGameScreen;
@@ -112,6 +114,11 @@ public:
                                      std::function<void(LifeRefillScreenStates)> onStateCallback,
                                      std::function<void()> hideCallback, bool showByHint);
     static bool IsFinishScreenActive();
+    /// Opens the free-coins screen with the coins panel shown over it.
+    static void FreeCoinsScreenShow();
+    /// The options and help screens, or nullptr while none is registered.
+    static OptionsScreen* GetOptionsScreen();
+    static HelpScreen* GetHelpScreen();
     /// Shows the timer panel exactly when the current level has a countdown.
     static void CheckTimerVisibility();
     /// The search list panel, or nullptr while none is registered.
