@@ -4,6 +4,7 @@
 #include "engine/backend/headless/SimRegistry.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/device/Settings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
@@ -11,6 +12,9 @@
 #include "src/analytics/AnalyticsSnapshot.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/app/MainScene.h"
+#include "src/diagnostics/Reporter.h"
+#include "src/diagnostics/ReporterManager.h"
+#include "src/diagnostics/ReporterMessageReceiver.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/StateSnapshot.h"
 #include "src/ui/BackCurtainAnimation.h"
@@ -85,7 +89,10 @@ engine::Composition GameApp::Composition() {
     return [](engine::World& world, const engine::LaunchSettings& launch) {
         const std::string deviceId =
             world.HasService<engine::IDevice>() ? world.Service<engine::IDevice>().DeviceId() : std::string();
-        sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, deviceId);
+        const engine::Settings settings =
+            world.HasService<engine::Settings>() ? world.Service<engine::Settings>() : engine::Settings();
+        sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, deviceId,
+                                            sdk::LocalAnalyticsClients::DeliveriesFrom(settings));
         // The harness may have provided a network it configures; the window gets the plain one.
         if (!world.HasService<sdk::IAdNetwork>()) {
             world.ProvideService<sdk::IAdNetwork>(std::make_unique<sdk::SimulatedAdNetwork>(world));
@@ -93,6 +100,14 @@ engine::Composition GameApp::Composition() {
         world.AddFrameEndHook([&world] {
             if (analytics::GameEventsAnalyticsManager::Instance() != nullptr) analytics::AnalyticsSnapshot::Attach(world);
         });
+        {
+            // The log capture lives across scene changes, from the first scene on.
+            engine::ConstructionBatch batch(world);
+            engine::GameObject& reporter = world.CreateObject("Reporter");
+            reporter.AddComponent<Reporter>();
+            reporter.AddComponent<ReporterMessageReceiver>(launch.DataFolder);
+            reporter.AddComponent<ReporterManager>();
+        }
         world.RegisterScene(MainScene::START_SCENE, &MainScene::BuildStart);
         world.RegisterScene(std::string(ui::GamePrestartScreen::GAME_SCENE), &MainScene::BuildMain);
         world.LoadScene(MainScene::START_SCENE);

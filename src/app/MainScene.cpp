@@ -21,11 +21,15 @@
 #include "src/app/RootDI.h"
 #include "src/app/ServiceStubs.h"
 #include "src/content/BuildSetting.h"
+#include "src/content/InternetChecker.h"
+#include "src/content/PushNotifyManager.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/HOGamePlayController.h"
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
 #include "src/gameplay/SceneShifter.h"
+#include "src/shop/ShopManager.h"
+#include "src/state/LifeLoseOnFailManager.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/widgets/AudioSource.h"
@@ -67,6 +71,9 @@ void buildServices(World& world) {
     world.CreateObject("AdsTargetingAnalyticsManager").AddComponent<analytics::AdsTargetingAnalyticsManager>();
     world.CreateObject("FPSCounterLight").AddComponent<analytics::FPSCounterLight>();
     world.CreateObject("AdsManager").AddComponent<ads::AdsManager>();
+    world.CreateObject("InternetChecker").AddComponent<InternetChecker>();
+    world.CreateObject("PushNotifyManager").AddComponent<PushNotifyManager>();
+    world.CreateObject("ShopManager").AddComponent<ShopManager>();
     world.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>();
     world.CreateObject("ServicesInitializer").AddComponent<ServicesInitializer>();
     world.CreateObject("AnalyticsServicesManager").AddComponent<AnalyticsServicesManager>();
@@ -165,6 +172,7 @@ void MainScene::BuildMain(World& world) {
 
     GameObject& root = world.CreateObject("RootDI");
     world.CreateObject("ComboIndicator", &root).AddComponent<game::ComboIndicator>(nullptr, nullptr);
+    world.CreateObject("LifeLoseOnFailManager", &root).AddComponent<LifeLoseOnFailManager>();
     world.CreateObject("MainController", &root).AddComponent<MainController>();
     root.AddComponent<RootDI>();
 }

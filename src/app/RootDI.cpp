@@ -10,10 +10,14 @@
 #include "src/app/MainController.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/HOGamePlayController.h"
+#include "src/state/LifeLoseOnFailManager.h"
+#include "src/ui/LifeLoseFlowScreens.h"
 
 namespace vellmoor {
 
-RootDI::RootDI() : mAppMetricsSink(std::make_unique<analytics::YandexAppMetrciaManager>()) {}
+RootDI::RootDI()
+    : mAppMetricsSink(std::make_unique<analytics::YandexAppMetrciaManager>()),
+      mLifeLoseScreens(std::make_unique<ui::LifeLoseFlowScreens>()) {}
 
 RootDI::~RootDI() = default;
 
@@ -38,8 +42,12 @@ void RootDI::Awake() {
     }
     if (auto* main = Owner().GetComponentInChildren<MainController>(true)) {
         main->gamePlayController = mLevelPlay.get();
-        auto* lifeLose = Owner().GetComponentInChildren<ILifeLoseOnFailManager>(true);
-        if (lifeLose == nullptr) engine::Log::Info("[RootDI] no life-loss flow in this build");
+        auto* lifeLose = Owner().GetComponentInChildren<LifeLoseOnFailManager>(true);
+        if (lifeLose != nullptr) {
+            lifeLose->Screens = mLifeLoseScreens.get();
+        } else {
+            engine::Log::Error("[RootDI] no life-loss flow");
+        }
         main->SetupDI(lifeLose);
     }
 }

@@ -2,8 +2,8 @@
 // scene's components starts, it wires them together — the game events get their two sinks
 // (the product-analytics queue, then the app-metrics sink), the combo score its indicator
 // (among RootDI's children), the main loop its level play and its life-loss flow (among
-// RootDI's children). Parts this build does not have (the tutorial manager, the life-loss
-// flow) are left unwired and logged.
+// RootDI's children, its screens owned here so they outlive its runs). The tutorial manager
+// is not part of this build and is left unwired and logged.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -18,6 +18,10 @@ namespace analytics {
 class YandexAppMetrciaManager;
 }
 
+namespace ui {
+class LifeLoseFlowScreens;
+}
+
 class RootDI final : public engine::Component {
 public:
     RootDI();
@@ -28,6 +32,7 @@ public:
 private:
     std::unique_ptr<analytics::YandexAppMetrciaManager> mAppMetricsSink;
     std::unique_ptr<HOGamePlayLevel> mLevelPlay;
+    std::unique_ptr<ui::LifeLoseFlowScreens> mLifeLoseScreens;
 };
 
 }  // namespace vellmoor

@@ -36,8 +36,8 @@ public:
     engine::Text* helpDescrText = nullptr;
 
     void Show(std::function<void(BtnTypes)> onBtnClickCallback) override;
-    void Hide() override;
-    void Hide(std::function<void()> complete);
+    void Hide();
+    void Hide(std::function<void()> complete) override;
 
     void Awake() override;
     void OnDestroy() override;

@@ -29,8 +29,8 @@ public:
     engine::Text* helpDescrText = nullptr;
 
     void Show(std::function<void(BtnTypes)> onBtnClick) override;
-    void Hide() override;
-    void Hide(std::function<void()> complete);
+    void Hide();
+    void Hide(std::function<void()> complete) override;
 
     void Awake() override;
     void OnDestroy() override;

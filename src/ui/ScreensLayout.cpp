@@ -9,12 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/shop/ShopManager.h"
 #include "src/ui/BackCurtainAnimation.h"
 #include "src/ui/CirclePreloader.h"
 #include "src/ui/CoinsPanel.h"
 #include "src/ui/GamePrestartScreen.h"
 #include "src/ui/LifePanel.h"
 #include "src/ui/MainCanvas.h"
+#include "src/ui/PopupsLayout.h"
 #include "src/ui/PreloaderScreen.h"
 #include "src/ui/RateGameScreen.h"
 #include "src/ui/StartPauseScreen.h"
@@ -150,6 +152,9 @@ void buildPanels(World& world, GameObject& canvas) {
         panel.coinsText = &label(world, "coinsText", root, {0.0f, 0.5f}, {160.0f, 0.0f}, {150.0f, 80.0f}, 48.0f);
         panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-45.0f, 0.0f}, {70.0f, 70.0f}, BUTTON));
         label(world, "plusText", panel.buttons.back()->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 48.0f, "+");
+        // Both the plus button and a purchase the balance cannot pay offer free coins.
+        panel.buttons.back()->OnClickEvent.Add(&panel, &panel, [] { UIManager::FreeCoinsScreenShow(); });
+        ShopManager::OnFreeCoinsScreenRequestedEvent().Add(&panel, &panel, [] { UIManager::FreeCoinsScreenShow(); });
         UIManager::RegisterCoinsPanel(&panel);
     }
 }
@@ -198,6 +203,7 @@ GameObject& ScreensLayout::BuildMainCanvas(World& world) {
     buildCurtain(world, canvas);
     buildStartPause(world, canvas);
     buildPanels(world, canvas);
+    PopupsLayout::Build(world, canvas);
     buildRateGame(world, canvas);
     buildPreloader(world, canvas);
     return canvas;

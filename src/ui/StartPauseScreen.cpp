@@ -12,6 +12,8 @@
 #include "src/state/GlobalGameData.h"
 #include "src/ui/BackCurtainAnimation.h"
 #include "src/ui/FadeSequence.h"
+#include "src/ui/HelpScreen.h"
+#include "src/ui/OptionsScreen.h"
 
 #include <memory>
 #include <utility>
@@ -159,10 +161,20 @@ void StartPauseScreen::onStartContinueClick() {
 }
 
 void StartPauseScreen::onOptionsClick() {
-    engine::Log::Error("[StartPauseScreen] the options screen is not part of this build");
+    if (OptionsScreen* screen = UIManager::GetOptionsScreen()) {
+        screen->Show();
+    } else {
+        engine::Log::Error("[StartPauseScreen] no options screen registered");
+    }
 }
 
-void StartPauseScreen::onHelpClick() { engine::Log::Error("[StartPauseScreen] the help screen is not part of this build"); }
+void StartPauseScreen::onHelpClick() {
+    if (HelpScreen* screen = UIManager::GetHelpScreen()) {
+        screen->Show();
+    } else {
+        engine::Log::Error("[StartPauseScreen] no help screen registered");
+    }
+}
 
 void StartPauseScreen::setButtonsInteractable(bool interactable) {
     for (engine::Button* button : {startContinueBtn, optionsBtn, helpBtn}) {

@@ -7,6 +7,10 @@
 #include "src/state/GlobalGameData.h"
 #include "src/ui/BackCurtainAnimation.h"
 #include "src/ui/CoinsPanel.h"
+#include "src/ui/FreeCoinsScreen.h"
+#include "src/ui/HelpScreen.h"
+#include "src/ui/InstanceSlot.h"
+#include "src/ui/OptionsScreen.h"
 #include "src/ui/GamePrestartScreen.h"
 #include "src/ui/LifePanel.h"
 
@@ -118,10 +122,10 @@ void UIManager::AddTimeScreenShow(std::function<void(AddTimeBtnTypes)> onBtnClic
     screen->Show(std::move(onBtnClick));
 }
 
-void UIManager::AddTimeScreenHide() {
+void UIManager::AddTimeScreenHide(std::function<void()> complete) {
     auto* screen = screenOrLog(state().AddTime, "AddTimeScreenHide");
     if (screen == nullptr) return;
-    screen->Hide();
+    screen->Hide(std::move(complete));
     if (auto* lives = state().Lives) lives->Hide(false);
 }
 
@@ -132,11 +136,11 @@ void UIManager::BombScreenShow(std::function<void(BombBtnTypes)> onBtnClick) {
     screen->Show(std::move(onBtnClick));
 }
 
-void UIManager::BombScreenHide() {
+void UIManager::BombScreenHide(std::function<void()> complete) {
     auto* screen = screenOrLog(state().Bomb, "BombScreenHide");
     if (screen == nullptr) return;
     hidePanel(state().Lives, false, true);
-    screen->Hide();
+    screen->Hide(std::move(complete));
 }
 
 void UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
@@ -163,6 +167,16 @@ bool UIManager::IsFinishScreenActive() {
     const auto* s = state().Finish;
     return s != nullptr && s->IsActive();
 }
+
+void UIManager::FreeCoinsScreenShow() {
+    auto* screen = screenOrLog(FreeCoinsScreen::Instance(), "FreeCoinsScreenShow");
+    if (screen == nullptr) return;
+    showPanel(state().Coins, false);
+    screen->Show([] { hidePanel(state().Coins, false, true); });
+}
+
+OptionsScreen* UIManager::GetOptionsScreen() { return InstanceSlot<OptionsScreen>::Get(); }
+HelpScreen* UIManager::GetHelpScreen() { return InstanceSlot<HelpScreen>::Get(); }
 
 void UIManager::CheckTimerVisibility() {
     if (auto* panel = state().TimerTextPanel) panel->SetActive(!GlobalGameData::IsInfiniteTimeMode());

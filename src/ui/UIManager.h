@@ -25,6 +25,8 @@ namespace vellmoor::ui {
 
 class CoinsPanel;
 class GamePrestartScreen;
+class HelpScreen;
+class OptionsScreen;
 class LifePanel;
 class PreloaderScreen;
 class RateGameScreen;
@@ -51,13 +53,15 @@ public:
     public:
         virtual ~IAddTimeScreen() = default;
         virtual void Show(std::function<void(AddTimeBtnTypes)> onBtnClick) = 0;
-        virtual void Hide() = 0;
+        /// Closes the screen; complete once it is gone.
+        virtual void Hide(std::function<void()> complete) = 0;
     };
     class IBombScreen {
     public:
         virtual ~IBombScreen() = default;
         virtual void Show(std::function<void(BombBtnTypes)> onBtnClick) = 0;
-        virtual void Hide() = 0;
+        /// Closes the screen; complete once it is gone.
+        virtual void Hide(std::function<void()> complete) = 0;
     };
     class ILifeRefillScreen {
     public:
@@ -100,13 +104,21 @@ public:
     static void FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
                                  std::function<void()> onStartHideCallback);
     static void AddTimeScreenShow(std::function<void(AddTimeBtnTypes)> onBtnClick);
-    static void AddTimeScreenHide();
+    /// Closes the time-out screen; complete once it is gone, so that a screen opened next does
+    /// not stack over it while it closes.
+    static void AddTimeScreenHide(std::function<void()> complete = nullptr);
     static void BombScreenShow(std::function<void(BombBtnTypes)> onBtnClick);
-    static void BombScreenHide();
+    /// Closes the bomb screen; complete once it is gone.
+    static void BombScreenHide(std::function<void()> complete = nullptr);
     static void LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
                                      std::function<void(LifeRefillScreenStates)> onStateCallback,
                                      std::function<void()> hideCallback, bool showByHint);
     static bool IsFinishScreenActive();
+    /// Opens the free-coins screen with the coins panel shown over it.
+    static void FreeCoinsScreenShow();
+    /// The options and help screens, or nullptr while none is registered.
+    static OptionsScreen* GetOptionsScreen();
+    static HelpScreen* GetHelpScreen();
     /// Shows the timer panel exactly when the current level has a countdown.
     static void CheckTimerVisibility();
     /// The search list panel, or nullptr while none is registered.

@@ -62,14 +62,14 @@ public:
 
 class MainControllerTest : public ::testing::Test {
 protected:
-    MainControllerTest() { ui::UIManager::RegisterFinishScreen(&mFinish); }
-
     void launch() {
         engine::World& world = mWorld.World();
         mWorld.CaptureEvents();
         {
             engine::ConstructionBatch batch(world);
             ui::ScreensLayout::BuildMainCanvas(world);
+            // The scripted finish screen stands in for the one the layout registers.
+            ui::UIManager::RegisterFinishScreen(&mFinish);
             mController = &world.CreateObject("MainController").AddComponent<MainController>();
             mController->gamePlayController = &mLevel;
             mController->SetupDI(&mLifeLose);

@@ -56,7 +56,10 @@ public:
     }
 
     // Both rescue screens hide through here.
-    void Hide() override { ++Hides; }
+    void Hide(std::function<void()> complete) override {
+        ++Hides;
+        if (complete) complete();
+    }
 
     void Show(ui::LifeRefillScreenPanelTypes panelType, std::function<void(ui::LifeRefillScreenStates)>,
               std::function<void()> hideCallback, bool showByHint) override {
