@@ -90,7 +90,7 @@ void registerApplication(engine::SimRegistry& registry, bool demo) {
     });
 }
 
-int runSim(const SimCommandLine& args) {
+int runSim(SimCommandLine args) {
     if (args.Stdin == !args.Script.empty()) {
         std::fprintf(stderr, "vellmoor sim: give either a SCRIPT or --stdin\n");
         return EXIT_UNUSABLE;
@@ -107,6 +107,8 @@ int runSim(const SimCommandLine& args) {
         std::fprintf(stderr, "vellmoor sim: no package at %s\n", args.Package.c_str());
         return EXIT_UNUSABLE;
     }
+    // Bundles are addressed by file URLs, which take absolute paths only.
+    if (!args.Package.empty()) args.Package = std::filesystem::absolute(args.Package).lexically_normal().string();
     std::FILE* log = stderr;
     if (!args.LogFile.empty()) {
         log = std::fopen(args.LogFile.c_str(), "w");
