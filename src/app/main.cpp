@@ -2,7 +2,7 @@
 //
 //   vellmoor                    the game in a window
 //   vellmoor demo               the engine demo in a window
-//   vellmoor --headless-demo    plays the demo without a window and prints what happened
+//   vellmoor --headless-demo    plays a few levels without a window and prints what happened
 //   vellmoor sim [...] SCRIPT   the play harness on the game (see the harness's header)
 //   vellmoor sim --demo SCRIPT  the play harness on the engine demo
 //   vellmoor sim --stdin        the harness, one command a line, one JSON reply a line
@@ -18,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "src/ads/AdsSim.h"
 #include "src/app/GameApp.h"
+#include "src/app/HeadlessPlay.h"
 #include "src/app/demo/DemoApp.h"
 #include "src/content/ContentSim.h"
 #include "src/gameplay/GameplaySim.h"
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Vellmoor, a hidden-object game"};
     app.require_subcommand(0, 1);
     bool headlessDemo = false;
-    app.add_flag("--headless-demo", headlessDemo, "play the demo without a window and print what happened");
+    app.add_flag("--headless-demo", headlessDemo, "play a few levels without a window and print what happened");
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "the player's data folder (default: $XDG_DATA_HOME/vellmoor)");
     std::vector<std::string> settingOverrides;
@@ -203,12 +204,12 @@ int main(int argc, char** argv) {
     }
 
     if (*sim) return runSim(simArgs);
-    if (headlessDemo) {
-        RunFolder folder(false);
-        return vellmoor::demo::DemoApp::RunHeadless(std::cout, folder.Path());
-    }
     engine::SimRegistry registry;
     registerApplication(registry, false);
+    if (headlessDemo) {
+        RunFolder folder(false);
+        return vellmoor::HeadlessPlay::Run(registry, std::cout, folder.Path());
+    }
     if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition(), dataDir, settingOverrides);
     return runWindow(registry.GetComposition(), dataDir, settingOverrides);
 }

@@ -1,0 +1,24 @@
+// What ./run.sh shows where there is no display: the real game on the headless backend, played
+// through the harness for a few levels — every item of each level tapped, the reward collected,
+// the next level started — with a line for each step telling what happened.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace engine {
+class SimRegistry;
+}
+
+namespace vellmoor {
+
+class HeadlessPlay final {
+public:
+    static constexpr int LEVELS = 3;
+
+    /// Plays LEVELS levels of the game registered in registry with its data in dataFolder and
+    /// writes what happened to out; 0 when every step ran.
+    static int Run(engine::SimRegistry& registry, std::ostream& out, const std::filesystem::path& dataFolder);
+};
+
+}  // namespace vellmoor
