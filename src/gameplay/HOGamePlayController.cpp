@@ -401,9 +401,12 @@ void HOGamePlayController::finishGame(FinishResults res) {
         case FinishResults::FailTime:
             ui::UIManager::AddTimeScreenShow([this, bombMode](ui::AddTimeBtnTypes btn) {
                 if (btn == ui::AddTimeBtnTypes::CloseBtn) {
-                    ui::UIManager::AddTimeScreenHide();
                     sendFinishEvent(static_cast<int>(R::lose), static_cast<int>(W::time_up));
-                    if (mFinishCallback) mFinishCallback(FinishResults::RestartByTime);
+                    // Reported once the screen is gone: a popup opened while it is still closing
+                    // would stack on it and bring it back when that popup closes.
+                    ui::UIManager::AddTimeScreenHide([this] {
+                        if (mFinishCallback) mFinishCallback(FinishResults::RestartByTime);
+                    });
                     return;
                 }
                 if (!ads::AdsManager::AdIsReady(ads::PlacementId::add_time)) return;
