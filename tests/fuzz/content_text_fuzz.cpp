@@ -4,6 +4,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
+#include "tests/fuzz/support/SameTextEverywhere.h"
 #include "engine/log/Log.h"
 #include "src/content/LangIds.h"
 #include "src/content/LocalizationManager.h"
@@ -14,26 +15,11 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
-class SameTextEverywhere final : public engine::IResources {
-public:
-    explicit SameTextEverywhere(std::string text) : mText(std::move(text)) {}
-    std::optional<std::string> LoadText(std::string_view) const override { return mText; }
-    std::optional<std::vector<std::uint8_t>> LoadFile(std::string_view) const override { return std::nullopt; }
-    std::string Location() const override { return "fuzz"; }
-
-private:
-    std::string mText;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Log::SetConsole(nullptr);
     const std::string text(reinterpret_cast<const char*>(data), size);
     engine::World world;
-    world.ProvideService<engine::IResources>(std::make_unique<SameTextEverywhere>(text));
+    world.ProvideService<engine::IResources>(std::make_unique<vellmoor::fuzz::SameTextEverywhere>(text));
 
     if (auto table = vellmoor::LangIds::FromJson(text)) table->GetLangData({"en", "", "US"});
     vellmoor::LocalizationManager::GetLoca("key_hello");

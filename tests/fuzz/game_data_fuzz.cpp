@@ -3,6 +3,7 @@
 // levels). Every input is served as each of those files in a fresh World.
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
+#include "tests/fuzz/support/SameTextEverywhere.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "src/shop/PurchaseItemsConfig.h"
@@ -13,26 +14,11 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
-class SameTextEverywhere final : public engine::IResources {
-public:
-    explicit SameTextEverywhere(std::string text) : mText(std::move(text)) {}
-    std::optional<std::string> LoadText(std::string_view) const override { return mText; }
-    std::optional<std::vector<std::uint8_t>> LoadFile(std::string_view) const override { return std::nullopt; }
-    std::string Location() const override { return "fuzz"; }
-
-private:
-    std::string mText;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Log::SetConsole(nullptr);
     const std::string text(reinterpret_cast<const char*>(data), size);
     engine::World world;
-    world.ProvideService<engine::IResources>(std::make_unique<SameTextEverywhere>(text));
+    world.ProvideService<engine::IResources>(std::make_unique<vellmoor::fuzz::SameTextEverywhere>(text));
     auto prefs = std::make_unique<engine::MemoryPrefs>();
     prefs->SetString(vellmoor::GameConfig::SAVEDATA_FIREBASE_GAMECONFIG, text);
     world.ProvideService<engine::IPrefs>(std::move(prefs));
