@@ -35,7 +35,7 @@ void RootDI::Awake() {
 
     auto* controller = world.FindObjectOfType<game::HOGamePlayController>(true);
     if (controller != nullptr) {
-        if (auto* combo = Owner().GetComponentInChildren<game::ComboIndicator>(true)) controller->Combo().SetupDI(combo);
+        if (auto* combo = world.FindObjectOfType<game::ComboIndicator>(true)) controller->Combo().SetupDI(combo);
         mLevelPlay = std::make_unique<HOGamePlayLevel>(*controller);
     } else {
         engine::Log::Error("[RootDI] no level play controller");

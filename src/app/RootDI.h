@@ -1,7 +1,7 @@
 // The composition root of the main scene: when its object is created, before any of the
 // scene's components starts, it wires them together — the game events get their two sinks
 // (the product-analytics queue, then the app-metrics sink), the combo score its indicator
-// (among RootDI's children), the main loop its level play and its life-loss flow (among
+// (the HUD's), the main loop its level play and its life-loss flow (among
 // RootDI's children, its screens owned here so they outlive its runs). The tutorial manager
 // is not part of this build and is left unwired and logged.
 #pragma once
