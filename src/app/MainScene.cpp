@@ -23,6 +23,8 @@
 #include "src/gameplay/SceneShifter.h"
 #include "src/shop/ShopManager.h"
 #include "src/state/LifeLoseOnFailManager.h"
+#include "src/tutorial/TutorialLayout.h"
+#include "src/tutorial/TutorialManager.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/widgets/AudioSource.h"
@@ -95,11 +97,17 @@ void MainScene::BuildMain(World& world) {
     parts.SuccessIcons = gameHud.SuccessIcons();
     parts.MissIcons = gameHud.MissIcons();
     parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<game::SceneShifter>(hud.TopPanel, hud.BottomPanel);
+    GameObject& hudCanvas = hud.Canvas->Owner();
+    parts.TutorHand = &game::TutorialLayout::BuildHand(world, hudCanvas);
     world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
+    // The tutorial layer covers the HUD (the hint tutorial lifts the hint button above it) but
+    // stays below the screens of the main canvas.
+    game::TutorialLayout::BuildGameUI(world, hudCanvas, hud.HintBtn, hud.Items);
 
     ui::ScreensLayout::BuildMainCanvas(world);
 
     GameObject& root = world.CreateObject("RootDI");
+    world.CreateObject("TutorialManager", &root).AddComponent<game::TutorialManager>();
     world.CreateObject("LifeLoseOnFailManager", &root).AddComponent<LifeLoseOnFailManager>();
     world.CreateObject("MainController", &root).AddComponent<MainController>();
     root.AddComponent<RootDI>();
