@@ -40,10 +40,13 @@ void Task::await_resume() {
     }
 }
 
-bool TaskHandle::IsRunning() const { return mScheduler != nullptr && mScheduler->IsRunning(mId); }
+bool TaskHandle::IsRunning() const {
+    const TaskScheduler* owner = scheduler();
+    return owner != nullptr && owner->IsRunning(mId);
+}
 
 void TaskHandle::Stop() const {
-    if (mScheduler != nullptr) mScheduler->Stop(mId);
+    if (TaskScheduler* owner = scheduler()) owner->Stop(mId);
 }
 
 void WaitSeconds::await_suspend(Task::Handle h) const {

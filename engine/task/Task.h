@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -81,18 +82,23 @@ private:
     Handle mHandle;
 };
 
-/// A weak reference to a started task.
+/// A weak reference to a started task. It may outlive its scheduler (a handle kept by an object
+/// that outlives the World): it then reports the task as stopped and stopping it does nothing.
 class TaskHandle final {
 public:
     TaskHandle() = default;
-    TaskHandle(TaskScheduler* scheduler, std::uint64_t id) : mScheduler(scheduler), mId(id) {}
+    TaskHandle(TaskScheduler* scheduler, std::weak_ptr<const bool> schedulerAlive, std::uint64_t id)
+        : mScheduler(scheduler), mSchedulerAlive(std::move(schedulerAlive)), mId(id) {}
     bool IsRunning() const;
     /// Stops the task if it still runs.
     void Stop() const;
     std::uint64_t Id() const { return mId; }
 
 private:
+    TaskScheduler* scheduler() const { return mSchedulerAlive.expired() ? nullptr : mScheduler; }
+
     TaskScheduler* mScheduler = nullptr;
+    std::weak_ptr<const bool> mSchedulerAlive;
     std::uint64_t mId = 0;
 };
 

@@ -28,7 +28,7 @@ TaskHandle TaskScheduler::Start(Component* owner, Task task, std::string_view na
     TaskRecord& ref = *record;
     mRecords.push_back(std::move(record));
     resume(ref);
-    return TaskHandle(this, ref.Id);
+    return TaskHandle(this, mAlive, ref.Id);
 }
 
 void TaskScheduler::resume(TaskRecord& record) {

@@ -68,6 +68,8 @@ private:
     std::vector<std::unique_ptr<TaskRecord>> mRecords;
     std::uint64_t mNextId = 1;
     int mResumeDepth = 0;
+    /// Handles watch this to know whether the scheduler still exists.
+    std::shared_ptr<const bool> mAlive = std::make_shared<const bool>(true);
 };
 
 }  // namespace engine
