@@ -104,6 +104,7 @@ game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& part
     // The glow of the timer tutorial lies behind the panel, a little larger than it.
     auto& glowRect = LayoutKit::Element(world, "tutorBackImg", root, TOP, {-250.0f, BAR_Y}, {280.0f, 130.0f});
     auto& glow = flat(glowRect, GLOW);
+    parts.TimerGlow = &glow;
     glowRect.Owner().SetActive(false);
     GameObject& panel = iconPanel(world, "timerTextPanel", root, -250.0f, 240.0f, "timer.png", "timerText", parts.TimerLabel);
     ui::UIManager::RegisterTimerTextPanel(&panel);
@@ -170,7 +171,7 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index) {
 }
 
 void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts) {
-    auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, {0.5f, 0.0f}, {0.0f, 90.0f}, {1100.0f, 170.0f});
+    auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, {0.5f, 0.0f}, {0.0f, 90.0f}, {1030.0f, 170.0f});
     parts.BottomPanel = &bottom;
     flat(bottom, LayoutKit::PANEL_BACK);
     std::vector<game::ItemPreviewImage*> slots;

@@ -18,6 +18,7 @@
 namespace engine {
 class Button;
 class Canvas;
+class Image;
 class RectTransform;
 class Text;
 class World;
@@ -50,6 +51,8 @@ public:
         engine::Text* HintCountText = nullptr;
         game::TimerText* Timer = nullptr;
         engine::Text* TimerLabel = nullptr;
+        /// The glow behind the timer that the timer tutorial pulses.
+        engine::Image* TimerGlow = nullptr;
         game::StarsScoreText* Stars = nullptr;
         engine::Text* StarsLabel = nullptr;
         game::ComboIndicator* Combo = nullptr;

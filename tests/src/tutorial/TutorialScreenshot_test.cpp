@@ -15,6 +15,7 @@
 #include "src/tutorial/TutorContinueBtn.h"
 #include "src/tutorial/TutorLayout.h"
 #include "src/tutorial/TutorialGameUI.h"
+#include "tests/src/support/FrameShooter.h"
 #include "tests/src/support/TutorialWorld.h"
 
 #include <gtest/gtest.h>
@@ -44,17 +45,7 @@ protected:
         mWorld.Step();
     }
 
-    engine::SdlOffscreen& draw(const std::string& shotName) {
-        const auto& list = mBuilder.Build(mWorld.World());
-        if (!mScreen) mScreen = std::make_unique<engine::SdlOffscreen>(list.ScreenWidth, list.ScreenHeight);
-        mScreen->Draw(list);
-        if (const char* dir = std::getenv("VELLMOOR_SHOTS_DIR")) {
-            std::string error;
-            std::filesystem::create_directories(dir);
-            EXPECT_TRUE(mScreen->SavePng(std::filesystem::path(dir) / (shotName + ".png"), error)) << error;
-        }
-        return *mScreen;
-    }
+    engine::SdlOffscreen& draw(const std::string& shotName) { return mShooter.Draw(mWorld.World(), shotName); }
 
     Vec2 screenOf(const engine::GameObject& object) {
         return tutorlayout::PivotOnScreen(*object.GetComponent<engine::RectTransform>());
@@ -63,8 +54,7 @@ protected:
     static float brightness(Color c) { return (c.R + c.G + c.B) / 3.0f; }
 
     test::TutorialWorld mWorld;
-    engine::DrawListBuilder mBuilder;
-    std::unique_ptr<engine::SdlOffscreen> mScreen;
+    test::FrameShooter mShooter;
 };
 
 TEST_F(TutorialScreenshotTest, TheHintTutorialsHoleFramesTheHintButtonAndDarkensTheRest) {
