@@ -80,10 +80,19 @@ TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& ca
     auto& overlay = image(stretched(world, "focusControl", layer.Owner()), SHADE, true);
     parts.FocusControl = &overlay.Owner().AddComponent<TutorFocusControl>(&overlay);
 
-    // The arrow's picture points down at its tip, the arrow's origin, from 60 units above.
+    // The arrow's picture points down at its tip, the arrow's origin, from 60 units above: a
+    // shaft over a head made of a square turned on its corner.
     auto& arrow = element(world, "arrow", layer.Owner(), CENTRE, {120.0f, 160.0f});
     auto& picture = element(world, "arrowImg", arrow.Owner(), {0.5f, 0.0f}, {70.0f, 130.0f});
-    image(picture, ARROW);
+    auto& shaft = element(world, "shaft", picture.Owner(), {0.5f, 0.0f}, {34.0f, 90.0f});
+    shaft.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    shaft.SetAnchoredPosition({0.0f, 40.0f});
+    image(shaft, ARROW);
+    auto& head = element(world, "head", picture.Owner(), CENTRE, {64.0f, 64.0f});
+    head.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    head.SetAnchoredPosition({0.0f, 45.0f});
+    head.GetTransform().SetLocalRotation(45.0f);
+    image(head, ARROW);
     parts.Arrow = &arrow.Owner().AddComponent<TutorArrow>(&picture);
 
     auto& info = element(world, "infoText", layer.Owner(), CENTRE, {760.0f, 160.0f});
@@ -94,8 +103,9 @@ TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& ca
     parts.InfoText = &info.Owner().AddComponent<TutorInfoText>(&label);
 
     auto& cont = element(world, "continueBtn", layer.Owner(), CENTRE, {320.0f, 110.0f});
+    // Low on the right, clear of the search list and of the texts and arrows of the tutorials.
     cont.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    cont.SetAnchoredPosition({0.0f, 180.0f});
+    cont.SetAnchoredPosition({480.0f, 330.0f});
     image(cont, Color::FromHex(0x3CB450), true);
     auto& button = cont.Owner().AddComponent<engine::Button>();
     auto& caption = element(world, "continueText", cont.Owner(), CENTRE, {300.0f, 90.0f});
