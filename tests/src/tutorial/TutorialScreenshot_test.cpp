@@ -3,6 +3,7 @@
 // there as PNG files, to look at.
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -112,6 +114,15 @@ TEST_F(TutorialScreenshotTest, TheFirstLevelsHandPointsItsFingerAtTheTutorialIte
     const Color finger = screen.Pixel(static_cast<int>(target.X), static_cast<int>(target.Y) - 20);
     EXPECT_GT(finger.R, finger.B + 0.2f);
     EXPECT_FALSE(mWorld.UI().Running()) << "the hand holds nothing";
+
+    // The view moves (as a pan moves the scene camera): the finger stays on the item.
+    auto& cameraTransform = mWorld.Camera().GetTransform();
+    cameraTransform.SetPosition(cameraTransform.Position() + engine::Vec3{90.0f, 60.0f, 0.0f});
+    mWorld.Step();
+    const Vec2 moved = mWorld.ScreenOfScene(item->CenteredWorldPos().XY());
+    ASSERT_GT(std::abs(moved.X - target.X), 30.0f);
+    const Color panned = draw("tutor_hand_panned").Pixel(static_cast<int>(moved.X), static_cast<int>(moved.Y) - 20);
+    EXPECT_GT(panned.R, panned.B + 0.2f);
 }
 
 }  // namespace
