@@ -28,6 +28,7 @@
 #include "src/ui/LayoutKit.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
+#include "src/ui/widgets/GlowText.h"
 
 #include <string>
 #include <vector>
@@ -88,11 +89,20 @@ engine::Image& flat(engine::RectTransform& rect, Color color) {
     return img;
 }
 
-// A dark rounded panel of the top bar with an icon on its left and a label filling the rest.
+// A dark panel of the top bar with an icon on its left and a label filling the rest. The panel
+// object holds no picture itself, so that what lies behind its back (the timer's glow) hides
+// with it.
 GameObject& iconPanel(World& world, const std::string& name, GameObject& parent, float x, float width,
-                      const std::string& icon, const std::string& labelName, engine::Text*& label) {
+                      const std::string& icon, const std::string& labelName, engine::Text*& label,
+                      engine::Image** behind = nullptr) {
     auto& panel = LayoutKit::Element(world, name, parent, TOP, {x, BAR_Y}, {width, 90.0f});
-    flat(panel, LayoutKit::PANEL_BACK);
+    if (behind != nullptr) {
+        // A little larger than the panel, so that it shows around it.
+        auto& glowRect = LayoutKit::Element(world, "tutorBackImg", panel.Owner(), CENTRE, {}, {width + 40.0f, 130.0f});
+        *behind = &flat(glowRect, GLOW);
+        glowRect.Owner().SetActive(false);
+    }
+    flat(LayoutKit::Stretched(world, "panelBack", panel.Owner()), LayoutKit::PANEL_BACK);
     auto& iconRect = LayoutKit::Element(world, name + "Icon", panel.Owner(), {0.0f, 0.5f}, {44.0f, 0.0f}, {72.0f, 72.0f});
     image(world, iconRect, icon, LayoutKit::COIN);
     label = &LayoutKit::Label(world, labelName, panel.Owner(), CENTRE, {36.0f, 0.0f}, {width - 90.0f, 80.0f}, 52.0f);
@@ -101,14 +111,10 @@ GameObject& iconPanel(World& world, const std::string& name, GameObject& parent,
 }
 
 game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& parts) {
-    // The glow of the timer tutorial lies behind the panel, a little larger than it.
-    auto& glowRect = LayoutKit::Element(world, "tutorBackImg", root, TOP, {-250.0f, BAR_Y}, {280.0f, 130.0f});
-    auto& glow = flat(glowRect, GLOW);
-    parts.TimerGlow = &glow;
-    glowRect.Owner().SetActive(false);
-    GameObject& panel = iconPanel(world, "timerTextPanel", root, -250.0f, 240.0f, "timer.png", "timerText", parts.TimerLabel);
+    GameObject& panel = iconPanel(world, "timerTextPanel", root, -250.0f, 240.0f, "timer.png", "timerText",
+                                  parts.TimerLabel, &parts.TimerGlow);
     ui::UIManager::RegisterTimerTextPanel(&panel);
-    return panel.AddComponent<game::TimerText>(parts.TimerLabel, &glow);
+    return panel.AddComponent<game::TimerText>(parts.TimerLabel, parts.TimerGlow);
 }
 
 game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts& parts) {
@@ -122,7 +128,15 @@ game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts&
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     parts.ComboLabel = &LayoutKit::Label(world, "multiplierText", combo.Owner(), CENTRE, {0.0f, 6.0f}, {160.0f, 70.0f}, 52.0f);
     parts.ComboLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
-    return combo.Owner().AddComponent<game::ComboIndicator>(&fill, parts.ComboLabel);
+    // The glow is a bright copy over the label that flashes and fades; it pulses with the label.
+    auto& glowCopy = LayoutKit::Label(world, "glowText", parts.ComboLabel->Owner(), CENTRE, {}, {160.0f, 70.0f}, 52.0f);
+    glowCopy.SetAlignment(engine::TextAlignment::MiddleCenter);
+    glowCopy.SetColor(Color::FromHex(0xFFF6C0));
+    glowCopy.Owner().SetActive(false);
+    auto& glow = parts.ComboLabel->Owner().AddComponent<ui::GlowText>();
+    glow.mainText = parts.ComboLabel;
+    glow.glowText = &glowCopy;
+    return combo.Owner().AddComponent<game::ComboIndicator>(&fill, parts.ComboLabel, &glow);
 }
 
 void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts) {

@@ -25,6 +25,7 @@
 #include "src/gameplay/TimerText.h"
 #include "src/state/GlobalGameData.h"
 #include "src/tutorial/TutorLayout.h"
+#include "src/ui/widgets/GlowText.h"
 #include "tests/src/support/FrameShooter.h"
 #include "tests/src/support/FakeScreens.h"
 #include "tests/src/support/GameplayWorld.h"
@@ -125,6 +126,10 @@ TEST_F(GameHudTest, TheLabelsFollowTheLevel) {
     mWorld.Step();
     EXPECT_EQ(hud().StarsLabel->GetText(), "5");
     EXPECT_EQ(hud().ComboLabel->GetText(), "x2");
+    const auto* glow = hud().ComboLabel->Owner().GetComponent<ui::GlowText>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->glowText->Owner().ActiveSelf()) << "the rise flashes the glow";
+    EXPECT_EQ(glow->glowText->GetText(), "x2");
 
     const int hints = GlobalGameData::BoosterHintCount();
     ASSERT_TRUE(hud().HintBtn->Tappable());
