@@ -41,12 +41,11 @@ void Task::await_resume() {
 }
 
 bool TaskHandle::IsRunning() const {
-    const TaskScheduler* owner = scheduler();
-    return owner != nullptr && owner->IsRunning(mId);
+    return TaskScheduler::IsLive(mScheduler, mSchedulerSerial) && mScheduler->IsRunning(mId);
 }
 
 void TaskHandle::Stop() const {
-    if (TaskScheduler* owner = scheduler()) owner->Stop(mId);
+    if (TaskScheduler::IsLive(mScheduler, mSchedulerSerial)) mScheduler->Stop(mId);
 }
 
 void WaitSeconds::await_suspend(Task::Handle h) const {

@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <utility>
 
 namespace engine {
@@ -84,21 +83,20 @@ private:
 
 /// A weak reference to a started task. It may outlive its scheduler (a handle kept by an object
 /// that outlives the World): it then reports the task as stopped and stopping it does nothing.
+/// It stays trivially copyable so that awaiters holding one are plain values in coroutine frames.
 class TaskHandle final {
 public:
     TaskHandle() = default;
-    TaskHandle(TaskScheduler* scheduler, std::weak_ptr<const bool> schedulerAlive, std::uint64_t id)
-        : mScheduler(scheduler), mSchedulerAlive(std::move(schedulerAlive)), mId(id) {}
+    TaskHandle(TaskScheduler* scheduler, std::uint64_t schedulerSerial, std::uint64_t id)
+        : mScheduler(scheduler), mSchedulerSerial(schedulerSerial), mId(id) {}
     bool IsRunning() const;
     /// Stops the task if it still runs.
     void Stop() const;
     std::uint64_t Id() const { return mId; }
 
 private:
-    TaskScheduler* scheduler() const { return mSchedulerAlive.expired() ? nullptr : mScheduler; }
-
     TaskScheduler* mScheduler = nullptr;
-    std::weak_ptr<const bool> mSchedulerAlive;
+    std::uint64_t mSchedulerSerial = 0;
     std::uint64_t mId = 0;
 };
 
