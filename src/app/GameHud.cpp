@@ -130,9 +130,9 @@ game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts&
 void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts) {
     parts.TopPanel = &LayoutKit::Element(world, "topPanel", root, TOP, {0.0f, BAR_Y}, {1920.0f, 140.0f});
 
-    auto& level = LayoutKit::Element(world, "levelPanel", root, TOP, {-530.0f, BAR_Y}, {220.0f, 90.0f});
+    auto& level = LayoutKit::Element(world, "levelPanel", root, TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
     LayoutKit::PanelImage(level.Owner()).SetRaycastTarget(false);
-    parts.LevelLabel = &LayoutKit::InkLabel(world, "levelText", level.Owner(), CENTRE, {}, {210.0f, 80.0f}, 44.0f);
+    parts.LevelLabel = &LayoutKit::InkLabel(world, "levelText", level.Owner(), CENTRE, {}, {220.0f, 80.0f}, 40.0f);
     parts.LevelLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
     parts.LevelLabel->Owner().AddComponent<LevelText>();
 
@@ -213,6 +213,8 @@ std::vector<game::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) 
     std::vector<game::FeedbackIcon*> icons;
     for (int i = 0; i < GameHud::FEEDBACK_POOL_SIZE; ++i) {
         auto& icon = LayoutKit::Element(world, "missIcon" + std::to_string(i), root, CENTRE, {}, {90.0f, 90.0f});
+        // The whole mark fades, not only its penalty text.
+        icon.Owner().AddComponent<engine::CanvasGroup>();
         auto& mark = LayoutKit::Label(world, "missMark", icon.Owner(), CENTRE, {}, {90.0f, 90.0f}, 84.0f, "X");
         mark.SetColor(MISS);
         mark.SetAlignment(engine::TextAlignment::MiddleCenter);

@@ -15,6 +15,7 @@
 #include "src/tutorial/TutorHand.h"
 #include "src/tutorial/TutorInfoText.h"
 #include "src/tutorial/TutorialGameUI.h"
+#include "src/ui/LayoutKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,7 @@ const Color SHADE = Color::FromHex(0x000000, 0.7f);
 const Color ARROW = Color::FromHex(0xFFC83C);
 const Color RING = Color::FromHex(0xFFFFFF, 0.9f);
 const Color SKIN = Color::FromHex(0xF2C9A0);
+const Color GO = Color::FromHex(0x3CB450);
 
 engine::RectTransform& element(engine::World& world, const std::string& name, GameObject& parent, Vec2 pivot,
                                Vec2 size) {
@@ -129,7 +131,9 @@ TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& ca
     // Low on the right, clear of the search list and of the texts and arrows of the tutorials.
     cont.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     cont.SetAnchoredPosition({480.0f, 330.0f});
-    image(cont, Color::FromHex(0x3CB450), true);
+    auto& contImage = ui::LayoutKit::ButtonImage(cont.Owner(), cont.SizeDelta(), ui::LayoutKit::ButtonColor::Green);
+    // Without the package's picture the button stays green all the same.
+    if (!contImage.GetSprite()) contImage.SetColor(GO);
     auto& button = cont.Owner().AddComponent<engine::Button>();
     auto& caption = element(world, "continueText", cont.Owner(), CENTRE, {300.0f, 90.0f});
     auto& captionText = caption.Owner().AddComponent<engine::Text>();

@@ -11,6 +11,7 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -164,6 +165,14 @@ TEST_F(GameHudTest, TheFeedbackShowsAtTheTapAndTheSecondMissCarriesThePenalty) {
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->Label()->Owner().ActiveSelf());
     EXPECT_EQ(second->Label()->GetText(), fmt::format("-{}", GlobalGameData::MissClickTimePenalty()));
+    // The whole mark fades in its second quarter second, then hides.
+    const auto* group = second->Owner().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    mWorld.Seconds(0.4);
+    EXPECT_GT(group->Alpha(), 0.05f);
+    EXPECT_LT(group->Alpha(), 0.95f);
+    mWorld.Seconds(0.2);
+    EXPECT_FALSE(second->Owner().ActiveSelf());
 }
 
 TEST_F(GameHudTest, TheSearchListFitsEachPictureInItsSlotAndAFoundItemsSlotCloses) {
