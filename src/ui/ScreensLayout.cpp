@@ -164,6 +164,14 @@ void buildPanels(World& world, GameObject& canvas) {
     }
 }
 
+// The panels draw over the popups and their dimmed backdrops: the balance a popup changes stays
+// readable, and reward coins fly to a panel over the popup that pays them.
+void raisePanels(GameObject& canvas) {
+    for (const char* name : {"LifePanel", "CoinsPanel"}) {
+        if (GameObject* panel = canvas.Child(name)) panel->SetAsLastSibling();
+    }
+}
+
 void buildRateGame(World& world, GameObject& canvas) {
     GameObject& root = stretched(world, "RateGameScreen", canvas).Owner();
     auto& screen = root.AddComponent<RateGameScreen>();
@@ -209,6 +217,7 @@ GameObject& ScreensLayout::BuildMainCanvas(World& world) {
     buildStartPause(world, canvas);
     buildPanels(world, canvas);
     PopupsLayout::Build(world, canvas);
+    raisePanels(canvas);
     buildRateGame(world, canvas);
     buildPreloader(world, canvas);
     return canvas;
