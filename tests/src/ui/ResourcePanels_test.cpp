@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/CoinsPanel.h"
+#include "src/ui/FreeCoinsScreen.h"
 #include "src/ui/IncrementAnim.h"
 #include "src/ui/LifePanel.h"
 #include "src/ui/LifeRefillScreen.h"
@@ -130,6 +131,36 @@ TEST(ResourcePanelTest, TheLivesPanelsButtonOpensTheRefillScreenOnTheLives) {
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->ActiveSelf());
     EXPECT_TRUE(screen->GetComponent<LifeRefillScreen>()->lifesPanel->ActiveSelf());
+}
+
+// The free-coins screen holds both panels with their buttons off and, closing, gives the lives
+// panel's buttons back the state they had: on over the start screen, off over the refill screen.
+TEST(ResourcePanelTest, FreeCoinsGiveTheLivesButtonsBackAsTheyWere) {
+    for (const bool overRefill : {false, true}) {
+        SCOPED_TRACE(overRefill ? "over the refill screen" : "over the start screen");
+        test::ScreensTestWorld w;
+        LifePanel& lives = *UIManager::GetLifePanel();
+        CoinsPanel& coins = *UIManager::GetCoinsPanel();
+        if (overRefill) {
+            UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false);
+        } else {
+            lives.Show();
+            coins.Show();
+        }
+        w.Seconds(0.5);
+        const int livesRequests = lives.Requests();
+        UIManager::FreeCoinsScreenShow();
+        w.Seconds(0.5);
+        EXPECT_EQ(lives.Requests(), livesRequests + 1);
+        EXPECT_FALSE(lives.InteractionEnabled());
+        EXPECT_FALSE(coins.InteractionEnabled());
+        FreeCoinsScreen::Instance()->closebtn->OnClickEvent.Invoke();
+        w.Seconds(0.5);
+        EXPECT_EQ(lives.Requests(), livesRequests);
+        EXPECT_EQ(lives.InteractionEnabled(), !overRefill);
+        EXPECT_TRUE(coins.InteractionEnabled());
+        EXPECT_TRUE(lives.IsShown());
+    }
 }
 
 }  // namespace
