@@ -173,12 +173,15 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
     if (command.Tex != nullptr && texture == nullptr && shading != Material::Shading::Spotlight) return;
     if (tint.A <= 0.0f) return;
     if (texture == nullptr && isUprightQuad(list, command)) {
-        // A flat rectangle is a fill, far cheaper than two triangles in software.
+        // A flat rectangle is a fill, far cheaper than two triangles in software; an opaque one
+        // needs no blending, which makes it a plain copy of the colour.
         const Rect& b = command.Bounds;
         const SDL_FRect target{b.X, static_cast<float>(mOutputHeight) - b.YMax(), b.Width, b.Height};
         const SDL_Color c = toSdl(tint);
         SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(mRenderer, &target);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         return;
     }
     if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds)) return;
