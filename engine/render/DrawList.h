@@ -9,7 +9,7 @@
 // Geometry is shared: every command owns a range of the vertex and index arrays (triangles,
 // three indices each, relative to the command's first vertex). A sprite or a simple image is a
 // quad (lower-left, lower-right, upper-right, upper-left); a filled image is the part of it the
-// fill amount leaves. Texture coordinates are normalised with their origin at the texture's
+// fill amount leaves; a sliced image is nine such quads, one command each. Texture coordinates are normalised with their origin at the texture's
 // lower-left corner. Colours carry straight alpha with every canvas group's alpha already
 // multiplied in. A command without a texture is a flat colour.
 //

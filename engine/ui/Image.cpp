@@ -74,6 +74,11 @@ FillShape fillShape(Image::FillMethod method, int origin, bool clockwise, float 
 
 }  // namespace
 
+void Image::SetSliceBorder(Border border) {
+    mBorder = {std::max(0.0f, border.Left), std::max(0.0f, border.Bottom), std::max(0.0f, border.Right),
+               std::max(0.0f, border.Top)};
+}
+
 void Image::SetNativeSize() {
     RectTransform* rt = GetRectTransform();
     if (rt == nullptr || !mSprite) return;
@@ -110,7 +115,11 @@ void Image::Populate(DrawListWriter& out, const Affine2& localToScreen, const Re
     const Texture* texture = mSprite ? mSprite->GetTexture().get() : nullptr;
     const Rect uv = mSprite ? mSprite->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
     const Color color = drawColor(groupAlpha);
-    if (mType == ImageType::Simple || mFillAmount >= 1.0f) {
+    if (mType == ImageType::Sliced && mSprite) {
+        populateSliced(out, localToScreen, rect, color);
+        return;
+    }
+    if (mType != ImageType::Filled || mFillAmount >= 1.0f) {
         Vec2 corners[4];
         localToScreen.MapCorners(r, corners);
         out.Quad(DrawCommand::Kind::Image, corners, uv, color, texture, drawMaterial());
@@ -127,6 +136,44 @@ void Image::Populate(DrawListWriter& out, const Affine2& localToScreen, const Re
     }
     out.Polygon(DrawCommand::Kind::Image, std::span(vertices.data(), static_cast<std::size_t>(shape.Count)), color,
                 texture, drawMaterial());
+}
+
+void Image::populateSliced(DrawListWriter& out, const Affine2& localToScreen, const Rect& r, Color color) const {
+    const Texture* texture = mSprite->GetTexture().get();
+    const Rect uv = mSprite->UvRect();
+    const Vec2 size = mSprite->Size();
+    // Grid lines across each axis: the rectangle's edges and the two borders, in rectangle units
+    // and in texture coordinates.
+    const auto lines = [](float start, float length, float low, float high, float scale) {
+        float a = low * scale;
+        float b = high * scale;
+        if (a + b > length && a + b > 0.0f) {
+            const float shrink = length / (a + b);
+            a *= shrink;
+            b *= shrink;
+        }
+        return std::array<float, 4>{start, start + a, start + length - b, start + length};
+    };
+    const auto uvLines = [](float start, float length, float low, float high, float pixels) {
+        const float a = pixels > 0.0f ? std::min(low / pixels, 1.0f) : 0.0f;
+        const float b = pixels > 0.0f ? std::min(high / pixels, 1.0f - a) : 0.0f;
+        return std::array<float, 4>{start, start + a * length, start + (1.0f - b) * length, start + length};
+    };
+    const auto xs = lines(r.X, r.Width, mBorder.Left, mBorder.Right, mBorderScale);
+    const auto ys = lines(r.Y, r.Height, mBorder.Bottom, mBorder.Top, mBorderScale);
+    const auto us = uvLines(uv.X, uv.Width, mBorder.Left, mBorder.Right, size.X);
+    const auto vs = uvLines(uv.Y, uv.Height, mBorder.Bottom, mBorder.Top, size.Y);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (cell.Width <= 0.0f || cell.Height <= 0.0f) continue;
+            Vec2 corners[4];
+            localToScreen.MapCorners(cell, corners);
+            out.Quad(DrawCommand::Kind::Image, corners,
+                     {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, color, texture,
+                     drawMaterial());
+        }
+    }
 }
 
 }  // namespace engine

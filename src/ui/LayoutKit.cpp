@@ -6,8 +6,44 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Sprite.h"
+#include "src/ui/UiPictures.h"
 
 namespace vellmoor::ui {
+
+namespace {
+
+// Where each picture's corners end, in its own pixels.
+constexpr float PANEL_BORDER = 50.0f;
+constexpr float SLOT_BORDER = 26.0f;
+constexpr float BUTTON_BORDER = 44.0f;
+// Panels are painted for a large window; smaller ones draw the corners at this scale.
+constexpr float PANEL_BORDER_SCALE = 0.7f;
+
+const char* buttonPicture(LayoutKit::ButtonColor color) {
+    switch (color) {
+        case LayoutKit::ButtonColor::Green: return "button_green";
+        case LayoutKit::ButtonColor::Blue: return "button_blue";
+        case LayoutKit::ButtonColor::Orange: break;
+    }
+    return "button_orange";
+}
+
+engine::Image& sliced(engine::GameObject& object, const std::string& picture, float border, float scale,
+                      engine::Color fallback) {
+    auto& image = object.AddComponent<engine::Image>();
+    if (auto sprite = UiPictures::Get(picture)) {
+        image.SetSprite(std::move(sprite));
+        image.SetType(engine::Image::ImageType::Sliced);
+        image.SetSliceBorder({border, border, border, border});
+        image.SetBorderScale(scale);
+    } else {
+        image.SetColor(fallback);
+    }
+    return image;
+}
+
+}  // namespace
 
 engine::RectTransform& LayoutKit::Element(engine::World& world, const std::string& name,
                                           engine::GameObject& parent, engine::Vec2 anchor,
@@ -41,15 +77,49 @@ engine::Text& LayoutKit::Label(engine::World& world, const std::string& name,
     return label;
 }
 
+engine::Text& LayoutKit::InkLabel(engine::World& world, const std::string& name,
+                                  engine::GameObject& parent, engine::Vec2 anchor,
+                                  engine::Vec2 position, engine::Vec2 size, float fontSize,
+                                  std::string text) {
+    engine::Text& label = Label(world, name, parent, anchor, position, size, fontSize, std::move(text));
+    label.SetColor(INK);
+    return label;
+}
+
+engine::Image& LayoutKit::PanelImage(engine::GameObject& object, const std::string& picture) {
+    return sliced(object, picture, picture == "slot" ? SLOT_BORDER : PANEL_BORDER, PANEL_BORDER_SCALE, PANEL_BACK);
+}
+
+engine::Image& LayoutKit::ButtonImage(engine::GameObject& object, engine::Vec2 size, ButtonColor color) {
+    auto sprite = UiPictures::Get(buttonPicture(color));
+    const float scale = sprite && sprite->Size().Y > 0.0f ? size.Y / sprite->Size().Y : 1.0f;
+    return sliced(object, buttonPicture(color), BUTTON_BORDER, scale, BUTTON);
+}
+
+engine::Image& LayoutKit::Icon(engine::World& world, const std::string& name,
+                               engine::GameObject& parent, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size,
+                               const std::string& picture) {
+    auto& image = Element(world, name, parent, anchor, position, size).Owner().AddComponent<engine::Image>();
+    if (auto sprite = UiPictures::Get(picture)) {
+        image.SetSprite(std::move(sprite));
+        image.SetPreserveAspect(true);
+    } else {
+        image.SetColor(COIN);
+    }
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 engine::Button& LayoutKit::LabelledButton(engine::World& world, const std::string& name,
                                           engine::GameObject& parent, engine::Vec2 anchor,
                                           engine::Vec2 position, engine::Vec2 size,
-                                          std::string text, engine::Text** label) {
+                                          std::string text, engine::Text** label, ButtonColor color) {
     engine::GameObject& object = Element(world, name, parent, anchor, position, size).Owner();
-    object.AddComponent<engine::Image>().SetColor(BUTTON);
+    ButtonImage(object, size, color);
     auto& button = object.AddComponent<engine::Button>();
     engine::Text& caption = Label(world, name + "Text", object, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                  {size.X - 10.0f, size.Y - 10.0f}, size.Y * 0.4f, std::move(text));
+                                  {size.X - 16.0f, size.Y - 10.0f}, size.Y * 0.42f, std::move(text));
     if (label != nullptr) *label = &caption;
     return button;
 }

@@ -57,44 +57,45 @@ GameObject& popup(World& world, GameObject& canvas, const std::string& name, S*&
     screen->backgroundFaderImg->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     screen->windowRt = &K::Element(world, "window", root, CENTRE, {0.0f, 0.0f}, windowSize);
     GameObject& window = screen->windowRt->Owner();
-    window.AddComponent<engine::Image>().SetColor(K::PANEL_BACK);
-    K::Label(world, "titleText", window, TOP, {0.0f, -60.0f}, {windowSize.X - 40.0f, 80.0f}, 52.0f,
-             title);
+    K::PanelImage(window);
+    K::InkLabel(world, "titleText", window, TOP, {0.0f, -70.0f}, {windowSize.X - 80.0f, 80.0f},
+                56.0f, title);
     return window;
 }
 
 RewardCoinImg& coin(World& world, const std::string& name, GameObject& parent, Vec2 position,
                     float size) {
-    GameObject& o = K::Element(world, name, parent, CENTRE, position, {size, size}).Owner();
-    o.AddComponent<engine::Image>().SetColor(K::COIN);
+    GameObject& o = K::Icon(world, name, parent, CENTRE, position, {size, size}, "coin").Owner();
     return o.AddComponent<RewardCoinImg>();
 }
 
 engine::Text& text(World& world, const std::string& name, GameObject& parent, Vec2 position,
                    float width, float fontSize = 36.0f) {
-    return K::Label(world, name, parent, CENTRE, position, {width, fontSize * 1.6f}, fontSize);
+    return K::InkLabel(world, name, parent, CENTRE, position, {width, fontSize * 1.6f}, fontSize);
 }
 
 void buildAddTime(World& world, GameObject& canvas) {
     AddTimeScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "AddTimeScreen", s, {760.0f, 520.0f}, "Time is up!");
-    s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 60.0f}, 700.0f, 32.0f);
-    s->AdsBtn = &K::LabelledButton(world, "AdsBtn", w, CENTRE, {0.0f, -60.0f}, {460.0f, 110.0f}, {},
-                                   &s->adsBtnText);
-    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -190.0f}, {300.0f, 80.0f},
-                                     "No, thanks");
+    GameObject& w = popup(world, canvas, "AddTimeScreen", s, {780.0f, 560.0f}, "Time is up!");
+    K::Icon(world, "timerIcon", w, CENTRE, {0.0f, 110.0f}, {110.0f, 110.0f}, "timer");
+    s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
+    s->AdsBtn = &K::LabelledButton(world, "AdsBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f}, {},
+                                   &s->adsBtnText, K::ButtonColor::Green);
+    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
+                                     "No, thanks", nullptr, K::ButtonColor::Blue);
     UIManager::RegisterAddTimeScreen(s);
     s->Owner().SetActive(false);
 }
 
 void buildBomb(World& world, GameObject& canvas) {
     BombScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "BombScreen", s, {760.0f, 520.0f}, "Boom!");
-    s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 60.0f}, 700.0f, 32.0f);
-    s->adBtn = &K::LabelledButton(world, "adBtn", w, CENTRE, {0.0f, -60.0f}, {460.0f, 110.0f},
-                                  "\u25B6 Defuse");
-    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -190.0f}, {300.0f, 80.0f},
-                                     "No, thanks");
+    GameObject& w = popup(world, canvas, "BombScreen", s, {780.0f, 560.0f}, "Boom!");
+    K::Icon(world, "bombIcon", w, CENTRE, {0.0f, 110.0f}, {110.0f, 110.0f}, "bomb");
+    s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
+    s->adBtn = &K::LabelledButton(world, "adBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f},
+                                  "\u25B6 Defuse", nullptr, K::ButtonColor::Green);
+    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
+                                     "No, thanks", nullptr, K::ButtonColor::Blue);
     UIManager::RegisterBombScreen(s);
     s->Owner().SetActive(false);
 }
@@ -103,11 +104,11 @@ void buildLifeLose(World& world, GameObject& canvas) {
     LifeLoseScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "LifeLoseScreen", s, {760.0f, 460.0f}, {});
     s->levelText = w.Child("titleText")->GetComponent<engine::Text>();
-    K::Label(world, "lifeIcon", w, CENTRE, {0.0f, 40.0f}, {160.0f, 140.0f}, 110.0f, "\u2665");
-    s->replayBtn = &K::LabelledButton(world, "replayBtn", w, CENTRE, {130.0f, -150.0f},
-                                      {280.0f, 100.0f}, "Play again");
+    K::Icon(world, "lifeIcon", w, CENTRE, {0.0f, 30.0f}, {150.0f, 150.0f}, "heart");
+    s->replayBtn = &K::LabelledButton(world, "replayBtn", w, CENTRE, {140.0f, -150.0f},
+                                      {300.0f, 100.0f}, "Play again", nullptr, K::ButtonColor::Green);
     s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {-170.0f, -150.0f},
-                                     {200.0f, 100.0f}, "Leave");
+                                     {240.0f, 100.0f}, "Leave", nullptr, K::ButtonColor::Blue);
     LifeLoseScreen::SetInstance(s);
     s->Owner().SetActive(false);
 }
@@ -116,13 +117,13 @@ void buildFinish(World& world, GameObject& canvas) {
     FinishScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "FinishScreen", s, {860.0f, 680.0f}, {});
     s->descrText = w.Child("titleText")->GetComponent<engine::Text>();
-    K::Label(world, "starsIcon", w, CENTRE, {-300.0f, 150.0f}, {80.0f, 80.0f}, 60.0f, "\u2605");
+    K::Icon(world, "starsIcon", w, CENTRE, {-300.0f, 150.0f}, {80.0f, 80.0f}, "star");
     s->starsCountText = &text(world, "starsCountText", w, {-150.0f, 150.0f}, 200.0f, 48.0f);
     s->starCoinsImgTr = &coin(world, "starCoinsImgTr", w, {80.0f, 150.0f}, 60.0f);
     auto& starsReward = text(world, "starsRewardCoinsText", w, {220.0f, 150.0f}, 200.0f, 48.0f);
     s->starsRewardCoinsText = &starsReward.Owner().AddComponent<FinishScreenRewardCoinsCountText>();
     s->starsRewardCoinsText->text = &starsReward;
-    K::Label(world, "timerIcon", w, CENTRE, {-300.0f, 40.0f}, {80.0f, 80.0f}, 60.0f, "\u23F1");
+    K::Icon(world, "timerIcon", w, CENTRE, {-300.0f, 40.0f}, {80.0f, 80.0f}, "timer");
     s->timerCountText = &text(world, "timerCountText", w, {-150.0f, 40.0f}, 200.0f, 48.0f);
     s->timerCoinsImgTr = &coin(world, "timerCoinsImgTr", w, {80.0f, 40.0f}, 60.0f);
     auto& timerReward = text(world, "timerRewardCoinsText", w, {220.0f, 40.0f}, 200.0f, 48.0f);
@@ -130,17 +131,18 @@ void buildFinish(World& world, GameObject& canvas) {
     s->timerRewardCoinsText->text = &timerReward;
 
     s->doubleRewardBtn = &K::LabelledButton(world, "doubleRewardBtn", w, CENTRE, {0.0f, -120.0f},
-                                            {480.0f, 130.0f}, {});
+                                            {480.0f, 130.0f}, {}, nullptr,
+                                            K::ButtonColor::Green);
     GameObject& doubleObject = s->doubleRewardBtn->Owner();
     s->doubleRewardAnim = &doubleObject.AddComponent<FinishScreenDoubleRewardBtn>();
     s->doubleRewardAnim->rewardKoeffText =
-        &text(world, "rewardKoeffText", doubleObject, {-150.0f, 0.0f}, 140.0f, 44.0f);
+        &K::Label(world, "rewardKoeffText", doubleObject, CENTRE, {-140.0f, 0.0f}, {150.0f, 70.0f}, 44.0f);
     s->doubleRewardAnim->rewardKoeffText->SetText("\u25B6 x3");
     s->doubleRewardAnim->rewardCountText =
-        &text(world, "rewardCountText", doubleObject, {60.0f, 0.0f}, 200.0f, 48.0f);
+        &K::Label(world, "rewardCountText", doubleObject, CENTRE, {60.0f, 0.0f}, {200.0f, 76.0f}, 48.0f);
     s->doubleRewardAnim->iconImg = &coin(world, "iconImg", doubleObject, {190.0f, 0.0f}, 56.0f);
-    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -265.0f}, {300.0f, 80.0f},
-                                     "Collect");
+    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {300.0f, 84.0f},
+                                     "Collect", nullptr, K::ButtonColor::Blue);
     s->closeBtnAnim = &s->closeBtn->Owner().AddComponent<FinishScreenCloseBtn>();
     UIManager::RegisterFinishScreen(s);
     s->Owner().SetActive(false);
@@ -150,13 +152,15 @@ void buildRefill(World& world, GameObject& canvas) {
     LifeRefillScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "LifeRefillScreen", s, {900.0f, 640.0f}, {});
     s->lifesPanelToggleBtn = &K::LabelledButton(world, "lifesPanelToggleBtn", w, TOP,
-                                                {-140.0f, -60.0f}, {260.0f, 80.0f}, "Lives");
+                                                {-140.0f, -70.0f}, {260.0f, 80.0f}, "Lives", nullptr,
+                                                K::ButtonColor::Blue);
     s->hintsPanelToggleBtn = &K::LabelledButton(world, "hintsPanelToggleBtn", w, TOP,
-                                                {140.0f, -60.0f}, {260.0f, 80.0f}, "Hints");
+                                                {140.0f, -70.0f}, {260.0f, 80.0f}, "Hints", nullptr,
+                                                K::ButtonColor::Blue);
     s->timerText = &text(world, "timerText", w, {0.0f, 170.0f}, 800.0f, 34.0f);
     s->hintCountText = &text(world, "hintCountText", w, {0.0f, 120.0f}, 800.0f, 34.0f);
     auto panel = [&](const std::string& name, const int* ids, int count,
-                     const char* icon) -> GameObject& {
+                     const std::string& icon) -> GameObject& {
         GameObject& p =
             K::Element(world, name, w, CENTRE, {0.0f, -40.0f}, {860.0f, 300.0f}).Owner();
         for (int i = 0; i < count; ++i) {
@@ -166,23 +170,25 @@ void buildRefill(World& world, GameObject& canvas) {
                     {(static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * 400.0f, 0.0f},
                     {380.0f, 280.0f})
                     .Owner();
-            e.AddComponent<engine::Image>().SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.08f});
+            K::PanelImage(e, "slot");
             auto& element = e.AddComponent<LifeHintsShopElement>();
             element.ItemID = ids[i];
-            K::Label(world, "icon", e, CENTRE, {-90.0f, 70.0f}, {90.0f, 90.0f}, 64.0f, icon);
+            K::Icon(world, "icon", e, CENTRE, {-80.0f, 70.0f}, {100.0f, 100.0f}, icon);
             element.amountText = &text(world, "amountText", e, {60.0f, 70.0f}, 160.0f, 48.0f);
             element.buyBtn = &K::LabelledButton(world, "buyBtn", e, CENTRE, {-90.0f, -70.0f},
                                                 {170.0f, 90.0f}, {}, &element.priceText);
             element.adBtn = &K::LabelledButton(world, "adBtn", e, CENTRE, {95.0f, -70.0f},
-                                               {170.0f, 90.0f}, "\u25B6");
+                                               {170.0f, 90.0f}, "\u25B6", nullptr,
+                                               K::ButtonColor::Green);
             s->elements.push_back(&element);
         }
         return p;
     };
-    s->lifesPanel = &panel("lifesPanel", PopupsLayout::LIFE_ITEM_IDS, 2, "\u2665");
-    s->hintsPanel = &panel("hintsPanel", PopupsLayout::HINT_ITEM_IDS, 2, "\U0001F50D");
+    s->lifesPanel = &panel("lifesPanel", PopupsLayout::LIFE_ITEM_IDS, 2, "heart");
+    s->hintsPanel = &panel("hintsPanel", PopupsLayout::HINT_ITEM_IDS, 2, "hint");
     s->closeBtn =
-        &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -265.0f}, {260.0f, 80.0f}, "Close");
+        &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f}, "Close",
+                           nullptr, K::ButtonColor::Blue);
     UIManager::RegisterLifeRefillScreen(s);
     s->Owner().SetActive(false);
 }
@@ -193,11 +199,11 @@ void buildFreeCoins(World& world, GameObject& canvas) {
     s->countText = &text(world, "countText", w, {0.0f, 60.0f}, 400.0f, 64.0f);
     s->coinIcon = &coin(world, "coinIcon", w, {0.0f, 60.0f}, 70.0f);
     s->getbtn = &K::LabelledButton(world, "getbtn", w, CENTRE, {0.0f, -70.0f}, {420.0f, 100.0f},
-                                   "\u25B6 Watch");
+                                   "\u25B6 Watch", nullptr, K::ButtonColor::Green);
     s->shopBtn = &K::LabelledButton(world, "shopBtn", w, CENTRE, {-150.0f, -190.0f},
                                     {240.0f, 80.0f}, "Shop");
     s->closebtn = &K::LabelledButton(world, "closebtn", w, CENTRE, {150.0f, -190.0f},
-                                     {240.0f, 80.0f}, "Close");
+                                     {240.0f, 80.0f}, "Close", nullptr, K::ButtonColor::Blue);
     FreeCoinsScreen::SetInstance(s);
     s->Owner().SetActive(false);
 }
@@ -205,11 +211,12 @@ void buildFreeCoins(World& world, GameObject& canvas) {
 ToggleBtn& toggle(World& world, const std::string& name, GameObject& parent, float y,
                   const std::string& caption) {
     GameObject& o = K::Element(world, name, parent, CENTRE, {0.0f, y}, {600.0f, 90.0f}).Owner();
-    K::Label(world, "caption", o, CENTRE, {-120.0f, 0.0f}, {320.0f, 80.0f}, 38.0f, caption);
+    K::InkLabel(world, "caption", o, CENTRE, {-120.0f, 0.0f}, {320.0f, 80.0f}, 40.0f, caption);
     auto& t = o.AddComponent<ToggleBtn>();
-    t.OnBtn = &K::LabelledButton(world, "OnBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, "On");
-    t.OffBtn =
-        &K::LabelledButton(world, "OffBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, "Off");
+    t.OnBtn = &K::LabelledButton(world, "OnBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, "On",
+                                 nullptr, K::ButtonColor::Green);
+    t.OffBtn = &K::LabelledButton(world, "OffBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f},
+                                  "Off", nullptr, K::ButtonColor::Blue);
     return t;
 }
 
@@ -220,7 +227,8 @@ void buildOptionsAndHelp(World& world, GameObject& canvas) {
     options->musicToggle = &toggle(world, "musicToggle", w, 40.0f, "Music");
     options->vibroToggle = &toggle(world, "vibroToggle", w, -60.0f, "Vibration");
     options->policyPrivacyBtn = &K::LabelledButton(
-        world, "policyPrivacyBtn", w, CENTRE, {0.0f, -160.0f}, {380.0f, 70.0f}, "Privacy policy");
+        world, "policyPrivacyBtn", w, CENTRE, {0.0f, -160.0f}, {380.0f, 70.0f}, "Privacy policy",
+        nullptr, K::ButtonColor::Blue);
     options->okBtn =
         &K::LabelledButton(world, "okBtn", w, CENTRE, {0.0f, -260.0f}, {220.0f, 80.0f}, "OK");
     options->Owner().SetActive(false);
@@ -248,7 +256,7 @@ void buildShop(World& world, GameObject& canvas) {
             K::Element(world, "item" + std::to_string(index), w, CENTRE,
                        {(static_cast<float>(index) - 1.5f) * 260.0f, 0.0f}, {240.0f, 340.0f})
                 .Owner();
-        o.AddComponent<engine::Image>().SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.08f});
+        K::PanelImage(o, "slot");
         auto& widgetRef = o.AddComponent<Widget>();
         widgetRef.id = PopupsLayout::SHOP_ITEM_IDS[index];
         widgetRef.coinIcon = &coin(world, "coinIcon", o, {0.0f, 80.0f}, 80.0f);
@@ -265,7 +273,8 @@ void buildShop(World& world, GameObject& canvas) {
     auto* video = item(static_cast<ShopScreenItemAd*>(nullptr), 3);
     video->btn->Owner().Child("btnText")->GetComponent<engine::Text>()->SetText("\u25B6");
     s->closeBtn =
-        &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -265.0f}, {260.0f, 80.0f}, "Close");
+        &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f}, "Close",
+                           nullptr, K::ButtonColor::Blue);
     ShopScreen::SetInstance(s);
     s->Owner().SetActive(false);
 }

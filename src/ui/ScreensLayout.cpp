@@ -15,6 +15,7 @@
 #include "src/ui/CirclePreloader.h"
 #include "src/ui/CoinsPanel.h"
 #include "src/ui/GamePrestartScreen.h"
+#include "src/ui/LayoutKit.h"
 #include "src/ui/LifePanel.h"
 #include "src/ui/MainCanvas.h"
 #include "src/ui/PopupsLayout.h"
@@ -73,7 +74,11 @@ engine::Text& label(World& world, const std::string& name, GameObject& parent, V
 engine::Button& button(World& world, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
                        Color color) {
     GameObject& object = element(world, name, parent, anchor, {0.5f, 0.5f}, position, size).Owner();
-    object.AddComponent<engine::Image>().SetColor(color);
+    if (color == BUTTON) {
+        LayoutKit::ButtonImage(object, size);
+    } else {
+        object.AddComponent<engine::Image>().SetColor(color);
+    }
     auto& pressable = object.AddComponent<engine::Button>();
     object.AddComponent<ButtonAnim>();
     object.AddComponent<SoundClickOnBtn>();
@@ -135,24 +140,24 @@ void buildStartPause(World& world, GameObject& canvas) {
 void buildPanels(World& world, GameObject& canvas) {
     {
         GameObject& root = element(world, "LifePanel", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -24.0f}, {330.0f, 100.0f}).Owner();
-        root.AddComponent<engine::Image>().SetColor(PANEL_BACK);
+        LayoutKit::PanelImage(root);
         auto& panel = root.AddComponent<LifePanel>();
-        label(world, "lifeIcon", root, {0.0f, 0.5f}, {50.0f, 0.0f}, {80.0f, 80.0f}, 56.0f, "\u2665");
-        panel.lifeCounterText = &label(world, "lifeCounterText", root, {0.0f, 0.5f}, {120.0f, 0.0f}, {70.0f, 80.0f}, 48.0f);
-        panel.timerText = &label(world, "timerText", root, {0.0f, 0.5f}, {215.0f, 0.0f}, {120.0f, 80.0f}, 34.0f);
-        panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-45.0f, 0.0f}, {70.0f, 70.0f}, BUTTON));
-        label(world, "plusText", panel.buttons.back()->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 48.0f, "+");
+        LayoutKit::Icon(world, "lifeIcon", root, {0.0f, 0.5f}, {58.0f, 0.0f}, {104.0f, 104.0f}, "heart");
+        panel.lifeCounterText = &label(world, "lifeCounterText", root, {0.0f, 0.5f}, {58.0f, 2.0f}, {80.0f, 80.0f}, 42.0f);
+        panel.timerText = &LayoutKit::InkLabel(world, "timerText", root, {0.0f, 0.5f}, {178.0f, 0.0f}, {130.0f, 80.0f}, 36.0f);
+        panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-48.0f, 0.0f}, {72.0f, 72.0f}, BUTTON));
+        label(world, "plusText", panel.buttons.back()->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 52.0f, "+");
         UIManager::RegisterLifePanel(&panel);
     }
     {
         GameObject& root = element(world, "CoinsPanel", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -24.0f}, {330.0f, 100.0f}).Owner();
-        root.AddComponent<engine::Image>().SetColor(PANEL_BACK);
+        LayoutKit::PanelImage(root);
         auto& panel = root.AddComponent<CoinsPanel>();
-        panel.coinIcon = &element(world, "coinIcon", root, {0.0f, 0.5f}, {0.5f, 0.5f}, {50.0f, 0.0f}, {70.0f, 70.0f});
-        panel.coinIcon->Owner().AddComponent<engine::Image>().SetColor(Color{0.98f, 0.80f, 0.20f, 1.0f});
-        panel.coinsText = &label(world, "coinsText", root, {0.0f, 0.5f}, {160.0f, 0.0f}, {150.0f, 80.0f}, 48.0f);
-        panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-45.0f, 0.0f}, {70.0f, 70.0f}, BUTTON));
-        label(world, "plusText", panel.buttons.back()->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 48.0f, "+");
+        panel.coinIcon = LayoutKit::Icon(world, "coinIcon", root, {0.0f, 0.5f}, {58.0f, 0.0f}, {88.0f, 88.0f}, "coin")
+                             .GetRectTransform();
+        panel.coinsText = &LayoutKit::InkLabel(world, "coinsText", root, {0.0f, 0.5f}, {170.0f, 0.0f}, {140.0f, 80.0f}, 44.0f);
+        panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-48.0f, 0.0f}, {72.0f, 72.0f}, BUTTON));
+        label(world, "plusText", panel.buttons.back()->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 52.0f, "+");
         // Both the plus button and a purchase the balance cannot pay offer free coins.
         panel.buttons.back()->OnClickEvent.Add(&panel, &panel, [] { UIManager::FreeCoinsScreenShow(); });
         ShopManager::OnFreeCoinsScreenRequestedEvent().Add(&panel, &panel, [] { UIManager::FreeCoinsScreenShow(); });

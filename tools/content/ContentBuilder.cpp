@@ -89,7 +89,7 @@ int ContentBuilder::Run(std::ostream& progress) {
         jobs.push_back({source->Name, (stamps / stem).string(), hashOf({TOOL_VERSION, seed, text, catalogueText}),
                         std::move(*source), false});
     }
-    jobs.push_back({"ui", (stamps / "ui").string(), hashOf({TOOL_VERSION, seed, "ui"}), {}, true});
+    jobs.push_back({"ui", (stamps / "ui").string(), hashOf({TOOL_VERSION, seed, "ui", UiPainter::VERSION}), {}, true});
 
     EmojiFont font(mOptions.FontPath);
     if (!font.Ready()) {

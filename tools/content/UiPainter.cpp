@@ -110,9 +110,14 @@ std::vector<std::pair<std::string, Image>> UiPainter::PaintAll() {
         out.emplace_back("button_pause.png", halve(img));
     }
     {
+        // No gloss: a panel is stretched far beyond its painted size, and a gloss would end in
+        // a visible step across the window.
         Image img(1200, 880);
-        styledRound(img, 8, 8, 1192, 872, 60, {232, 208, 160, 255}, 14);
-        img.FillRoundRect(60, 60, 1140, 820, 36, {243, 226, 188, 255});
+        img.FillRoundRect(8, 8, 1192, 872, 60, OUTLINE);
+        img.FillRoundRect(22, 22, 1178, 858, 46, Shade({232, 208, 160, 255}, 0.8f));
+        img.FillRoundRect(22, 22, 1178, 840, 46, {232, 208, 160, 255});
+        img.FillRoundRect(60, 60, 1140, 820, 36, Shade({232, 208, 160, 255}, 0.85f));
+        img.FillRoundRect(64, 66, 1136, 820, 34, {243, 226, 188, 255});
         out.emplace_back("panel.png", halve(img));
     }
     {

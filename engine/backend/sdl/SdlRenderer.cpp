@@ -26,7 +26,12 @@ Color multiply(Color a, Color b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A 
 
 SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Interface pictures are drawn smaller or larger than painted; nearest sampling would
+        // leave their outlines ragged.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
     return texture;
 }
 
@@ -251,10 +256,19 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
         source.h = std::max(1, static_cast<int>(std::lround((t1 - t0) * textureHeight)));
     }
     const Vec2 centre = v[0].Position + diagonal * 0.5f;
-    const SDL_FRect target{centre.X - width * 0.5f, static_cast<float>(mOutputHeight) - centre.Y - height * 0.5f, width,
-                           height};
+    SDL_FRect target{centre.X - width * 0.5f, static_cast<float>(mOutputHeight) - centre.Y - height * 0.5f, width,
+                     height};
     // Counter-clockwise with y up is clockwise by the opposite angle with SDL's y down.
-    const double angle = -std::atan2(across.Y, across.X) * RAD2DEG;
+    double angle = -std::atan2(across.Y, across.X) * RAD2DEG;
+    if (std::fabs(across.Y) <= EPSILON * width) {
+        // An upright rectangle gets whole-pixel edges, rounded edge by edge, so that rectangles
+        // sharing an edge (the parts of a sliced image) meet with neither a gap nor an overlap.
+        const float left = std::round(target.x);
+        const float top = std::round(target.y);
+        target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+        angle = 0.0;
+        if (target.w <= 0.0f || target.h <= 0.0f) return true;
+    }
     const SDL_Color c = toSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);

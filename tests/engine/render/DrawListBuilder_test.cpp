@@ -194,6 +194,68 @@ TEST(DrawListBuilder, AnEmptyFillDrawsNothing) {
     EXPECT_TRUE(builder.Build(scene.world).Commands.empty());
 }
 
+TEST(DrawListBuilder, SlicedImagesKeepTheirCornersAsTheyStretch) {
+    struct Case {
+        const char* Name;
+        Rect Area;              // screen pixels
+        float Scale;            // border scale
+        float Left, Right;      // the drawn corner widths expected
+        float Bottom, Top;
+        std::size_t Parts;      // an empty middle column draws nothing
+    };
+    // The sprite is 100 × 50 with borders left 20, bottom 10, right 30, top 5.
+    const Case cases[] = {
+        {"stretched wide", {100, 100, 400, 200}, 1.0f, 20, 30, 10, 5, 9},
+        {"borders scaled", {100, 100, 400, 200}, 0.5f, 10, 15, 5, 2.5f, 9},
+        {"narrower than both borders", {100, 100, 25, 200}, 1.0f, 10, 15, 10, 5, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UiScene scene(1280, 720);
+        Image& image = scene.ImageAt(scene.OverlayCanvas().Owner(), "panel", c.Area);
+        image.SetSprite(sprite("panel", 100, 50));
+        image.SetType(Image::ImageType::Sliced);
+        image.SetSliceBorder({20, 10, 30, 5});
+        image.SetBorderScale(c.Scale);
+        DrawListBuilder builder;
+        const DrawList& list = builder.Build(scene.world);
+        ASSERT_EQ(list.Commands.size(), c.Parts);
+        const DrawCommand& lowerLeft = list.Commands.front();
+        const DrawCommand& upperRight = list.Commands.back();
+        EXPECT_NEAR(lowerLeft.Bounds.X, c.Area.X, 1e-3);
+        EXPECT_NEAR(lowerLeft.Bounds.Width, c.Left, 1e-3);
+        EXPECT_NEAR(lowerLeft.Bounds.Height, c.Bottom, 1e-3);
+        EXPECT_NEAR(upperRight.Bounds.Width, c.Right, 1e-3);
+        EXPECT_NEAR(upperRight.Bounds.Height, c.Top, 1e-3);
+        EXPECT_NEAR(upperRight.Bounds.XMax(), c.Area.XMax(), 1e-3);
+        EXPECT_NEAR(upperRight.Bounds.YMax(), c.Area.YMax(), 1e-3);
+        float covered = 0.0f;
+        for (const DrawCommand& cmd : list.Commands) covered += area(list, cmd);
+        EXPECT_NEAR(covered, c.Area.Width * c.Area.Height, 0.5f) << "the nine parts tile the rectangle";
+        // The corner shows exactly the sprite's corner, the centre the sprite's middle.
+        const DrawVertex* corner = &list.Vertices[lowerLeft.FirstVertex];
+        EXPECT_NEAR(corner[2].Uv.X, 0.2f, 1e-4);
+        EXPECT_NEAR(corner[2].Uv.Y, 0.2f, 1e-4);
+        if (c.Parts == 9) {
+            const DrawVertex* middle = &list.Vertices[list.Commands[4].FirstVertex];
+            EXPECT_NEAR(middle[0].Uv.X, 0.2f, 1e-4);
+            EXPECT_NEAR(middle[2].Uv.X, 0.7f, 1e-4);
+            EXPECT_NEAR(middle[2].Uv.Y, 0.9f, 1e-4);
+        }
+    }
+}
+
+TEST(DrawListBuilder, ASlicedImageWithoutASpriteIsOneFlatQuad) {
+    UiScene scene;
+    Image& image = scene.ImageAt(scene.OverlayCanvas().Owner(), "flat", {0, 0, 10, 10});
+    image.SetType(Image::ImageType::Sliced);
+    image.SetSliceBorder({4, 4, 4, 4});
+    DrawListBuilder builder;
+    const DrawList& list = builder.Build(scene.world);
+    ASSERT_EQ(list.Commands.size(), 1u);
+    EXPECT_EQ(list.Commands[0].Tex, nullptr);
+}
+
 TEST(DrawListBuilder, CanvasesDrawAfterCamerasWithGroupAlphaAndTexts) {
     UiScene scene(1280, 720);
     scene.PixelCamera();
