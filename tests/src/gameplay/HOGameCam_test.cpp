@@ -195,6 +195,23 @@ TEST(CamFraming, APictureNarrowerThanTheScreenFillsItAndPansToEveryEdge) {
     EXPECT_NEAR(cam.WorldViewBounds().X, 0.0f, 0.01f);
 }
 
+// The swipe tutorial's sweep is horizontal: where the default view shows the picture's whole
+// width and only part of its height, the view stays where it is instead of sinking to the bottom.
+TEST(CamFraming, TheSwipeSweepKeepsTheViewsHeight) {
+    test::GameplayWorld world(R"({"lvl": 1, "scene": "Testroom", "mode": "standart", "diff": 1, "layout": 1,
+                                  "time": 0, "tutorswipe": 1})");
+    test::FakeScreens screens;
+    engine::Screen::Current().Set(1920, 1080);
+    world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+    GlobalGameData::SetLevel(1);
+    ASSERT_TRUE(world.StartLevel());
+    const engine::Vec3 start = world.Camera().GetTransform().LocalPosition();
+    world.Seconds(3.5);
+    EXPECT_FLOAT_EQ(world.Camera().GetTransform().LocalPosition().X, start.X);
+    EXPECT_FLOAT_EQ(world.Camera().GetTransform().LocalPosition().Y, start.Y);
+    EXPECT_GT(HOGameCam::Instance()->camMaxY(), HOGameCam::Instance()->camMinY()) << "the view could move vertically";
+}
+
 }  // namespace
 }  // namespace vellmoor::game
 
