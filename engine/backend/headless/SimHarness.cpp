@@ -5,6 +5,7 @@
 #include "engine/backend/headless/SnapshotQuery.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/ScriptedDevice.h"
+#include "engine/device/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -388,6 +389,14 @@ void SimHarness::registerGenericCommands() {
                        h.mScreen.Height = a.Int(1);
                        if (a.Has(2)) h.mScreen.Dpi = static_cast<float>(a.Number(2));
                    })});
+    // A build setting for the next start, as `--set KEY=VALUE` would give it.
+    add("setting", {P::BeforeStart, 2, 2, true,
+                    [](const SimArgs& a) {
+                        if (!Settings::IsKnown(a.Text(0))) throw SimError("no build setting " + a.Text(0));
+                    },
+                    act([](SimHarness& h, const SimArgs& a) {
+                        h.mOptions.SettingOverrides.push_back(a.Text(0) + "=" + a.Text(1));
+                    })});
     add("start", {P::BeforeStart, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
                       h.startApplication(false);
                   })});
