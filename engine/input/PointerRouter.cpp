@@ -8,6 +8,7 @@
 #include "engine/input/IPointerUpHandler.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRaycaster.h"
 
@@ -45,11 +46,18 @@ PointerRouter::Target PointerRouter::HitTest(Vec2 screen) const {
     return {};
 }
 
-bool PointerRouter::alive(const Component* component) const {
-    // A press can outlive its target; only a component still registered in the World is called.
+bool PointerRouter::exists(const Component* component) const {
+    // A press can outlive its target and the camera it was seen through (a scene load between
+    // the down and the up); only what is still registered in the World may be touched.
     const auto& all = mWorld.AllComponents();
-    return std::find(all.begin(), all.end(), component) != all.end() && !component->IsDestroyed() &&
-           component->IsActiveAndEnabled();
+    return component != nullptr && std::find(all.begin(), all.end(), component) != all.end() &&
+           !component->IsDestroyed();
+}
+
+bool PointerRouter::alive(const Component* component) const { return exists(component) && component->IsActiveAndEnabled(); }
+
+const Camera* PointerRouter::pressCamera(const Press& press) const {
+    return exists(press.Through) ? press.Through : nullptr;
 }
 
 PointerRouter::Press* PointerRouter::find(int fingerId) {
@@ -92,7 +100,7 @@ void PointerRouter::move(const Touch& touch) {
     if (press == nullptr) return;
     const std::vector<Component*> handlers = press->Handlers;
     const PointerEventData event{touch.FingerId, touch.Position, press->PressPosition, touch.DeltaPosition,
-                                 press->Object, press->Through};
+                                 press->Object, pressCamera(*press)};
     for (Component* c : handlers) {
         if (!alive(c)) continue;
         if (auto* h = dynamic_cast<IDragHandler*>(c)) h->OnDrag(event);
@@ -105,7 +113,7 @@ void PointerRouter::end(const Touch& touch, bool canceled) {
     const Press press = std::move(*found);
     std::erase_if(mPresses, [&](const Press& p) { return p.FingerId == touch.FingerId; });
     const PointerEventData event{touch.FingerId, touch.Position, press.PressPosition, touch.DeltaPosition,
-                                 press.Object, press.Through};
+                                 press.Object, pressCamera(press)};
     bool anyAlive = false;
     for (Component* c : press.Handlers) {
         if (!alive(c)) continue;

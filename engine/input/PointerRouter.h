@@ -60,7 +60,10 @@ private:
     void move(const Touch& touch);
     void end(const Touch& touch, bool canceled);
     Press* find(int fingerId);
+    bool exists(const Component* component) const;
     bool alive(const Component* component) const;
+    /// The camera of the press, or nullptr once it is gone.
+    const Camera* pressCamera(const Press& press) const;
 
     World& mWorld;
     std::vector<Press> mPresses;

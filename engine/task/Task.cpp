@@ -40,10 +40,12 @@ void Task::await_resume() {
     }
 }
 
-bool TaskHandle::IsRunning() const { return mScheduler != nullptr && mScheduler->IsRunning(mId); }
+bool TaskHandle::IsRunning() const {
+    return TaskScheduler::IsLive(mScheduler, mSchedulerSerial) && mScheduler->IsRunning(mId);
+}
 
 void TaskHandle::Stop() const {
-    if (mScheduler != nullptr) mScheduler->Stop(mId);
+    if (TaskScheduler::IsLive(mScheduler, mSchedulerSerial)) mScheduler->Stop(mId);
 }
 
 void WaitSeconds::await_suspend(Task::Handle h) const {

@@ -81,11 +81,14 @@ private:
     Handle mHandle;
 };
 
-/// A weak reference to a started task.
+/// A weak reference to a started task. It may outlive its scheduler (a handle kept by an object
+/// that outlives the World): it then reports the task as stopped and stopping it does nothing.
+/// It stays trivially copyable so that awaiters holding one are plain values in coroutine frames.
 class TaskHandle final {
 public:
     TaskHandle() = default;
-    TaskHandle(TaskScheduler* scheduler, std::uint64_t id) : mScheduler(scheduler), mId(id) {}
+    TaskHandle(TaskScheduler* scheduler, std::uint64_t schedulerSerial, std::uint64_t id)
+        : mScheduler(scheduler), mSchedulerSerial(schedulerSerial), mId(id) {}
     bool IsRunning() const;
     /// Stops the task if it still runs.
     void Stop() const;
@@ -93,6 +96,7 @@ public:
 
 private:
     TaskScheduler* mScheduler = nullptr;
+    std::uint64_t mSchedulerSerial = 0;
     std::uint64_t mId = 0;
 };
 

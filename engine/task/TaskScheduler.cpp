@@ -4,6 +4,8 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -11,9 +13,41 @@ namespace {
 // Accumulated float frame times drift; a wait of exactly N frames must end on the Nth.
 constexpr double TIME_EPSILON = 1e-5;
 
+// The schedulers that exist, by serial; handles look theirs up here.
+struct LiveSchedulers final {
+    std::mutex Mutex;
+    std::unordered_map<std::uint64_t, const TaskScheduler*> BySerial;
+    std::uint64_t NextSerial = 1;
+};
+
+LiveSchedulers& liveSchedulers() {
+    static LiveSchedulers live;
+    return live;
+}
+
 }  // namespace
 
-TaskScheduler::~TaskScheduler() { Clear(); }
+TaskScheduler::TaskScheduler(World& world) : mWorld(world) {
+    LiveSchedulers& live = liveSchedulers();
+    std::lock_guard lock(live.Mutex);
+    mSerial = live.NextSerial++;
+    live.BySerial.emplace(mSerial, this);
+}
+
+TaskScheduler::~TaskScheduler() {
+    Clear();
+    LiveSchedulers& live = liveSchedulers();
+    std::lock_guard lock(live.Mutex);
+    live.BySerial.erase(mSerial);
+}
+
+bool TaskScheduler::IsLive(const TaskScheduler* scheduler, std::uint64_t serial) {
+    if (scheduler == nullptr) return false;
+    LiveSchedulers& live = liveSchedulers();
+    std::lock_guard lock(live.Mutex);
+    const auto it = live.BySerial.find(serial);
+    return it != live.BySerial.end() && it->second == scheduler;
+}
 
 TaskHandle TaskScheduler::Start(Component* owner, Task task, std::string_view name) {
     if (!task.Valid() || task.Done()) return {};
@@ -28,7 +62,7 @@ TaskHandle TaskScheduler::Start(Component* owner, Task task, std::string_view na
     TaskRecord& ref = *record;
     mRecords.push_back(std::move(record));
     resume(ref);
-    return TaskHandle(this, ref.Id);
+    return TaskHandle(this, mSerial, ref.Id);
 }
 
 void TaskScheduler::resume(TaskRecord& record) {

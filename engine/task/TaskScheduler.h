@@ -37,7 +37,7 @@ struct TaskRecord {
 
 class TaskScheduler final {
 public:
-    explicit TaskScheduler(World& world) : mWorld(world) {}
+    explicit TaskScheduler(World& world);
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
     ~TaskScheduler();
@@ -58,6 +58,9 @@ public:
     void Clear();
 
     World& GetWorld() const { return mWorld; }
+    /// Whether the scheduler at that address with that serial still exists. Each World and its
+    /// scheduler belong to one thread, so a live answer holds for the caller on that thread.
+    static bool IsLive(const TaskScheduler* scheduler, std::uint64_t serial);
 
 private:
     void resume(TaskRecord& record);
@@ -68,6 +71,9 @@ private:
     std::vector<std::unique_ptr<TaskRecord>> mRecords;
     std::uint64_t mNextId = 1;
     int mResumeDepth = 0;
+    /// Unique over the process, so that a handle can tell its scheduler from a later one at the
+    /// same address.
+    std::uint64_t mSerial;
 };
 
 }  // namespace engine

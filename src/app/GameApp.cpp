@@ -11,6 +11,7 @@
 #include "sdk/analytics/LocalAnalyticsClients.h"
 #include "src/analytics/AnalyticsSnapshot.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/app/GameHud.h"
 #include "src/app/MainScene.h"
 #include "src/diagnostics/Reporter.h"
 #include "src/diagnostics/ReporterManager.h"
@@ -83,6 +84,18 @@ json panelsSection(engine::World&) {
     return panels;
 }
 
+// The HUD's labels as the player reads them; absent before the game scene is built.
+json labelsSection(engine::World& world) {
+    const GameHud* hud = world.FindObjectOfType<GameHud>(true);
+    if (hud == nullptr) return nullptr;
+    const GameHud::Parts& parts = hud->GetParts();
+    return {{"timer", textOf(parts.TimerLabel)},
+            {"stars", textOf(parts.StarsLabel)},
+            {"combo", textOf(parts.ComboLabel)},
+            {"hint_count", textOf(parts.HintCountText)},
+            {"level", textOf(parts.LevelLabel)}};
+}
+
 }  // namespace
 
 engine::Composition GameApp::Composition() {
@@ -120,6 +133,7 @@ void GameApp::Register(engine::SimRegistry& registry) {
     registry.AddSnapshotSection("row", &StateSnapshot::Row);
     registry.AddSnapshotSection("screens", &screensSection);
     registry.AddSnapshotSection("panels", &panelsSection);
+    registry.AddSnapshotSection("labels", &labelsSection);
     analytics::AnalyticsSnapshot::Register(registry);
     registry.AddCommand("config", {engine::SimPhase::BeforeStart, 1, 1, true, nullptr,
                                    [](engine::SimHarness& harness, const engine::SimArgs& args) -> std::optional<json> {

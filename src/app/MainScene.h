@@ -17,7 +17,6 @@ class MainScene final {
 public:
     static constexpr const char* START_SCENE = "start";
     static constexpr const char* GAME_CANVAS = "canvasGameUI";
-    static constexpr int ITEM_SLOTS = 5;
 
     MainScene() = delete;
 

@@ -10,7 +10,10 @@
 #include "src/app/MainController.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/HOGamePlayController.h"
+#include "src/gameplay/TimerText.h"
 #include "src/state/LifeLoseOnFailManager.h"
+#include "src/tutorial/TutorialGameUI.h"
+#include "src/tutorial/TutorialManager.h"
 #include "src/ui/LifeLoseFlowScreens.h"
 
 namespace vellmoor {
@@ -20,6 +23,21 @@ RootDI::RootDI()
       mLifeLoseScreens(std::make_unique<ui::LifeLoseFlowScreens>()) {}
 
 RootDI::~RootDI() = default;
+
+void RootDI::wireTutorials(game::HOGamePlayController& controller) {
+    auto* tutorManager = Owner().GetComponentInChildren<game::TutorialManager>(true);
+    if (tutorManager == nullptr) {
+        engine::Log::Error("[RootDI] no tutorial manager");
+        return;
+    }
+    engine::World& world = GetWorld();
+    auto* tutorUI = world.FindObjectOfType<game::TutorialGameUI>(true);
+    auto* timerText = world.FindObjectOfType<game::TimerText>(true);
+    if (tutorUI == nullptr) engine::Log::Error("[RootDI] no tutorial layer");
+    tutorManager->SetupDI(tutorUI, timerText);
+    controller.SetupDI(tutorManager);
+    if (tutorUI != nullptr) tutorUI->SetupDI(&controller);
+}
 
 void RootDI::Awake() {
     engine::World& world = GetWorld();
@@ -31,11 +49,10 @@ void RootDI::Awake() {
     } else {
         engine::Log::Error("[RootDI] no game events manager");
     }
-    engine::Log::Info("[RootDI] no tutorial manager in this build");
-
     auto* controller = world.FindObjectOfType<game::HOGamePlayController>(true);
     if (controller != nullptr) {
-        if (auto* combo = Owner().GetComponentInChildren<game::ComboIndicator>(true)) controller->Combo().SetupDI(combo);
+        if (auto* combo = world.FindObjectOfType<game::ComboIndicator>(true)) controller->Combo().SetupDI(combo);
+        wireTutorials(*controller);
         mLevelPlay = std::make_unique<HOGamePlayLevel>(*controller);
     } else {
         engine::Log::Error("[RootDI] no level play controller");

@@ -1,9 +1,10 @@
 // The composition root of the main scene: when its object is created, before any of the
 // scene's components starts, it wires them together — the game events get their two sinks
 // (the product-analytics queue, then the app-metrics sink), the combo score its indicator
-// (among RootDI's children), the main loop its level play and its life-loss flow (among
-// RootDI's children, its screens owned here so they outlive its runs). The tutorial manager
-// is not part of this build and is left unwired and logged.
+// (the HUD's), the main loop its level play and its life-loss flow (among
+// RootDI's children, its screens owned here so they outlive its runs), and the tutorials: the
+// tutorial manager (among RootDI's children) gets the tutorial layer and the HUD's timer label,
+// the level play the manager, and the tutorial layer the level play.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -13,6 +14,10 @@
 namespace vellmoor {
 
 class HOGamePlayLevel;
+
+namespace game {
+class HOGamePlayController;
+}
 
 namespace analytics {
 class YandexAppMetrciaManager;
@@ -30,6 +35,8 @@ public:
     void Awake() override;
 
 private:
+    void wireTutorials(game::HOGamePlayController& controller);
+
     std::unique_ptr<analytics::YandexAppMetrciaManager> mAppMetricsSink;
     std::unique_ptr<HOGamePlayLevel> mLevelPlay;
     std::unique_ptr<ui::LifeLoseFlowScreens> mLifeLoseScreens;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/state/GlobalGameData.h"
@@ -13,6 +14,7 @@
 namespace vellmoor::game {
 
 void FeedbackIcon::Awake() {
+    mCg = Owner().GetComponent<engine::CanvasGroup>();
     if (mLabel != nullptr) {
         if (auto* rect = mLabel->Owner().GetComponent<engine::RectTransform>()) mDefTextPos = rect->AnchoredPosition();
     }
@@ -64,7 +66,12 @@ void FeedbackIcon::ShowMistake(bool showPenalty) {
         mLabel->Owner().SetActive(showPenalty);
         mLabel->SetAlpha(1.0f);
         if (rect != nullptr) mSeq.Append(tweens.AnchorPos(*rect, mDefTextPos + engine::Vec2{0.0f, 80.0f}, 0.5f));
-        mSeq.Insert(0.25f, tweens.Fade(*mLabel, 0.0f, 0.25f));
+        if (mCg != nullptr) {
+            mCg->SetAlpha(1.0f);
+            mSeq.Insert(0.25f, tweens.Fade(*mCg, 0.0f, 0.25f));
+        } else {
+            mSeq.Insert(0.25f, tweens.Fade(*mLabel, 0.0f, 0.25f));
+        }
     } else {
         mSeq.AppendInterval(0.5f);
     }

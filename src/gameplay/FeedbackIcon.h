@@ -1,6 +1,7 @@
 // A floating label of the in-game feedback: the points of a find ("+{0}", rising 50 and fading
 // over 0.6 s) or the miss mark of a wrong tap (its "-{0}" penalty text rising 80 while the mark
-// fades after 0.25 s). It shows at the pointer's place on the screen and hides itself when done.
+// fades after 0.25 s; with a group transparency on the icon the whole mark fades, else only its
+// text). It shows at the pointer's place on the screen and hides itself when done.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -11,8 +12,9 @@
 #include <string>
 
 namespace engine {
+class CanvasGroup;
 class Text;
-}
+}  // namespace engine
 
 namespace vellmoor::game {
 
@@ -35,6 +37,7 @@ private:
     void placeAtPointer();
 
     engine::Text* mLabel;
+    engine::CanvasGroup* mCg = nullptr;
     engine::Vec2 mDefTextPos;
     engine::Sequence mSeq;
 };

@@ -1,5 +1,9 @@
 #include "src/gameplay/TimerText.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/state/GlobalGameData.h"
 
@@ -21,7 +25,25 @@ void TimerText::Awake() {
 
 void TimerText::OnEnable() { show(GlobalGameData::Timer()); }
 
-void TimerText::OnDestroy() { GlobalGameData::OnTimerUpdateEvent().RemoveAll(this); }
+void TimerText::OnDestroy() {
+    mTutorSeq.Kill();
+    GlobalGameData::OnTimerUpdateEvent().RemoveAll(this);
+}
+
+void TimerText::StartTutorAnim() {
+    mTutorSeq.Kill();
+    if (mTutorBackImg == nullptr) return;
+    mTutorBackImg->Owner().SetActive(true);
+    mTutorBackImg->SetAlpha(0.0f);
+    auto& tweens = GetWorld().Tweens();
+    mTutorSeq = tweens.CreateSequence();
+    for (int i = 0; i < GLOW_PULSES; ++i) {
+        mTutorSeq.Append(tweens.Fade(*mTutorBackImg, 1.0f, GLOW_HALF_SECONDS).SetEase(engine::Ease::OutSine));
+        mTutorSeq.Append(tweens.Fade(*mTutorBackImg, 0.0f, GLOW_HALF_SECONDS).SetEase(engine::Ease::InSine));
+    }
+    mTutorSeq.SetOwner(*this);
+    mTutorSeq.OnComplete([this] { mTutorBackImg->Owner().SetActive(false); });
+}
 
 void TimerText::show(int seconds) {
     mTimerSecs = seconds;

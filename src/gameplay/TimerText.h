@@ -1,21 +1,30 @@
 // The level timer label: minutes and two-digit seconds of the game state's timer ("1:15"; the
 // hours of a time of an hour or more are not shown). It follows the timer's change event while
-// it lives.
+// it lives. As the timer tutorial it makes the glow behind it pulse four times (8 s); that does
+// not hold the game.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/tween/Sequence.h"
+#include "src/tutorial/ITimerTutor.h"
 
 #include <string>
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace vellmoor::game {
 
-class TimerText final : public engine::Component {
+class TimerText final : public engine::Component, public ITimerTutor {
 public:
-    explicit TimerText(engine::Text* text) : mText(text) {}
+    static constexpr int GLOW_PULSES = 4;
+    static constexpr float GLOW_HALF_SECONDS = 1.0f;
+
+    /// tutorBackImg: the glow behind the timer; may be null.
+    explicit TimerText(engine::Text* text, engine::Image* tutorBackImg = nullptr)
+        : mText(text), mTutorBackImg(tutorBackImg) {}
 
     static std::string Format(int seconds);
 
@@ -23,10 +32,14 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+    void StartTutorAnim() override;
+
 private:
     void show(int seconds);
 
     engine::Text* mText;
+    engine::Image* mTutorBackImg;
+    engine::Sequence mTutorSeq;
     int mTimerSecs = 0;
 };
 

@@ -38,6 +38,17 @@ double SimArgs::NonNegative(std::size_t index) const {
     return value;
 }
 
+double SimArgs::Seconds(std::size_t index) const {
+    NonNegative(index);
+    return SignedSeconds(index);
+}
+
+double SimArgs::SignedSeconds(std::size_t index) const {
+    const double value = Number(index);
+    if (std::abs(value) > MAX_SECONDS) throw SimError(fmt::format("'{}' seconds is more than a year", Text(index)));
+    return value;
+}
+
 int SimArgs::Positive(std::size_t index) const {
     const int value = Int(index);
     if (value < 1) throw SimError(fmt::format("'{}' is not at least 1", Text(index)));

@@ -10,6 +10,9 @@ namespace engine {
 
 class SimArgs final {
 public:
+    /// One year: far beyond any scripted wait, far below what frame and tick counts can hold.
+    static constexpr double MAX_SECONDS = 365.0 * 24 * 3600;
+
     SimArgs() = default;
     explicit SimArgs(std::vector<std::string> values) : mValues(std::move(values)) {}
 
@@ -22,6 +25,11 @@ public:
     double Number(std::size_t index) const;
     /// A finite number that is not negative.
     double NonNegative(std::size_t index) const;
+    /// A span of time in seconds, neither negative nor longer than MAX_SECONDS, so that frame
+    /// counts derived from it stay in range.
+    double Seconds(std::size_t index) const;
+    /// A span of time in seconds either way, at most MAX_SECONDS long.
+    double SignedSeconds(std::size_t index) const;
     /// A whole number of at least 1.
     int Positive(std::size_t index) const;
     /// One of the given words.

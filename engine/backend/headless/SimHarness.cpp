@@ -96,7 +96,9 @@ bool findInactive(const World& world, std::string_view path) {
     return true;
 }
 
-int framesFor(double seconds, int fps) { return static_cast<int>(std::ceil(seconds * fps - 1e-9)); }
+std::int64_t framesFor(double seconds, int fps) {
+    return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-9));
+}
 
 }  // namespace
 
@@ -196,10 +198,10 @@ void SimHarness::waitUntil(const SimArgs& args) {
     const bool absent = op == "absent";
     const std::string value = absent ? std::string() : args.Text(2);
     const std::size_t timeoutIndex = absent ? 2 : 3;
-    const double timeout = args.Has(timeoutIndex) ? args.NonNegative(timeoutIndex) : WAIT_UNTIL_TIMEOUT;
-    const int limit = framesFor(timeout, mOptions.Fps);
+    const double timeout = args.Has(timeoutIndex) ? args.Seconds(timeoutIndex) : WAIT_UNTIL_TIMEOUT;
+    const std::int64_t limit = framesFor(timeout, mOptions.Fps);
     std::optional<std::string> failure;
-    for (int frame = 0;; ++frame) {
+    for (std::int64_t frame = 0;; ++frame) {
         failure = SnapshotQuery::Check(Snapshot(nullptr, false), path, op, value);
         if (!failure) return;
         if (frame == limit) break;
@@ -393,14 +395,14 @@ void SimHarness::registerGenericCommands() {
                    act([](SimHarness& h, const SimArgs& a) {
                        h.RunFrames(a.Int(0));
                    })});
-    add("wait", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.NonNegative(0); },
+    add("wait", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Seconds(0); },
                  act([](SimHarness& h, const SimArgs& a) {
-                     const double seconds = a.NonNegative(0);
+                     const double seconds = a.Seconds(0);
                      World& world = h.GetWorld();
                      const double until = world.GetTime().GameTime() + seconds;
                      // Game time stands still at time scale 0; a wait must not last for ever.
-                     const int limit = framesFor(std::max(seconds * 100.0, 600.0), h.mOptions.Fps);
-                     for (int i = 0; world.GetTime().GameTime() + 1e-6 < until; ++i) {
+                     const std::int64_t limit = framesFor(std::max(seconds * 100.0, 600.0), h.mOptions.Fps);
+                     for (std::int64_t i = 0; world.GetTime().GameTime() + 1e-6 < until; ++i) {
                          if (i == limit) throw SimError("game time stands still (time scale 0?)");
                          h.RunFrames(1);
                      }
@@ -411,14 +413,14 @@ void SimHarness::registerGenericCommands() {
                            const bool absent = a.Text(1) == "absent";
                            if (absent && a.Size() > 3) throw SimError("absent takes no value");
                            const std::size_t timeout = absent ? 2 : 3;
-                           if (a.Has(timeout)) a.NonNegative(timeout);
+                           if (a.Has(timeout)) a.Seconds(timeout);
                        },
                        act([](SimHarness& h, const SimArgs& a) {
                            h.waitUntil(a);
                        })});
-    add("clock_advance", {P::Anytime, 1, 1, false, [](const SimArgs& a) { a.Number(0); },
+    add("clock_advance", {P::Anytime, 1, 1, false, [](const SimArgs& a) { a.SignedSeconds(0); },
                           act([](SimHarness& h, const SimArgs& a) {
-                              h.mBackend.Clock().Advance(TimeSpan::FromSeconds(a.Number(0)));
+                              h.mBackend.Clock().Advance(TimeSpan::FromSeconds(a.SignedSeconds(0)));
                           })});
     add("tap", {P::DuringPlay, 2, 2, false,
                 [](const SimArgs& a) {

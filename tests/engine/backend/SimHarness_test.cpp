@@ -103,7 +103,8 @@ TEST_F(SimHarnessTest, RunsAScriptAndDumpsWhatHappened) {
 TEST_F(SimHarnessTest, AScriptThatDoesNotParseRunsNothing) {
     const int status =
         run("start\nframes many\nbogus 1 2\nexpect frame =~ 3\nexpect a..b == 1\nframes 1 2\nscreenshot x.jpg\n"
-            "tz 2:00\nscreen 0 720\nclock yesterday\nexpect frame absent 3\nscreen 100000 10\n");
+            "tz 2:00\nscreen 0 720\nclock yesterday\nexpect frame absent 3\nscreen 100000 10\nwait 1e12\n"
+            "wait_until frame == 3 1e300\nclock_advance -1e15\n");
     EXPECT_EQ(status, 2);
     EXPECT_EQ(mStarts, 0);
     const std::string errors = mErrors.str();
@@ -111,7 +112,9 @@ TEST_F(SimHarnessTest, AScriptThatDoesNotParseRunsNothing) {
                              "t.sim:6: frames takes 1 arguments, not 2", "t.sim:7: a screenshot is a .png file",
                              "t.sim:8: '2:00' is not an offset", "t.sim:9: '0' is not at least 1",
                              "t.sim:10: 'yesterday' is not an ISO-8601", "t.sim:11: absent takes no value",
-                             "t.sim:12: a screen side is at most 8192 pixels"}) {
+                             "t.sim:12: a screen side is at most 8192 pixels", "t.sim:13: '1e12' seconds is more than a year",
+                             "t.sim:14: '1e300' seconds is more than a year",
+                             "t.sim:15: '-1e15' seconds is more than a year"}) {
         EXPECT_NE(errors.find(line), std::string::npos) << line << " in\n" << errors;
     }
 }

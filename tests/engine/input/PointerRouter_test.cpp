@@ -204,6 +204,23 @@ TEST(PointerRouter, ADestroyedReceiverGetsNoUp) {
     EXPECT_EQ(s.log, (Log{"panel.down"}));
 }
 
+TEST(PointerRouter, AnUpAfterItsCameraIsGoneCarriesNoCamera) {
+    UiScene s;
+    Camera& camera = s.PixelCamera();
+    std::vector<std::string> log;
+    auto& item = s.Square("item", {300, 300}, 100).Owner().AddComponent<Recorder>(log);
+    Input& input = s.world.GetInput();
+    input.TouchDown(0, {300, 300});
+    s.world.Step(0.016f);
+    EXPECT_EQ(item.Last.PressCamera, &camera);
+    s.world.Destroy(camera.Owner());
+    s.world.Step(0.016f);
+    input.TouchUp(0, {300, 300});
+    s.world.Step(0.016f);
+    EXPECT_EQ(log, (Log{"item.down", "item.up"}));
+    EXPECT_EQ(item.Last.PressCamera, nullptr);
+}
+
 TEST(PointerRouter, ChildGraphicsBubbleToTheButtonAbove) {
     UiScene scene;
     Canvas& canvas = scene.OverlayCanvas();

@@ -92,6 +92,19 @@ TEST(Task, StoppingReleasesWhatTheFrameHeld) {
     EXPECT_EQ(resource.use_count(), 1);
 }
 
+TEST(Task, AHandleThatOutlivesItsWorldReportsTheTaskStopped) {
+    std::vector<std::string> log;
+    TaskHandle handle;
+    {
+        World world;
+        auto& owner = world.CreateObject("o").AddComponent<Owner>();
+        handle = world.Tasks().Start(&owner, waitGame(log, 1.0), "w");
+        EXPECT_TRUE(handle.IsRunning());
+    }
+    EXPECT_FALSE(handle.IsRunning());
+    handle.Stop();
+}
+
 TEST(Task, AnExceptionEndsTheTaskWithoutTakingTheWorldDown) {
     World world;
     auto& owner = world.CreateObject("o").AddComponent<Owner>();

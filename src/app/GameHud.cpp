@@ -1,0 +1,253 @@
+#include "src/app/GameHud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/io/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "src/content/LevelText.h"
+#include "src/gameplay/BombContainer.h"
+#include "src/gameplay/BoosterHintBtn.h"
+#include "src/gameplay/ComboIndicator.h"
+#include "src/gameplay/FeedbackIcon.h"
+#include "src/gameplay/ItemPreviewImage.h"
+#include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/MissIconsPool.h"
+#include "src/gameplay/StarsScoreText.h"
+#include "src/gameplay/SuccessIconsPool.h"
+#include "src/gameplay/TimerText.h"
+#include "src/ui/LayoutKit.h"
+#include "src/ui/ScreensLayout.h"
+#include "src/ui/UIManager.h"
+
+#include <string>
+#include <vector>
+
+namespace vellmoor {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+using ui::LayoutKit;
+
+constexpr Vec2 CENTRE{0.5f, 0.5f};
+constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr float BAR_Y = -70.0f;
+constexpr float SLOT_STEP = 215.0f;
+constexpr float SLOT_SIDE = 150.0f;
+// The picture keeps clear of the slot's frame.
+constexpr float PICTURE_SIDE = 118.0f;
+const Color POINTS = Color::FromHex(0xFFE066);
+const Color MISS = Color::FromHex(0xFF4A3A);
+const Color GLOW = Color::FromHex(0xFFD54A, 0.85f);
+const Color COMBO_FILL = Color::FromHex(0xFFB030);
+
+// An interface picture of the package, or none (the element then keeps its flat colour).
+std::shared_ptr<const engine::Sprite> picture(World& world, const std::string& name) {
+    if (!world.HasService<engine::IResources>()) return nullptr;
+    const std::string path = "ui/" + name;
+    const auto& resources = world.Service<engine::IResources>();
+    const auto bytes = resources.LoadFile(path);
+    const auto size = bytes ? engine::Texture::ReadPngSize(*bytes) : std::nullopt;
+    if (!size) {
+        engine::Log::Warning("[GameHud] no interface picture '{}'", path);
+        return nullptr;
+    }
+    return engine::Sprite::Create(engine::Texture::FromPackageFile(resources, path, size->Width, size->Height));
+}
+
+engine::Image& image(World& world, engine::RectTransform& rect, const std::string& pictureName, Color fallback,
+                     bool raycast = false) {
+    auto& img = rect.Owner().AddComponent<engine::Image>();
+    if (auto sprite = picture(world, pictureName)) {
+        img.SetSprite(std::move(sprite));
+        img.SetPreserveAspect(true);
+    } else {
+        img.SetColor(fallback);
+    }
+    img.SetRaycastTarget(raycast);
+    return img;
+}
+
+engine::Image& flat(engine::RectTransform& rect, Color color) {
+    auto& img = rect.Owner().AddComponent<engine::Image>();
+    img.SetColor(color);
+    img.SetRaycastTarget(false);
+    return img;
+}
+
+// A dark rounded panel of the top bar with an icon on its left and a label filling the rest.
+GameObject& iconPanel(World& world, const std::string& name, GameObject& parent, float x, float width,
+                      const std::string& icon, const std::string& labelName, engine::Text*& label) {
+    auto& panel = LayoutKit::Element(world, name, parent, TOP, {x, BAR_Y}, {width, 90.0f});
+    flat(panel, LayoutKit::PANEL_BACK);
+    auto& iconRect = LayoutKit::Element(world, name + "Icon", panel.Owner(), {0.0f, 0.5f}, {44.0f, 0.0f}, {72.0f, 72.0f});
+    image(world, iconRect, icon, LayoutKit::COIN);
+    label = &LayoutKit::Label(world, labelName, panel.Owner(), CENTRE, {36.0f, 0.0f}, {width - 90.0f, 80.0f}, 52.0f);
+    label->SetAlignment(engine::TextAlignment::MiddleCenter);
+    return panel.Owner();
+}
+
+game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& parts) {
+    // The glow of the timer tutorial lies behind the panel, a little larger than it.
+    auto& glowRect = LayoutKit::Element(world, "tutorBackImg", root, TOP, {-250.0f, BAR_Y}, {280.0f, 130.0f});
+    auto& glow = flat(glowRect, GLOW);
+    glowRect.Owner().SetActive(false);
+    GameObject& panel = iconPanel(world, "timerTextPanel", root, -250.0f, 240.0f, "timer.png", "timerText", parts.TimerLabel);
+    ui::UIManager::RegisterTimerTextPanel(&panel);
+    return panel.AddComponent<game::TimerText>(parts.TimerLabel, &glow);
+}
+
+game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts& parts) {
+    auto& combo = LayoutKit::Element(world, "ComboIndicator", root, TOP, {520.0f, BAR_Y}, {170.0f, 90.0f});
+    combo.Owner().AddComponent<engine::CanvasGroup>();
+    flat(combo, LayoutKit::PANEL_BACK);
+    // The fill runs along the panel's foot and empties over the multiplier's 5 seconds.
+    auto& fillRect = LayoutKit::Element(world, "progressImg", combo.Owner(), {0.5f, 0.0f}, {0.0f, 9.0f}, {150.0f, 10.0f});
+    auto& fill = flat(fillRect, COMBO_FILL);
+    fill.SetType(engine::Image::ImageType::Filled);
+    fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    parts.ComboLabel = &LayoutKit::Label(world, "multiplierText", combo.Owner(), CENTRE, {0.0f, 6.0f}, {160.0f, 70.0f}, 52.0f);
+    parts.ComboLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
+    return combo.Owner().AddComponent<game::ComboIndicator>(&fill, parts.ComboLabel);
+}
+
+void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts) {
+    parts.TopPanel = &LayoutKit::Element(world, "topPanel", root, TOP, {0.0f, BAR_Y}, {1920.0f, 140.0f});
+
+    auto& level = LayoutKit::Element(world, "levelPanel", root, TOP, {-530.0f, BAR_Y}, {220.0f, 90.0f});
+    flat(level, LayoutKit::PANEL_BACK);
+    parts.LevelLabel = &LayoutKit::Label(world, "levelText", level.Owner(), CENTRE, {}, {210.0f, 80.0f}, 44.0f);
+    parts.LevelLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
+    parts.LevelLabel->Owner().AddComponent<LevelText>();
+
+    parts.Timer = &buildTimer(world, root, parts);
+
+    auto& pause = LayoutKit::Element(world, "pauseBtn", root, TOP, {0.0f, BAR_Y}, {116.0f, 116.0f});
+    image(world, pause, "button_pause.png", LayoutKit::BUTTON, true);
+    parts.PauseBtn = &pause.Owner().AddComponent<engine::Button>();
+
+    GameObject& stars = iconPanel(world, "starsPanel", root, 250.0f, 240.0f, "star.png", "starsText", parts.StarsLabel);
+    parts.Stars = &stars.AddComponent<game::StarsScoreText>(parts.StarsLabel);
+
+    parts.Combo = &buildCombo(world, root, parts);
+}
+
+game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index) {
+    const float x = (static_cast<float>(index) - (GameHud::ITEM_SLOTS - 1) * 0.5f) * SLOT_STEP;
+    // The frame stays when the slot's picture closes; the slot itself holds the picture.
+    auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {x, 0.0f},
+                                     {SLOT_SIDE, SLOT_SIDE});
+    image(world, frame, "slot.png", Color::FromHex(0x2A2438, 0.9f));
+    auto& slot = LayoutKit::Element(world, "slot" + std::to_string(index), panel, CENTRE, {x, 0.0f},
+                                    {PICTURE_SIDE, PICTURE_SIDE});
+    auto& img = slot.Owner().AddComponent<engine::Image>();
+    img.SetPreserveAspect(true);
+    img.SetRaycastTarget(false);
+    auto& bomb = LayoutKit::Element(world, "bombContainer", slot.Owner(), {1.0f, 1.0f}, {-6.0f, -6.0f}, {56.0f, 56.0f});
+    image(world, bomb, "bomb.png", Color::FromHex(0x202020));
+    bomb.Owner().AddComponent<game::BombContainer>();
+    auto& bar = LayoutKit::Element(world, "bombProgress", slot.Owner(), {0.5f, 0.0f}, {0.0f, -10.0f}, {SLOT_SIDE - 20.0f, 14.0f});
+    flat(bar, Color::FromHex(0x301010, 0.9f));
+    auto& slider = bar.Owner().AddComponent<engine::Slider>();
+    slider.SetInteractable(false);
+    auto& fillRect = LayoutKit::Stretched(world, "fill", bar.Owner());
+    flat(fillRect, MISS);
+    slider.SetFillRect(&fillRect);
+    return slot.Owner().AddComponent<game::ItemPreviewImage>(&img, &bomb.Owner(), &slider);
+}
+
+void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts) {
+    auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, {0.5f, 0.0f}, {0.0f, 90.0f}, {1100.0f, 170.0f});
+    parts.BottomPanel = &bottom;
+    flat(bottom, LayoutKit::PANEL_BACK);
+    std::vector<game::ItemPreviewImage*> slots;
+    for (int i = 0; i < GameHud::ITEM_SLOTS; ++i) slots.push_back(&buildSlot(world, bottom.Owner(), i));
+    parts.Items = &bottom.Owner().AddComponent<game::ItemsContainer>(slots);
+
+    auto& hint = LayoutKit::Element(world, "hintBtn", root, {1.0f, 0.0f}, {-95.0f, 95.0f}, {150.0f, 150.0f});
+    image(world, hint, "hint.png", LayoutKit::BUTTON, true);
+    auto& button = hint.Owner().AddComponent<engine::Button>();
+    // The count sits on a badge at the button's upper right; with no hints left a "+" offers more.
+    auto& counter = LayoutKit::Element(world, "counterPanel", hint.Owner(), {1.0f, 1.0f}, {-18.0f, -18.0f}, {56.0f, 56.0f});
+    flat(counter, Color::FromHex(0xD03030));
+    parts.HintCountText = &LayoutKit::Label(world, "countText", counter.Owner(), CENTRE, {}, {56.0f, 56.0f}, 38.0f);
+    parts.HintCountText->SetAlignment(engine::TextAlignment::MiddleCenter);
+    auto& ads = LayoutKit::Element(world, "adsPanel", hint.Owner(), {1.0f, 1.0f}, {-18.0f, -18.0f}, {56.0f, 56.0f});
+    flat(ads, Color::FromHex(0x3CB450));
+    LayoutKit::Label(world, "adsText", ads.Owner(), CENTRE, {}, {56.0f, 56.0f}, 44.0f, "+")
+        .SetAlignment(engine::TextAlignment::MiddleCenter);
+    parts.HintBtn = &hint.Owner().AddComponent<game::BoosterHintBtn>(&button, parts.HintCountText, &counter.Owner(),
+                                                                      &ads.Owner());
+}
+
+std::vector<game::FeedbackIcon*> buildPointsLabels(World& world, GameObject& root) {
+    std::vector<game::FeedbackIcon*> icons;
+    for (int i = 0; i < GameHud::FEEDBACK_POOL_SIZE; ++i) {
+        auto& icon = LayoutKit::Element(world, "successIcon" + std::to_string(i), root, CENTRE, {}, {200.0f, 80.0f});
+        auto& label = LayoutKit::Label(world, "counterText", icon.Owner(), CENTRE, {}, {200.0f, 80.0f}, 60.0f);
+        label.SetColor(POINTS);
+        label.SetAlignment(engine::TextAlignment::MiddleCenter);
+        icons.push_back(&icon.Owner().AddComponent<game::FeedbackIcon>(&label));
+        icon.Owner().SetActive(false);
+    }
+    return icons;
+}
+
+std::vector<game::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) {
+    std::vector<game::FeedbackIcon*> icons;
+    for (int i = 0; i < GameHud::FEEDBACK_POOL_SIZE; ++i) {
+        auto& icon = LayoutKit::Element(world, "missIcon" + std::to_string(i), root, CENTRE, {}, {90.0f, 90.0f});
+        auto& mark = LayoutKit::Label(world, "missMark", icon.Owner(), CENTRE, {}, {90.0f, 90.0f}, 84.0f, "X");
+        mark.SetColor(MISS);
+        mark.SetAlignment(engine::TextAlignment::MiddleCenter);
+        auto& penalty = LayoutKit::Label(world, "penaltyText", icon.Owner(), CENTRE, {0.0f, 70.0f}, {160.0f, 70.0f}, 52.0f);
+        penalty.SetColor(MISS);
+        penalty.SetAlignment(engine::TextAlignment::MiddleCenter);
+        icons.push_back(&icon.Owner().AddComponent<game::FeedbackIcon>(&penalty));
+        icon.Owner().SetActive(false);
+    }
+    return icons;
+}
+
+}  // namespace
+
+GameHud::GameHud(Parts parts, std::unique_ptr<game::SuccessIconsPool> successIcons,
+                 std::unique_ptr<game::MissIconsPool> missIcons)
+    : mParts(parts), mSuccessIcons(std::move(successIcons)), mMissIcons(std::move(missIcons)) {}
+
+GameHud::~GameHud() = default;
+
+GameHud& GameHud::Build(World& world, const char* canvasName) {
+    GameObject& root = world.CreateObject(canvasName);
+    root.AddComponent<engine::RectTransform>();
+    auto& scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler.SetReferenceResolution({ui::ScreensLayout::REFERENCE_WIDTH, ui::ScreensLayout::REFERENCE_HEIGHT});
+    scaler.SetMatchWidthOrHeight(1.0f);
+    Parts parts;
+    parts.Canvas = &root.AddComponent<engine::Canvas>();
+    buildBottomBar(world, root, parts);
+    buildTopBar(world, root, parts);
+    // The floating labels come last, so they draw over the bars they may cross.
+    auto success = std::make_unique<game::SuccessIconsPool>(buildPointsLabels(world, root));
+    auto miss = std::make_unique<game::MissIconsPool>(buildMissMarks(world, root));
+    // Labels never catch a tap: the ones over the scene would swallow taps meant for its items.
+    std::vector<engine::Text*> labels;
+    root.GetComponentsInChildren(labels, true);
+    for (auto* label : labels) label->SetRaycastTarget(false);
+    return root.AddComponent<GameHud>(parts, std::move(success), std::move(miss));
+}
+
+}  // namespace vellmoor
