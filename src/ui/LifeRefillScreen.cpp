@@ -25,6 +25,14 @@ using ads::PlacementId;
 
 bool atCap() { return GlobalGameData::LifeCount() >= GlobalGameData::LifeCountMax(); }
 
+// The tab of the panel on show is drawn as it is, the other one dimmed.
+void markTab(engine::Button* tab, bool current) {
+    if (tab == nullptr) return;
+    engine::Selectable::ColorBlock colors = tab->Colors();
+    colors.Normal = current ? engine::Color::White() : engine::Color{0.62f, 0.62f, 0.66f, 1.0f};
+    tab->SetColors(colors);
+}
+
 }  // namespace
 
 void LifeRefillScreen::Awake() {
@@ -88,6 +96,8 @@ void LifeRefillScreen::Reinit() {
     const bool lifes = mCurPanelType != LifeRefillScreenPanelTypes::Hints;
     if (lifesPanel != nullptr) lifesPanel->SetActive(lifes);
     if (hintsPanel != nullptr) hintsPanel->SetActive(!lifes);
+    markTab(lifesPanelToggleBtn, lifes);
+    markTab(hintsPanelToggleBtn, !lifes);
     if (mCurPanelType != mLastPanelType) {
         Analytics::SendEvent__offer_show_popup(lifes ? Analytics::OfferShowPopupTypes::get_life
                                                      : Analytics::OfferShowPopupTypes::hint);

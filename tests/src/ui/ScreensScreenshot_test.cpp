@@ -285,12 +285,17 @@ TEST_F(ScreensScreenshotTest, TheTimeOutLifeLoseAndRefillScreensFollowEachOther)
     expectCell("LifeRefillScreen/window/lifesPanel/element0");
     expectLook("LifeRefillScreen/window/lifesPanel/element1/icon", {0.5f, 0.35f}, Look::Red);
     expectButton("LifeRefillScreen/window/closeBtn", Look::Blue);
+    const float livesTab = at("LifeRefillScreen/window/lifesPanelToggleBtn", {0.1f, 0.5f}).B;
+    const float hintsTab = at("LifeRefillScreen/window/hintsPanelToggleBtn", {0.1f, 0.5f}).B;
+    EXPECT_GT(livesTab, hintsTab + 0.1f) << "the tab on show stands out";
 
     run("press LifeRefillScreen/window/hintsPanelToggleBtn\nwait 0.5\n");
     draw("refill_hints");
     expectInk("LifeRefillScreen/window/hintsPanel/hintCountText");
     expectButton("LifeRefillScreen/window/hintsPanel/element1/buyBtn", Look::Orange);
     expectLook("LifeRefillScreen/window/hintsPanel/element0/icon", {0.42f, 0.58f}, Look::Blue);
+    EXPECT_GT(at("LifeRefillScreen/window/hintsPanelToggleBtn", {0.1f, 0.5f}).B,
+              at("LifeRefillScreen/window/lifesPanelToggleBtn", {0.1f, 0.5f}).B + 0.1f);
 }
 
 TEST_F(ScreensScreenshotTest, TheBombScreenOffersToDefuse) {
