@@ -78,6 +78,13 @@ void LifeRefillScreen::Show(LifeRefillScreenPanelTypes panelType,
     Show(panelType, std::move(onState), nullptr, std::move(hideCallback), showByHint);
 }
 
+void LifeRefillScreen::ShowWithStartHide(LifeRefillScreenPanelTypes panelType,
+                                         std::function<void(LifeRefillScreenStates)> onState,
+                                         std::function<void()> startHide,
+                                         std::function<void()> hideCallback, bool showByHint) {
+    Show(panelType, std::move(onState), std::move(startHide), std::move(hideCallback), showByHint);
+}
+
 void LifeRefillScreen::Show(LifeRefillScreenPanelTypes showType,
                             std::function<void(LifeRefillScreenStates)> onStateCallback,
                             std::function<void()> startHideCallback,
