@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Cold start of the game, headless: from process start to the first frame in which the player
-# can act on level 1 (the level is in play and the curtain is open). Runs the harness several
-# times under /usr/bin/time -v and prints the medians of the game time to that frame, the
+# Cold start of the game: from process start to the first frame in which the player can act on
+# level 1 (the level takes taps and the curtain is open), on a fresh data folder every run.
+#
+# Headless: one harness run finds that frame (its number and game time); every measured run
+# then plays exactly that many frames and ends, so the harness's polling of the snapshot is not
+# counted as the game's work. In the window: the game under Xvfb with SDL's software renderer
+# (no GPU), quitting by itself after that frame (--quit-after-first-input-frame). Each run is
+# under /usr/bin/time -v; the script prints the medians of the game time to that frame, the
 # process's CPU time (user + system) and its peak memory.
 #
 #   bench/cold_start.sh [BUILD_DIR] [RUNS]      (defaults: build/release, 9)
@@ -15,30 +20,55 @@ binary="$build/bin/vellmoor"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cat > "$work/cold_start.sim" <<'SIM'
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+cpu_ms() { awk -F': ' '/User time/ { u = $2 } /System time/ { s = $2 } END { print (u + s) * 1000 }' "$1"; }
+rss_mb() { awk -F': ' '/Maximum resident set size/ { print $2 / 1024 }' "$1"; }
+
+# --- headless --------------------------------------------------------------------------------
+cat > "$work/find.sim" <<'SIM'
 screen 1920 1080
 start
 wait_until state.game_state == InGame 5
 wait_until screens.curtain == open 5
 dump playable
-quit
+kill
 SIM
+"$binary" sim --package "$root/assets" "$work/find.sim" > "$work/find.json" 2> /dev/null
+read -r frame game_time < <(python3 -c 'import json,sys; d = json.loads(open(sys.argv[1]).readline()); print(d["frame"], d["game_time"])' "$work/find.json")
+printf 'screen 1920 1080\nstart\nframes %d\nkill\n' "$((frame - 1))" > "$work/measure.sim"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-: > "$work/game_time" ; : > "$work/cpu" ; : > "$work/rss" ; : > "$work/wall"
+: > "$work/cpu" ; : > "$work/rss"
 for ((i = 1; i <= runs; ++i)); do
-    /usr/bin/time -v -o "$work/time.txt" "$binary" sim --package "$root/assets" "$work/cold_start.sim" \
-        > "$work/out.json" 2> /dev/null
-    python3 -c 'import json,sys; print(json.loads(open(sys.argv[1]).readline())["game_time"])' "$work/out.json" >> "$work/game_time"
-    awk -F': ' '/User time/ { u = $2 } /System time/ { s = $2 } END { print (u + s) * 1000 }' "$work/time.txt" >> "$work/cpu"
-    awk -F': ' '/Maximum resident set size/ { print $2 / 1024 }' "$work/time.txt" >> "$work/rss"
-    awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, p, ":"); print p[n] * 1000 + (n > 1 ? p[n - 1] * 60000 : 0) }' \
-        "$work/time.txt" >> "$work/wall"
+    /usr/bin/time -v -o "$work/time.txt" "$binary" sim --package "$root/assets" "$work/measure.sim" > /dev/null 2>&1
+    cpu_ms "$work/time.txt" >> "$work/cpu"
+    rss_mb "$work/time.txt" >> "$work/rss"
 done
-
 printf 'cold start, headless, %d runs (medians)\n' "$runs"
-printf '  game time to the first playable frame: %.3f s\n' "$(median < "$work/game_time")"
+printf '  game time to the first actionable frame: %.3f s (frame %d)\n' "$game_time" "$frame"
 printf '  CPU time of the process (user + system): %.0f ms\n' "$(median < "$work/cpu")"
-printf '  wall time of the process:                %.0f ms\n' "$(median < "$work/wall")"
 printf '  peak memory (maximum resident set):      %.1f MB\n' "$(median < "$work/rss")"
+
+# --- window ----------------------------------------------------------------------------------
+if ! command -v xvfb-run > /dev/null; then
+    echo 'window: skipped (no xvfb-run)'
+    exit 0
+fi
+: > "$work/wgame" ; : > "$work/wcpu" ; : > "$work/wrss"
+for ((i = 1; i <= runs; ++i)); do
+    data="$work/data-$i"
+    mkdir -p "$data"
+    # The software renderer draws into the window surface, which SDL would otherwise present
+    # through OpenGL (Mesa's CPU rasteriser, outside the measured process's drawing).
+    SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy \
+        xvfb-run -a -s '-screen 0 1920x1080x24' \
+        /usr/bin/time -v -o "$work/wtime.txt" "$binary" --data-dir "$data" --quit-after-first-input-frame \
+        > "$work/wout.txt" 2> /dev/null
+    sed -n 's/^first input frame: game time \([0-9.]*\) s.*/\1/p' "$work/wout.txt" >> "$work/wgame"
+    cpu_ms "$work/wtime.txt" >> "$work/wcpu"
+    rss_mb "$work/wtime.txt" >> "$work/wrss"
+done
+printf 'cold start, window 1280 x 720 (Xvfb, software renderer), %d runs (medians)\n' "$runs"
+printf '  game time to the first actionable frame: %.3f s\n' "$(median < "$work/wgame")"
+printf '  CPU time of the process (user + system): %.0f ms\n' "$(median < "$work/wcpu")"
+printf '  peak memory (maximum resident set):      %.1f MB\n' "$(median < "$work/wrss")"

@@ -47,6 +47,7 @@ const std::vector<SettingDefinition>& Settings::Definitions() {
         {PROBE_URL, "https://example.com/", false},
         {CONTENT_HOST, "https://content.vellmoor.example/", false},
         {PRIVACY_HOST, "https://vellmoor.example/", false},
+        {DEBUG_PANELS, "0", false},
     };
     return definitions;
 }
@@ -114,6 +115,8 @@ std::string Settings::Get(std::string_view key) const {
     auto it = mValues.find(key);
     return it == mValues.end() ? std::string() : it->second;
 }
+
+bool Settings::IsOnValue(std::string_view value) { return value == "1" || value == "true" || value == "on"; }
 
 bool Settings::IsSecret(std::string_view key) {
     const auto* definition = find(key);

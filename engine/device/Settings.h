@@ -5,6 +5,10 @@
 // the data folder (an object of KEY: "value" strings) and then by KEY=VALUE arguments of the
 // command line. Unknown keys and non-string values are refused with a log line. Settings marked
 // secret never reach the log: their values are redacted in every message and in Dump.
+//
+// DEBUG_PANELS is the one switch of a test build: "1" (or "true", "on") keeps the debug panels
+// reachable, so that test scripts can press them; players get the default "0", and the panels
+// switch themselves off.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +46,7 @@ public:
     static constexpr const char* PROBE_URL = "PROBE_URL";
     static constexpr const char* CONTENT_HOST = "CONTENT_HOST";
     static constexpr const char* PRIVACY_HOST = "PRIVACY_HOST";
+    static constexpr const char* DEBUG_PANELS = "DEBUG_PANELS";
 
     /// Every setting of the build, in a fixed order.
     static const std::vector<SettingDefinition>& Definitions();
@@ -61,6 +66,8 @@ public:
 
     /// The value of a key; empty for an unknown key.
     std::string Get(std::string_view key) const;
+    /// Whether the value of a switch setting means on: "1", "true" or "on".
+    static bool IsOnValue(std::string_view value);
     static bool IsSecret(std::string_view key);
     static bool IsKnown(std::string_view key);
     /// The hosts of PRIVACY_HOST and CONTENT_HOST: the ones the browser may be sent to.

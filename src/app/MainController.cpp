@@ -52,6 +52,12 @@ struct MainController::LoopState final {
 
 namespace {
 
+// A wait on a flag of the loop's state. A callback that reported before the wait began costs
+// no frame: on the way to the first level every frame counts.
+struct UntilSet final : engine::WaitUntil {
+    bool await_ready() const noexcept { return Predicate(); }
+};
+
 engine::DateTime utcNow() { return engine::World::Current().Clock().UtcNow(); }
 
 ui::PreloaderScreen* preloader() {
@@ -153,7 +159,7 @@ engine::Task MainController::loop() {
     s->isInstallSession = GlobalGameData::IsInstallSession();
     ui::BackCurtainAnimation::ShowNow();
     GlobalGameData::Init([s] { s->inited = true; });
-    co_await engine::WaitUntil{[st] { return st->inited; }};
+    co_await UntilSet{{[st] { return st->inited; }}};
     analytics::AMPManager::SetUserProperties();
     if (s->isInstallSession) sendUserPropsDebug();
     s->needRestore = GlobalGameData::CurrentGameState() == GameStates::InGame;
@@ -179,13 +185,13 @@ engine::Task MainController::loop() {
 
         s->resourcesUnload = false;
         gamePlayController->UnloadUnUsed([s] { s->resourcesUnload = true; });
-        co_await engine::WaitUntil{[st] { return st->resourcesUnload; }};
+        co_await UntilSet{{[st] { return st->resourcesUnload; }}};
 
         s->prestartHidden = false;
         ui::UIManager::HideGamePrestartScreen([s] { s->prestartHidden = true; });
-        co_await engine::WaitUntil{[st] { return st->prestartHidden; }};
+        co_await UntilSet{{[st] { return st->prestartHidden; }}};
 
-        co_await engine::WaitUntil{[st] { return st->playClicked; }};
+        co_await UntilSet{{[st] { return st->playClicked; }}};
 
         showPreloader();
         if (s->needShowBanner) {
@@ -200,7 +206,7 @@ engine::Task MainController::loop() {
             s->levelLoaded = loaded;
             s->gameInited = true;
         });
-        co_await engine::WaitUntil{[st] { return st->gameInited; }};
+        co_await UntilSet{{[st] { return st->gameInited; }}};
         s->needRestore = false;
         if (!s->levelLoaded) {
             engine::Log::Error("[MainController] level {} could not be set up; back to the start screen",
@@ -212,7 +218,7 @@ engine::Task MainController::loop() {
         hidePreloader();
         s->curtainHided = false;
         ui::BackCurtainAnimation::Hide([s] { s->curtainHided = true; });
-        co_await engine::WaitUntil{[st] { return st->curtainHided; }};
+        co_await UntilSet{{[st] { return st->curtainHided; }}};
 
         s->gameDone = false;
         gamePlayController->StartGame([s](FinishResults result) {
@@ -233,7 +239,7 @@ engine::Task MainController::loop() {
                 ModeTypeName(row ? row->GetMode() : ModeTypes::standart), GlobalGameData::LevelTime());
         }
 
-        co_await engine::WaitUntil{[st] { return st->gameDone; }};
+        co_await UntilSet{{[st] { return st->gameDone; }}};
 
         switch (s->endRes) {
             case FinishResults::RestartByPause:
@@ -254,11 +260,11 @@ engine::Task MainController::loop() {
                     } else {
                         engine::Log::Error("[MainController] no life-loss flow in this build");
                     }
-                    co_await engine::WaitUntil{[st] { return st->lifeLoseLogicDone; }};
+                    co_await UntilSet{{[st] { return st->lifeLoseLogicDone; }}};
                 }
                 s->curtainShowed = false;
                 ui::BackCurtainAnimation::Show([s] { s->curtainShowed = true; });
-                co_await engine::WaitUntil{[st] { return st->curtainShowed; }};
+                co_await UntilSet{{[st] { return st->curtainShowed; }}};
                 showPreloader();
                 s->needShowStartScreen = s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::BackToStartScreen;
                 if (s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::RestartLevel &&
@@ -266,7 +272,7 @@ engine::Task MainController::loop() {
                     s->adRestartDone = false;
                     ads::AdsManager::ShowAd(
                         ads::PlacementId::game_restart, [s](ads::AdShowResTypes) { s->adRestartDone = true; }, -1);
-                    co_await engine::WaitUntil{[st] { return st->adRestartDone; }};
+                    co_await UntilSet{{[st] { return st->adRestartDone; }}};
                 }
                 break;
             }
@@ -287,11 +293,11 @@ engine::Task MainController::loop() {
                     } else {
                         engine::Log::Error("[MainController] no rate-game screen");
                     }
-                    co_await engine::WaitUntil{[st] { return st->rateGameDone; }};
+                    co_await UntilSet{{[st] { return st->rateGameDone; }}};
                 }
                 s->finishScreenDone = false;
                 ui::UIManager::FinishScreenShow([s](ui::FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
-                co_await engine::WaitUntil{[st] { return st->finishScreenDone; }};
+                co_await UntilSet{{[st] { return st->finishScreenDone; }}};
                 GlobalGameData::LevelIncrease();
                 s->needShowStartScreen = true;
                 break;
@@ -299,7 +305,7 @@ engine::Task MainController::loop() {
             case FinishResults::Next: {
                 s->curtainShowed = false;
                 ui::BackCurtainAnimation::Show([s] { s->curtainShowed = true; });
-                co_await engine::WaitUntil{[st] { return st->curtainShowed; }};
+                co_await UntilSet{{[st] { return st->curtainShowed; }}};
                 GlobalGameData::LevelIncrease();
                 s->needShowStartScreen = false;
                 break;

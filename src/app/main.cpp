@@ -1,6 +1,10 @@
 // The `vellmoor` program: the game in a window, the engine demo, and the play harness.
 //
 //   vellmoor                    the game in a window
+//   vellmoor --quit-after-first-input-frame
+//                               the game in a window until the first frame in which the player
+//                               can act on the level; prints that frame's game time (cold-start
+//                               measurements)
 //   vellmoor demo               the engine demo in a window
 //   vellmoor --headless-demo    plays a few levels without a window and prints what happened
 //   vellmoor sim [...] SCRIPT   the play harness on the game (see the harness's header)
@@ -22,6 +26,8 @@
 #include "src/app/demo/DemoApp.h"
 #include "src/content/ContentSim.h"
 #include "src/gameplay/GameplaySim.h"
+#include "src/gameplay/HOGameSceneManager.h"
+#include "src/ui/BackCurtainAnimation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -152,8 +158,14 @@ int runSim(SimCommandLine args) {
     return status;
 }
 
+// The first frame in which the player can act: the level takes taps and the curtain is open.
+bool playerCanAct(engine::World&) {
+    return vellmoor::game::HOGameSceneManager::CanInput() && vellmoor::ui::BackCurtainAnimation::Instance() != nullptr &&
+           !vellmoor::ui::BackCurtainAnimation::IsShowed();
+}
+
 int runWindow(const engine::Composition& composition, const std::string& dataDir,
-              const std::vector<std::string>& settingOverrides) {
+              const std::vector<std::string>& settingOverrides, bool quitAfterFirstInputFrame = false) {
     engine::LaunchSettings launch;
     launch.DataFolder = engine::DesktopDevice::ResolveDataFolder(dataDir);
     std::error_code ec;
@@ -163,7 +175,16 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
     }
     launch.Package = engine::Package::InstalledLocation().string();
     launch.SettingOverrides = settingOverrides;
-    return engine::SdlWindow::Run({}, [&](engine::World& world) {
+    engine::SdlWindow::Options window;
+    if (quitAfterFirstInputFrame) {
+        window.QuitWhen = [](engine::World& world) {
+            if (!playerCanAct(world)) return false;
+            std::printf("first input frame: game time %.3f s, frame %lld\n", world.GetTime().GameTime(),
+                        static_cast<long long>(world.GetTime().FrameCount()));
+            return true;
+        };
+    }
+    return engine::SdlWindow::Run(window, [&](engine::World& world) {
         engine::PlatformServices::Provide(world, launch);
         engine::DesktopDeviceOptions device;
         device.DataFolder = launch.DataFolder;
@@ -180,6 +201,9 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     bool headlessDemo = false;
     app.add_flag("--headless-demo", headlessDemo, "play a few levels without a window and print what happened");
+    bool quitAfterFirstInputFrame = false;
+    app.add_flag("--quit-after-first-input-frame", quitAfterFirstInputFrame,
+                 "quit once the player can act on the level; print that frame's game time");
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "the player's data folder (default: $XDG_DATA_HOME/vellmoor)");
     std::vector<std::string> settingOverrides;
@@ -211,5 +235,5 @@ int main(int argc, char** argv) {
         return vellmoor::HeadlessPlay::Run(registry, std::cout, folder.Path());
     }
     if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition(), dataDir, settingOverrides);
-    return runWindow(registry.GetComposition(), dataDir, settingOverrides);
+    return runWindow(registry.GetComposition(), dataDir, settingOverrides, quitAfterFirstInputFrame);
 }

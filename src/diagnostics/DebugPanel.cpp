@@ -1,15 +1,33 @@
 #include "src/diagnostics/DebugPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/device/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "src/content/BuildSetting.h"
 #include "src/state/GlobalGameData.h"
+#include "src/ui/BaseScreen.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace vellmoor {
 
-void DebugPanel::OnEnable() { Owner().SetActive(false); }
+void DebugPanel::Awake() {
+    if (restartBtn != nullptr) restartBtn->OnClickEvent.Add(this, &DebugPanel::OnRestartClicked);
+}
+
+void DebugPanel::OnEnable() {
+    if (!engine::Settings::IsOnValue(BuildSetting(engine::Settings::DEBUG_PANELS))) {
+        Owner().SetActive(false);
+        return;
+    }
+    UpdateState();
+}
+
+void DebugPanel::OnDestroy() {
+    if (restartBtn != nullptr) restartBtn->OnClickEvent.RemoveAll(this);
+}
 
 void DebugPanel::OnRestartClicked() {
     if (LevelInput.empty()) return;
@@ -19,7 +37,9 @@ void DebugPanel::OnRestartClicked() {
         engine::Log::Warning("[DebugPanel] not a level number: {}", LevelInput);
         return;
     }
-    if (OptionsScreen != nullptr) OptionsScreen->SetActive(false);
+    // Through the popup stack: a screen only switched off would stay on the stack and come
+    // back when the next popup above it closes.
+    if (OptionsScreen != nullptr) OptionsScreen->Close();
     GlobalGameData::DebugSetNewLevel(std::max(1, level));
     GlobalGameData::SetCurrentGameState(GameStates::Other);
     if (CloseStartScreenForRestart) CloseStartScreenForRestart();

@@ -43,6 +43,10 @@ public:
     /// Only popups take part in the stack.
     bool isPopup = false;
 
+    /// Closes the screen from outside its own buttons (as a debug tool does), through the
+    /// popup stack like any hide; complete (may be empty) runs once it is hidden.
+    void Close(std::function<void()> complete = nullptr) { hideScreen(std::move(complete)); }
+
     void OnDestroy() override;
 
 protected:

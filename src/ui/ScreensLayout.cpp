@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/diagnostics/DebugPanelLayout.h"
 #include "src/shop/ShopManager.h"
 #include "src/ui/BackCurtainAnimation.h"
 #include "src/ui/CirclePreloader.h"
@@ -249,6 +250,7 @@ GameObject& ScreensLayout::BuildMainCanvas(World& world) {
     buildStartPause(world, canvas);
     buildPanels(world, canvas);
     PopupsLayout::Build(world, canvas);
+    DebugPanelLayout::Build(world);
     raisePanels(canvas);
     buildRateGame(world, canvas);
     buildPreloader(world, canvas);

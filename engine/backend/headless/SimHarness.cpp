@@ -5,6 +5,7 @@
 #include "engine/backend/headless/SnapshotQuery.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/ScriptedDevice.h"
+#include "engine/device/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -233,8 +234,11 @@ void SimHarness::gesture(int frames, const std::function<void(Input&, TouchRepor
 void SimHarness::drag(const SimArgs& args) {
     const Vec2 from{static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
     const Vec2 to{static_cast<float>(args.Number(2)), static_cast<float>(args.Number(3))};
-    gesture(args.Has(4) ? args.Positive(4) : GESTURE_FRAMES,
-            [&](Input& input, TouchReport report, float t) { (input.*report)(0, Vec2::Lerp(from, to, t)); });
+    Drag(from, to, args.Has(4) ? args.Positive(4) : GESTURE_FRAMES);
+}
+
+void SimHarness::Drag(Vec2 from, Vec2 to, int frames) {
+    gesture(frames, [&](Input& input, TouchReport report, float t) { (input.*report)(0, Vec2::Lerp(from, to, t)); });
 }
 
 void SimHarness::pinch(const SimArgs& args) {
@@ -385,6 +389,14 @@ void SimHarness::registerGenericCommands() {
                        h.mScreen.Height = a.Int(1);
                        if (a.Has(2)) h.mScreen.Dpi = static_cast<float>(a.Number(2));
                    })});
+    // A build setting for the next start, as `--set KEY=VALUE` would give it.
+    add("setting", {P::BeforeStart, 2, 2, true,
+                    [](const SimArgs& a) {
+                        if (!Settings::IsKnown(a.Text(0))) throw SimError("no build setting " + a.Text(0));
+                    },
+                    act([](SimHarness& h, const SimArgs& a) {
+                        h.mOptions.SettingOverrides.push_back(a.Text(0) + "=" + a.Text(1));
+                    })});
     add("start", {P::BeforeStart, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
                       h.startApplication(false);
                   })});

@@ -35,6 +35,56 @@ SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+// A command whose quad is an upright rectangle, so that its bounds are its shape.
+bool isUprightQuad(const DrawList& list, const DrawCommand& command) {
+    constexpr float EPSILON = 0.01f;
+    static constexpr std::uint32_t QUAD[6] = {0, 1, 2, 0, 2, 3};
+    if (command.Type == DrawCommand::Kind::Text || command.VertexCount != 4 || command.IndexCount != 6) return false;
+    if (std::size_t(command.FirstVertex) + 4 > list.Vertices.size() ||
+        std::size_t(command.FirstIndex) + 6 > list.Indices.size()) {
+        return false;
+    }
+    if (!std::equal(QUAD, QUAD + 6, list.Indices.begin() + command.FirstIndex)) return false;
+    const DrawVertex* v = &list.Vertices[command.FirstVertex];
+    return std::fabs(v[1].Position.Y - v[0].Position.Y) <= EPSILON && std::fabs(v[3].Position.X - v[0].Position.X) <= EPSILON &&
+           std::fabs(v[2].Position.X - v[1].Position.X) <= EPSILON && std::fabs(v[2].Position.Y - v[3].Position.Y) <= EPSILON;
+}
+
+bool isFlatColour(const DrawCommand& command) {
+    return command.Tex == nullptr && (command.Mat == nullptr || command.Mat->GetShading() == Material::Shading::Sprite);
+}
+
+bool covers(const Rect& r, float width, float height) {
+    return r.X <= 0.0f && r.Y <= 0.0f && r.XMax() >= width && r.YMax() >= height;
+}
+
+struct FirstVisible final {
+    std::size_t Pass = 0;
+    std::uint32_t Command = 0;
+    bool Covered = false;  // the command covers the whole output
+};
+
+// Where drawing starts: at the last opaque flat rectangle that covers the whole output (with
+// nothing clipping it), since nothing drawn before it would show; else at the start.
+FirstVisible firstVisible(const DrawList& list, int width, int height) {
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    for (std::size_t p = list.Passes.size(); p-- > 0;) {
+        const DrawPass& pass = list.Passes[p];
+        if (!covers(pass.Viewport, w, h)) continue;
+        const std::uint32_t end =
+            std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
+        for (std::uint32_t i = end; i-- > pass.FirstCommand;) {
+            const DrawCommand& command = list.Commands[i];
+            if (isFlatColour(command) && command.Tint.A >= 1.0f && covers(command.Bounds, w, h) &&
+                isUprightQuad(list, command)) {
+                return {p, i, true};
+            }
+        }
+    }
+    return {};
+}
+
 void destroy(SDL_Texture*& texture) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
     texture = nullptr;
@@ -68,13 +118,16 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
 
-    for (const DrawPass& pass : list.Passes) {
+    // In software every pixel costs: what an opaque full-screen layer hides is not drawn.
+    const FirstVisible first = firstVisible(list, width, mOutputHeight);
+    for (std::size_t p = first.Pass; p < list.Passes.size(); ++p) {
+        const DrawPass& pass = list.Passes[p];
         const SDL_Rect clip{static_cast<int>(std::floor(pass.Viewport.X)),
                             static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
                             static_cast<int>(std::ceil(pass.Viewport.Width)),
                             static_cast<int>(std::ceil(pass.Viewport.Height))};
         SDL_RenderSetClipRect(mRenderer, &clip);
-        if (pass.ClearViewport) {
+        if (pass.ClearViewport && !(first.Covered && p == first.Pass)) {
             const SDL_Color bg = toSdl(pass.Background);
             SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, bg.a);
@@ -83,7 +136,8 @@ void SdlRenderer::Draw(const DrawList& list) {
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         const std::uint32_t end = std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount,
                                                           static_cast<std::uint32_t>(list.Commands.size()));
-        for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
+        const std::uint32_t begin = p == first.Pass ? std::max(pass.FirstCommand, first.Command) : pass.FirstCommand;
+        for (std::uint32_t i = begin; i < end; ++i) {
             const DrawCommand& command = list.Commands[i];
             if (command.Type == DrawCommand::Kind::Text) {
                 if (command.TextIndex < list.Texts.size()) drawText(list, list.Texts[command.TextIndex]);
@@ -122,6 +176,19 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
             break;
     }
     if (command.Tex != nullptr && texture == nullptr && shading != Material::Shading::Spotlight) return;
+    if (tint.A <= 0.0f) return;
+    if (texture == nullptr && isUprightQuad(list, command)) {
+        // A flat rectangle is a fill, far cheaper than two triangles in software; an opaque one
+        // needs no blending, which makes it a plain copy of the colour.
+        const Rect& b = command.Bounds;
+        const SDL_FRect target{b.X, static_cast<float>(mOutputHeight) - b.YMax(), b.Width, b.Height};
+        const SDL_Color c = toSdl(tint);
+        SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(mRenderer, &target);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
     if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds)) return;
 
     mScratchXy.resize(std::size_t(command.VertexCount) * 2);
@@ -262,6 +329,9 @@ SDL_Surface* SdlRenderer::decode(const Texture& texture) const {
         raw = IMG_Load_RW(rw, 1);
     }
     if (raw == nullptr) return nullptr;
+    // A picture that decodes straight into the drawing format is kept as it is rather than
+    // copied once more.
+    if (texture.Source() != Texture::SourceKind::Pixels && raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     return rgba;

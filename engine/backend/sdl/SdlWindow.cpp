@@ -76,6 +76,9 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
         return 1;
     }
 
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(session.Renderer, &info) == 0) Log::Info("[SdlWindow] renderer: {}", info.name);
+
     SdlInputMapper mapper;
     auto updateSizes = [&](World& world) {
         int ww = 0, wh = 0, pw = 0, ph = 0;
@@ -142,6 +145,7 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
                 drawnRevision = list.Revision();
                 redraw = false;
             }
+            if (options.QuitWhen && options.QuitWhen(world)) break;
             const int target = world.GetTime().TargetFrameRate();
             const double period = 1.0 / (target > 0 ? target : refreshRate(session.Window));
             const double left = frameStart + period - secondsNow();

@@ -24,6 +24,9 @@ public:
         int Width = 1280;
         int Height = 720;
         std::string Title = "Vellmoor";
+        /// Checked after every frame once it is on screen; the window quits when it holds (for
+        /// measurements that end at a given frame). Empty: run until the window is closed.
+        std::function<bool(World&)> QuitWhen;
     };
 
     /// Builds the application into the fresh World the window runs (platform services, then

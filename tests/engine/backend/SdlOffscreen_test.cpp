@@ -161,6 +161,24 @@ TEST(SdlOffscreen, TexturesKeepTheirOrientationAndBlendWithStraightAlpha) {
     expectColor(screen.Pixel(5, 5), {0, 0, 0.5f, 1}, "blue texel half covered by black");
 }
 
+TEST(SdlOffscreen, AnOpaqueFullScreenLayerHidesOnlyWhatLiesBelowIt) {
+    ListMaker m(40, 40);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 40, 40}, true, Color::FromHex(0x0000ff));
+    m.Quad({0, 0, 20, 20}, Color::FromHex(0xff0000));
+    m.Pass(DrawPass::Kind::Canvas, {0, 0, 40, 40}, false);
+    m.Quad({0, 0, 40, 40}, Color::FromHex(0x00ff00));  // covers everything before it
+    m.Quad({0, 0, 10, 10}, {1, 1, 1, 0.5f});             // drawn over it, blended
+    m.Quad({30, 30, 10, 10}, {1, 1, 1, 0});              // invisible
+    m.Pass(DrawPass::Kind::Canvas, {0, 20, 40, 20}, false);
+    m.Quad({0, 0, 40, 40}, Color::FromHex(0xffff00));  // opaque, but clipped to the upper half
+    SdlOffscreen screen(40, 40);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(15, 15), Color::FromHex(0x00ff00), "the cover, not the sprite below it");
+    expectColor(screen.Pixel(5, 5), {0.5f, 1, 0.5f, 1}, "half-transparent white over the cover");
+    expectColor(screen.Pixel(35, 35), Color::FromHex(0xffff00), "the clipped layer inside its clip");
+    expectColor(screen.Pixel(35, 5), Color::FromHex(0x00ff00), "a transparent quad leaves the cover");
+}
+
 TEST(SdlOffscreen, RotatedSpritesTurnCounterClockwise) {
     auto texture = checker();
     ListMaker m(40, 40);

@@ -4,6 +4,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/ui/Button.h"
 #include "src/state/GlobalGameData.h"
+#include "src/ui/GamePrestartScreen.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/StartPauseScreen.h"
 #include "src/ui/UIManager.h"
@@ -118,6 +119,25 @@ TEST_F(MainControllerTest, AFirstStartPlaysLevelOneWithoutTheStartScreen) {
     EXPECT_EQ(count("level_start"), 1);
     EXPECT_EQ(count("game_started"), 1);
     EXPECT_EQ(log.CountStartingWith("new Session!!! SessionCounts:"), 1) << "the process start is a session";
+}
+
+TEST_F(MainControllerTest, TheFirstLevelStartsAsSoonAsTheProgressTheFadeAndTheCurtainHaveRun) {
+    engine::World& world = mWorld.World();
+    world.RegisterScene(std::string(ui::GamePrestartScreen::GAME_SCENE), [this](engine::World&) { launch(); });
+    ui::ScreensLayout::BuildPrestartScreen(world);
+    // The progress (1 s), the pre-start screen's fade (0.5 s) and the curtain opening (0.3 s)
+    // follow one another; the loading of the scene and the state take a few frames of their own.
+    constexpr double WAITS = MainController::FAKE_PROGRESS_SECS + 0.5 + 0.3;
+    constexpr int OWN_FRAMES = 3;
+    int frames = 0;
+    while (mLevel.Starts == 0 && frames < 600) {
+        mWorld.Step();
+        ++frames;
+    }
+    ASSERT_EQ(mLevel.Starts, 1);
+    EXPECT_GE(frames * test::StateTestWorld::FRAME, WAITS - 1e-3);
+    EXPECT_LE(frames, static_cast<int>(WAITS / test::StateTestWorld::FRAME + 0.5) + OWN_FRAMES);
+    EXPECT_EQ(ui::GamePrestartScreen::Instance(), nullptr);
 }
 
 TEST_F(MainControllerTest, ALevelInProgressIsResumedBehindTheStartScreen) {
