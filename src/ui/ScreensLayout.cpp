@@ -24,6 +24,7 @@
 #include "src/ui/RateGameScreen.h"
 #include "src/ui/StartPauseScreen.h"
 #include "src/ui/UIManager.h"
+#include "src/ui/UiPictures.h"
 #include "src/ui/widgets/ButtonAnim.h"
 #include "src/ui/widgets/SoundClickOnBtn.h"
 
@@ -101,7 +102,13 @@ void buildCurtain(World& world, GameObject& canvas) {
         rect.SetPivot({edge, 0.5f});
         rect.SetSizeDelta({curtain.minOpenedSize, 0.0f});
         rect.SetAnchoredPosition({0.0f, 0.0f});
-        leaf.AddComponent<engine::Image>().SetColor(CURTAIN);
+        // The velvet picture stretched over the leaf: its folds bunch up as the leaf opens.
+        auto& velvet = leaf.AddComponent<engine::Image>();
+        if (auto picture = UiPictures::Get("curtain")) {
+            velvet.SetSprite(std::move(picture));
+        } else {
+            velvet.SetColor(CURTAIN);
+        }
         (side == 0 ? curtain.leftRT : curtain.rightRT) = &rect;
     }
     curtain.sizeX_Def = closedLeaf(2.4);
