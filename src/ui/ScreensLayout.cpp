@@ -40,7 +40,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr Color PANEL_BACK = Color{0.10f, 0.09f, 0.14f, 0.85f};
 constexpr Color CURTAIN = Color{0.36f, 0.07f, 0.10f, 1.0f};
 constexpr Color BUTTON = Color{0.87f, 0.62f, 0.20f, 1.0f};
 constexpr Color TEXT = Color{0.98f, 0.96f, 0.90f, 1.0f};
