@@ -1,21 +1,39 @@
-// Setting up a level from a scene bundle held in memory (a 2048 × 1536 backdrop and 60 item
-// pictures): open the bundle, read its template, build the scene and choose the level's list.
-// Headless, no picture is decoded; the libpng decode of the same pictures is measured beside it
-// as the floor of a set-up that draws.
+// Setting up a level from a scene bundle.
+//
+// Headless, from a bundle held in memory (a 2048 × 1536 backdrop and 60 item pictures): open the
+// bundle, read its template, build the scene and choose the level's list; no picture is decoded,
+// and the libpng decode of the same pictures is measured beside it.
+//
+// Drawn, from a shipped scene (the content build's Kitchen) inside a zipped package, as the window
+// build does it: the loader finds the bundle in the package, the scene is built and set up, and
+// the first frame is drawn by the software renderer, which decodes every picture it draws. The
+// floor is libpng alone decoding that bundle's pictures, measured in the same run.
+#include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/device/ScriptedDevice.h"
 #include "engine/io/Bundle.h"
+#include "engine/io/PackageResources.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Screen.h"
+#include "src/content/SourceLoader.h"
 #include "src/gameplay/HOGameSceneManager.h"
+#include "src/gameplay/SceneShifter.h"
 #include "src/gameplay/SceneTemplateReader.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <png.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,11 +126,11 @@ void BM_LevelSetupHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelSetupHeadless)->Unit(benchmark::kMillisecond);
 
-void BM_LibpngDecodeOfTheScenePictures(benchmark::State& state) {
-    const auto& f = fixture();
+template <class Pictures>
+void decodeWithLibpng(benchmark::State& state, const Pictures& pictures) {
     std::vector<std::uint8_t> pixels;
     for (auto _ : state) {
-        for (const auto& png : f.Pictures) {
+        for (const auto& png : pictures) {
             png_image image{};
             image.version = PNG_IMAGE_VERSION;
             png_image_begin_read_from_memory(&image, png.data(), png.size());
@@ -122,8 +140,124 @@ void BM_LibpngDecodeOfTheScenePictures(benchmark::State& state) {
             benchmark::DoNotOptimize(pixels.data());
         }
     }
+    state.counters["pictures"] = static_cast<double>(pictures.size());
 }
+
+void BM_LibpngDecodeOfTheScenePictures(benchmark::State& state) { decodeWithLibpng(state, fixture().Pictures); }
 BENCHMARK(BM_LibpngDecodeOfTheScenePictures)->Unit(benchmark::kMillisecond);
+
+// --- a shipped scene inside a zipped package -------------------------------------------------
+
+constexpr const char* SHIPPED_SCENE = "Kitchen";
+constexpr int DRAWN_WIDTH = 1024;
+constexpr int DRAWN_HEIGHT = 768;  // the scene's shape: every picture is in view and drawn
+
+struct ShippedScene final {
+    std::filesystem::path Folder;
+    std::filesystem::path Package;
+    std::vector<std::vector<std::uint8_t>> Pictures;
+    std::string Error;
+
+    ShippedScene() {
+        const auto source =
+            std::filesystem::path(VELLMOOR_SOURCE_DIR) / "assets/bundles/crimescenes" / lowered(SHIPPED_SCENE);
+        std::ifstream in(source, std::ios::binary);
+        std::vector<std::uint8_t> bundle{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bundle.empty()) {
+            Error = "no " + source.string() + ": build the content first";
+            return;
+        }
+        std::string error;
+        if (auto opened = engine::Bundle::FromBytes(bundle, error)) {
+            for (const auto& name : opened->EntryNames()) {
+                if (name.ends_with(".png")) Pictures.push_back(*opened->LoadBytes(name));
+            }
+        }
+        Folder = std::filesystem::temp_directory_path() / fmt::format("vellmoor-setup-bench-{}", ::getpid());
+        std::filesystem::create_directories(Folder / "data");
+        Package = Folder / "vellmoor.pak";
+        int zipError = 0;
+        zip_t* archive = zip_open(Package.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
+        const std::string entry = "bundles/crimescenes/" + lowered(SHIPPED_SCENE);
+        const zip_int64_t index =
+            zip_file_add(archive, entry.c_str(), zip_source_buffer(archive, bundle.data(), bundle.size(), 0), 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        if (zip_close(archive) != 0) Error = "cannot write " + Package.string();
+    }
+    ~ShippedScene() {
+        std::error_code ec;
+        std::filesystem::remove_all(Folder, ec);
+    }
+
+    static std::string lowered(std::string text) {
+        for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+};
+
+const ShippedScene& shippedScene() {
+    static const ShippedScene s;
+    return s;
+}
+
+void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
+    engine::Log::SetConsole(nullptr);
+    const auto& shipped = shippedScene();
+    if (!shipped.Error.empty()) {
+        state.SkipWithError(shipped.Error.c_str());
+        return;
+    }
+    engine::World world;
+    world.ProvideService<engine::IPrefs>(std::make_unique<engine::MemoryPrefs>());
+    world.ProvideService<engine::IResources>(engine::PackageResources::Open(shipped.Package));
+    auto device = std::make_unique<engine::ScriptedDevice>();
+    device->Folder = shipped.Folder / "data";
+    world.ProvideService<engine::IDevice>(std::move(device));
+    engine::Screen::Current().Set(DRAWN_WIDTH, DRAWN_HEIGHT);
+    auto& camera = world.CreateObject("HogCamera").AddComponent<engine::Camera>();
+    auto& shifter = world.CreateObject("SceneShifter").AddComponent<vellmoor::game::SceneShifter>(nullptr, nullptr);
+    engine::DrawListBuilder builder;
+    std::size_t drawn = 0;
+    for (auto _ : state) {
+        std::shared_ptr<const engine::ObjectTemplate> scene;
+        bool answered = false;
+        vellmoor::SourceLoader::LoadBundleAsset("crimescenes/" + ShippedScene::lowered(SHIPPED_SCENE), SHIPPED_SCENE,
+                                                false, [&](std::shared_ptr<const engine::ObjectTemplate> t) {
+                                                    scene = std::move(t);
+                                                    answered = true;
+                                                });
+        while (!answered) world.Step(1.0f / 60.0f);
+        if (!scene) {
+            state.SkipWithError("the shipped scene did not load");
+            return;
+        }
+        auto& root = world.Instantiate(*scene);
+        auto* manager = root.GetComponent<vellmoor::game::HOGameSceneManager>();
+        manager->InitForGame("standart", 1, 1, 60, -1, false, &camera, "");
+        shifter.InitSceneSizesAndPos(manager->SceneResolution(), root.GetTransform(), camera);
+        world.Step(1.0f / 60.0f);
+        engine::SdlOffscreen surface(DRAWN_WIDTH, DRAWN_HEIGHT);
+        const engine::DrawList& list = builder.Build(world);
+        surface.Draw(list);
+        drawn = list.Commands.size();
+        benchmark::DoNotOptimize(surface.Pixel(DRAWN_WIDTH / 2, DRAWN_HEIGHT / 2));
+        world.DestroyImmediate(root);
+        world.Step(1.0f / 60.0f);
+    }
+    state.counters["draws"] = static_cast<double>(drawn);
+    state.counters["pictures"] = static_cast<double>(shipped.Pictures.size());
+}
+BENCHMARK(BM_LevelSetupFromPackageDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_LibpngDecodeOfThePackageScenePictures(benchmark::State& state) {
+    const auto& shipped = shippedScene();
+    if (!shipped.Error.empty()) {
+        state.SkipWithError(shipped.Error.c_str());
+        return;
+    }
+    decodeWithLibpng(state, shipped.Pictures);
+}
+BENCHMARK(BM_LibpngDecodeOfThePackageScenePictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,14 @@ void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, const Rec
     text.Bold = mBold;
     text.Wrap = mWrap;
     text.Area = localToScreen.MapBounds(rect);
+    if (mShadowColor.A > 0.0f) {
+        DrawText shadow = text;
+        shadow.Tint = {mShadowColor.R, mShadowColor.G, mShadowColor.B, mShadowColor.A * text.Tint.A};
+        const Vec2 shift = localToScreen.ApplyVector(mShadowOffset);
+        shadow.Area.X += shift.X;
+        shadow.Area.Y += shift.Y;
+        out.Text(mText, mFont, shadow);
+    }
     out.Text(mText, mFont, text);
 }
 

@@ -2,6 +2,8 @@
 // canvas units, a colour whose alpha the fade tweens animate, an alignment, bold and wrapping.
 // The draw list carries the label as it is; laying out glyphs is the backend's job. Unlike
 // images, a label is no raycast target unless made one: text over the scene lets taps through.
+// A label can carry a drop shadow: the same text drawn first in the shadow colour, moved by the
+// offset (canvas units, y up), its alpha multiplied by the label's so that fades take it along.
 #pragma once
 
 #include "engine/render/TextAlignment.h"
@@ -29,6 +31,13 @@ public:
     void SetBold(bool bold) { mBold = bold; }
     bool Wrap() const { return mWrap; }
     void SetWrap(bool wrap) { mWrap = wrap; }
+    Color ShadowColor() const { return mShadowColor; }
+    Vec2 ShadowOffset() const { return mShadowOffset; }
+    /// A fully transparent colour (the default) draws no shadow.
+    void SetShadow(Color color, Vec2 offset) {
+        mShadowColor = color;
+        mShadowOffset = offset;
+    }
 
     void Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect,
                   float groupAlpha) const override;
@@ -40,6 +49,8 @@ private:
     TextAlignment mAlignment = TextAlignment::MiddleCenter;
     bool mBold = false;
     bool mWrap = true;
+    Color mShadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Vec2 mShadowOffset;
 };
 
 }  // namespace engine

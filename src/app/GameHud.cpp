@@ -2,10 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/io/Resources.h"
-#include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,6 +25,8 @@
 #include "src/ui/LayoutKit.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
+#include "src/ui/UiPictures.h"
+#include "src/ui/widgets/GlowText.h"
 
 #include <string>
 #include <vector>
@@ -53,31 +52,17 @@ const Color POINTS = Color::FromHex(0xFFE066);
 const Color MISS = Color::FromHex(0xFF4A3A);
 const Color GLOW = Color::FromHex(0xFFD54A, 0.85f);
 const Color COMBO_FILL = Color::FromHex(0xFFB030);
+const Color COMBO_ACTIVE = Color::FromHex(0xC8341C);
 
-// An interface picture of the package, or none (the element then keeps its flat colour).
-std::shared_ptr<const engine::Sprite> picture(World& world, const std::string& name) {
-    if (!world.HasService<engine::IResources>()) return nullptr;
-    const std::string path = "ui/" + name;
-    const auto& resources = world.Service<engine::IResources>();
-    const auto bytes = resources.LoadFile(path);
-    const auto size = bytes ? engine::Texture::ReadPngSize(*bytes) : std::nullopt;
-    if (!size) {
-        engine::Log::Warning("[GameHud] no interface picture '{}'", path);
-        return nullptr;
-    }
-    return engine::Sprite::Create(engine::Texture::FromPackageFile(resources, path, size->Width, size->Height));
-}
-
-engine::Image& image(World& world, engine::RectTransform& rect, const std::string& pictureName, Color fallback,
-                     bool raycast = false) {
+// A tappable picture of the package, or a flat colour without one.
+engine::Image& buttonPicture(engine::RectTransform& rect, const std::string& pictureName, Color fallback) {
     auto& img = rect.Owner().AddComponent<engine::Image>();
-    if (auto sprite = picture(world, pictureName)) {
+    if (auto sprite = ui::UiPictures::Get(pictureName)) {
         img.SetSprite(std::move(sprite));
         img.SetPreserveAspect(true);
     } else {
         img.SetColor(fallback);
     }
-    img.SetRaycastTarget(raycast);
     return img;
 }
 
@@ -88,58 +73,76 @@ engine::Image& flat(engine::RectTransform& rect, Color color) {
     return img;
 }
 
-// A dark rounded panel of the top bar with an icon on its left and a label filling the rest.
+// A dark panel of the top bar with an icon on its left and a label filling the rest. The panel
+// object holds no picture itself, so that what lies behind its back (the timer's glow) hides
+// with it.
 GameObject& iconPanel(World& world, const std::string& name, GameObject& parent, float x, float width,
-                      const std::string& icon, const std::string& labelName, engine::Text*& label) {
+                      const std::string& icon, const std::string& labelName, engine::Text*& label,
+                      engine::Image** behind = nullptr) {
     auto& panel = LayoutKit::Element(world, name, parent, TOP, {x, BAR_Y}, {width, 90.0f});
-    flat(panel, LayoutKit::PANEL_BACK);
-    auto& iconRect = LayoutKit::Element(world, name + "Icon", panel.Owner(), {0.0f, 0.5f}, {44.0f, 0.0f}, {72.0f, 72.0f});
-    image(world, iconRect, icon, LayoutKit::COIN);
-    label = &LayoutKit::Label(world, labelName, panel.Owner(), CENTRE, {36.0f, 0.0f}, {width - 90.0f, 80.0f}, 52.0f);
+    if (behind != nullptr) {
+        // A little larger than the panel, so that it shows around it.
+        auto& glowRect = LayoutKit::Element(world, "tutorBackImg", panel.Owner(), CENTRE, {}, {width + 40.0f, 130.0f});
+        *behind = &flat(glowRect, GLOW);
+        glowRect.Owner().SetActive(false);
+    }
+    LayoutKit::PanelImage(LayoutKit::Stretched(world, "panelBack", panel.Owner()).Owner()).SetRaycastTarget(false);
+    LayoutKit::Icon(world, name + "Icon", panel.Owner(), {0.0f, 0.5f}, {44.0f, 0.0f}, {72.0f, 72.0f}, icon);
+    label = &LayoutKit::InkLabel(world, labelName, panel.Owner(), CENTRE, {36.0f, 0.0f}, {width - 90.0f, 80.0f}, 52.0f);
     label->SetAlignment(engine::TextAlignment::MiddleCenter);
     return panel.Owner();
 }
 
 game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& parts) {
-    // The glow of the timer tutorial lies behind the panel, a little larger than it.
-    auto& glowRect = LayoutKit::Element(world, "tutorBackImg", root, TOP, {-250.0f, BAR_Y}, {280.0f, 130.0f});
-    auto& glow = flat(glowRect, GLOW);
-    glowRect.Owner().SetActive(false);
-    GameObject& panel = iconPanel(world, "timerTextPanel", root, -250.0f, 240.0f, "timer.png", "timerText", parts.TimerLabel);
+    GameObject& panel = iconPanel(world, "timerTextPanel", root, -250.0f, 240.0f, "timer", "timerText",
+                                  parts.TimerLabel, &parts.TimerGlow);
     ui::UIManager::RegisterTimerTextPanel(&panel);
-    return panel.AddComponent<game::TimerText>(parts.TimerLabel, &glow);
+    auto& timer = panel.AddComponent<game::TimerText>(parts.TimerLabel, parts.TimerGlow);
+    timer.defColor = LayoutKit::INK;
+    return timer;
 }
 
 game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts& parts) {
     auto& combo = LayoutKit::Element(world, "ComboIndicator", root, TOP, {520.0f, BAR_Y}, {170.0f, 90.0f});
     combo.Owner().AddComponent<engine::CanvasGroup>();
-    flat(combo, LayoutKit::PANEL_BACK);
+    LayoutKit::PanelImage(combo.Owner()).SetRaycastTarget(false);
     // The fill runs along the panel's foot and empties over the multiplier's 5 seconds.
     auto& fillRect = LayoutKit::Element(world, "progressImg", combo.Owner(), {0.5f, 0.0f}, {0.0f, 9.0f}, {150.0f, 10.0f});
     auto& fill = flat(fillRect, COMBO_FILL);
     fill.SetType(engine::Image::ImageType::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
-    parts.ComboLabel = &LayoutKit::Label(world, "multiplierText", combo.Owner(), CENTRE, {0.0f, 6.0f}, {160.0f, 70.0f}, 52.0f);
+    parts.ComboLabel = &LayoutKit::InkLabel(world, "multiplierText", combo.Owner(), CENTRE, {0.0f, 6.0f}, {160.0f, 70.0f}, 52.0f);
     parts.ComboLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
-    return combo.Owner().AddComponent<game::ComboIndicator>(&fill, parts.ComboLabel);
+    // The glow is a bright copy over the label that flashes and fades; it pulses with the label.
+    auto& glowCopy = LayoutKit::Label(world, "glowText", parts.ComboLabel->Owner(), CENTRE, {}, {160.0f, 70.0f}, 52.0f);
+    glowCopy.SetAlignment(engine::TextAlignment::MiddleCenter);
+    glowCopy.SetColor(Color::FromHex(0xFFF6C0));
+    glowCopy.Owner().SetActive(false);
+    auto& glow = parts.ComboLabel->Owner().AddComponent<ui::GlowText>();
+    glow.mainText = parts.ComboLabel;
+    glow.glowText = &glowCopy;
+    auto& indicator = combo.Owner().AddComponent<game::ComboIndicator>(&fill, parts.ComboLabel, &glow);
+    indicator.notActiveStateColor = LayoutKit::INK;
+    indicator.activeStateColor = COMBO_ACTIVE;
+    return indicator;
 }
 
 void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts) {
     parts.TopPanel = &LayoutKit::Element(world, "topPanel", root, TOP, {0.0f, BAR_Y}, {1920.0f, 140.0f});
 
-    auto& level = LayoutKit::Element(world, "levelPanel", root, TOP, {-530.0f, BAR_Y}, {220.0f, 90.0f});
-    flat(level, LayoutKit::PANEL_BACK);
-    parts.LevelLabel = &LayoutKit::Label(world, "levelText", level.Owner(), CENTRE, {}, {210.0f, 80.0f}, 44.0f);
+    auto& level = LayoutKit::Element(world, "levelPanel", root, TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
+    LayoutKit::PanelImage(level.Owner()).SetRaycastTarget(false);
+    parts.LevelLabel = &LayoutKit::InkLabel(world, "levelText", level.Owner(), CENTRE, {}, {220.0f, 80.0f}, 40.0f);
     parts.LevelLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
     parts.LevelLabel->Owner().AddComponent<LevelText>();
 
     parts.Timer = &buildTimer(world, root, parts);
 
     auto& pause = LayoutKit::Element(world, "pauseBtn", root, TOP, {0.0f, BAR_Y}, {116.0f, 116.0f});
-    image(world, pause, "button_pause.png", LayoutKit::BUTTON, true);
+    buttonPicture(pause, "button_pause", LayoutKit::BUTTON);
     parts.PauseBtn = &pause.Owner().AddComponent<engine::Button>();
 
-    GameObject& stars = iconPanel(world, "starsPanel", root, 250.0f, 240.0f, "star.png", "starsText", parts.StarsLabel);
+    GameObject& stars = iconPanel(world, "starsPanel", root, 250.0f, 240.0f, "star", "starsText", parts.StarsLabel);
     parts.Stars = &stars.AddComponent<game::StarsScoreText>(parts.StarsLabel);
 
     parts.Combo = &buildCombo(world, root, parts);
@@ -150,15 +153,15 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index) {
     // The frame stays when the slot's picture closes; the slot itself holds the picture.
     auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {x, 0.0f},
                                      {SLOT_SIDE, SLOT_SIDE});
-    image(world, frame, "slot.png", Color::FromHex(0x2A2438, 0.9f));
+    LayoutKit::PanelImage(frame.Owner(), "slot").SetRaycastTarget(false);
     auto& slot = LayoutKit::Element(world, "slot" + std::to_string(index), panel, CENTRE, {x, 0.0f},
                                     {PICTURE_SIDE, PICTURE_SIDE});
     auto& img = slot.Owner().AddComponent<engine::Image>();
     img.SetPreserveAspect(true);
     img.SetRaycastTarget(false);
-    auto& bomb = LayoutKit::Element(world, "bombContainer", slot.Owner(), {1.0f, 1.0f}, {-6.0f, -6.0f}, {56.0f, 56.0f});
-    image(world, bomb, "bomb.png", Color::FromHex(0x202020));
-    bomb.Owner().AddComponent<game::BombContainer>();
+    GameObject& bomb =
+        LayoutKit::Icon(world, "bombContainer", slot.Owner(), {1.0f, 1.0f}, {-6.0f, -6.0f}, {56.0f, 56.0f}, "bomb").Owner();
+    bomb.AddComponent<game::BombContainer>();
     auto& bar = LayoutKit::Element(world, "bombProgress", slot.Owner(), {0.5f, 0.0f}, {0.0f, -10.0f}, {SLOT_SIDE - 20.0f, 14.0f});
     flat(bar, Color::FromHex(0x301010, 0.9f));
     auto& slider = bar.Owner().AddComponent<engine::Slider>();
@@ -166,19 +169,19 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index) {
     auto& fillRect = LayoutKit::Stretched(world, "fill", bar.Owner());
     flat(fillRect, MISS);
     slider.SetFillRect(&fillRect);
-    return slot.Owner().AddComponent<game::ItemPreviewImage>(&img, &bomb.Owner(), &slider);
+    return slot.Owner().AddComponent<game::ItemPreviewImage>(&img, &bomb, &slider);
 }
 
 void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts) {
-    auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, {0.5f, 0.0f}, {0.0f, 90.0f}, {1100.0f, 170.0f});
+    auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, {0.5f, 0.0f}, {0.0f, 90.0f}, {1030.0f, 170.0f});
     parts.BottomPanel = &bottom;
-    flat(bottom, LayoutKit::PANEL_BACK);
+    LayoutKit::PanelImage(bottom.Owner()).SetRaycastTarget(false);
     std::vector<game::ItemPreviewImage*> slots;
     for (int i = 0; i < GameHud::ITEM_SLOTS; ++i) slots.push_back(&buildSlot(world, bottom.Owner(), i));
     parts.Items = &bottom.Owner().AddComponent<game::ItemsContainer>(slots);
 
     auto& hint = LayoutKit::Element(world, "hintBtn", root, {1.0f, 0.0f}, {-95.0f, 95.0f}, {150.0f, 150.0f});
-    image(world, hint, "hint.png", LayoutKit::BUTTON, true);
+    buttonPicture(hint, "hint", LayoutKit::BUTTON);
     auto& button = hint.Owner().AddComponent<engine::Button>();
     // The count sits on a badge at the button's upper right; with no hints left a "+" offers more.
     auto& counter = LayoutKit::Element(world, "counterPanel", hint.Owner(), {1.0f, 1.0f}, {-18.0f, -18.0f}, {56.0f, 56.0f});
@@ -210,6 +213,8 @@ std::vector<game::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) 
     std::vector<game::FeedbackIcon*> icons;
     for (int i = 0; i < GameHud::FEEDBACK_POOL_SIZE; ++i) {
         auto& icon = LayoutKit::Element(world, "missIcon" + std::to_string(i), root, CENTRE, {}, {90.0f, 90.0f});
+        // The whole mark fades, not only its penalty text.
+        icon.Owner().AddComponent<engine::CanvasGroup>();
         auto& mark = LayoutKit::Label(world, "missMark", icon.Owner(), CENTRE, {}, {90.0f, 90.0f}, 84.0f, "X");
         mark.SetColor(MISS);
         mark.SetAlignment(engine::TextAlignment::MiddleCenter);

@@ -7,8 +7,8 @@
 // Layout rules: sizes are units of the 1920 × 1080 reference canvas, which scales with the
 // screen's height, so the bars keep their size and a narrower screen (4:3) only brings the
 // side elements closer to the centre. The search list lies over the scene's lower edge and lets
-// taps through to the items below it. Pictures come from the interface pictures of the package
-// ("ui/…png"); where one is missing the element keeps a flat colour.
+// taps through to the items below it. Panels, icons and buttons take the interface kit's pictures
+// (LayoutKit), so the game's look applies; where a picture is missing the element keeps a flat colour.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -18,6 +18,7 @@
 namespace engine {
 class Button;
 class Canvas;
+class Image;
 class RectTransform;
 class Text;
 class World;
@@ -50,6 +51,8 @@ public:
         engine::Text* HintCountText = nullptr;
         game::TimerText* Timer = nullptr;
         engine::Text* TimerLabel = nullptr;
+        /// The glow behind the timer that the timer tutorial pulses.
+        engine::Image* TimerGlow = nullptr;
         game::StarsScoreText* Stars = nullptr;
         engine::Text* StarsLabel = nullptr;
         game::ComboIndicator* Combo = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "src/gameplay/HOGameCam.h"
+#include "src/gameplay/ShowIndicator.h"
 
 namespace vellmoor::game {
 
@@ -25,7 +26,7 @@ void CamScroll::refresh() {
     const auto* cam = HOGameCam::Instance();
     const engine::Vec3 zoomAndPos = cam != nullptr && cam->Started() ? cam->ZoomAndPos() : engine::Vec3{0, 0, 1};
     const bool shown = zoomAndPos.Z != 1.0f;
-    mRT->Owner().SetActive(shown);
+    ShowIndicator(*this, mRT->Owner(), shown);
     if (!shown) return;
     const float d = mDefSize * (1.0f - 1.0f / zoomAndPos.Z);
     auto offsetMin = mRT->OffsetMin();

@@ -1,7 +1,7 @@
 // A scroll bar of the view: hidden when fully zoomed out or without a camera controller;
 // otherwise its length is its full length ÷ zoom and its place follows the view's place in the
-// allowed range. It follows the camera's position-changed event while enabled, so the bar it
-// hides is a child object, never its own.
+// allowed range. It follows the camera's position-changed event while enabled; the bar may be
+// its own object (then only the bar's picture is hidden) or another one.
 #pragma once
 
 #include "engine/core/Component.h"

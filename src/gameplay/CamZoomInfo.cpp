@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "src/gameplay/HOGameCam.h"
+#include "src/gameplay/ShowIndicator.h"
 
 #include <fmt/format.h>
 
@@ -24,7 +25,7 @@ void CamZoomInfo::refresh() {
     if (mZoomText == nullptr) return;
     const auto* cam = HOGameCam::Instance();
     const std::string text = cam != nullptr && cam->Started() ? Format(cam->ZoomAndPos().Z) : std::string();
-    mZoomText->Owner().SetActive(!text.empty());
+    ShowIndicator(*this, mZoomText->Owner(), !text.empty());
     if (!text.empty()) mZoomText->SetText(text);
 }
 

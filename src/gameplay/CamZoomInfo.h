@@ -1,6 +1,6 @@
 // The zoom label ("150%"), hidden when fully zoomed out or without a camera controller. It
-// follows the camera's position-changed event while enabled, so the label it hides is a child
-// object, never its own.
+// follows the camera's position-changed event while enabled; the label may be its own object
+// (then only the text is hidden) or another one.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -7,13 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/state/GlobalGameData.h"
+#include "src/ui/widgets/GlowText.h"
 
 #include <fmt/format.h>
 
+#include <string>
+
 namespace vellmoor::game {
 
-ComboIndicator::ComboIndicator(engine::Image* progressImg, engine::Text* multiplierText)
-    : mProgressImg(progressImg), mMultiplierText(multiplierText) {}
+ComboIndicator::ComboIndicator(engine::Image* progressImg, engine::Text* multiplierText, ui::GlowText* glow)
+    : mProgressImg(progressImg), mMultiplierText(multiplierText), mGlow(glow) {}
 
 void ComboIndicator::Awake() { mCG = Owner().GetComponent<engine::CanvasGroup>(); }
 
@@ -40,8 +43,10 @@ void ComboIndicator::Update() {
 
 void ComboIndicator::refresh() {
     if (mProgressImg != nullptr) mProgressImg->SetFillAmount(mCurTime / MULTIPLIER_SECONDS);
+    const std::string label = fmt::format("x{}", mCurMultiplier);
+    if (mGlow != nullptr) mGlow->SetText(label);
     if (mMultiplierText != nullptr) {
-        mMultiplierText->SetText(fmt::format("x{}", mCurMultiplier));
+        mMultiplierText->SetText(label);
         mMultiplierText->SetColor(mCurMultiplier == 1 ? notActiveStateColor : activeStateColor);
     }
 }
@@ -58,6 +63,7 @@ void ComboIndicator::Increase() {
     mSeq.Append(tweens.Scale(label, 1.2f, 0.15f).SetEase(engine::Ease::InSine));
     mSeq.Append(tweens.Scale(label, 1.0f, 0.35f).SetEase(engine::Ease::OutSine));
     mSeq.SetOwner(*this);
+    if (mGlow != nullptr) mGlow->GlowAnim(GLOW_SECONDS);
 }
 
 void ComboIndicator::Pause() {

@@ -1,5 +1,5 @@
 // The combo widget: the multiplier ("x{0}") and a fill showing the 5 seconds before it drops by
-// one. The multiplier decays every frame unless the game is paused or the widget is held, and
+// one; each rise pulses the label and flashes its glow for 0.5 s. The multiplier decays every frame unless the game is paused or the widget is held, and
 // a wrong tap resets it to 1. With the configuration's combo-scale switch off the widget turns
 // invisible but keeps counting.
 #pragma once
@@ -15,14 +15,20 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace vellmoor::ui {
+class GlowText;
+}
+
 namespace vellmoor::game {
 
 class ComboIndicator final : public engine::Component, public IComboIndicator {
 public:
     static constexpr float MULTIPLIER_SECONDS = 5.0f;
+    static constexpr float GLOW_SECONDS = 0.5f;
 
-    /// The widget's parts; any may be null (a headless test composition).
-    ComboIndicator(engine::Image* progressImg, engine::Text* multiplierText);
+    /// The widget's parts; any may be null (a headless test composition). glow: the label's
+    /// glow copy, which flashes on each rise of the multiplier.
+    ComboIndicator(engine::Image* progressImg, engine::Text* multiplierText, ui::GlowText* glow = nullptr);
 
     void Awake() override;
     void Update() override;
@@ -47,6 +53,7 @@ private:
 
     engine::Image* mProgressImg;
     engine::Text* mMultiplierText;
+    ui::GlowText* mGlow;
     engine::CanvasGroup* mCG = nullptr;
     bool mCanAnim = false;
     float mCurTime = 0.0f;

@@ -5,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
-#include "src/content/FerroTools.h"
 #include "src/gameplay/HOGameSceneManager.h"
 
 #include <algorithm>
@@ -36,9 +35,15 @@ void HOGameCam::Start() {
     if (mCam == nullptr) return;
     mCameraDefSize = mCam->OrthographicSize();
     const auto* scene = HOGameSceneManager::Instance();
-    const float sceneWidth = scene != nullptr ? scene->SceneResolution().X : mCameraDefSize * 2.0f;
-    mCameraFullViewSize = FerroTools::GetGameSizeSettingsBySceneWidth(sceneWidth).CamOrthoSize;
+    const engine::Vec2 sceneSize = scene != nullptr ? scene->SceneResolution()
+                                                    : engine::Vec2{mCameraDefSize * 2.0f * mCam->Aspect(), mCameraDefSize * 2.0f};
+    // The size at which the scene's width spans the camera's own view. Where the camera has the
+    // whole screen this is the screen helper's full-view size; taking the camera's shape keeps
+    // the bounds right on screens where the helper assumes a side panel this layout has not.
+    mCameraFullViewSize = sceneSize.X * 0.5f / mCam->Aspect();
     if (!(mCameraFullViewSize > 0.0f)) mCameraFullViewSize = mCameraDefSize;
+    mCameraFullHeightSize = sceneSize.Y * 0.5f;
+    if (!(mCameraFullHeightSize > 0.0f)) mCameraFullHeightSize = mCameraDefSize;
     mCameraMinSize = mCameraDefSize * 0.5f;
     mNewSize = mCameraDefSize;
     const engine::Vec3 local = GetTransform().LocalPosition();
@@ -70,15 +75,14 @@ float HOGameCam::minX(float s) const { return mCameraCenterX - halfRangeX(s); }
 
 float HOGameCam::maxX(float s) const { return mCameraCenterX + halfRangeX(s); }
 
-float HOGameCam::minY(float s) const {
-    const float f = 1.0f - s / mCameraDefSize;
-    return mCameraCenterY - (mCameraCenterY - mYAdd) * f;
-}
+// The vertical range opens as the view gets shorter than the picture: measured against the
+// size that shows the full height, so a default view that shows only part of it (a picture
+// narrower than the screen's shape) can still reach the top and the bottom.
+float HOGameCam::verticalOpening(float s) const { return std::max(0.0f, 1.0f - s / mCameraFullHeightSize); }
 
-float HOGameCam::maxY(float s) const {
-    const float f = 1.0f - s / mCameraDefSize;
-    return mCameraCenterY + (mCameraCenterY + mYAdd) * f;
-}
+float HOGameCam::minY(float s) const { return mCameraCenterY - (mCameraCenterY - mYAdd) * verticalOpening(s); }
+
+float HOGameCam::maxY(float s) const { return mCameraCenterY + (mCameraCenterY + mYAdd) * verticalOpening(s); }
 
 float HOGameCam::camMinX() const { return minX(mNewSize); }
 float HOGameCam::camMaxX() const { return maxX(mNewSize); }

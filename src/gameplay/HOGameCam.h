@@ -7,6 +7,8 @@
 // keeping the centre. Nothing moves while the level's input is off or an animated zoom-out runs.
 // IsMoving (the view moved during the current touch) and NowInZoom (a pinch is on) tell tap
 // handling to ignore a backdrop release. Sizes and positions are the camera's local ones.
+// The allowed positions for a size keep the view inside the picture: horizontally against the
+// size that shows the full width, vertically against the one that shows the full height.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -60,6 +62,7 @@ private:
     void animateTo(float dur, bool quartic);
     void finishZoomOut();
     float halfRangeX(float size) const;
+    float verticalOpening(float size) const;
     float minX(float size) const;
     float maxX(float size) const;
     float minY(float size) const;
@@ -72,6 +75,8 @@ private:
     float mCameraFullViewSize = 1.0f;
     float mCameraDefSize = 1.0f;
     float mCameraMinSize = 0.5f;
+    /// The size that shows the scene's full height.
+    float mCameraFullHeightSize = 1.0f;
     float mCameraCenterX = 0.0f;
     float mCameraCenterY = 0.0f;
     float mYAdd = 0.0f;

@@ -417,9 +417,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                                                                                   : GlobalGameData::RewardTimeStandartMode()));
                     GlobalGameData::IncreaseBoosterHint(bombMode ? GlobalGameData::RewardHintBombMode()
                                                                  : GlobalGameData::RewardHintStandartMode());
-                    ui::UIManager::AddTimeScreenHide();
-                    continueGame();
-                    onHintClick();
+                    ui::UIManager::AddTimeScreenHide([this] { resumeAfterRescue(); });
                 }, -1);
             });
             break;
@@ -435,11 +433,9 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     if (!rescued(result)) return;
                     mAdsBombSaved = true;
                     GlobalGameData::IncreaseBoosterHint(GlobalGameData::RewardHintBombMode());
-                    ui::UIManager::BombScreenHide();
                     if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
                     if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
-                    continueGame();
-                    onHintClick();
+                    ui::UIManager::BombScreenHide([this] { resumeAfterRescue(); });
                 }, -1);
             });
             break;
@@ -490,6 +486,14 @@ void HOGamePlayController::sendFinishEvent(int resultType, int reason) {
         row ? row->GetSceneName() : std::string(), ModeTypeName(mCurrentMode), row ? row->GetLayout() : 0,
         static_cast<Analytics::LevelFinishReasonTypes>(reason), save, top, win ? GlobalGameData::StarsScore() : 0,
         win ? GlobalGameData::RewardCoinsForLevel() : 0);
+}
+
+// Play resumes, and the hint runs, once the rescue screen is gone: a popup the hint opens (the
+// refill screen when no hint is left) would otherwise stack on the closing screen and bring it
+// back over the level when it closes.
+void HOGamePlayController::resumeAfterRescue() {
+    continueGame();
+    onHintClick();
 }
 
 void HOGamePlayController::continueGame() {

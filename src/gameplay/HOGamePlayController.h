@@ -101,6 +101,7 @@ private:
     void playFoundAnimation(const std::vector<HOGameHiddenItem*>& items, std::size_t index);
     void finishGame(FinishResults res);
     void continueGame();
+    void resumeAfterRescue();
     void sendFinishEvent(int resultType, int reason);
     void vibrate(int milliseconds);
     void killFindAnimations();

@@ -49,7 +49,7 @@ void TimerText::show(int seconds) {
     mTimerSecs = seconds;
     if (mText != nullptr) {
         mText->SetText(Format(seconds));
-        mText->SetColor(engine::Color::White());
+        mText->SetColor(defColor);
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
 #include "src/tutorial/ITimerTutor.h"
 
@@ -33,6 +34,9 @@ public:
     void OnDestroy() override;
 
     void StartTutorAnim() override;
+
+    /// The label's colour; the timer has no separate danger look.
+    engine::Color defColor = engine::Color::White();
 
 private:
     void show(int seconds);

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +15,12 @@
 #include "src/tutorial/TutorHand.h"
 #include "src/tutorial/TutorInfoText.h"
 #include "src/tutorial/TutorialGameUI.h"
+#include "src/ui/LayoutKit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace vellmoor::game {
@@ -29,6 +36,7 @@ const Color SHADE = Color::FromHex(0x000000, 0.7f);
 const Color ARROW = Color::FromHex(0xFFC83C);
 const Color RING = Color::FromHex(0xFFFFFF, 0.9f);
 const Color SKIN = Color::FromHex(0xF2C9A0);
+const Color GO = Color::FromHex(0x3CB450);
 
 engine::RectTransform& element(engine::World& world, const std::string& name, GameObject& parent, Vec2 pivot,
                                Vec2 size) {
@@ -52,6 +60,23 @@ engine::Image& image(engine::RectTransform& rect, Color color, bool raycast = fa
     img.SetColor(color);
     img.SetRaycastTarget(raycast);
     return img;
+}
+
+// A white ring (or, with width 0, a disc), smoothed over one pixel at its edges, drawn in code:
+// the tutorial has no pictures of its own. Images tint it.
+std::shared_ptr<const engine::Sprite> roundSprite(const std::string& name, float ringWidth) {
+    constexpr int SIDE = 96;
+    constexpr float OUTER = SIDE * 0.5f - 1.0f;
+    engine::Texture::Bytes rgba(static_cast<std::size_t>(SIDE * SIDE * 4), 255);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const float d = std::hypot(x + 0.5f - SIDE * 0.5f, y + 0.5f - SIDE * 0.5f);
+            float coverage = std::clamp(OUTER - d, 0.0f, 1.0f);
+            if (ringWidth > 0.0f) coverage *= std::clamp(d - (OUTER - ringWidth), 0.0f, 1.0f);
+            rgba[static_cast<std::size_t>((y * SIDE + x) * 4 + 3)] = static_cast<std::uint8_t>(coverage * 255.0f);
+        }
+    }
+    return engine::Sprite::Create(engine::Texture::FromPixels(name, SIDE, SIDE, std::move(rgba)));
 }
 
 }  // namespace
@@ -80,10 +105,19 @@ TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& ca
     auto& overlay = image(stretched(world, "focusControl", layer.Owner()), SHADE, true);
     parts.FocusControl = &overlay.Owner().AddComponent<TutorFocusControl>(&overlay);
 
-    // The arrow's picture points down at its tip, the arrow's origin, from 60 units above.
+    // The arrow's picture points down at its tip, the arrow's origin, from 60 units above: a
+    // shaft over a head made of a square turned on its corner.
     auto& arrow = element(world, "arrow", layer.Owner(), CENTRE, {120.0f, 160.0f});
     auto& picture = element(world, "arrowImg", arrow.Owner(), {0.5f, 0.0f}, {70.0f, 130.0f});
-    image(picture, ARROW);
+    auto& shaft = element(world, "shaft", picture.Owner(), {0.5f, 0.0f}, {34.0f, 90.0f});
+    shaft.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    shaft.SetAnchoredPosition({0.0f, 40.0f});
+    image(shaft, ARROW);
+    auto& head = element(world, "head", picture.Owner(), CENTRE, {64.0f, 64.0f});
+    head.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    head.SetAnchoredPosition({0.0f, 45.0f});
+    head.GetTransform().SetLocalRotation(45.0f);
+    image(head, ARROW);
     parts.Arrow = &arrow.Owner().AddComponent<TutorArrow>(&picture);
 
     auto& info = element(world, "infoText", layer.Owner(), CENTRE, {760.0f, 160.0f});
@@ -94,9 +128,12 @@ TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& ca
     parts.InfoText = &info.Owner().AddComponent<TutorInfoText>(&label);
 
     auto& cont = element(world, "continueBtn", layer.Owner(), CENTRE, {320.0f, 110.0f});
+    // Low on the right, clear of the search list and of the texts and arrows of the tutorials.
     cont.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    cont.SetAnchoredPosition({0.0f, 180.0f});
-    image(cont, Color::FromHex(0x3CB450), true);
+    cont.SetAnchoredPosition({480.0f, 330.0f});
+    auto& contImage = ui::LayoutKit::ButtonImage(cont.Owner(), cont.SizeDelta(), ui::LayoutKit::ButtonColor::Green);
+    // Without the package's picture the button stays green all the same.
+    if (!contImage.GetSprite()) contImage.SetColor(GO);
     auto& button = cont.Owner().AddComponent<engine::Button>();
     auto& caption = element(world, "continueText", cont.Owner(), CENTRE, {300.0f, 90.0f});
     auto& captionText = caption.Owner().AddComponent<engine::Text>();
@@ -120,8 +157,12 @@ TutorHand& TutorialLayout::BuildHand(engine::World& world, GameObject& canvas) {
     finger.SetAnchors({0.3f, 1.0f}, {0.3f, 1.0f});
     finger.SetAnchoredPosition({0.0f, -10.0f});
     image(finger, SKIN);
+    auto& tip = element(world, "fingerTip", finger.Owner(), CENTRE, {36.0f, 36.0f});
+    tip.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    image(tip, SKIN).SetSprite(roundSprite("tutor_disc", 0.0f));
     auto& circle = element(world, "circleRT", root.Owner(), CENTRE, {90.0f, 90.0f});
     auto& ring = image(circle, RING);
+    ring.SetSprite(roundSprite("tutor_ring", 9.0f));
     TutorHand::Parts parts;
     parts.HandRT = &hand;
     parts.CircleRT = &circle;

@@ -47,7 +47,8 @@ void BombScreen::onAdClick() {
 }
 
 void BombScreen::onCloseClick() {
-    hideScreen([this] {
+    // Closed through the UI manager, which also gives back the lives panel the show took.
+    UIManager::BombScreenHide([this] {
         auto callback = std::move(mOnBtnClickCallback);
         mOnBtnClickCallback = nullptr;
         if (callback) callback(BtnTypes::CloseBtn);

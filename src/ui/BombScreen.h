@@ -1,7 +1,8 @@
 // The popup shown when the bomb of a bomb-mode level explodes: defusing it (and hints) for a
 // rewarded video, or giving up. The video button reports and keeps the callback, so it can be
 // pressed again after a cancelled video; the caller hides the screen after a rescue. The close
-// button closes the screen itself and reports once it has gone.
+// button closes the screen itself, through the UI manager as any hide, and reports once it has
+// gone.
 // The layout registers the screen with the UI manager; a destroyed screen unregisters itself.
 #pragma once
 

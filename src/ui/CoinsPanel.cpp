@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "src/state/GlobalGameData.h"
+#include "src/ui/IncrementAnim.h"
 
 #include <string>
 
@@ -13,12 +14,17 @@ void CoinsPanel::OnEnable() {
     onCoinsCountChanged(GlobalGameData::CoinsCount());
 }
 
-void CoinsPanel::OnDisable() { GlobalGameData::OnCoinsCountChangedEvent().RemoveAll(this); }
+void CoinsPanel::OnDisable() {
+    Kill();
+    GlobalGameData::OnCoinsCountChangedEvent().RemoveAll(this);
+}
 
 void CoinsPanel::OnDestroy() { OnDisable(); }
 
 void CoinsPanel::onCoinsCountChanged(int count) {
     if (coinsText != nullptr) coinsText->SetText(count < 0 ? std::string() : std::to_string(count));
+    if (count < mCurValue && incrementAnim != nullptr) incrementAnim->DecreaseAnim(mCurValue - count);
+    mCurValue = count;
 }
 
 }  // namespace vellmoor::ui

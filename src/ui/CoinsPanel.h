@@ -1,6 +1,7 @@
-// The coins panel of the HUD in its first form: the coin count, shown and hidden by reference
-// count (ResourcePanel); the label follows the game state's coin event while enabled. Its coin
-// icon is where flying reward coins land.
+// The coins panel of the HUD: the balance, slid in and out by reference count (ResourcePanel).
+// While enabled the label follows the game state's coin event; a spend floats "-N" beside it
+// (earnings arrive as flying coins instead, so a rise changes only the number). Its coin icon
+// is where flying reward coins land.
 #pragma once
 
 #include "src/ui/ResourcePanel.h"
@@ -23,6 +24,8 @@ public:
 
 private:
     void onCoinsCountChanged(int count);
+
+    int mCurValue = 0;
 };
 
 }  // namespace vellmoor::ui

@@ -9,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "src/ui/UiPictures.h"
 
+#include <algorithm>
+
 namespace vellmoor::ui {
 
 namespace {
@@ -19,6 +21,7 @@ constexpr float SLOT_BORDER = 26.0f;
 constexpr float BUTTON_BORDER = 44.0f;
 // Panels are painted for a large window; smaller ones draw the corners at this scale.
 constexpr float PANEL_BORDER_SCALE = 0.7f;
+constexpr engine::Color SHADOW{0.23f, 0.14f, 0.09f, 0.7f};
 
 const char* buttonPicture(LayoutKit::ButtonColor color) {
     switch (color) {
@@ -73,6 +76,8 @@ engine::Text& LayoutKit::Label(engine::World& world, const std::string& name,
     label.SetFontSize(fontSize);
     label.SetColor(TEXT);
     label.SetBold(true);
+    // Light text gets a dark drop shadow so it reads over a bright button or picture.
+    label.SetShadow(SHADOW, {0.0f, -std::max(2.0f, fontSize * 0.06f)});
     label.SetText(std::move(text));
     return label;
 }
@@ -83,6 +88,7 @@ engine::Text& LayoutKit::InkLabel(engine::World& world, const std::string& name,
                                   std::string text) {
     engine::Text& label = Label(world, name, parent, anchor, position, size, fontSize, std::move(text));
     label.SetColor(INK);
+    label.SetShadow(engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, {});
     return label;
 }
 

@@ -1,12 +1,25 @@
 #include "src/ui/LifePanel.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
+#include "src/ui/IncrementAnim.h"
+#include "src/ui/UIManager.h"
 
 #include <string>
 
 namespace vellmoor::ui {
+
+void LifePanel::Awake() {
+    for (engine::Button* button : buttons) {
+        button->OnClickEvent.RemoveAll(this);
+        button->OnClickEvent.Add(this, this,
+                                 [] { UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false); });
+    }
+    ResourcePanel::Awake();
+}
 
 void LifePanel::OnEnable() {
     GlobalGameData::OnLifeCountChangedEvent().Remove(this, &LifePanel::onLifeCountChanged);
@@ -18,20 +31,38 @@ void LifePanel::OnEnable() {
 }
 
 void LifePanel::OnDisable() {
+    Kill();
     GlobalGameData::OnLifeCountChangedEvent().RemoveAll(this);
     GlobalGameData::OnNextLifeSecsChanged().RemoveAll(this);
 }
 
-void LifePanel::OnDestroy() { OnDisable(); }
+void LifePanel::OnDestroy() {
+    OnDisable();
+    for (engine::Button* button : buttons) button->OnClickEvent.RemoveAll(this);
+}
 
 void LifePanel::onLifeCountChanged(int count) {
     if (lifeCounterText != nullptr) lifeCounterText->SetText(count < 0 ? std::string() : std::to_string(count));
+    if (lastVal != -1 && incrementAnim != nullptr) {
+        if (count > lastVal) incrementAnim->IncreaseAnim(count - lastVal);
+        if (count < lastVal) incrementAnim->DecreaseAnim(lastVal - count);
+    }
+    lastVal = count;
+    if (count >= GlobalGameData::LifeCountMax()) showFull();
 }
 
 void LifePanel::onNextLifeSecsChanged(double secs) {
     if (timerText == nullptr) return;
-    const bool full = GlobalGameData::LifeCount() >= GlobalGameData::LifeCountMax();
-    timerText->SetText(full || secs < 0.0 ? std::string() : engine::TimeSpan::FromSeconds(secs).FormatMinutesSeconds());
+    if (GlobalGameData::LifeCount() >= GlobalGameData::LifeCountMax()) {
+        showFull();
+        return;
+    }
+    // A date already passed waits for the refill task's next step, which adds the life.
+    timerText->SetText(engine::TimeSpan::FromSeconds(secs < 0.0 ? 0.0 : secs).FormatMinutesSeconds());
+}
+
+void LifePanel::showFull() {
+    if (timerText != nullptr) timerText->SetText(LocalizationManager::GetLoca(FULL_KEY));
 }
 
 }  // namespace vellmoor::ui

@@ -157,8 +157,6 @@ void buildRefill(World& world, GameObject& canvas) {
     s->hintsPanelToggleBtn = &K::LabelledButton(world, "hintsPanelToggleBtn", w, TOP,
                                                 {140.0f, -70.0f}, {260.0f, 80.0f}, "Hints", nullptr,
                                                 K::ButtonColor::Blue);
-    s->timerText = &text(world, "timerText", w, {0.0f, 170.0f}, 800.0f, 34.0f);
-    s->hintCountText = &text(world, "hintCountText", w, {0.0f, 120.0f}, 800.0f, 34.0f);
     auto panel = [&](const std::string& name, const int* ids, int count,
                      const std::string& icon) -> GameObject& {
         GameObject& p =
@@ -186,6 +184,9 @@ void buildRefill(World& world, GameObject& canvas) {
     };
     s->lifesPanel = &panel("lifesPanel", PopupsLayout::LIFE_ITEM_IDS, 2, "heart");
     s->hintsPanel = &panel("hintsPanel", PopupsLayout::HINT_ITEM_IDS, 2, "hint");
+    // Each panel says what it is about above its offers: the lives countdown, the hints left.
+    s->timerText = &text(world, "timerText", *s->lifesPanel, {0.0f, 190.0f}, 800.0f, 36.0f);
+    s->hintCountText = &text(world, "hintCountText", *s->hintsPanel, {0.0f, 190.0f}, 800.0f, 36.0f);
     s->closeBtn =
         &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f}, "Close",
                            nullptr, K::ButtonColor::Blue);
@@ -197,7 +198,9 @@ void buildFreeCoins(World& world, GameObject& canvas) {
     FreeCoinsScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "FreeCoinsScreen", s, {700.0f, 520.0f}, "Free coins");
     s->countText = &text(world, "countText", w, {0.0f, 60.0f}, 400.0f, 64.0f);
-    s->coinIcon = &coin(world, "coinIcon", w, {0.0f, 60.0f}, 70.0f);
+    K::Icon(world, "coinImg", w, CENTRE, {150.0f, 60.0f}, {80.0f, 80.0f}, "coin");
+    s->countText->Owner().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-40.0f, 60.0f});
+    s->coinIcon = &coin(world, "coinIcon", w, {150.0f, 60.0f}, 80.0f);
     s->getbtn = &K::LabelledButton(world, "getbtn", w, CENTRE, {0.0f, -70.0f}, {420.0f, 100.0f},
                                    "\u25B6 Watch", nullptr, K::ButtonColor::Green);
     s->shopBtn = &K::LabelledButton(world, "shopBtn", w, CENTRE, {-150.0f, -190.0f},
@@ -250,7 +253,7 @@ void buildShop(World& world, GameObject& canvas) {
     ShopScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "ShopScreen", s, {1100.0f, 640.0f}, "Shop");
     s->cg = &w.AddComponent<engine::CanvasGroup>();
-    const auto item = [&](auto* widget, int index) {
+    const auto item = [&](auto* widget, int index, K::ButtonColor color) {
         using Widget = std::remove_pointer_t<decltype(widget)>;
         GameObject& o =
             K::Element(world, "item" + std::to_string(index), w, CENTRE,
@@ -259,19 +262,21 @@ void buildShop(World& world, GameObject& canvas) {
         K::PanelImage(o, "slot");
         auto& widgetRef = o.AddComponent<Widget>();
         widgetRef.id = PopupsLayout::SHOP_ITEM_IDS[index];
-        widgetRef.coinIcon = &coin(world, "coinIcon", o, {0.0f, 80.0f}, 80.0f);
+        widgetRef.coinIcon = &coin(world, "coinIcon", o, {0.0f, 70.0f}, 80.0f);
         widgetRef.amountText = &text(world, "amountText", o, {0.0f, 0.0f}, 220.0f, 44.0f);
         widgetRef.btn = &K::LabelledButton(world, "btn", o, CENTRE, {0.0f, -110.0f},
-                                           {200.0f, 80.0f}, {}, &widgetRef.priceText);
+                                           {200.0f, 80.0f}, {}, &widgetRef.priceText, color);
         s->items.push_back(&widgetRef);
         return &widgetRef;
     };
-    item(static_cast<ShopScreenItemStandard*>(nullptr), 0);
-    item(static_cast<ShopScreenItemStandard*>(nullptr), 1);
-    auto* offer = item(static_cast<ShopScreenItemOffer*>(nullptr), 2);
-    offer->timerText = &text(world, "timerText", offer->Owner(), {0.0f, 140.0f}, 220.0f, 28.0f);
-    auto* video = item(static_cast<ShopScreenItemAd*>(nullptr), 3);
-    video->btn->Owner().Child("btnText")->GetComponent<engine::Text>()->SetText("\u25B6");
+    item(static_cast<ShopScreenItemStandard*>(nullptr), 0, K::ButtonColor::Orange);
+    item(static_cast<ShopScreenItemStandard*>(nullptr), 1, K::ButtonColor::Orange);
+    auto* offer = item(static_cast<ShopScreenItemOffer*>(nullptr), 2, K::ButtonColor::Orange);
+    offer->timerText = &text(world, "timerText", offer->Owner(), {0.0f, 145.0f}, 220.0f, 26.0f);
+    auto* video = item(static_cast<ShopScreenItemAd*>(nullptr), 3, K::ButtonColor::Green);
+    // The video pack has no price: its button only says what it does.
+    video->priceText->SetText("\u25B6");
+    video->priceText = nullptr;
     s->closeBtn =
         &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f}, "Close",
                            nullptr, K::ButtonColor::Blue);

@@ -16,6 +16,7 @@
 #include "src/ui/CirclePreloader.h"
 #include "src/ui/CoinsPanel.h"
 #include "src/ui/GamePrestartScreen.h"
+#include "src/ui/IncrementAnim.h"
 #include "src/ui/LayoutKit.h"
 #include "src/ui/LifePanel.h"
 #include "src/ui/MainCanvas.h"
@@ -145,22 +146,45 @@ void buildStartPause(World& world, GameObject& canvas) {
     label(world, "helpText", screen.helpBtn->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}, 56.0f, "?");
 }
 
+// The panel's floating +N / -N: it starts just below the count and drifts down, into the screen.
+IncrementAnim& incrementLabel(World& world, GameObject& panel, float x) {
+    constexpr float START_Y = -30.0f;
+    constexpr float END_Y = -100.0f;
+    engine::Text& text = LayoutKit::Label(world, "incrementAnim", panel, {0.0f, 0.0f}, {x, START_Y}, {200.0f, 70.0f}, 48.0f);
+    auto& anim = text.Owner().AddComponent<IncrementAnim>();
+    anim.counterText = &text;
+    anim.startAnimPos = {x, START_Y};
+    anim.endAnimPos = {x, END_Y};
+    text.Owner().SetActive(false);
+    return anim;
+}
+
+// Shown, a panel hangs 24 units below the top edge; hidden, it waits just above it.
+constexpr Vec2 PANEL_SIZE{330.0f, 100.0f};
+constexpr float PANEL_SHOWN_Y = -24.0f;
+constexpr float PANEL_HIDDEN_Y = PANEL_SIZE.Y + 30.0f;
+
 void buildPanels(World& world, GameObject& canvas) {
     {
-        GameObject& root = element(world, "LifePanel", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -24.0f}, {330.0f, 100.0f}).Owner();
+        GameObject& root = element(world, "LifePanel", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, PANEL_SHOWN_Y}, PANEL_SIZE).Owner();
         LayoutKit::PanelImage(root);
         auto& panel = root.AddComponent<LifePanel>();
+        panel.showPos = {30.0f, PANEL_SHOWN_Y};
+        panel.hidePos = {30.0f, PANEL_HIDDEN_Y};
         LayoutKit::Icon(world, "lifeIcon", root, {0.0f, 0.5f}, {58.0f, 0.0f}, {104.0f, 104.0f}, "heart");
         panel.lifeCounterText = &label(world, "lifeCounterText", root, {0.0f, 0.5f}, {58.0f, 2.0f}, {80.0f, 80.0f}, 42.0f);
         panel.timerText = &LayoutKit::InkLabel(world, "timerText", root, {0.0f, 0.5f}, {178.0f, 0.0f}, {130.0f, 80.0f}, 36.0f);
         panel.buttons.push_back(&button(world, "plusBtn", root, {1.0f, 0.5f}, {-48.0f, 0.0f}, {72.0f, 72.0f}, BUTTON));
         label(world, "plusText", panel.buttons.back()->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 52.0f, "+");
+        panel.incrementAnim = &incrementLabel(world, root, 100.0f);
         UIManager::RegisterLifePanel(&panel);
     }
     {
-        GameObject& root = element(world, "CoinsPanel", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -24.0f}, {330.0f, 100.0f}).Owner();
+        GameObject& root = element(world, "CoinsPanel", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, PANEL_SHOWN_Y}, PANEL_SIZE).Owner();
         LayoutKit::PanelImage(root);
         auto& panel = root.AddComponent<CoinsPanel>();
+        panel.showPos = {-30.0f, PANEL_SHOWN_Y};
+        panel.hidePos = {-30.0f, PANEL_HIDDEN_Y};
         panel.coinIcon = LayoutKit::Icon(world, "coinIcon", root, {0.0f, 0.5f}, {58.0f, 0.0f}, {88.0f, 88.0f}, "coin")
                              .GetRectTransform();
         panel.coinsText = &LayoutKit::InkLabel(world, "coinsText", root, {0.0f, 0.5f}, {170.0f, 0.0f}, {140.0f, 80.0f}, 44.0f);
@@ -169,7 +193,16 @@ void buildPanels(World& world, GameObject& canvas) {
         // Both the plus button and a purchase the balance cannot pay offer free coins.
         panel.buttons.back()->OnClickEvent.Add(&panel, &panel, [] { UIManager::FreeCoinsScreenShow(); });
         ShopManager::OnFreeCoinsScreenRequestedEvent().Add(&panel, &panel, [] { UIManager::FreeCoinsScreenShow(); });
+        panel.incrementAnim = &incrementLabel(world, root, 170.0f);
         UIManager::RegisterCoinsPanel(&panel);
+    }
+}
+
+// The panels draw over the popups and their dimmed backdrops: the balance a popup changes stays
+// readable, and reward coins fly to a panel over the popup that pays them.
+void raisePanels(GameObject& canvas) {
+    for (const char* name : {"LifePanel", "CoinsPanel"}) {
+        if (GameObject* panel = canvas.Child(name)) panel->SetAsLastSibling();
     }
 }
 
@@ -221,6 +254,7 @@ GameObject& ScreensLayout::BuildMainCanvas(World& world) {
     buildPanels(world, canvas);
     PopupsLayout::Build(world, canvas);
     DebugPanelLayout::Build(world);
+    raisePanels(canvas);
     buildRateGame(world, canvas);
     buildPreloader(world, canvas);
     return canvas;

@@ -5,7 +5,7 @@
 //
 // Objects are named after the fields that hold them, so the harness can press
 // "StartPauseScreen/startContinueBtn". Drawing order, back to front: curtain, start/pause
-// screen, panels, popups, preloader.
+// screen, popups, panels, rate prompt, preloader.
 #pragma once
 
 namespace engine {

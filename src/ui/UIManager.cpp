@@ -171,8 +171,15 @@ bool UIManager::IsFinishScreenActive() {
 void UIManager::FreeCoinsScreenShow() {
     auto* screen = screenOrLog(FreeCoinsScreen::Instance(), "FreeCoinsScreenShow");
     if (screen == nullptr) return;
+    // The lives panel's buttons get back the state they had: the screen can open over one
+    // that keeps them off (the refill screen).
+    const bool livesInteractable = state().Lives != nullptr && state().Lives->InteractionEnabled();
+    showPanel(state().Lives, false);
     showPanel(state().Coins, false);
-    screen->Show([] { hidePanel(state().Coins, false, true); });
+    screen->Show([livesInteractable] {
+        hidePanel(state().Lives, false, livesInteractable);
+        hidePanel(state().Coins, false, true);
+    });
 }
 
 OptionsScreen* UIManager::GetOptionsScreen() { return InstanceSlot<OptionsScreen>::Get(); }

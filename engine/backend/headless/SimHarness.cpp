@@ -234,8 +234,11 @@ void SimHarness::gesture(int frames, const std::function<void(Input&, TouchRepor
 void SimHarness::drag(const SimArgs& args) {
     const Vec2 from{static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
     const Vec2 to{static_cast<float>(args.Number(2)), static_cast<float>(args.Number(3))};
-    gesture(args.Has(4) ? args.Positive(4) : GESTURE_FRAMES,
-            [&](Input& input, TouchReport report, float t) { (input.*report)(0, Vec2::Lerp(from, to, t)); });
+    Drag(from, to, args.Has(4) ? args.Positive(4) : GESTURE_FRAMES);
+}
+
+void SimHarness::Drag(Vec2 from, Vec2 to, int frames) {
+    gesture(frames, [&](Input& input, TouchReport report, float t) { (input.*report)(0, Vec2::Lerp(from, to, t)); });
 }
 
 void SimHarness::pinch(const SimArgs& args) {

@@ -86,6 +86,8 @@ public:
     /// A tap at screen pixels (origin lower-left): the touch began, one frame, the touch ended,
     /// one frame.
     void Tap(Vec2 position);
+    /// One finger down at from, moved to to over frames frames, then released, one frame.
+    void Drag(Vec2 from, Vec2 to, int frames = GESTURE_FRAMES);
     /// The snapshot of this moment; with consumeLog the log lines it holds are not shown again.
     nlohmann::json Snapshot(const std::string* label, bool consumeLog);
     /// The preferences store: the running World's, or before start the one in the data folder.

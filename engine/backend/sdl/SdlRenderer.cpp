@@ -329,6 +329,9 @@ SDL_Surface* SdlRenderer::decode(const Texture& texture) const {
         raw = IMG_Load_RW(rw, 1);
     }
     if (raw == nullptr) return nullptr;
+    // A picture that decodes straight into the drawing format is kept as it is rather than
+    // copied once more.
+    if (texture.Source() != Texture::SourceKind::Pixels && raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     return rgba;

@@ -300,6 +300,26 @@ TEST(DrawListBuilder, CanvasesDrawAfterCamerasWithGroupAlphaAndTexts) {
     EXPECT_NEAR(t.Area.Width, 200.0f, 1e-3);
 }
 
+TEST(DrawListBuilder, AShadowedLabelDrawsItsShadowFirstMovedAndFadedWithIt) {
+    UiScene scene(1280, 720);
+    Canvas& top = scene.OverlayCanvas("top", {1920, 1080});
+    Text& label = scene.Element(top.Owner(), "label", {30, 60, 300, 90}).Owner().AddComponent<Text>();
+    label.SetText("+50");
+    label.SetColor({1, 1, 1, 0.5f});
+    label.SetShadow({0, 0, 0, 0.8f}, {3, -6});
+    DrawListBuilder builder;
+    const DrawList& list = builder.Build(scene.world);
+    ASSERT_EQ(list.Texts.size(), 2u);
+    const DrawText& shadow = list.Texts[0];
+    const DrawText& text = list.Texts[1];
+    EXPECT_EQ(shadow.Content, "+50");
+    EXPECT_FLOAT_EQ(shadow.Tint.R, 0.0f);
+    EXPECT_FLOAT_EQ(shadow.Tint.A, 0.4f);
+    EXPECT_FLOAT_EQ(text.Tint.R, 1.0f);
+    EXPECT_NEAR(shadow.Area.X - text.Area.X, 2.0f, 1e-3);  // canvas units at 2/3 pixels each
+    EXPECT_NEAR(shadow.Area.Y - text.Area.Y, -4.0f, 1e-3);
+}
+
 // Text storage is reused from frame to frame: what a label says now is all a frame carries.
 TEST(DrawListBuilder, TextsOfEarlierFramesLeaveNothingBehind) {
     UiScene scene(1280, 720);

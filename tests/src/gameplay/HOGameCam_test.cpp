@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/FakeScreens.h"
@@ -85,16 +86,32 @@ TEST_F(CamTest, APinchZoomsByPointSevenPerPixelDownToHalfTheDefaultSize) {
     EXPECT_FLOAT_EQ(mCam->CurZoom(), 2.0f);
 }
 
+// The label on an object of its own, and on the follower's own object, which must keep
+// following the camera after it has hidden the label.
 TEST_F(CamTest, TheZoomLabelShowsTheZoomAndHidesWhenZoomedOut) {
     auto& world = mWorld.World();
     auto& holder = world.CreateObject("CamZoomInfo");
-    auto& label = world.CreateObject("zoomText", &holder).AddComponent<engine::Text>();
-    holder.AddComponent<CamZoomInfo>(&label);
+    auto& childLabel = world.CreateObject("zoomText", &holder).AddComponent<engine::Text>();
+    holder.AddComponent<CamZoomInfo>(&childLabel);
+    auto& self = world.CreateObject("zoomTextSelf");
+    auto& selfLabel = self.AddComponent<engine::Text>();
+    self.AddComponent<CamZoomInfo>(&selfLabel);
+    const auto shown = [](const engine::Text& label) { return label.IsActiveAndEnabled(); };
     mWorld.Step();
-    EXPECT_FALSE(label.Owner().ActiveSelf());
-    pinch(200.0f, 2000.0f);
-    EXPECT_TRUE(label.Owner().ActiveSelf());
-    EXPECT_EQ(label.GetText(), "200%");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(shown(childLabel)) << round;
+        EXPECT_FALSE(shown(selfLabel)) << round;
+        pinch(200.0f, 2000.0f);
+        for (const auto* label : {&childLabel, &selfLabel}) {
+            EXPECT_TRUE(shown(*label)) << round;
+            EXPECT_EQ(label->GetText(), "200%");
+        }
+        input().TouchUp(0, {0.0f, 0.0f});
+        input().TouchUp(1, {0.0f, 0.0f});
+        mWorld.Step(2);
+        mCam->ZoomOut(nullptr);
+        mWorld.Seconds(0.6);
+    }
 }
 
 TEST_F(CamTest, ZoomOutReturnsToTheDefaultSizeAndCallsBackOnce) {
@@ -125,6 +142,57 @@ TEST_F(CamTest, NothingMovesWhileInputIsOffAndTheLeftPositionIsTheSmallestX) {
     mCam->SetLeftPos();
     EXPECT_FLOAT_EQ(camPos().X, mCam->camMinX());
     EXPECT_LT(mCam->camMinX(), 1024.0f);
+}
+
+// A 4:3 picture on a 16:9 screen: the default view spans the picture's width and no more, and
+// panning reaches its top and bottom edges at every size without showing anything beyond them.
+TEST(CamFraming, APictureNarrowerThanTheScreenFillsItAndPansToEveryEdge) {
+    test::GameplayWorld world;
+    test::FakeScreens screens;
+    engine::Screen::Current().Set(1920, 1080);
+    world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+    GlobalGameData::SetLevel(4);
+    ASSERT_TRUE(world.StartLevel());
+    auto& cam = world.Camera();
+    auto& input = world.World().GetInput();
+    const auto drag = [&](engine::Vec2 from, engine::Vec2 to) {
+        input.TouchDown(0, from);
+        world.Step();
+        input.TouchMove(0, to);
+        world.Step();
+        input.TouchUp(0, to);
+        world.Step(2);
+    };
+    const auto expectInside = [&](const char* when) {
+        const auto view = cam.WorldViewBounds();
+        EXPECT_GE(view.X, -0.01f) << when;
+        EXPECT_GE(view.Y, -0.01f) << when;
+        EXPECT_LE(view.X + view.Width, 1024.01f) << when;
+        EXPECT_LE(view.Y + view.Height, 768.01f) << when;
+    };
+    EXPECT_FLOAT_EQ(cam.OrthographicSize(), 1024.0f / (2.0f * 1920.0f / 1080.0f));
+    EXPECT_NEAR(cam.WorldViewBounds().Width, 1024.0f, 0.01f);
+    for (const float zoomSpread : {0.0f, 120.0f, 2000.0f}) {
+        if (zoomSpread > 0.0f) {
+            input.TouchDown(0, {900.0f, 540.0f});
+            input.TouchDown(1, {1000.0f, 540.0f});
+            world.Step();
+            input.TouchMove(0, {900.0f - zoomSpread, 540.0f});
+            world.Step();
+            input.TouchUp(0, {0.0f, 0.0f});
+            input.TouchUp(1, {0.0f, 0.0f});
+            world.Step(2);
+        }
+        // The view moves opposite to the finger.
+        drag({960.0f, 100.0f}, {60.0f, 1000.0f});
+        expectInside("finger up and left");
+        EXPECT_NEAR(cam.WorldViewBounds().Y, 0.0f, 0.01f) << zoomSpread;
+        drag({60.0f, 1000.0f}, {1900.0f, 20.0f});
+        expectInside("finger down and right");
+        EXPECT_NEAR(cam.WorldViewBounds().Y + cam.WorldViewBounds().Height, 768.0f, 0.01f) << zoomSpread;
+    }
+    EXPECT_FLOAT_EQ(HOGameCam::Instance()->CurZoom(), 2.0f);
+    EXPECT_NEAR(cam.WorldViewBounds().X, 0.0f, 0.01f);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "tests/src/support/FakeScreens.h"
 #include "tests/src/support/GameplayWorld.h"
 #include "tests/src/support/LogCapture.h"
+#include "tests/src/support/ScriptedAdsProvider.h"
+#include "src/ads/AdsManager.h"
+#include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,70 @@ TEST_F(LevelPlayTest, FirstWrongTapIsFreeAndLaterOnesCostThePenalty) {
     EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::Other);
     mScreens.PressAddTime(ui::AddTimeBtnTypes::CloseBtn);
     EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByTime)});
+}
+
+// A rescue resumes the level and runs the hint only once its screen is gone: with no hint to
+// give, the hint opens the refill screen, which must not stack on a screen still closing.
+TEST_F(LevelPlayTest, ARescueResumesOnceItsScreenIsGone) {
+    ads::AdsManager::SetProviderFactory([](engine::GameObject& o) -> ads::IAdsProvider& {
+        return o.AddComponent<test::ScriptedAdsProvider>();
+    });
+    auto& adsObject = mWorld.World().CreateObject("AdsManager");
+    adsObject.AddComponent<ads::AdsManager>();
+    mWorld.Step(2);
+    auto* provider = adsObject.GetComponentInChildren<test::ScriptedAdsProvider>(true);
+    ASSERT_NE(provider, nullptr);
+    mScreens.DeferHides = true;
+    GlobalGameData::SetRewardTimeStandartMode(30);
+    GlobalGameData::SetRewardHintStandartMode(0);
+    GlobalGameData::SetRewardHintBombMode(0);
+    GlobalGameData::SetBoosterHintCount(0);
+
+    struct Case {
+        int Level;
+        bool Bomb;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.Bomb ? "bomb" : "time-out");
+        GlobalGameData::SetLevel(c.Level);
+        ASSERT_TRUE(mWorld.StartLevel());
+        if (c.Bomb) {
+            mWorld.Seconds(GlobalGameData::BombSecs() + 0.5);
+            ASSERT_EQ(mScreens.BombShows, 1);
+            mScreens.PressBomb(ui::BombBtnTypes::AdBtn);
+        } else {
+            GlobalGameData::SetTimer(1);
+            mWorld.Seconds(1.1);
+            ASSERT_EQ(mScreens.AddTimeShows, 1);
+            mScreens.PressAddTime(ui::AddTimeBtnTypes::AdsBtn);
+        }
+        ASSERT_NE(provider->Pending, nullptr);
+        provider->Finish(ads::AdShowResTypes::Watched);
+        mWorld.Step(2);
+        EXPECT_EQ(mScreens.Hides, 1);
+        EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::Other);
+        EXPECT_FALSE(HOGameSceneManager::CanInput());
+        EXPECT_EQ(mScreens.RefillShows, 0);
+        if (c.Bomb) {
+            EXPECT_EQ(mWorld.Scene().CurModeName(), "standart");
+        } else {
+            EXPECT_EQ(GlobalGameData::Timer(), 30);
+        }
+
+        mScreens.EndHides();
+        EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::InGame);
+        EXPECT_EQ(mScreens.RefillShows, 1);
+        EXPECT_EQ(mScreens.RefillPanel, ui::LifeRefillScreenPanelTypes::Hints);
+        mScreens.CloseRefill();
+        mWorld.Step(2);
+        EXPECT_TRUE(HOGameSceneManager::CanInput());
+
+        mWorld.Controller().onPauseClick(true);
+        mScreens.PressPause(ui::StartPauseBtnTypes::Restart);
+        mWorld.Controller().UnloadUnUsed(nullptr);
+        mWorld.Step(3);
+        mScreens.AddTimeShows = mScreens.BombShows = mScreens.Hides = mScreens.RefillShows = 0;
+    }
 }
 
 TEST_F(LevelPlayTest, TheTimerRunsDownToATimeOutAndStandsStillWhilePaused) {

@@ -4,6 +4,7 @@
 #include "src/ui/UIManager.h"
 
 #include <functional>
+#include <vector>
 
 namespace vellmoor::test {
 
@@ -55,10 +56,21 @@ public:
         if (mBomb) mBomb(btn);
     }
 
-    // Both rescue screens hide through here.
+    // Both rescue screens hide through here; with DeferHides a hide ends when the test says.
     void Hide(std::function<void()> complete) override {
         ++Hides;
-        if (complete) complete();
+        if (!DeferHides) {
+            if (complete) complete();
+            return;
+        }
+        mPendingHides.push_back(std::move(complete));
+    }
+    void EndHides() {
+        auto pending = std::move(mPendingHides);
+        mPendingHides.clear();
+        for (auto& complete : pending) {
+            if (complete) complete();
+        }
     }
 
     void Show(ui::LifeRefillScreenPanelTypes panelType, std::function<void(ui::LifeRefillScreenStates)>,
@@ -78,6 +90,7 @@ public:
     int AddTimeShows = 0;
     int BombShows = 0;
     int Hides = 0;
+    bool DeferHides = false;
     int RefillShows = 0;
     ui::LifeRefillScreenPanelTypes RefillPanel = ui::LifeRefillScreenPanelTypes::None;
     bool RefillByHint = false;
@@ -87,6 +100,7 @@ private:
     std::function<void(ui::AddTimeBtnTypes)> mAddTime;
     std::function<void(ui::BombBtnTypes)> mBomb;
     std::function<void()> mRefillHidden;
+    std::vector<std::function<void()>> mPendingHides;
 };
 
 }  // namespace vellmoor::test

@@ -15,6 +15,7 @@
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/SceneShifter.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/StateTestWorld.h"
 
@@ -326,6 +327,7 @@ LevelComposition ComposeLevel(engine::World& world) {
     auto& controllerObject = world.CreateObject("HOGamePlayController");
     game::HOGamePlayController::Parts parts;
     parts.HogCamera = out.Camera;
+    parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<game::SceneShifter>(nullptr, nullptr);
     out.Controller = &controllerObject.AddComponent<game::HOGamePlayController>(parts);
     out.Combo = &world.CreateObject("ComboIndicator").AddComponent<game::ComboIndicator>(nullptr, nullptr);
     out.Controller->Combo().SetupDI(out.Combo);

@@ -3,6 +3,7 @@
 // there as PNG files, to look at.
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,10 +16,12 @@
 #include "src/tutorial/TutorContinueBtn.h"
 #include "src/tutorial/TutorLayout.h"
 #include "src/tutorial/TutorialGameUI.h"
+#include "tests/src/support/FrameShooter.h"
 #include "tests/src/support/TutorialWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -44,17 +47,7 @@ protected:
         mWorld.Step();
     }
 
-    engine::SdlOffscreen& draw(const std::string& shotName) {
-        const auto& list = mBuilder.Build(mWorld.World());
-        if (!mScreen) mScreen = std::make_unique<engine::SdlOffscreen>(list.ScreenWidth, list.ScreenHeight);
-        mScreen->Draw(list);
-        if (const char* dir = std::getenv("VELLMOOR_SHOTS_DIR")) {
-            std::string error;
-            std::filesystem::create_directories(dir);
-            EXPECT_TRUE(mScreen->SavePng(std::filesystem::path(dir) / (shotName + ".png"), error)) << error;
-        }
-        return *mScreen;
-    }
+    engine::SdlOffscreen& draw(const std::string& shotName) { return mShooter.Draw(mWorld.World(), shotName); }
 
     Vec2 screenOf(const engine::GameObject& object) {
         return tutorlayout::PivotOnScreen(*object.GetComponent<engine::RectTransform>());
@@ -63,8 +56,7 @@ protected:
     static float brightness(Color c) { return (c.R + c.G + c.B) / 3.0f; }
 
     test::TutorialWorld mWorld;
-    engine::DrawListBuilder mBuilder;
-    std::unique_ptr<engine::SdlOffscreen> mScreen;
+    test::FrameShooter mShooter;
 };
 
 TEST_F(TutorialScreenshotTest, TheHintTutorialsHoleFramesTheHintButtonAndDarkensTheRest) {
@@ -122,6 +114,15 @@ TEST_F(TutorialScreenshotTest, TheFirstLevelsHandPointsItsFingerAtTheTutorialIte
     const Color finger = screen.Pixel(static_cast<int>(target.X), static_cast<int>(target.Y) - 20);
     EXPECT_GT(finger.R, finger.B + 0.2f);
     EXPECT_FALSE(mWorld.UI().Running()) << "the hand holds nothing";
+
+    // The view moves (as a pan moves the scene camera): the finger stays on the item.
+    auto& cameraTransform = mWorld.Camera().GetTransform();
+    cameraTransform.SetPosition(cameraTransform.Position() + engine::Vec3{90.0f, 60.0f, 0.0f});
+    mWorld.Step();
+    const Vec2 moved = mWorld.ScreenOfScene(item->CenteredWorldPos().XY());
+    ASSERT_GT(std::abs(moved.X - target.X), 30.0f);
+    const Color panned = draw("tutor_hand_panned").Pixel(static_cast<int>(moved.X), static_cast<int>(moved.Y) - 20);
+    EXPECT_GT(panned.R, panned.B + 0.2f);
 }
 
 }  // namespace

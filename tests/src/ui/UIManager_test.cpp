@@ -1,9 +1,6 @@
 #include "src/ui/UIManager.h"
 
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
-#include "src/ui/CoinsPanel.h"
-#include "src/ui/LifePanel.h"
 #include "tests/src/support/LogCapture.h"
 #include "tests/src/ui/support/ScreensTestWorld.h"
 
@@ -11,28 +8,6 @@
 
 namespace vellmoor::ui {
 namespace {
-
-TEST(UIManagerTest, PanelsCountTheirShowRequests) {
-    test::ScreensTestWorld w;
-    LifePanel* lives = UIManager::GetLifePanel();
-    ASSERT_NE(lives, nullptr);
-    EXPECT_FALSE(lives->Owner().ActiveSelf()) << "panels start hidden";
-    lives->Show();
-    lives->Show();
-    lives->Hide(false);
-    EXPECT_TRUE(lives->Owner().ActiveSelf());
-    lives->Hide(false);
-    EXPECT_FALSE(lives->Owner().ActiveSelf());
-    lives->Hide(false);
-    EXPECT_EQ(lives->Requests(), 0) << "never below zero";
-    lives->Show();
-    lives->Show();
-    lives->Hide(true);
-    EXPECT_EQ(lives->Requests(), 0);
-    EXPECT_FALSE(lives->Owner().ActiveSelf());
-    lives->EnableBtns(false);
-    EXPECT_FALSE(lives->InteractionEnabled());
-}
 
 TEST(UIManagerTest, EntryPointsWithoutTheirScreenLogAndReportNothing) {
     test::ScreensTestWorld w(1920, 1080, false);

@@ -1,0 +1,224 @@
+// The game screen's HUD during play: the labels follow the level (timer, stars, combo, hint
+// count), the feedback shows at the tap, and the frames the software renderer draws show the
+// search list with each picture fitted in its slot and a found item's slot closing. With
+// VELLMOOR_SHOTS_DIR set the frames are also written there as PNG files, to look at.
+#include "src/app/GameHud.h"
+
+#include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/gameplay/BoosterHintBtn.h"
+#include "src/gameplay/ComboIndicator.h"
+#include "src/gameplay/FeedbackIcon.h"
+#include "src/gameplay/HOGameHiddenItem.h"
+#include "src/gameplay/HOGamePlayController.h"
+#include "src/gameplay/HOGameSceneManager.h"
+#include "src/gameplay/ItemPreviewImage.h"
+#include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/TimerText.h"
+#include "src/state/GlobalGameData.h"
+#include "src/tutorial/TutorLayout.h"
+#include "src/ui/widgets/GlowText.h"
+#include "tests/src/support/FrameShooter.h"
+#include "tests/src/support/FakeScreens.h"
+#include "tests/src/support/GameplayWorld.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vellmoor {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+bool near(Color a, Color b) {
+    return std::abs(a.R - b.R) < 0.04f && std::abs(a.G - b.G) < 0.04f && std::abs(a.B - b.B) < 0.04f;
+}
+
+const Color ITEM_RED = Color::FromHex(0xE02020);
+
+// Level 1 of the fixture rows: 60 seconds, five items of 40 × 40 but item "a", which is wide
+// (120 × 30), so that a stretched picture would show.
+class GameHudTest : public ::testing::Test {
+protected:
+    GameHudTest() {
+        test::SceneSpec scene = test::DefaultScene();
+        for (auto& item : scene.Items) {
+            if (item.ItemName == "Itema") item.Size = {120.0f, 30.0f};
+        }
+        mWorld.WriteShipped("testroom", test::SceneBundle(scene, true));
+        // The interface pictures of the content build, where it has run.
+        const auto pictures = std::filesystem::path(VELLMOOR_SOURCE_DIR) / "assets" / "ui";
+        std::error_code ec;
+        if (std::filesystem::is_directory(pictures, ec)) {
+            std::filesystem::copy(pictures, mWorld.Root() / "ui", std::filesystem::copy_options::recursive, ec);
+        }
+        engine::Screen::Current().Set(1280, 720);
+        auto& world = mWorld.World();
+        test::LevelComposition level;
+        level.Camera = &world.CreateObject("HogCamera").AddComponent<engine::Camera>();
+        mHud = &GameHud::Build(world, "canvasGameUI");
+        const GameHud::Parts& hud = mHud->GetParts();
+        level.Panel = hud.Items;
+        level.Combo = hud.Combo;
+        game::HOGamePlayController::Parts parts;
+        parts.HogCamera = level.Camera;
+        parts.CanvasUI = hud.Canvas->Owner().GetComponent<engine::RectTransform>();
+        parts.PauseBtn = hud.PauseBtn;
+        parts.HintBtn = hud.HintBtn;
+        parts.SuccessIcons = mHud->SuccessIcons();
+        parts.MissIcons = mHud->MissIcons();
+        level.Controller = &world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
+        level.Controller->Combo().SetupDI(level.Combo);
+        mWorld.Adopt(level);
+        GlobalGameData::SetLevel(1);
+    }
+
+    engine::SdlOffscreen& draw(const std::string& shotName) { return mShooter.Draw(mWorld.World(), shotName); }
+
+    const GameHud::Parts& hud() const { return mHud->GetParts(); }
+    static Vec2 screenOf(const engine::GameObject& object) {
+        return game::tutorlayout::PivotOnScreen(*object.GetComponent<engine::RectTransform>());
+    }
+    game::ItemPreviewImage& slotOf(const std::string& itemName) {
+        return *hud().Items->GetItemPreview(itemName);
+    }
+    const game::FeedbackIcon* shownIcon(const char* prefix) const {
+        std::vector<game::FeedbackIcon*> icons;
+        hud().Canvas->Owner().GetComponentsInChildren(icons, false);
+        for (const auto* icon : icons) {
+            if (icon->Owner().Name().rfind(prefix, 0) == 0) return icon;
+        }
+        return nullptr;
+    }
+
+    test::GameplayWorld mWorld;
+    test::FakeScreens mScreens;
+    GameHud* mHud = nullptr;
+    test::FrameShooter mShooter;
+};
+
+TEST_F(GameHudTest, TheLabelsFollowTheLevel) {
+    ASSERT_TRUE(mWorld.StartLevel());
+    EXPECT_EQ(hud().TimerLabel->GetText(), "1:00");
+    EXPECT_EQ(hud().StarsLabel->GetText(), "0");
+    EXPECT_EQ(hud().ComboLabel->GetText(), "x1");
+    EXPECT_EQ(hud().HintCountText->GetText(), std::to_string(GlobalGameData::BoosterHintCount()));
+    EXPECT_TRUE(hud().Timer->Owner().ActiveInHierarchy()) << "a timed level shows its timer";
+
+    mWorld.Seconds(2.05);
+    EXPECT_EQ(hud().TimerLabel->GetText(), "0:58");
+    mWorld.TapItem("itemb");
+    mWorld.Step();
+    EXPECT_EQ(hud().StarsLabel->GetText(), "5");
+    EXPECT_EQ(hud().ComboLabel->GetText(), "x2");
+    const auto* glow = hud().ComboLabel->Owner().GetComponent<ui::GlowText>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->glowText->Owner().ActiveSelf()) << "the rise flashes the glow";
+    EXPECT_EQ(glow->glowText->GetText(), "x2");
+
+    const int hints = GlobalGameData::BoosterHintCount();
+    ASSERT_TRUE(hud().HintBtn->Tappable());
+    hud().HintBtn->OnClick.Invoke();
+    mWorld.Seconds(1.0);
+    EXPECT_EQ(hud().HintCountText->GetText(), std::to_string(hints - 1));
+}
+
+TEST_F(GameHudTest, TheFeedbackShowsAtTheTapAndTheSecondMissCarriesThePenalty) {
+    ASSERT_TRUE(mWorld.StartLevel());
+    auto* item = mWorld.Item("itemc");
+    const Vec2 at = mWorld.ScreenOf(item->CenteredWorldPos().XY());
+    mWorld.TapItem("itemc");
+    const auto* points = shownIcon("successIcon");
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->Label()->GetText(), "+5");
+    const Vec2 shown = screenOf(points->Owner());
+    EXPECT_NEAR(shown.X, at.X, 2.0f);
+    EXPECT_NEAR(shown.Y, at.Y, 2.0f);
+
+    mWorld.Seconds(1.0);
+    EXPECT_EQ(shownIcon("successIcon"), nullptr) << "the label hides itself";
+    // A backdrop point no item covers: wrong taps.
+    const Vec2 backdrop = mWorld.ScreenOf({5.0f, 5.0f});
+    mWorld.Tap(backdrop);
+    const auto* first = shownIcon("missIcon");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->Label()->Owner().ActiveSelf()) << "the first wrong tap is free";
+    mWorld.Seconds(1.0);
+    mWorld.Tap(backdrop);
+    const auto* second = shownIcon("missIcon");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->Label()->Owner().ActiveSelf());
+    EXPECT_EQ(second->Label()->GetText(), fmt::format("-{}", GlobalGameData::MissClickTimePenalty()));
+    // The whole mark fades in its second quarter second, then hides.
+    const auto* group = second->Owner().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    mWorld.Seconds(0.4);
+    EXPECT_GT(group->Alpha(), 0.05f);
+    EXPECT_LT(group->Alpha(), 0.95f);
+    mWorld.Seconds(0.2);
+    EXPECT_FALSE(second->Owner().ActiveSelf());
+}
+
+TEST_F(GameHudTest, TheSearchListFitsEachPictureInItsSlotAndAFoundItemsSlotCloses) {
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.Step();
+    auto& start = draw("hud_level_start");
+    for (const char* name : {"itema", "itemb", "itemc", "itemd", "iteme"}) {
+        const Vec2 centre = screenOf(slotOf(name).Owner());
+        EXPECT_TRUE(near(start.Pixel(static_cast<int>(centre.X), static_cast<int>(centre.Y)), ITEM_RED)) << name;
+    }
+    // The wide picture keeps its shape: a quarter of the slot above its centre is not covered.
+    const auto& wide = *slotOf("itema").Owner().GetComponent<engine::RectTransform>();
+    const Vec2 wideCentre = screenOf(wide.Owner());
+    const float quarter = wide.GetRect().Height * 0.25f * (720.0f / 1080.0f);
+    EXPECT_FALSE(near(start.Pixel(static_cast<int>(wideCentre.X), static_cast<int>(wideCentre.Y + quarter)), ITEM_RED));
+
+    const Vec2 found = screenOf(slotOf("itemb").Owner());
+    mWorld.TapItem("itemb");
+    mWorld.Seconds(0.15);
+    const Color fading = draw("hud_slot_closing").Pixel(static_cast<int>(found.X), static_cast<int>(found.Y));
+    EXPECT_FALSE(near(fading, ITEM_RED)) << "the slot fades";
+    mWorld.Seconds(0.6);
+    auto& after = draw("hud_slot_closed");
+    EXPECT_FALSE(near(after.Pixel(static_cast<int>(found.X), static_cast<int>(found.Y)), ITEM_RED)) << "closed";
+    EXPECT_EQ(slotOf("itemb").Status(), game::ItemPreviewImage::FOUND_STATUS);
+    const Vec2 other = screenOf(slotOf("itemc").Owner());
+    EXPECT_TRUE(near(after.Pixel(static_cast<int>(other.X), static_cast<int>(other.Y)), ITEM_RED)) << "the others stay";
+}
+
+TEST_F(GameHudTest, TheTimerGlowPulsesFourTimesWithoutHoldingTheLevel) {
+    ASSERT_TRUE(mWorld.StartLevel());
+    engine::Image* image = hud().TimerGlow;
+    engine::GameObject* glow = &image->Owner();
+    EXPECT_FALSE(glow->ActiveSelf());
+    hud().Timer->StartTutorAnim();
+    EXPECT_TRUE(glow->ActiveSelf());
+    EXPECT_FLOAT_EQ(image->Alpha(), 0.0f);
+    mWorld.Seconds(1.0);
+    EXPECT_GT(image->Alpha(), 0.95f);
+    mWorld.Seconds(6.0);
+    EXPECT_TRUE(glow->ActiveSelf()) << "the fourth pulse runs";
+    EXPECT_FALSE(GlobalGameData::Pause());
+    mWorld.Seconds(1.1);
+    EXPECT_FALSE(glow->ActiveSelf());
+    EXPECT_EQ(hud().TimerLabel->GetText(), "0:52") << "the timer ran all along";
+}
+
+}  // namespace
+}  // namespace vellmoor

@@ -1,0 +1,358 @@
+// Every popup of the game as the software renderer draws it, reached by playing the real game
+// through the harness: the window is the sliced panel picture (its rounded corner shows what is
+// behind), its buttons are their pictures (colour inside, dark outline at the edge), its icons
+// are there, its title is ink on the panel, and it fits the screen at 16:9, 4:3 and 20:9.
+// VELLMOOR_SCREENSHOTS=folder keeps the frames as PNG files to look at.
+#include "engine/backend/headless/SimError.h"
+#include "engine/backend/headless/SimHarness.h"
+#include "engine/backend/headless/SimRegistry.h"
+#include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "src/ads/AdsSim.h"
+#include "src/app/GameApp.h"
+#include "src/content/ContentSim.h"
+#include "src/gameplay/GameplaySim.h"
+#include "src/ui/LayoutKit.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace vellmoor::ui {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+enum class Look { Panel, Orange, Green, Blue, Red, Gold, Outline };
+
+const char* name(Look look) {
+    switch (look) {
+        case Look::Panel: return "panel";
+        case Look::Orange: return "orange";
+        case Look::Green: return "green";
+        case Look::Blue: return "blue";
+        case Look::Red: return "red";
+        case Look::Gold: return "gold";
+        case Look::Outline: return "outline";
+    }
+    return "?";
+}
+
+// Colour families rather than exact values: gloss and shading move the exact colour around.
+bool looks(Color c, Look look) {
+    switch (look) {
+        case Look::Panel: return c.R > 0.85f && c.G > 0.8f && c.B > 0.6f && c.B < 0.85f && c.R > c.B + 0.1f;
+        case Look::Orange: return c.R > 0.6f && c.R > c.G + 0.15f && c.G > 0.3f && c.B < 0.4f;
+        case Look::Green: return c.G > c.R + 0.1f && c.G > c.B + 0.1f;
+        case Look::Blue: return c.B > c.R + 0.15f && c.B > 0.45f;
+        case Look::Red: return c.R > 0.6f && c.G < 0.45f && c.B < 0.5f;
+        case Look::Gold: return c.R > 0.75f && c.G > 0.55f && c.B < 0.45f;
+        case Look::Outline: return c.R < 0.35f && c.G < 0.25f && c.B < 0.2f;
+    }
+    return false;
+}
+
+std::string describe(Color c) {
+    return fmt::format("{:.0f},{:.0f},{:.0f}", c.R * 255, c.G * 255, c.B * 255);
+}
+
+class ScreensScreenshotTest : public ::testing::Test {
+protected:
+    void start(int width, int height, const std::string& setup) {
+        engine::Log::SetConsole(nullptr);
+        mFolder = std::filesystem::temp_directory_path() /
+                  fmt::format("vellmoor_screens_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), width);
+        std::filesystem::remove_all(mFolder);
+        std::filesystem::create_directories(mFolder);
+        mRegistry = std::make_unique<engine::SimRegistry>();
+        // As `vellmoor sim` registers the game.
+        GameApp::Register(*mRegistry);
+        game::GameplaySim::Register(*mRegistry);
+        ads::AdsSim::Register(*mRegistry);
+        ContentSim::Register(*mRegistry);
+        engine::SimOptions options;
+        options.DataFolder = mFolder;
+        options.Package = std::string(VELLMOOR_SOURCE_DIR) + "/assets";
+        mHarness = std::make_unique<engine::SimHarness>(*mRegistry, options);
+        mWidth = width;
+        mHeight = height;
+        run(fmt::format("screen {} {}\n{}\nstart\n", width, height, setup));
+    }
+
+    void TearDown() override {
+        mScreen.reset();
+        mHarness.reset();
+        mRegistry.reset();
+        std::filesystem::remove_all(mFolder);
+        engine::Log::SetConsole(stderr);
+    }
+
+    void run(const std::string& script) {
+        std::istringstream lines(script);
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            try {
+                mHarness->RunLine(++number, line);
+            } catch (const engine::SimError& e) {
+                FAIL() << "'" << line << "': " << e.what();
+            }
+        }
+    }
+
+    // Draws the frame; the named file is kept when VELLMOOR_SCREENSHOTS names a folder.
+    void draw(const std::string& file) {
+        const engine::DrawList& list = mBuilder.Build(mHarness->GetWorld());
+        if (!mScreen) mScreen = std::make_unique<engine::SdlOffscreen>(list.ScreenWidth, list.ScreenHeight);
+        mScreen->Draw(list);
+        if (const char* folder = std::getenv("VELLMOOR_SCREENSHOTS")) {
+            std::string error;
+            EXPECT_TRUE(mScreen->SavePng(std::filesystem::path(folder) / fmt::format("{}_{}x{}.png", file, mWidth, mHeight), error))
+                << error;
+        }
+    }
+
+    engine::RectTransform* find(const std::string& path) {
+        engine::GameObject* object = nullptr;
+        std::size_t from = 0;
+        while (from <= path.size()) {
+            const std::size_t slash = std::min(path.find('/', from), path.size());
+            const std::string part = path.substr(from, slash - from);
+            object = object == nullptr ? mHarness->GetWorld().Find(part) : object->Child(part);
+            if (object == nullptr) return nullptr;
+            from = slash + 1;
+        }
+        return object->GetComponent<engine::RectTransform>();
+    }
+
+    // The pixel at a point of the element given as fractions of its screen rectangle.
+    Color at(const std::string& path, Vec2 fraction) {
+        engine::RectTransform* rect = find(path);
+        if (rect == nullptr) {
+            ADD_FAILURE() << "no element " << path;
+            return Color::Clear();
+        }
+        const engine::Rect r = rect->ScreenRect();
+        return mScreen->Pixel(static_cast<int>(r.X + r.Width * fraction.X), static_cast<int>(r.Y + r.Height * fraction.Y));
+    }
+
+    void expectLook(const std::string& path, Vec2 fraction, Look look) {
+        const Color c = at(path, fraction);
+        EXPECT_TRUE(looks(c, look)) << path << " at (" << fraction.X << ", " << fraction.Y << ") should be " << name(look)
+                                    << ", is " << describe(c);
+    }
+
+    engine::Rect rectOf(const std::string& path) {
+        engine::RectTransform* rect = find(path);
+        if (rect == nullptr) ADD_FAILURE() << "no element " << path;
+        return rect != nullptr ? rect->ScreenRect() : engine::Rect{};
+    }
+
+    // The pixel at an offset in screen pixels from the element's lower-left corner (negative
+    // offsets count from the upper-right one).
+    void expectPixel(const std::string& path, Vec2 offset, Look look) {
+        const engine::Rect r = rectOf(path);
+        const float x = offset.X >= 0.0f ? r.X + offset.X : r.XMax() + offset.X;
+        const float y = offset.Y >= 0.0f ? r.Y + offset.Y : r.YMax() + offset.Y;
+        const Color c = mScreen->Pixel(static_cast<int>(x), static_cast<int>(y));
+        EXPECT_TRUE(looks(c, look)) << path << " at (" << offset.X << ", " << offset.Y << ") px should be " << name(look)
+                                    << ", is " << describe(c);
+    }
+
+    // A window: the panel just inside its edge, its outline on the edge, what is behind in its
+    // rounded corner, and the whole of it on the screen.
+    void expectWindow(const std::string& screen) {
+        const std::string window = screen + "/window";
+        const engine::Rect r = rectOf(window);
+        expectPixel(window, {14.0f, r.Height * 0.5f}, Look::Panel);
+        expectPixel(window, {r.Width * 0.25f, 14.0f}, Look::Panel);
+        expectPixel(window, {5.0f, r.Height * 0.5f}, Look::Outline);
+        const Color corner = mScreen->Pixel(static_cast<int>(r.X) + 1, static_cast<int>(r.YMax()) - 2);
+        const Color behind = mScreen->Pixel(static_cast<int>(r.X) - 3, static_cast<int>(r.YMax()) - 2);
+        EXPECT_LT(std::abs(corner.R - behind.R) + std::abs(corner.G - behind.G) + std::abs(corner.B - behind.B), 0.15f)
+            << window << " has square corners: " << describe(corner) << " against " << describe(behind);
+        EXPECT_GE(r.X, 0.0f) << window << " leaves the screen";
+        EXPECT_LE(r.XMax(), static_cast<float>(mWidth)) << window << " leaves the screen";
+        EXPECT_GE(r.Y, 0.0f);
+        EXPECT_LE(r.YMax(), static_cast<float>(mHeight));
+    }
+
+    // A button: its colour beside the caption, its dark outline at the bottom edge.
+    void expectButton(const std::string& path, Look look) {
+        const engine::Rect r = rectOf(path);
+        expectPixel(path, {14.0f, r.Height * 0.5f}, look);
+        expectPixel(path, {r.Width * 0.5f, r.Height * 0.055f}, Look::Outline);
+    }
+
+    // An inset cell (the slot picture): its outline along the top edge.
+    void expectCell(const std::string& path) {
+        const engine::Rect r = rectOf(path);
+        expectPixel(path, {r.Width * 0.5f, -4.0f}, Look::Outline);
+    }
+
+    // Text in ink somewhere in the element's rectangle (a title that was laid out and drawn).
+    void expectInk(const std::string& path) {
+        engine::RectTransform* rect = find(path);
+        ASSERT_NE(rect, nullptr) << path;
+        const engine::Rect r = rect->ScreenRect();
+        int inked = 0;
+        for (int y = static_cast<int>(r.Y); y < static_cast<int>(r.YMax()); y += 2) {
+            for (int x = static_cast<int>(r.X); x < static_cast<int>(r.XMax()); x += 2) {
+                const Color c = mScreen->Pixel(x, y);
+                inked += std::abs(c.R - LayoutKit::INK.R) < 0.08f && std::abs(c.G - LayoutKit::INK.G) < 0.08f &&
+                         std::abs(c.B - LayoutKit::INK.B) < 0.08f;
+            }
+        }
+        EXPECT_GT(inked, 20) << "no ink text in " << path;
+    }
+
+    static constexpr const char* RESUMED_LEVEL =
+        "prefs.string vellmoor_corvand_app_ver 0.1.0\n"
+        "prefs.int vellmoor_corvand_ver 1\n"
+        "prefs.int vnellmoor_corvand_game_state 1\n"
+        "prefs.int savedata_gameplay_showed 1\n"
+        "ads fill rewarded true\n";
+    static constexpr const char* PLAY =
+        "wait_until screens.top == StartPauseScreen 5\n"
+        "wait 1\n"
+        "press StartPauseScreen/startContinueBtn\n"
+        "wait_until state.game_state == InGame 40\n";
+
+    std::filesystem::path mFolder;
+    std::unique_ptr<engine::SimRegistry> mRegistry;
+    std::unique_ptr<engine::SimHarness> mHarness;
+    engine::DrawListBuilder mBuilder;
+    std::unique_ptr<engine::SdlOffscreen> mScreen;
+    int mWidth = 0;
+    int mHeight = 0;
+};
+
+TEST_F(ScreensScreenshotTest, TheFinishScreenShowsTheCountedRewardAndItsButtons) {
+    start(1920, 1080, "");
+    run("wait_until state.game_state == InGame 3\nwait 1.5\n"
+        "tap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\n"
+        "wait_until screens.top == FinishScreen 10\nwait 6\n");
+    draw("finish");
+    expectWindow("FinishScreen");
+    expectInk("FinishScreen/window/titleText");
+    expectButton("FinishScreen/window/doubleRewardBtn", Look::Green);
+    expectButton("FinishScreen/window/closeBtn", Look::Blue);
+    expectLook("FinishScreen/window/starsIcon", {0.5f, 0.45f}, Look::Gold);
+    expectLook("FinishScreen/window/starCoinsImgTr", {0.5f, 0.2f}, Look::Gold);
+    expectLook("FinishScreen/window/doubleRewardBtn/iconImg", {0.5f, 0.2f}, Look::Gold);
+    expectInk("FinishScreen/window/starsRewardCoinsText");
+    // The panels sit over the popup's dimmed backdrop, the balance readable.
+    expectLook("CoinsPanel", {0.5f, 0.9f}, Look::Panel);
+    expectLook("CoinsPanel/coinIcon", {0.5f, 0.2f}, Look::Gold);
+}
+
+TEST_F(ScreensScreenshotTest, TheTimeOutLifeLoseAndRefillScreensFollowEachOther) {
+    start(1920, 1080, std::string(RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 5\nprefs.int savedata_life_counter 1");
+    run(PLAY);
+    run("wait_until screens.top == AddTimeScreen 190\nwait 1\n");
+    draw("add_time");
+    expectWindow("AddTimeScreen");
+    expectInk("AddTimeScreen/window/titleText");
+    expectInk("AddTimeScreen/window/helpDescrText");
+    expectButton("AddTimeScreen/window/AdsBtn", Look::Green);
+    expectButton("AddTimeScreen/window/closeBtn", Look::Blue);
+    expectLook("AddTimeScreen/window/timerIcon", {0.13f, 0.44f}, Look::Orange);
+
+    run("press AddTimeScreen/window/closeBtn\nwait_until screens.top == LifeLoseScreen 10\nwait 1\n");
+    draw("life_lose");
+    expectWindow("LifeLoseScreen");
+    expectInk("LifeLoseScreen/window/titleText");
+    expectButton("LifeLoseScreen/window/replayBtn", Look::Green);
+    expectButton("LifeLoseScreen/window/closeBtn", Look::Blue);
+    expectLook("LifeLoseScreen/window/lifeIcon", {0.5f, 0.3f}, Look::Red);
+    expectLook("LifePanel/lifeIcon", {0.3f, 0.55f}, Look::Red);
+
+    run("press LifeLoseScreen/window/replayBtn\nwait_until screens.top == LifeRefillScreen 10\nwait 1\n");
+    draw("refill_lives");
+    expectWindow("LifeRefillScreen");
+    expectInk("LifeRefillScreen/window/lifesPanel/timerText");
+    expectButton("LifeRefillScreen/window/lifesPanel/element0/buyBtn", Look::Orange);
+    expectButton("LifeRefillScreen/window/lifesPanel/element0/adBtn", Look::Green);
+    expectCell("LifeRefillScreen/window/lifesPanel/element0");
+    expectLook("LifeRefillScreen/window/lifesPanel/element1/icon", {0.5f, 0.35f}, Look::Red);
+    expectButton("LifeRefillScreen/window/closeBtn", Look::Blue);
+
+    run("press LifeRefillScreen/window/hintsPanelToggleBtn\nwait 0.5\n");
+    draw("refill_hints");
+    expectInk("LifeRefillScreen/window/hintsPanel/hintCountText");
+    expectButton("LifeRefillScreen/window/hintsPanel/element1/buyBtn", Look::Orange);
+    expectLook("LifeRefillScreen/window/hintsPanel/element0/icon", {0.42f, 0.58f}, Look::Blue);
+}
+
+TEST_F(ScreensScreenshotTest, TheBombScreenOffersToDefuse) {
+    start(1920, 1080, std::string(RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 20");
+    run(PLAY);
+    run("wait_until screens.top == BombScreen 60\nwait 1\n");
+    draw("bomb");
+    expectWindow("BombScreen");
+    expectInk("BombScreen/window/titleText");
+    expectInk("BombScreen/window/helpDescrText");
+    expectButton("BombScreen/window/adBtn", Look::Green);
+    expectButton("BombScreen/window/closeBtn", Look::Blue);
+    expectLook("LifePanel", {0.5f, 0.9f}, Look::Panel);
+}
+
+// The start screen's popups at the three shapes of screen the game is laid out for.
+TEST_F(ScreensScreenshotTest, TheStartScreensPopupsFitEveryScreenShape) {
+    struct Shape {
+        int Width, Height;
+    };
+    for (const Shape shape : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.Width, shape.Height));
+        mScreen.reset();
+        start(shape.Width, shape.Height, "prefs.int vnellmoor_corvand_game_state 0\nprefs.int vnellmoor_corvand_level 3");
+        run("wait_until screens.top == StartPauseScreen 5\nwait 1\npress StartPauseScreen/optionsBtn\nwait 1\n");
+        draw("options");
+        expectWindow("OptionsScreen");
+        expectInk("OptionsScreen/window/titleText");
+        expectInk("OptionsScreen/window/vibroToggle/caption");
+        expectButton("OptionsScreen/window/okBtn", Look::Orange);
+        expectButton("OptionsScreen/window/policyPrivacyBtn", Look::Blue);
+
+        run("press OptionsScreen/window/okBtn\nwait 1\npress StartPauseScreen/helpBtn\nwait 1\n");
+        draw("help");
+        expectWindow("HelpScreen");
+        expectInk("HelpScreen/window/descrText");
+        expectButton("HelpScreen/window/okBtn", Look::Orange);
+
+        run("press HelpScreen/window/okBtn\nwait 1\npress CoinsPanel/plusBtn\nwait 1\n");
+        draw("free_coins");
+        expectWindow("FreeCoinsScreen");
+        expectInk("FreeCoinsScreen/window/countText");
+        expectButton("FreeCoinsScreen/window/getbtn", Look::Green);
+        expectButton("FreeCoinsScreen/window/shopBtn", Look::Orange);
+        expectButton("FreeCoinsScreen/window/closebtn", Look::Blue);
+        expectLook("FreeCoinsScreen/window/coinImg", {0.5f, 0.2f}, Look::Gold);
+
+        run("press FreeCoinsScreen/window/shopBtn\nwait 2\n");
+        draw("shop");
+        expectWindow("ShopScreen");
+        expectInk("ShopScreen/window/titleText");
+        for (int i = 0; i < 4; ++i) {
+            const std::string item = fmt::format("ShopScreen/window/item{}", i);
+            expectCell(item);
+            expectLook(item + "/coinIcon", {0.5f, 0.2f}, Look::Gold);
+            expectInk(item + "/amountText");
+            expectButton(item + "/btn", i == 3 ? Look::Green : Look::Orange);
+        }
+        expectButton("ShopScreen/window/closeBtn", Look::Blue);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace vellmoor::ui
