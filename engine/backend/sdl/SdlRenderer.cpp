@@ -85,6 +85,23 @@ FirstVisible firstVisible(const DrawList& list, int width, int height) {
     return {};
 }
 
+// Whether every pixel of an RGBA32 surface is fully opaque.
+bool isOpaque(SDL_Surface* surface) {
+    if (SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 void destroy(SDL_Texture*& texture) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
     texture = nullptr;
@@ -189,7 +206,8 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         return;
     }
-    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds)) return;
+    const bool opaque = shading == Material::Shading::Sprite && texture != nullptr && mTextures[command.Tex->Id()].Opaque;
+    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds, opaque)) return;
 
     mScratchXy.resize(std::size_t(command.VertexCount) * 2);
     mScratchUv.resize(std::size_t(command.VertexCount) * 2);
@@ -213,7 +231,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
 }
 
 bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
-                                bool wholeTexture) {
+                                bool wholeTexture, bool opaque) {
     // SDL's software renderer maps textures onto triangles with visible seams (and errors for
     // vertices far off the surface); a quad that is a rectangle is drawn as a rotated copy.
     constexpr float EPSILON = 0.01f;
@@ -272,6 +290,9 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     const SDL_Color c = toSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // An opaque picture drawn upright at full alpha is a plain copy, much cheaper in software than
+    // a blend; turned, its corners outside the picture must stay untouched, so it blends.
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
     return true;
 }
@@ -350,6 +371,7 @@ SDL_Texture* SdlRenderer::plainTexture(const Texture& texture) {
         SDL_Surface* surface = decode(texture);
         if (surface != nullptr) {
             entry.Plain = upload(mRenderer, surface);
+            entry.Opaque = isOpaque(surface);
             SDL_FreeSurface(surface);
         }
         if (entry.Plain == nullptr) {

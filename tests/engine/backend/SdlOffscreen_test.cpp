@@ -152,6 +152,27 @@ TEST(SdlOffscreen, AnOpaqueFullScreenLayerHidesOnlyWhatLiesBelowIt) {
     expectColor(screen.Pixel(35, 5), Color::FromHex(0x00ff00), "a transparent quad leaves the cover");
 }
 
+TEST(SdlOffscreen, AnOpaquePictureStillFadesAndTurnsOverWhatIsBehind) {
+    Texture::Bytes red(8 * 8 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4) {
+        red[i] = 255;
+        red[i + 3] = 255;
+    }
+    auto texture = Texture::FromPixels("red", 8, 8, std::move(red));
+    ListMaker m(60, 20);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 60, 20}, true, Color::White());
+    m.Quad({0, 0, 20, 20}, Color::White(), texture.get());
+    m.Quad({20, 0, 20, 20}, {1, 1, 1, 0.5f}, texture.get());  // fading
+    const Vec2 turned[4] = {{50, 2}, {58, 10}, {50, 18}, {42, 10}};
+    m.Corners(turned, texture.get());
+    SdlOffscreen screen(60, 20);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(10, 10), Color::FromHex(0xff0000), "copied at full alpha");
+    expectColor(screen.Pixel(30, 10), {1, 0.5f, 0.5f, 1}, "blended while fading");
+    expectColor(screen.Pixel(50, 10), Color::FromHex(0xff0000), "turned, inside");
+    expectColor(screen.Pixel(43, 3), Color::White(), "turned, the corner of its box stays untouched");
+}
+
 TEST(SdlOffscreen, RotatedSpritesTurnCounterClockwise) {
     auto texture = checker();
     ListMaker m(40, 40);
