@@ -152,6 +152,29 @@ TEST(SdlOffscreen, AnOpaqueFullScreenLayerHidesOnlyWhatLiesBelowIt) {
     expectColor(screen.Pixel(35, 5), Color::FromHex(0x00ff00), "a transparent quad leaves the cover");
 }
 
+TEST(SdlOffscreen, TwoLeavesHideWhatIsBelowOnlyWhenTheyMeet) {
+    Texture::Bytes red(4 * 4 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4) {
+        red[i] = 255;
+        red[i + 3] = 255;
+    }
+    auto leaf = Texture::FromPixels("leaf", 4, 4, std::move(red));
+    for (const float gap : {0.0f, 6.0f}) {
+        ListMaker m(40, 20);
+        m.Pass(DrawPass::Kind::Camera, {0, 0, 40, 20}, true, Color::White());
+        m.Quad({10, 0, 20, 20}, Color::FromHex(0x0000ff));
+        m.Pass(DrawPass::Kind::Canvas, {0, 0, 40, 20}, false);
+        m.Quad({0, 0, 22 - gap, 20}, Color::White(), leaf.get());
+        m.Quad({18 + gap, 0, 22 - gap, 20}, Color::White(), leaf.get());
+        SdlOffscreen screen(40, 20);
+        screen.Draw(m.List());  // the first draw decodes the leaf
+        screen.Draw(m.List());
+        expectColor(screen.Pixel(5, 10), Color::FromHex(0xff0000), "a leaf");
+        expectColor(screen.Pixel(20, 10), gap > 0 ? Color::FromHex(0x0000ff) : Color::FromHex(0xff0000),
+                    gap > 0 ? "the sprite in the gap" : "the leaves meet");
+    }
+}
+
 TEST(SdlOffscreen, AnOpaquePictureStillFadesAndTurnsOverWhatIsBehind) {
     Texture::Bytes red(8 * 8 * 4);
     for (std::size_t i = 0; i < red.size(); i += 4) {
