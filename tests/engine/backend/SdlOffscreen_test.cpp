@@ -108,6 +108,16 @@ std::shared_ptr<Texture> checker() {
     return Texture::FromPixels("checker", SIZE, SIZE, std::move(rgba));
 }
 
+// size × size pixels of opaque red.
+std::shared_ptr<Texture> opaqueRed(int size) {
+    Texture::Bytes red(std::size_t(size) * size * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4) {
+        red[i] = 255;
+        red[i + 3] = 255;
+    }
+    return Texture::FromPixels("red", size, size, std::move(red));
+}
+
 TEST(SdlOffscreen, ClearsViewportsAndClipsSpritesToThem) {
     ListMaker m(100, 80);
     m.Pass(DrawPass::Kind::Camera, {0, 0, 50, 80}, true, Color::FromHex(0x0000ff));
@@ -153,12 +163,7 @@ TEST(SdlOffscreen, AnOpaqueFullScreenLayerHidesOnlyWhatLiesBelowIt) {
 }
 
 TEST(SdlOffscreen, TwoLeavesHideWhatIsBelowOnlyWhenTheyMeet) {
-    Texture::Bytes red(4 * 4 * 4);
-    for (std::size_t i = 0; i < red.size(); i += 4) {
-        red[i] = 255;
-        red[i + 3] = 255;
-    }
-    auto leaf = Texture::FromPixels("leaf", 4, 4, std::move(red));
+    auto leaf = opaqueRed(4);
     for (const float gap : {0.0f, 6.0f}) {
         ListMaker m(40, 20);
         m.Pass(DrawPass::Kind::Camera, {0, 0, 40, 20}, true, Color::White());
@@ -176,12 +181,7 @@ TEST(SdlOffscreen, TwoLeavesHideWhatIsBelowOnlyWhenTheyMeet) {
 }
 
 TEST(SdlOffscreen, AnOpaquePictureStillFadesAndTurnsOverWhatIsBehind) {
-    Texture::Bytes red(8 * 8 * 4);
-    for (std::size_t i = 0; i < red.size(); i += 4) {
-        red[i] = 255;
-        red[i + 3] = 255;
-    }
-    auto texture = Texture::FromPixels("red", 8, 8, std::move(red));
+    auto texture = opaqueRed(8);
     ListMaker m(60, 20);
     m.Pass(DrawPass::Kind::Camera, {0, 0, 60, 20}, true, Color::White());
     m.Quad({0, 0, 20, 20}, Color::White(), texture.get());
