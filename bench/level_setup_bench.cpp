@@ -31,6 +31,7 @@
 #include <zip.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -218,6 +219,8 @@ void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
     auto& shifter = world.CreateObject("SceneShifter").AddComponent<vellmoor::game::SceneShifter>(nullptr, nullptr);
     engine::DrawListBuilder builder;
     std::size_t drawn = 0;
+    double firstFrameSeconds = 0.0;
+    double drawSeconds = 0.0;
     for (auto _ : state) {
         std::shared_ptr<const engine::ObjectTemplate> scene;
         bool answered = false;
@@ -236,9 +239,18 @@ void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
         manager->InitForGame("standart", 1, 1, 60, -1, false, &camera, "");
         shifter.InitSceneSizesAndPos(manager->SceneResolution(), root.GetTransform(), camera);
         world.Step(1.0f / 60.0f);
+        const auto built = std::chrono::steady_clock::now();
         engine::SdlOffscreen surface(DRAWN_WIDTH, DRAWN_HEIGHT);
         const engine::DrawList& list = builder.Build(world);
         surface.Draw(list);
+        const auto firstFrame = std::chrono::steady_clock::now();
+        // The same frame again, every picture decoded already: what drawing alone costs. It is
+        // left out of the set-up's time.
+        state.PauseTiming();
+        surface.Draw(builder.Build(world));
+        drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - firstFrame).count();
+        state.ResumeTiming();
+        firstFrameSeconds += std::chrono::duration<double>(firstFrame - built).count();
         drawn = list.Commands.size();
         benchmark::DoNotOptimize(surface.Pixel(DRAWN_WIDTH / 2, DRAWN_HEIGHT / 2));
         world.DestroyImmediate(root);
@@ -246,6 +258,11 @@ void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
     }
     state.counters["draws"] = static_cast<double>(drawn);
     state.counters["pictures"] = static_cast<double>(shipped.Pictures.size());
+    // Milliseconds per set-up: the first frame (decoding and drawing), and a frame drawn again
+    // (not part of the set-up's time).
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["first_frame_ms"] = 1000.0 * firstFrameSeconds / iterations;
+    state.counters["redraw_ms"] = 1000.0 * drawSeconds / iterations;
 }
 BENCHMARK(BM_LevelSetupFromPackageDrawn)->Unit(benchmark::kMillisecond);
 

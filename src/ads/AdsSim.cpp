@@ -9,15 +9,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace vellmoor::ads {
 namespace {
 
 using nlohmann::json;
+
+// How many ad shows earlier dumps reported: a dump lists only the shows since the previous one.
+struct DumpedShows final {
+    std::size_t Count = 0;
+};
 
 struct Script {
     bool SdkOk = true;
@@ -111,7 +118,9 @@ void AdsSim::Register(engine::SimRegistry& registry) {
     registry.AddSnapshotSection("ads", [](engine::World& world) -> json {
         if (!world.HasService<sdk::IAdNetwork>()) return nullptr;
         json shows = json::array();
-        for (const AdsManager::ShowRecord& show : AdsManager::ShowRecords()) {
+        const auto& records = AdsManager::ShowRecords();
+        const std::size_t from = std::min(world.Static<DumpedShows>().Count, records.size());
+        for (const AdsManager::ShowRecord& show : std::span(records).subspan(from)) {
             shows.push_back({{"placement", ToString(show.Placement)},
                              {"kind", ToString(show.Kind)},
                              {"result", ToString(show.Result)}});
@@ -122,6 +131,7 @@ void AdsSim::Register(engine::SimRegistry& registry) {
         }
         return out;
     });
+    registry.AddDumpListener([](engine::World& world) { world.Static<DumpedShows>().Count = AdsManager::ShowRecords().size(); });
 }
 
 }  // namespace vellmoor::ads

@@ -16,6 +16,7 @@
 #include "src/diagnostics/Reporter.h"
 #include "src/diagnostics/ReporterManager.h"
 #include "src/diagnostics/ReporterMessageReceiver.h"
+#include "src/gameplay/HOGameSceneManager.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/StateSnapshot.h"
 #include "src/ui/BackCurtainAnimation.h"
@@ -96,6 +97,15 @@ json labelsSection(engine::World& world) {
             {"level", textOf(parts.LevelLabel)}};
 }
 
+// The game state, with the level's input switch while a level's scene is up.
+json stateSection(engine::World& world) {
+    json state = StateSnapshot::State(world);
+    if (state.is_object() && game::HOGameSceneManager::Instance() != nullptr) {
+        state["can_input"] = game::HOGameSceneManager::CanInput();
+    }
+    return state;
+}
+
 }  // namespace
 
 engine::Composition GameApp::Composition() {
@@ -129,7 +139,7 @@ engine::Composition GameApp::Composition() {
 
 void GameApp::Register(engine::SimRegistry& registry) {
     registry.SetComposition(Composition());
-    registry.AddSnapshotSection("state", &StateSnapshot::State);
+    registry.AddSnapshotSection("state", &stateSection);
     registry.AddSnapshotSection("row", &StateSnapshot::Row);
     registry.AddSnapshotSection("screens", &screensSection);
     registry.AddSnapshotSection("panels", &panelsSection);

@@ -73,7 +73,7 @@ engine::Image& flat(engine::RectTransform& rect, Color color) {
     return img;
 }
 
-// A dark panel of the top bar with an icon on its left and a label filling the rest. The panel
+// A panel of the top bar with an icon on its left and a label filling the rest. The panel
 // object holds no picture itself, so that what lies behind its back (the timer's glow) hides
 // with it.
 GameObject& iconPanel(World& world, const std::string& name, GameObject& parent, float x, float width,

@@ -13,6 +13,7 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/analytics/YandexAppMetricaLifeCycleModule.h"
 #include "src/app/GameHud.h"
+#include "src/app/HintMarker.h"
 #include "src/app/MainController.h"
 #include "src/app/RootDI.h"
 #include "src/app/ServiceStubs.h"
@@ -96,6 +97,7 @@ void MainScene::BuildMain(World& world) {
     parts.HintBtn = hud.HintBtn;
     parts.SuccessIcons = gameHud.SuccessIcons();
     parts.MissIcons = gameHud.MissIcons();
+    parts.HintParticlesGO = &HintMarker::Build(world);
     parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<game::SceneShifter>(hud.TopPanel, hud.BottomPanel);
     GameObject& hudCanvas = hud.Canvas->Owner();
     parts.TutorHand = &game::TutorialLayout::BuildHand(world, hudCanvas);

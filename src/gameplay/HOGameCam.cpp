@@ -80,9 +80,21 @@ float HOGameCam::maxX(float s) const { return mCameraCenterX + halfRangeX(s); }
 // narrower than the screen's shape) can still reach the top and the bottom.
 float HOGameCam::verticalOpening(float s) const { return std::max(0.0f, 1.0f - s / mCameraFullHeightSize); }
 
-float HOGameCam::minY(float s) const { return mCameraCenterY - (mCameraCenterY - mYAdd) * verticalOpening(s); }
+// The range moves with the scene's offset between the panels; where that would let the view
+// pass the picture's lower or upper edge (a strip beyond the picture at the bottom or top of the
+// screen), it stops at the edge instead. A view as tall as the picture keeps the offset's range.
+engine::Vec2 HOGameCam::rangeY(float s) const {
+    const float opening = verticalOpening(s);
+    const float low = mCameraCenterY - (mCameraCenterY - mYAdd) * opening;
+    const float high = mCameraCenterY + (mCameraCenterY + mYAdd) * opening;
+    const float insideLow = std::max(low, mYAdd + s);
+    const float insideHigh = std::min(high, mYAdd + 2.0f * mCameraFullHeightSize - s);
+    return insideLow <= insideHigh ? engine::Vec2{insideLow, insideHigh} : engine::Vec2{low, high};
+}
 
-float HOGameCam::maxY(float s) const { return mCameraCenterY + (mCameraCenterY + mYAdd) * verticalOpening(s); }
+float HOGameCam::minY(float s) const { return rangeY(s).X; }
+
+float HOGameCam::maxY(float s) const { return rangeY(s).Y; }
 
 float HOGameCam::camMinX() const { return minX(mNewSize); }
 float HOGameCam::camMaxX() const { return maxX(mNewSize); }

@@ -63,6 +63,8 @@ private:
     void finishZoomOut();
     float halfRangeX(float size) const;
     float verticalOpening(float size) const;
+    /// The lowest and highest allowed y for a size.
+    engine::Vec2 rangeY(float size) const;
     float minX(float size) const;
     float maxX(float size) const;
     float minY(float size) const;

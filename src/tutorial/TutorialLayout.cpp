@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,13 +13,10 @@
 #include "src/tutorial/TutorFocusControl.h"
 #include "src/tutorial/TutorHand.h"
 #include "src/tutorial/TutorInfoText.h"
+#include "src/tutorial/TutorLayout.h"
 #include "src/tutorial/TutorialGameUI.h"
 #include "src/ui/LayoutKit.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <memory>
 #include <string>
 
 namespace vellmoor::game {
@@ -60,23 +56,6 @@ engine::Image& image(engine::RectTransform& rect, Color color, bool raycast = fa
     img.SetColor(color);
     img.SetRaycastTarget(raycast);
     return img;
-}
-
-// A white ring (or, with width 0, a disc), smoothed over one pixel at its edges, drawn in code:
-// the tutorial has no pictures of its own. Images tint it.
-std::shared_ptr<const engine::Sprite> roundSprite(const std::string& name, float ringWidth) {
-    constexpr int SIDE = 96;
-    constexpr float OUTER = SIDE * 0.5f - 1.0f;
-    engine::Texture::Bytes rgba(static_cast<std::size_t>(SIDE * SIDE * 4), 255);
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
-            const float d = std::hypot(x + 0.5f - SIDE * 0.5f, y + 0.5f - SIDE * 0.5f);
-            float coverage = std::clamp(OUTER - d, 0.0f, 1.0f);
-            if (ringWidth > 0.0f) coverage *= std::clamp(d - (OUTER - ringWidth), 0.0f, 1.0f);
-            rgba[static_cast<std::size_t>((y * SIDE + x) * 4 + 3)] = static_cast<std::uint8_t>(coverage * 255.0f);
-        }
-    }
-    return engine::Sprite::Create(engine::Texture::FromPixels(name, SIDE, SIDE, std::move(rgba)));
 }
 
 }  // namespace
@@ -159,10 +138,10 @@ TutorHand& TutorialLayout::BuildHand(engine::World& world, GameObject& canvas) {
     image(finger, SKIN);
     auto& tip = element(world, "fingerTip", finger.Owner(), CENTRE, {36.0f, 36.0f});
     tip.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    image(tip, SKIN).SetSprite(roundSprite("tutor_disc", 0.0f));
+    image(tip, SKIN).SetSprite(tutorlayout::RoundSprite("tutor_disc", 0.0f));
     auto& circle = element(world, "circleRT", root.Owner(), CENTRE, {90.0f, 90.0f});
     auto& ring = image(circle, RING);
-    ring.SetSprite(roundSprite("tutor_ring", 9.0f));
+    ring.SetSprite(tutorlayout::RoundSprite("tutor_ring", 9.0f));
     TutorHand::Parts parts;
     parts.HandRT = &hand;
     parts.CircleRT = &circle;

@@ -25,6 +25,14 @@ using ads::PlacementId;
 
 bool atCap() { return GlobalGameData::LifeCount() >= GlobalGameData::LifeCountMax(); }
 
+// The tab of the panel on show is drawn as it is, the other one dimmed.
+void markTab(engine::Button* tab, bool current) {
+    if (tab == nullptr) return;
+    engine::Selectable::ColorBlock colors = tab->Colors();
+    colors.Normal = current ? engine::Color::White() : engine::Color{0.62f, 0.62f, 0.66f, 1.0f};
+    tab->SetColors(colors);
+}
+
 }  // namespace
 
 void LifeRefillScreen::Awake() {
@@ -70,6 +78,13 @@ void LifeRefillScreen::Show(LifeRefillScreenPanelTypes panelType,
     Show(panelType, std::move(onState), nullptr, std::move(hideCallback), showByHint);
 }
 
+void LifeRefillScreen::ShowWithStartHide(LifeRefillScreenPanelTypes panelType,
+                                         std::function<void(LifeRefillScreenStates)> onState,
+                                         std::function<void()> startHide,
+                                         std::function<void()> hideCallback, bool showByHint) {
+    Show(panelType, std::move(onState), std::move(startHide), std::move(hideCallback), showByHint);
+}
+
 void LifeRefillScreen::Show(LifeRefillScreenPanelTypes showType,
                             std::function<void(LifeRefillScreenStates)> onStateCallback,
                             std::function<void()> startHideCallback,
@@ -88,6 +103,8 @@ void LifeRefillScreen::Reinit() {
     const bool lifes = mCurPanelType != LifeRefillScreenPanelTypes::Hints;
     if (lifesPanel != nullptr) lifesPanel->SetActive(lifes);
     if (hintsPanel != nullptr) hintsPanel->SetActive(!lifes);
+    markTab(lifesPanelToggleBtn, lifes);
+    markTab(hintsPanelToggleBtn, !lifes);
     if (mCurPanelType != mLastPanelType) {
         Analytics::SendEvent__offer_show_popup(lifes ? Analytics::OfferShowPopupTypes::get_life
                                                      : Analytics::OfferShowPopupTypes::hint);

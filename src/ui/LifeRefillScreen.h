@@ -48,6 +48,10 @@ public:
     void Show(LifeRefillScreenPanelTypes panelType,
               std::function<void(LifeRefillScreenStates)> onState,
               std::function<void()> hideCallback, bool showByHint) override;
+    void ShowWithStartHide(LifeRefillScreenPanelTypes panelType,
+                           std::function<void(LifeRefillScreenStates)> onState,
+                           std::function<void()> startHide, std::function<void()> hideCallback,
+                           bool showByHint) override;
     void Hide();
     void EnableBtns(bool enable);
     void Reinit();

@@ -102,12 +102,12 @@ void buildCurtain(World& world, GameObject& canvas) {
         rect.SetPivot({edge, 0.5f});
         rect.SetSizeDelta({curtain.minOpenedSize, 0.0f});
         rect.SetAnchoredPosition({0.0f, 0.0f});
-        // The painted leaf stretches with the leaf: its folds bunch up as it opens.
-        auto& image = leaf.AddComponent<engine::Image>();
+        // The velvet picture stretched over the leaf: its folds bunch up as the leaf opens.
+        auto& velvet = leaf.AddComponent<engine::Image>();
         if (auto picture = UiPictures::Get("curtain")) {
-            image.SetSprite(std::move(picture));
+            velvet.SetSprite(std::move(picture));
         } else {
-            image.SetColor(CURTAIN);
+            velvet.SetColor(CURTAIN);
         }
         (side == 0 ? curtain.leftRT : curtain.rightRT) = &rect;
     }

@@ -150,17 +150,17 @@ void UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
     if (screen == nullptr) return;
     showPanel(state().Lives, false);
     showPanel(state().Coins, true);
-    screen->Show(
+    // The panels slide out while the screen closes.
+    screen->ShowWithStartHide(
         panelType, std::move(onStateCallback),
-        [hideCallback = std::move(hideCallback)] {
+        [] {
             hidePanel(state().Coins, false, true);
             if (auto* lives = state().Lives) {
                 lives->EnableBtns(true);
                 lives->Hide(false);
             }
-            if (hideCallback) hideCallback();
         },
-        showByHint);
+        std::move(hideCallback), showByHint);
 }
 
 bool UIManager::IsFinishScreenActive() {

@@ -68,6 +68,19 @@ public:
         virtual ~ILifeRefillScreen() = default;
         virtual void Show(LifeRefillScreenPanelTypes panelType, std::function<void(LifeRefillScreenStates)> onState,
                           std::function<void()> hideCallback, bool showByHint) = 0;
+        /// As Show, with startHide run when the screen starts to close. A screen that cannot
+        /// tell runs it once it has closed, just before hideCallback.
+        virtual void ShowWithStartHide(LifeRefillScreenPanelTypes panelType,
+                                       std::function<void(LifeRefillScreenStates)> onState,
+                                       std::function<void()> startHide, std::function<void()> hideCallback,
+                                       bool showByHint) {
+            Show(panelType, std::move(onState),
+                 [startHide = std::move(startHide), hideCallback = std::move(hideCallback)] {
+                     if (startHide) startHide();
+                     if (hideCallback) hideCallback();
+                 },
+                 showByHint);
+        }
     };
     class IFinishScreen {
     public:

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,6 +43,22 @@ std::string hashOf(const std::vector<std::string>& parts) {
 
 std::string textOf(const std::optional<std::vector<std::uint8_t>>& bytes) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+// A job is up to date when its stamp holds the job's hash and every output it wrote still
+// exists: a clean of one build tree can delete outputs that the stamp still vouches for. The
+// stamp is the hash, then for the interface job one line per picture it wrote.
+bool upToDate(const Job& job, const fs::path& out) {
+    std::istringstream stamp(textOf(ReadFileBytes(job.StampPath)));
+    std::string line;
+    if (!std::getline(stamp, line) || line != job.Hash) return false;
+    if (!job.Ui) return fs::exists(out / "bundles" / "crimescenes" / Lower(job.Label));
+    bool any = false;
+    while (std::getline(stamp, line)) {
+        if (!fs::exists(out / "ui" / line)) return false;
+        any = true;
+    }
+    return any;
 }
 
 }  // namespace
@@ -107,8 +125,7 @@ int ContentBuilder::Run(std::ostream& progress) {
         std::error_code ec;
         for (std::size_t i; (i = nextJob++) < jobs.size();) {
             const Job& job = jobs[i];
-            if (!mOptions.Force && textOf(ReadFileBytes(job.StampPath)) == job.Hash &&
-                (job.Ui ? !fs::is_empty(out / "ui", ec) : fs::exists(out / "bundles" / "crimescenes" / Lower(job.Label)))) {
+            if (!mOptions.Force && upToDate(job, out)) {
                 report(job.Label + ": up to date");
                 continue;
             }
@@ -116,8 +133,10 @@ int ContentBuilder::Run(std::ostream& progress) {
             std::uintmax_t bytes = 0;
             bool ok = true;
             std::string why;
+            std::string outputsLine;
             if (job.Ui) {
                 for (const auto& [name, image] : UiPainter::PaintAll()) {
+                    outputsLine += "\n" + name;
                     auto png = EncodePng(image);
                     bytes += png.size();
                     ok = ok && !png.empty() && WriteFileAtomically((out / "ui" / name).string(), png);
@@ -130,7 +149,10 @@ int ContentBuilder::Run(std::ostream& progress) {
                 if (bundle) bytes = bundle->size();
                 if (bundle && !ok) why = "cannot write the bundle";
             }
-            if (ok) ok = WriteFileAtomically(job.StampPath, std::vector<std::uint8_t>(job.Hash.begin(), job.Hash.end()));
+            if (ok) {
+                const std::string stamp = job.Hash + outputsLine;
+                ok = WriteFileAtomically(job.StampPath, std::vector<std::uint8_t>(stamp.begin(), stamp.end()));
+            }
             double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (!ok) {
                 failed = true;

@@ -1,8 +1,11 @@
 #include "engine/backend/sdl/SdlOffscreen.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/support/UiScene.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,30 @@ std::shared_ptr<Texture> opaqueRed(int size) {
         red[i + 3] = 255;
     }
     return Texture::FromPixels("red", size, size, std::move(red));
+}
+
+// The nine parts of a sliced image at a fractional place meet exactly: no row or column of
+// the background shows between them, and nothing is drawn twice at a seam.
+TEST(SdlOffscreen, TheNinePartsOfASlicedImageMeetWithoutSeams) {
+    testing::UiScene scene(160, 90);
+    Image& image = scene.ImageAt(scene.OverlayCanvas().Owner(), "panel", {10.3f, 10.6f, 120.45f, 60.35f});
+    image.SetSprite(Sprite::Create(Texture::FromPixels("white", 12, 12, Texture::Bytes(12 * 12 * 4, 255))));
+    image.SetType(Image::ImageType::Sliced);
+    image.SetSliceBorder({4.0f, 4.0f, 4.0f, 4.0f});
+    image.SetBorderScale(1.7f);
+    image.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    DrawListBuilder builder;
+    const DrawList& list = builder.Build(scene.world);
+    ASSERT_EQ(list.Commands.size(), 9u);
+    SdlOffscreen screen(160, 90);
+    screen.Draw(list);
+    const Color half = screen.Pixel(70, 40);
+    EXPECT_GT(half.R, 0.4f);
+    for (int x = 12; x < 129; ++x) {
+        ASSERT_NEAR(screen.Pixel(x, 14).R, half.R, 0.02f) << "column " << x;
+        ASSERT_NEAR(screen.Pixel(x, 40).R, half.R, 0.02f) << "column " << x;
+    }
+    for (int y = 12; y < 69; ++y) ASSERT_NEAR(screen.Pixel(15, y).R, half.R, 0.02f) << "row " << y;
 }
 
 TEST(SdlOffscreen, ClearsViewportsAndClipsSpritesToThem) {

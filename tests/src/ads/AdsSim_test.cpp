@@ -72,6 +72,8 @@ TEST_F(ServicesInTheHarness, TheProbeTheViewerAndTheOpeningIntentComeFromTheScri
     EXPECT_EQ(snapshot["ads"]["shows"][0]["result"], "NotReady");
     EXPECT_EQ(snapshot["ads"]["shows"][0]["placement"], "hint");
     EXPECT_EQ(snapshot["ads"]["banner"], "hidden");
+    run("dump");
+    EXPECT_EQ(harness.Snapshot(nullptr, false)["ads"]["shows"], json::array()) << "a dump reported that show";
 
     run("online true");
     run("frames 400");

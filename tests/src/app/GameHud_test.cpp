@@ -1,6 +1,7 @@
 // The game screen's HUD during play: the labels follow the level (timer, stars, combo, hint
 // count), the feedback shows at the tap, and the frames the software renderer draws show the
-// search list with each picture fitted in its slot and a found item's slot closing. With
+// search list with each picture fitted in its slot and a found item's slot closing; a hint
+// marks its item in the scene. With
 // VELLMOOR_SHOTS_DIR set the frames are also written there as PNG files, to look at.
 #include "src/app/GameHud.h"
 
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/app/HintMarker.h"
 #include "src/gameplay/BoosterHintBtn.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/FeedbackIcon.h"
@@ -83,6 +85,8 @@ protected:
         parts.HintBtn = hud.HintBtn;
         parts.SuccessIcons = mHud->SuccessIcons();
         parts.MissIcons = mHud->MissIcons();
+        mMarker = &HintMarker::Build(world);
+        parts.HintParticlesGO = mMarker;
         level.Controller = &world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
         level.Controller->Combo().SetupDI(level.Combo);
         mWorld.Adopt(level);
@@ -110,6 +114,7 @@ protected:
     test::GameplayWorld mWorld;
     test::FakeScreens mScreens;
     GameHud* mHud = nullptr;
+    engine::GameObject* mMarker = nullptr;
     test::FrameShooter mShooter;
 };
 
@@ -137,6 +142,27 @@ TEST_F(GameHudTest, TheLabelsFollowTheLevel) {
     hud().HintBtn->OnClick.Invoke();
     mWorld.Seconds(1.0);
     EXPECT_EQ(hud().HintCountText->GetText(), std::to_string(hints - 1));
+}
+
+TEST_F(GameHudTest, AHintMarksItsItemWithGrowingRingsThenTheMarkerHides) {
+    ASSERT_TRUE(mWorld.StartLevel());
+    EXPECT_FALSE(mMarker->ActiveSelf());
+    hud().HintBtn->OnClick.Invoke();
+    mWorld.Seconds(0.45);
+    ASSERT_TRUE(mMarker->ActiveSelf());
+    // The item shakes while it is revealed; items lie 160 units apart.
+    const auto marker = mMarker->GetTransform().Position();
+    const game::HOGameHiddenItem* target = nullptr;
+    for (const auto* item : mWorld.Scene().ActiveItemsInSearch()) {
+        const auto at = item->CenteredWorldPos();
+        if (std::abs(at.X - marker.X) < 40.0f && std::abs(at.Y - marker.Y) < 40.0f) target = item;
+    }
+    EXPECT_NE(target, nullptr) << "the marker sits on the centre of an item in search";
+    const float early = mMarker->GetTransform().LocalScale().X;
+    mWorld.Seconds(0.1);
+    EXPECT_GT(mMarker->GetTransform().LocalScale().X, early) << "the ring grows";
+    mWorld.Seconds(HintMarker::RINGS * HintMarker::RING_SECONDS);
+    EXPECT_FALSE(mMarker->ActiveSelf());
 }
 
 TEST_F(GameHudTest, TheFeedbackShowsAtTheTapAndTheSecondMissCarriesThePenalty) {

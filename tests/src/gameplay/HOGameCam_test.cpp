@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/FakeScreens.h"
@@ -145,54 +146,91 @@ TEST_F(CamTest, NothingMovesWhileInputIsOffAndTheLeftPositionIsTheSmallestX) {
 }
 
 // A 4:3 picture on a 16:9 screen: the default view spans the picture's width and no more, and
-// panning reaches its top and bottom edges at every size without showing anything beyond them.
-TEST(CamFraming, APictureNarrowerThanTheScreenFillsItAndPansToEveryEdge) {
-    test::GameplayWorld world;
+// panning at every size never shows anything beyond the picture. Without HUD panels it reaches
+// every edge; with a bottom panel taller than the top one the scene sits higher, and the view
+// still stops at the picture's lower edge rather than showing a strip below it.
+TEST(CamFraming, APictureNarrowerThanTheScreenFillsItAndPansInsideIt) {
+    for (const bool panels : {false, true}) {
+        SCOPED_TRACE(panels ? "between panels" : "no panels");
+        test::GameplayWorld world;
+        test::FakeScreens screens;
+        engine::Screen::Current().Set(1920, 1080);
+        world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+        engine::RectTransform* top = nullptr;
+        engine::RectTransform* bottom = nullptr;
+        if (panels) {
+            auto& hud = world.World().CreateObject("hud");
+            hud.AddComponent<engine::RectTransform>();
+            top = &world.World().CreateObject("topPanel", &hud).AddComponent<engine::RectTransform>();
+            top->SetSizeDelta({1920.0f, 40.0f});
+            bottom = &world.World().CreateObject("bottomPanel", &hud).AddComponent<engine::RectTransform>();
+            bottom->SetSizeDelta({1920.0f, 100.0f});
+        }
+        world.Adopt(test::ComposeLevel(world.World(), top, bottom));
+        GlobalGameData::SetLevel(4);
+        ASSERT_TRUE(world.StartLevel());
+        const float pictureY = world.Scene().GetTransform().Position().Y;
+        EXPECT_FLOAT_EQ(pictureY, panels ? 30.0f : 0.0f);
+        auto& cam = world.Camera();
+        auto& input = world.World().GetInput();
+        const auto drag = [&](engine::Vec2 from, engine::Vec2 to) {
+            input.TouchDown(0, from);
+            world.Step();
+            input.TouchMove(0, to);
+            world.Step();
+            input.TouchUp(0, to);
+            world.Step(2);
+        };
+        const auto expectInside = [&](const char* when) {
+            const auto view = cam.WorldViewBounds();
+            EXPECT_GE(view.X, -0.01f) << when;
+            EXPECT_GE(view.Y, pictureY - 0.01f) << when;
+            EXPECT_LE(view.X + view.Width, 1024.01f) << when;
+            EXPECT_LE(view.Y + view.Height, pictureY + 768.01f) << when;
+        };
+        EXPECT_FLOAT_EQ(cam.OrthographicSize(), 1024.0f / (2.0f * 1920.0f / 1080.0f));
+        EXPECT_NEAR(cam.WorldViewBounds().Width, 1024.0f, 0.01f);
+        for (const float zoomSpread : {0.0f, 120.0f, 2000.0f}) {
+            if (zoomSpread > 0.0f) {
+                input.TouchDown(0, {900.0f, 540.0f});
+                input.TouchDown(1, {1000.0f, 540.0f});
+                world.Step();
+                input.TouchMove(0, {900.0f - zoomSpread, 540.0f});
+                world.Step();
+                input.TouchUp(0, {0.0f, 0.0f});
+                input.TouchUp(1, {0.0f, 0.0f});
+                world.Step(2);
+            }
+            // The view moves opposite to the finger.
+            drag({960.0f, 100.0f}, {60.0f, 1000.0f});
+            expectInside("finger up and left");
+            EXPECT_NEAR(cam.WorldViewBounds().Y, pictureY, 0.01f) << zoomSpread;
+            drag({60.0f, 1000.0f}, {1900.0f, 20.0f});
+            expectInside("finger down and right");
+            if (!panels) {
+                EXPECT_NEAR(cam.WorldViewBounds().Y + cam.WorldViewBounds().Height, 768.0f, 0.01f) << zoomSpread;
+            }
+        }
+        EXPECT_FLOAT_EQ(HOGameCam::Instance()->CurZoom(), 2.0f);
+        EXPECT_NEAR(cam.WorldViewBounds().X, 0.0f, 0.01f);
+    }
+}
+
+// The swipe tutorial's sweep is horizontal: where the default view shows the picture's whole
+// width and only part of its height, the view stays where it is instead of sinking to the bottom.
+TEST(CamFraming, TheSwipeSweepKeepsTheViewsHeight) {
+    test::GameplayWorld world(R"({"lvl": 1, "scene": "Testroom", "mode": "standart", "diff": 1, "layout": 1,
+                                  "time": 0, "tutorswipe": 1})");
     test::FakeScreens screens;
     engine::Screen::Current().Set(1920, 1080);
     world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
-    GlobalGameData::SetLevel(4);
+    GlobalGameData::SetLevel(1);
     ASSERT_TRUE(world.StartLevel());
-    auto& cam = world.Camera();
-    auto& input = world.World().GetInput();
-    const auto drag = [&](engine::Vec2 from, engine::Vec2 to) {
-        input.TouchDown(0, from);
-        world.Step();
-        input.TouchMove(0, to);
-        world.Step();
-        input.TouchUp(0, to);
-        world.Step(2);
-    };
-    const auto expectInside = [&](const char* when) {
-        const auto view = cam.WorldViewBounds();
-        EXPECT_GE(view.X, -0.01f) << when;
-        EXPECT_GE(view.Y, -0.01f) << when;
-        EXPECT_LE(view.X + view.Width, 1024.01f) << when;
-        EXPECT_LE(view.Y + view.Height, 768.01f) << when;
-    };
-    EXPECT_FLOAT_EQ(cam.OrthographicSize(), 1024.0f / (2.0f * 1920.0f / 1080.0f));
-    EXPECT_NEAR(cam.WorldViewBounds().Width, 1024.0f, 0.01f);
-    for (const float zoomSpread : {0.0f, 120.0f, 2000.0f}) {
-        if (zoomSpread > 0.0f) {
-            input.TouchDown(0, {900.0f, 540.0f});
-            input.TouchDown(1, {1000.0f, 540.0f});
-            world.Step();
-            input.TouchMove(0, {900.0f - zoomSpread, 540.0f});
-            world.Step();
-            input.TouchUp(0, {0.0f, 0.0f});
-            input.TouchUp(1, {0.0f, 0.0f});
-            world.Step(2);
-        }
-        // The view moves opposite to the finger.
-        drag({960.0f, 100.0f}, {60.0f, 1000.0f});
-        expectInside("finger up and left");
-        EXPECT_NEAR(cam.WorldViewBounds().Y, 0.0f, 0.01f) << zoomSpread;
-        drag({60.0f, 1000.0f}, {1900.0f, 20.0f});
-        expectInside("finger down and right");
-        EXPECT_NEAR(cam.WorldViewBounds().Y + cam.WorldViewBounds().Height, 768.0f, 0.01f) << zoomSpread;
-    }
-    EXPECT_FLOAT_EQ(HOGameCam::Instance()->CurZoom(), 2.0f);
-    EXPECT_NEAR(cam.WorldViewBounds().X, 0.0f, 0.01f);
+    const engine::Vec3 start = world.Camera().GetTransform().LocalPosition();
+    world.Seconds(3.5);
+    EXPECT_FLOAT_EQ(world.Camera().GetTransform().LocalPosition().X, start.X);
+    EXPECT_FLOAT_EQ(world.Camera().GetTransform().LocalPosition().Y, start.Y);
+    EXPECT_GT(HOGameCam::Instance()->camMaxY(), HOGameCam::Instance()->camMinY()) << "the view could move vertically";
 }
 
 }  // namespace

@@ -309,7 +309,8 @@ void GameplayWorld::Step(int frames) {
     }
 }
 
-LevelComposition ComposeLevel(engine::World& world) {
+LevelComposition ComposeLevel(engine::World& world, engine::RectTransform* topPanel,
+                              engine::RectTransform* bottomPanel) {
     LevelComposition out;
     auto& cameraObject = world.CreateObject("HogCamera");
     out.Camera = &cameraObject.AddComponent<engine::Camera>();
@@ -327,7 +328,7 @@ LevelComposition ComposeLevel(engine::World& world) {
     auto& controllerObject = world.CreateObject("HOGamePlayController");
     game::HOGamePlayController::Parts parts;
     parts.HogCamera = out.Camera;
-    parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<game::SceneShifter>(nullptr, nullptr);
+    parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<game::SceneShifter>(topPanel, bottomPanel);
     out.Controller = &controllerObject.AddComponent<game::HOGamePlayController>(parts);
     out.Combo = &world.CreateObject("ComboIndicator").AddComponent<game::ComboIndicator>(nullptr, nullptr);
     out.Controller->Combo().SetupDI(out.Combo);

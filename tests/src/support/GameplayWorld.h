@@ -21,7 +21,8 @@
 
 namespace engine {
 class Camera;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace vellmoor::game {
 class ComboIndicator;
@@ -73,7 +74,9 @@ struct LevelComposition final {
     game::HOGamePlayController* Controller = nullptr;
     game::ComboIndicator* Combo = nullptr;
 };
-LevelComposition ComposeLevel(engine::World& world);
+/// The scene is placed between the given HUD panels, if any.
+LevelComposition ComposeLevel(engine::World& world, engine::RectTransform* topPanel = nullptr,
+                              engine::RectTransform* bottomPanel = nullptr);
 
 class GameplayWorld final {
 public:

@@ -18,6 +18,11 @@
 namespace vellmoor::ui {
 namespace {
 
+LifeRefillScreen* panelScreen(test::ScreensTestWorld& w) {
+    engine::GameObject* object = w.World().Find("LifeRefillScreen");
+    return object != nullptr ? object->GetComponent<LifeRefillScreen>() : nullptr;
+}
+
 engine::Vec2 at(const ResourcePanel& panel) {
     return panel.Owner().GetComponent<engine::RectTransform>()->AnchoredPosition();
 }
@@ -127,10 +132,27 @@ TEST(ResourcePanelTest, TheLivesPanelsButtonOpensTheRefillScreenOnTheLives) {
     ASSERT_FALSE(panel.buttons.empty());
     panel.buttons.front()->OnClickEvent.Invoke();
     w.Seconds(0.5);
-    auto* screen = panel.Owner().GetWorld().Find("LifeRefillScreen");
+    LifeRefillScreen* screen = panelScreen(w);
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->ActiveSelf());
-    EXPECT_TRUE(screen->GetComponent<LifeRefillScreen>()->lifesPanel->ActiveSelf());
+    EXPECT_TRUE(screen->Owner().ActiveSelf());
+    EXPECT_TRUE(screen->lifesPanel->ActiveSelf());
+}
+
+TEST(ResourcePanelTest, TheRefillScreensPanelsSlideOutAsItStartsToClose) {
+    test::ScreensTestWorld w;
+    bool hidden = false;
+    UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Lifes, nullptr, [&hidden] { hidden = true; }, false);
+    w.Seconds(0.6);
+    LifeRefillScreen& screen = *panelScreen(w);
+    ASSERT_TRUE(UIManager::GetCoinsPanel()->IsShown());
+    screen.closeBtn->OnClickEvent.Invoke();
+    w.Step();
+    EXPECT_FALSE(hidden) << "still closing";
+    EXPECT_FALSE(UIManager::GetCoinsPanel()->IsShown());
+    EXPECT_FALSE(UIManager::GetLifePanel()->IsShown());
+    EXPECT_TRUE(UIManager::GetLifePanel()->InteractionEnabled());
+    w.Seconds(1.0);
+    EXPECT_TRUE(hidden);
 }
 
 // The free-coins screen holds both panels with their buttons off and, closing, gives the lives

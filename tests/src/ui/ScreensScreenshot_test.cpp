@@ -1,4 +1,4 @@
-// Every popup of the game as the software renderer draws it, reached by playing the real game
+// The closed curtain and every popup of the game as the software renderer draws them, reached by playing the real game
 // through the harness: the window is the sliced panel picture (its rounded corner shows what is
 // behind), its buttons are their pictures (colour inside, dark outline at the edge), its icons
 // are there, its title is ink on the panel, and it fits the screen at 16:9, 4:3 and 20:9.
@@ -285,12 +285,17 @@ TEST_F(ScreensScreenshotTest, TheTimeOutLifeLoseAndRefillScreensFollowEachOther)
     expectCell("LifeRefillScreen/window/lifesPanel/element0");
     expectLook("LifeRefillScreen/window/lifesPanel/element1/icon", {0.5f, 0.35f}, Look::Red);
     expectButton("LifeRefillScreen/window/closeBtn", Look::Blue);
+    const float livesTab = at("LifeRefillScreen/window/lifesPanelToggleBtn", {0.1f, 0.5f}).B;
+    const float hintsTab = at("LifeRefillScreen/window/hintsPanelToggleBtn", {0.1f, 0.5f}).B;
+    EXPECT_GT(livesTab, hintsTab + 0.1f) << "the tab on show stands out";
 
     run("press LifeRefillScreen/window/hintsPanelToggleBtn\nwait 0.5\n");
     draw("refill_hints");
     expectInk("LifeRefillScreen/window/hintsPanel/hintCountText");
     expectButton("LifeRefillScreen/window/hintsPanel/element1/buyBtn", Look::Orange);
     expectLook("LifeRefillScreen/window/hintsPanel/element0/icon", {0.42f, 0.58f}, Look::Blue);
+    EXPECT_GT(at("LifeRefillScreen/window/hintsPanelToggleBtn", {0.1f, 0.5f}).B,
+              at("LifeRefillScreen/window/lifesPanelToggleBtn", {0.1f, 0.5f}).B + 0.1f);
 }
 
 TEST_F(ScreensScreenshotTest, TheBombScreenOffersToDefuse) {
@@ -315,7 +320,14 @@ TEST_F(ScreensScreenshotTest, TheStartScreensPopupsFitEveryScreenShape) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.Width, shape.Height));
         mScreen.reset();
         start(shape.Width, shape.Height, "prefs.int vnellmoor_corvand_game_state 0\nprefs.int vnellmoor_corvand_level 3");
-        run("wait_until screens.top == StartPauseScreen 5\nwait 1\npress StartPauseScreen/optionsBtn\nwait 1\n");
+        run("wait_until screens.top == StartPauseScreen 5\nwait 1\n");
+        draw("start");
+        // The closed curtain is the velvet picture, its gold fringe along the bottom.
+        expectPixel("BackCurtainAnimation/leftRT", {40.0f, 62.0f}, Look::Gold);
+        expectPixel("BackCurtainAnimation/rightRT", {-40.0f, 62.0f}, Look::Gold);
+        expectLook("CoinsPanel/coinIcon", {0.5f, 0.2f}, Look::Gold);
+        expectLook("LifePanel/lifeIcon", {0.3f, 0.55f}, Look::Red);
+        run("press StartPauseScreen/optionsBtn\nwait 1\n");
         draw("options");
         expectWindow("OptionsScreen");
         expectInk("OptionsScreen/window/titleText");

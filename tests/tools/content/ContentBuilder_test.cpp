@@ -65,6 +65,10 @@ TEST_F(ContentBuilderTest, BuildsOnceThenOnlyWhatChanged) {
     // A deleted bundle is rebuilt even though its stamp still matches.
     fs::remove(bundle);
     EXPECT_NE(run().find("Cellar: built"), std::string::npos);
+    // So is a deleted interface picture, however many others are still there.
+    fs::remove(mDir / "ui/coin.png");
+    EXPECT_NE(run().find("ui: built"), std::string::npos);
+    EXPECT_TRUE(fs::exists(mDir / "ui/coin.png"));
 }
 
 TEST_F(ContentBuilderTest, RefusesASourceNamedOtherThanItsScene) {
