@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/diagnostics/DebugPanelLayout.h"
@@ -40,7 +41,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr Color PANEL_BACK = Color{0.10f, 0.09f, 0.14f, 0.85f};
 constexpr Color CURTAIN = Color{0.36f, 0.07f, 0.10f, 1.0f};
 constexpr Color BUTTON = Color{0.87f, 0.62f, 0.20f, 1.0f};
 constexpr Color TEXT = Color{0.98f, 0.96f, 0.90f, 1.0f};
@@ -133,9 +133,10 @@ void buildStartPause(World& world, GameObject& canvas) {
     auto& screen = root.AddComponent<StartPauseScreen>();
     screen.cg = &root.AddComponent<engine::CanvasGroup>();
     GameObject& window = element(world, "window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 560.0f}).Owner();
-    window.AddComponent<engine::Image>().SetColor(PANEL_BACK);
-    label(world, "titleText", window, {0.5f, 1.0f}, {0.0f, -80.0f}, {700.0f, 100.0f}, 64.0f, "Vellmoor");
-    screen.descrText = &label(world, "descrText", window, {0.5f, 1.0f}, {0.0f, -170.0f}, {700.0f, 80.0f}, 32.0f);
+    LayoutKit::PanelImage(window);
+    LayoutKit::Icon(world, "titleIcon", window, {0.5f, 1.0f}, {-230.0f, -84.0f}, {96.0f, 96.0f}, "hint");
+    LayoutKit::InkLabel(world, "titleText", window, {0.5f, 1.0f}, {30.0f, -84.0f}, {460.0f, 100.0f}, 64.0f, "Vellmoor");
+    screen.descrText = &LayoutKit::InkLabel(world, "descrText", window, {0.5f, 1.0f}, {0.0f, -170.0f}, {700.0f, 80.0f}, 32.0f);
     screen.startContinueBtn = &button(world, "startContinueBtn", window, {0.5f, 0.5f}, {0.0f, -20.0f}, {460.0f, 130.0f}, BUTTON);
     screen.startContinueBtnText = &label(world, "startContinueBtnText", screen.startContinueBtn->Owner(), {0.5f, 0.5f},
                                          {0.0f, 0.0f}, {440.0f, 120.0f}, 48.0f);
@@ -219,6 +220,9 @@ void buildPreloader(World& world, GameObject& canvas) {
     GameObject& fader = stretched(world, "backgroundFaderImg", root).Owner();
     screen.backgroundFaderImg = &fader.AddComponent<engine::Image>();
     screen.backgroundFaderImg->SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
+    // The level takes no taps while it loads, and the preloader still fades out when play has
+    // begun: its dimming must not swallow the player's first taps.
+    screen.backgroundFaderImg->SetRaycastTarget(false);
     GameObject& ring = element(world, "CirclePreloader", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 200.0f}).Owner();
     auto& indicator = ring.AddComponent<CirclePreloader>();
     indicator.cg = &ring.AddComponent<engine::CanvasGroup>();
@@ -226,8 +230,7 @@ void buildPreloader(World& world, GameObject& canvas) {
     for (int i = 0; i < CELLS; ++i) {
         const double angle = 3.14159265358979 / 2.0 - i * 2.0 * 3.14159265358979 / CELLS;
         const Vec2 at{static_cast<float>(80.0 * std::cos(angle)), static_cast<float>(80.0 * std::sin(angle))};
-        auto& cell = element(world, "cell" + std::to_string(i), ring, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {34.0f, 34.0f});
-        cell.Owner().AddComponent<engine::Image>().SetColor(TEXT);
+        engine::Image& cell = LayoutKit::Icon(world, "cell" + std::to_string(i), ring, {0.5f, 0.5f}, at, {44.0f, 44.0f}, "star");
         indicator.activeCells.push_back(&cell.Owner());
     }
     screen.preloader = &indicator;
@@ -268,12 +271,22 @@ GameObject& ScreensLayout::BuildPrestartScreen(World& world) {
     screen.cg = &root.AddComponent<engine::CanvasGroup>();
     screen.BackColor = Color{0.09f, 0.08f, 0.13f, 1.0f};
     screen.backImg = &stretched(world, "backImg", root).Owner().AddComponent<engine::Image>();
-    label(world, "titleText", root, {0.5f, 0.5f}, {0.0f, 120.0f}, {1200.0f, 160.0f}, 96.0f, "Vellmoor");
-    auto& track = element(world, "progressSlider", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -120.0f}, {900.0f, 36.0f});
-    track.Owner().AddComponent<engine::Image>().SetColor(PANEL_BACK);
-    auto& fill = stretched(world, "fill", track.Owner());
-    fill.Owner().AddComponent<engine::Image>().SetColor(BUTTON);
+    // A flat, opaque background: the software renderer then draws nothing of the game behind it.
+    LayoutKit::Icon(world, "titleIcon", root, {0.5f, 0.5f}, {-330.0f, 130.0f}, {150.0f, 150.0f}, "hint");
+    label(world, "titleText", root, {0.5f, 0.5f}, {70.0f, 130.0f}, {700.0f, 160.0f}, 110.0f, "Vellmoor");
+    auto& track = element(world, "progressSlider", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -110.0f}, {900.0f, 72.0f});
+    LayoutKit::PanelImage(track.Owner());
+    // The fill sits inside the track's frame and keeps its rounded ends at any length.
+    auto& fillArea = stretched(world, "fillArea", track.Owner());
+    fillArea.SetOffsetMin({14.0f, 14.0f});
+    fillArea.SetOffsetMax({-14.0f, -14.0f});
+    auto& fill = stretched(world, "fill", fillArea.Owner());
+    LayoutKit::ButtonImage(fill.Owner(), {872.0f, 44.0f});
     auto& slider = track.Owner().AddComponent<engine::Slider>();
+    // A progress display, not a control the player cannot use: no greyed-out tint.
+    engine::Selectable::ColorBlock colors;
+    colors.Disabled = Color::White();
+    slider.SetColors(colors);
     slider.SetInteractable(false);
     slider.SetFillRect(&fill);
     screen.progressSlider = &slider;

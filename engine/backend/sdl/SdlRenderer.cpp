@@ -61,14 +61,19 @@ bool covers(const Rect& r, float width, float height) {
 struct FirstVisible final {
     std::size_t Pass = 0;
     std::uint32_t Command = 0;
-    bool Covered = false;  // the command covers the whole output
+    bool Covered = false;  // what is drawn from there on covers the whole output
 };
 
-// Where drawing starts: at the last opaque flat rectangle that covers the whole output (with
-// nothing clipping it), since nothing drawn before it would show; else at the start.
-FirstVisible firstVisible(const DrawList& list, int width, int height) {
+// Where drawing starts: nothing drawn before opaque rectangles that together cover the whole
+// output (with no viewport clipping them) would show. The rectangles counted are full-height
+// ones at the left or right edge — a full-screen layer, or a closed two-leaf curtain — so
+// drawing starts at the earliest of those that close the gap; else at the start.
+template <class IsOpaque>
+FirstVisible firstVisible(const DrawList& list, int width, int height, const IsOpaque& isOpaque) {
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
+    float left = 0.0f;  // covered from the left edge to here
+    float right = w;    // and from here to the right edge
     for (std::size_t p = list.Passes.size(); p-- > 0;) {
         const DrawPass& pass = list.Passes[p];
         if (!covers(pass.Viewport, w, h)) continue;
@@ -76,13 +81,34 @@ FirstVisible firstVisible(const DrawList& list, int width, int height) {
             std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
         for (std::uint32_t i = end; i-- > pass.FirstCommand;) {
             const DrawCommand& command = list.Commands[i];
-            if (isFlatColour(command) && command.Tint.A >= 1.0f && covers(command.Bounds, w, h) &&
-                isUprightQuad(list, command)) {
-                return {p, i, true};
+            const Rect& b = command.Bounds;
+            if (b.Y > 0.0f || b.YMax() < h || command.Tint.A < 1.0f || !isOpaque(command) ||
+                !isUprightQuad(list, command)) {
+                continue;
             }
+            if (b.X <= 0.0f) left = std::max(left, b.XMax());
+            if (b.XMax() >= w) right = std::min(right, b.X);
+            if (left >= right + 1.0f) return {p, i, true};
         }
     }
     return {};
+}
+
+// Whether every pixel of an RGBA32 surface is fully opaque.
+bool isOpaque(SDL_Surface* surface) {
+    if (SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 void destroy(SDL_Texture*& texture) {
@@ -119,7 +145,17 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderClear(mRenderer);
 
     // In software every pixel costs: what an opaque full-screen layer hides is not drawn.
-    const FirstVisible first = firstVisible(list, width, mOutputHeight);
+    // Only pictures already decoded are known to be opaque.
+    const auto isOpaque = [this](const DrawCommand& command) {
+        if (isFlatColour(command)) return true;
+        if (command.Tex == nullptr || command.Mat == nullptr || command.Mat->GetShading() != Material::Shading::Sprite) {
+            return false;
+        }
+        const auto it = mTextures.find(command.Tex->Id());
+        return it != mTextures.end() && it->second.Plain != nullptr && it->second.Opaque &&
+               it->second.Revision == command.Tex->Revision();
+    };
+    const FirstVisible first = firstVisible(list, width, mOutputHeight, isOpaque);
     for (std::size_t p = first.Pass; p < list.Passes.size(); ++p) {
         const DrawPass& pass = list.Passes[p];
         const SDL_Rect clip{static_cast<int>(std::floor(pass.Viewport.X)),
@@ -189,7 +225,8 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         return;
     }
-    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds)) return;
+    const bool opaque = shading == Material::Shading::Sprite && texture != nullptr && mTextures[command.Tex->Id()].Opaque;
+    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds, opaque)) return;
 
     mScratchXy.resize(std::size_t(command.VertexCount) * 2);
     mScratchUv.resize(std::size_t(command.VertexCount) * 2);
@@ -213,7 +250,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
 }
 
 bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
-                                bool wholeTexture) {
+                                bool wholeTexture, bool opaque) {
     // SDL's software renderer maps textures onto triangles with visible seams (and errors for
     // vertices far off the surface); a quad that is a rectangle is drawn as a rotated copy.
     constexpr float EPSILON = 0.01f;
@@ -272,6 +309,9 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     const SDL_Color c = toSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // An opaque picture drawn upright at full alpha is a plain copy, much cheaper in software than
+    // a blend; turned, its corners outside the picture must stay untouched, so it blends.
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
     return true;
 }
@@ -350,6 +390,7 @@ SDL_Texture* SdlRenderer::plainTexture(const Texture& texture) {
         SDL_Surface* surface = decode(texture);
         if (surface != nullptr) {
             entry.Plain = upload(mRenderer, surface);
+            entry.Opaque = isOpaque(surface);
             SDL_FreeSurface(surface);
         }
         if (entry.Plain == nullptr) {

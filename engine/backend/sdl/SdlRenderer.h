@@ -55,6 +55,7 @@ private:
         SDL_Texture* White = nullptr;  // the silhouette's alpha mask, made when first needed
         std::uint64_t Revision = 0;
         bool Failed = false;
+        bool Opaque = false;  // every texel fully opaque: copied without blending when untinted
         int LastDraw = 0;
     };
     struct TextEntry final {
@@ -73,7 +74,7 @@ private:
 
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
-                       bool wholeTexture);
+                       bool wholeTexture, bool opaque);
     void drawText(const DrawList& list, const DrawText& text);
     SDL_Texture* plainTexture(const Texture& texture);
     SDL_Texture* whiteTexture(const Texture& texture);

@@ -111,6 +111,16 @@ std::shared_ptr<Texture> checker() {
     return Texture::FromPixels("checker", SIZE, SIZE, std::move(rgba));
 }
 
+// size × size pixels of opaque red.
+std::shared_ptr<Texture> opaqueRed(int size) {
+    Texture::Bytes red(std::size_t(size) * size * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4) {
+        red[i] = 255;
+        red[i + 3] = 255;
+    }
+    return Texture::FromPixels("red", size, size, std::move(red));
+}
+
 // The nine parts of a sliced image at a fractional place meet exactly: no row or column of
 // the background shows between them, and nothing is drawn twice at a seam.
 TEST(SdlOffscreen, TheNinePartsOfASlicedImageMeetWithoutSeams) {
@@ -177,6 +187,40 @@ TEST(SdlOffscreen, AnOpaqueFullScreenLayerHidesOnlyWhatLiesBelowIt) {
     expectColor(screen.Pixel(5, 5), {0.5f, 1, 0.5f, 1}, "half-transparent white over the cover");
     expectColor(screen.Pixel(35, 35), Color::FromHex(0xffff00), "the clipped layer inside its clip");
     expectColor(screen.Pixel(35, 5), Color::FromHex(0x00ff00), "a transparent quad leaves the cover");
+}
+
+TEST(SdlOffscreen, TwoLeavesHideWhatIsBelowOnlyWhenTheyMeet) {
+    auto leaf = opaqueRed(4);
+    for (const float gap : {0.0f, 6.0f}) {
+        ListMaker m(40, 20);
+        m.Pass(DrawPass::Kind::Camera, {0, 0, 40, 20}, true, Color::White());
+        m.Quad({10, 0, 20, 20}, Color::FromHex(0x0000ff));
+        m.Pass(DrawPass::Kind::Canvas, {0, 0, 40, 20}, false);
+        m.Quad({0, 0, 22 - gap, 20}, Color::White(), leaf.get());
+        m.Quad({18 + gap, 0, 22 - gap, 20}, Color::White(), leaf.get());
+        SdlOffscreen screen(40, 20);
+        screen.Draw(m.List());  // the first draw decodes the leaf
+        screen.Draw(m.List());
+        expectColor(screen.Pixel(5, 10), Color::FromHex(0xff0000), "a leaf");
+        expectColor(screen.Pixel(20, 10), gap > 0 ? Color::FromHex(0x0000ff) : Color::FromHex(0xff0000),
+                    gap > 0 ? "the sprite in the gap" : "the leaves meet");
+    }
+}
+
+TEST(SdlOffscreen, AnOpaquePictureStillFadesAndTurnsOverWhatIsBehind) {
+    auto texture = opaqueRed(8);
+    ListMaker m(60, 20);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 60, 20}, true, Color::White());
+    m.Quad({0, 0, 20, 20}, Color::White(), texture.get());
+    m.Quad({20, 0, 20, 20}, {1, 1, 1, 0.5f}, texture.get());  // fading
+    const Vec2 turned[4] = {{50, 2}, {58, 10}, {50, 18}, {42, 10}};
+    m.Corners(turned, texture.get());
+    SdlOffscreen screen(60, 20);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(10, 10), Color::FromHex(0xff0000), "copied at full alpha");
+    expectColor(screen.Pixel(30, 10), {1, 0.5f, 0.5f, 1}, "blended while fading");
+    expectColor(screen.Pixel(50, 10), Color::FromHex(0xff0000), "turned, inside");
+    expectColor(screen.Pixel(43, 3), Color::White(), "turned, the corner of its box stays untouched");
 }
 
 TEST(SdlOffscreen, RotatedSpritesTurnCounterClockwise) {

@@ -1,6 +1,7 @@
 #include "engine/backend/headless/SimHarness.h"
 
 #include "engine/core/World.h"
+#include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 
@@ -104,7 +105,7 @@ TEST_F(SimHarnessTest, AScriptThatDoesNotParseRunsNothing) {
     const int status =
         run("start\nframes many\nbogus 1 2\nexpect frame =~ 3\nexpect a..b == 1\nframes 1 2\nscreenshot x.jpg\n"
             "tz 2:00\nscreen 0 720\nclock yesterday\nexpect frame absent 3\nscreen 100000 10\nwait 1e12\n"
-            "wait_until frame == 3 1e300\nclock_advance -1e15\n");
+            "wait_until frame == 3 1e300\nclock_advance -1e15\nsetting NOPE 1\n");
     EXPECT_EQ(status, 2);
     EXPECT_EQ(mStarts, 0);
     const std::string errors = mErrors.str();
@@ -114,9 +115,20 @@ TEST_F(SimHarnessTest, AScriptThatDoesNotParseRunsNothing) {
                              "t.sim:10: 'yesterday' is not an ISO-8601", "t.sim:11: absent takes no value",
                              "t.sim:12: a screen side is at most 8192 pixels", "t.sim:13: '1e12' seconds is more than a year",
                              "t.sim:14: '1e300' seconds is more than a year",
-                             "t.sim:15: '-1e15' seconds is more than a year"}) {
+                             "t.sim:15: '-1e15' seconds is more than a year", "t.sim:16: no build setting NOPE"}) {
         EXPECT_NE(errors.find(line), std::string::npos) << line << " in\n" << errors;
     }
+}
+
+TEST_F(SimHarnessTest, ASettingLineReachesTheBuildSettingsOfEveryStart) {
+    std::vector<std::string> seen;
+    mRegistry.SetComposition([&seen](World& world, const LaunchSettings&) {
+        seen.push_back(world.Service<Settings>().Get(Settings::DEBUG_PANELS));
+    });
+    EXPECT_EQ(run("setting DEBUG_PANELS 1\nstart\nkill\nrestart\n"), 0) << mErrors.str();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(run("start\nkill\nsetting DEBUG_PANELS on\nrestart\n"), 0) << mErrors.str();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "1", "0", "on"})) << "each run starts from the build's defaults";
 }
 
 TEST_F(SimHarnessTest, AFailedExpectStopsTheRunWithItsLineAndReason) {
