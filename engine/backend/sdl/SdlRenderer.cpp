@@ -113,6 +113,8 @@ struct SdlRenderer::Decode final {
     int Pitch = 0;
     std::vector<std::uint8_t> Buffer;
     std::string Error;
+    bool FileHasAlpha = true;  // false for a PNG with neither an alpha channel nor a transparent colour
+    bool Opaque = false;
 
     Decode() = default;
     Decode(const Decode&) = delete;
@@ -129,11 +131,26 @@ struct SdlRenderer::Decode final {
             Error = Image.message;
             return;
         }
-        if (!Want.White) return;
+        if (!Want.White) {
+            Opaque = hasNoTransparency();
+            return;
+        }
         for (int y = 0; y < Height; ++y) {
             std::uint8_t* p = Pixels + std::ptrdiff_t(y) * Pitch;
             for (int x = 0; x < Width; ++x, p += 4) std::fill_n(p, 3, std::uint8_t{255});
         }
+    }
+
+private:
+    bool hasNoTransparency() const {
+        if (!FileHasAlpha) return true;
+        for (int y = 0; y < Height; ++y) {
+            const std::uint8_t* p = Pixels + std::ptrdiff_t(y) * Pitch + 3;
+            std::uint8_t all = 255;
+            for (int x = 0; x < Width; ++x) all &= p[std::ptrdiff_t(x) * 4];
+            if (all != 255) return false;
+        }
+        return true;
     }
 };
 
@@ -208,9 +225,13 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
     Color tint = command.Tint;
     SDL_Texture* texture = nullptr;
     bool uvFromBounds = false;
+    bool opaque = false;
     switch (shading) {
         case Material::Shading::Sprite:
-            if (command.Tex != nullptr) texture = plainTexture(*command.Tex);
+            if (command.Tex != nullptr) {
+                texture = plainTexture(*command.Tex);
+                opaque = texture != nullptr && mTextures[command.Tex->Id()].Opaque;
+            }
             break;
         case Material::Shading::Silhouette:
             tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::White())).ToColor(), tint);
@@ -237,7 +258,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         return;
     }
-    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds)) return;
+    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds, opaque)) return;
 
     mScratchXy.resize(std::size_t(command.VertexCount) * 2);
     mScratchUv.resize(std::size_t(command.VertexCount) * 2);
@@ -261,7 +282,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
 }
 
 bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
-                                bool wholeTexture) {
+                                bool wholeTexture, bool opaque) {
     // SDL's software renderer maps textures onto triangles with visible seams (and errors for
     // vertices far off the surface); a quad that is a rectangle is drawn as a rotated copy.
     constexpr float EPSILON = 0.01f;
@@ -320,6 +341,9 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     const SDL_Color c = toSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // Such a copy hides what lies below exactly as blending would; the software renderer blends a
+    // scaled picture in a second pass over it. A turned one leaves corners to blend.
+    if (opaque) SDL_SetTextureBlendMode(texture, c.a == 255 && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
     return true;
 }
@@ -462,6 +486,7 @@ void SdlRenderer::beginDecode(Decode& job) {
             job.Error = fmt::format("{} × {} pixels is too large", job.Image.width, job.Image.height);
             return;
         }
+        job.FileHasAlpha = (job.Image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
         // Straight alpha, rows from the top: SDL_PIXELFORMAT_RGBA32's byte order.
         job.Image.format = PNG_FORMAT_RGBA;
         job.Width = static_cast<int>(job.Image.width);
@@ -515,6 +540,7 @@ void SdlRenderer::finishDecode(Decode& job) {
     }
     destroy(job.Want.White ? entry.White : entry.Plain);
     (job.Want.White ? entry.White : entry.Plain) = job.Target;
+    if (!job.Want.White) entry.Opaque = job.Opaque;
 }
 
 SdlRenderer::TextureEntry& SdlRenderer::entryFor(const Texture& texture) {
@@ -523,6 +549,7 @@ SdlRenderer::TextureEntry& SdlRenderer::entryFor(const Texture& texture) {
         destroy(entry.Plain);
         destroy(entry.White);
         entry.Failed = false;
+        entry.Opaque = false;
         entry.Revision = texture.Revision();
     }
     return entry;

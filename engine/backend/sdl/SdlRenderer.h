@@ -11,7 +11,8 @@
 // frame needs a whole scene), biggest first, on worker threads beside the render thread, which
 // creates every SDL texture itself and draws only once all are done. With the software renderer a
 // texture's pixels are ordinary memory, so PNGs are decoded straight into them; an accelerated
-// renderer gets each picture uploaded from the decoder's buffer. Texts are rasterised with
+// renderer gets each picture uploaded from the decoder's buffer. An opaque picture drawn upright at
+// full alpha is copied rather than blended: the same pixels, for less work. Texts are rasterised with
 // SDL_ttf (DejaVu Sans, regular and bold) and kept while they are drawn. The renderer owns none
 // of the SDL objects it is given.
 #pragma once
@@ -63,6 +64,7 @@ private:
         SDL_Texture* White = nullptr;  // the silhouette's alpha mask, made when first needed
         std::uint64_t Revision = 0;
         bool Failed = false;
+        bool Opaque = false;  // every pixel of the plain texture has full alpha
         int LastDraw = 0;
     };
     struct TextEntry final {
@@ -92,7 +94,7 @@ private:
     TextureEntry& entryFor(const Texture& texture);
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
-                       bool wholeTexture);
+                       bool wholeTexture, bool opaque);
     void drawText(const DrawList& list, const DrawText& text);
     SDL_Texture* plainTexture(const Texture& texture);
     SDL_Texture* whiteTexture(const Texture& texture);

@@ -367,5 +367,24 @@ TEST(SdlOffscreen, NewPixelsOfATextureAreDrawnInTheNextFrame) {
     expectColor(screen.Pixel(12, 4), Color::FromHex(0xffff00), "after, where it was transparent");
 }
 
+// An opaque picture is copied instead of blended where that gives the same pixels; where it does
+// not (a fade, a turned quad's corners) it must still blend.
+TEST(SdlOffscreen, AnOpaquePictureStillBlendsWhenFadedOrTurned) {
+    auto red = encodedQuadrants("red", PNG_FORMAT_RGB, {{{255, 0, 0}, {255, 0, 0}, {255, 0, 0}, {255, 0, 0}}});
+    ListMaker m(120, 40);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 120, 40}, true, Color::FromHex(0x0000ff));
+    m.Quad({0, 0, 40, 40}, Color::White(), red.get());
+    m.Quad({40, 0, 40, 40}, Color{1, 1, 1, 0.5f}, red.get());
+    const float c = 100.0f;
+    const float r = 14.0f;  // a 20 × 20 square turned by 45°, centred at (100, 20)
+    m.Corners({{c, 20 - r}, {c + r, 20}, {c, 20 + r}, {c - r, 20}}, red.get());
+    SdlOffscreen screen(120, 40);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(20, 20), Color::FromHex(0xff0000), "copied at full alpha");
+    expectColor(screen.Pixel(60, 20), {0.5f, 0, 0.5f, 1}, "faded: half and half");
+    expectColor(screen.Pixel(100, 20), Color::FromHex(0xff0000), "turned: its middle");
+    expectColor(screen.Pixel(89, 9), Color::FromHex(0x0000ff), "turned: the background in its corners");
+}
+
 }  // namespace
 }  // namespace engine
