@@ -264,7 +264,8 @@ void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
     state.counters["first_frame_ms"] = 1000.0 * firstFrameSeconds / iterations;
     state.counters["redraw_ms"] = 1000.0 * drawSeconds / iterations;
 }
-BENCHMARK(BM_LevelSetupFromPackageDrawn)->Unit(benchmark::kMillisecond);
+// Wall-clock time: the renderer decodes a frame's pictures on worker threads as well.
+BENCHMARK(BM_LevelSetupFromPackageDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LibpngDecodeOfThePackageScenePictures(benchmark::State& state) {
     const auto& shipped = shippedScene();

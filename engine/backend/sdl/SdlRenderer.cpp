@@ -6,17 +6,23 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
 
 constexpr int SPOT_MASK_DIVISOR = 4;
+// The largest side a picture may claim, as for Texture's own reading of PNG headers.
+constexpr png_uint_32 MAX_SIDE = 16384;
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255.0f)); }
 
@@ -24,14 +30,16 @@ SDL_Color toSdl(Color c) { return {channel(c.R), channel(c.G), channel(c.B), cha
 
 Color multiply(Color a, Color b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
 
+void configure(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Interface pictures are drawn smaller or larger than painted; nearest sampling would leave
+    // their outlines ragged.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
 SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        // Interface pictures are drawn smaller or larger than painted; nearest sampling would
-        // leave their outlines ragged.
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
+    if (texture != nullptr) configure(texture);
     return texture;
 }
 
@@ -94,23 +102,6 @@ FirstVisible firstVisible(const DrawList& list, int width, int height, const IsO
     return {};
 }
 
-// Whether every pixel of an RGBA32 surface is fully opaque.
-bool isOpaque(SDL_Surface* surface) {
-    if (SDL_LockSurface(surface) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
-            if (row[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
-}
-
 void destroy(SDL_Texture*& texture) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
     texture = nullptr;
@@ -118,8 +109,64 @@ void destroy(SDL_Texture*& texture) {
 
 }  // namespace
 
+// One picture to turn into an SDL texture. Begun and finished on the render thread, which owns
+// the SDL objects; decoded on any thread in between, touching only its own fields and pixels.
+struct SdlRenderer::Decode final {
+    Wanted Want;
+    Texture::Bytes Encoded;
+    png_image Image{};
+    int Width = 0;
+    int Height = 0;
+    SDL_Texture* Target = nullptr;
+    std::uint8_t* Pixels = nullptr;  // the texture's own pixels, or Buffer's
+    int Pitch = 0;
+    std::vector<std::uint8_t> Buffer;
+    std::string Error;
+    bool FileHasAlpha = true;  // false for a PNG with neither an alpha channel nor a transparent colour
+    bool Opaque = false;
+
+    Decode() = default;
+    Decode(const Decode&) = delete;
+    Decode& operator=(const Decode&) = delete;
+    ~Decode() { png_image_free(&Image); }
+
+    void Run() {
+        if (Pixels == nullptr) return;
+        if (Want.Source->Source() == Texture::SourceKind::Pixels) {
+            const std::uint8_t* from = Want.Source->Pixels().data();
+            const std::size_t row = std::size_t(Width) * 4;
+            for (int y = 0; y < Height; ++y) std::memcpy(Pixels + std::ptrdiff_t(y) * Pitch, from + y * row, row);
+        } else if (png_image_finish_read(&Image, nullptr, Pixels, Pitch, nullptr) == 0) {
+            Error = Image.message;
+            return;
+        }
+        if (!Want.White) {
+            Opaque = hasNoTransparency();
+            return;
+        }
+        for (int y = 0; y < Height; ++y) {
+            std::uint8_t* p = Pixels + std::ptrdiff_t(y) * Pitch;
+            for (int x = 0; x < Width; ++x, p += 4) std::fill_n(p, 3, std::uint8_t{255});
+        }
+    }
+
+private:
+    bool hasNoTransparency() const {
+        if (!FileHasAlpha) return true;
+        for (int y = 0; y < Height; ++y) {
+            const std::uint8_t* p = Pixels + std::ptrdiff_t(y) * Pitch + 3;
+            std::uint8_t all = 255;
+            for (int x = 0; x < Width; ++x) all &= p[std::ptrdiff_t(x) * 4];
+            if (all != 255) return false;
+        }
+        return true;
+    }
+};
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
     if (TTF_Init() != 0) Log::Error("[SdlRenderer] SDL_ttf: {}", TTF_GetError());
+    SDL_RendererInfo info;
+    mDirectPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -156,6 +203,7 @@ void SdlRenderer::Draw(const DrawList& list) {
                it->second.Revision == command.Tex->Revision();
     };
     const FirstVisible first = firstVisible(list, width, mOutputHeight, isOpaque);
+    prepareTextures(list, first.Pass, first.Command);
     for (std::size_t p = first.Pass; p < list.Passes.size(); ++p) {
         const DrawPass& pass = list.Passes[p];
         const SDL_Rect clip{static_cast<int>(std::floor(pass.Viewport.X)),
@@ -196,9 +244,13 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
     Color tint = command.Tint;
     SDL_Texture* texture = nullptr;
     bool uvFromBounds = false;
+    bool opaque = false;
     switch (shading) {
         case Material::Shading::Sprite:
-            if (command.Tex != nullptr) texture = plainTexture(*command.Tex);
+            if (command.Tex != nullptr) {
+                texture = plainTexture(*command.Tex);
+                opaque = texture != nullptr && mTextures[command.Tex->Id()].Opaque;
+            }
             break;
         case Material::Shading::Silhouette:
             tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::White())).ToColor(), tint);
@@ -225,7 +277,6 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         return;
     }
-    const bool opaque = shading == Material::Shading::Sprite && texture != nullptr && mTextures[command.Tex->Id()].Opaque;
     if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds, opaque)) return;
 
     mScratchXy.resize(std::size_t(command.VertexCount) * 2);
@@ -355,48 +406,180 @@ void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
     SDL_RenderCopyF(mRenderer, entry.Image, nullptr, &target);
 }
 
-SDL_Surface* SdlRenderer::decode(const Texture& texture) const {
-    SDL_Surface* raw = nullptr;
-    if (texture.Source() == Texture::SourceKind::Pixels) {
-        const auto& pixels = texture.Pixels();
-        if (pixels.size() != std::size_t(texture.Width()) * texture.Height() * 4 || pixels.empty()) return nullptr;
-        raw = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), texture.Width(),
-                                                 texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    } else {
-        auto bytes = texture.LoadEncoded();
-        if (!bytes || bytes->empty()) return nullptr;
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        raw = IMG_Load_RW(rw, 1);
+void SdlRenderer::prepareTextures(const DrawList& list, std::size_t firstPass, std::uint32_t firstCommand) {
+    std::vector<Wanted> wanted;
+    for (std::size_t p = firstPass; p < list.Passes.size(); ++p) {
+        const DrawPass& pass = list.Passes[p];
+        const std::uint32_t end = std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount,
+                                                          static_cast<std::uint32_t>(list.Commands.size()));
+        for (std::uint32_t i = p == firstPass ? std::max(pass.FirstCommand, firstCommand) : pass.FirstCommand; i < end; ++i) {
+            const DrawCommand& command = list.Commands[i];
+            if (command.Type == DrawCommand::Kind::Text || command.Tex == nullptr || command.VertexCount == 0 ||
+                command.IndexCount == 0) {
+                continue;
+            }
+            const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
+            if (shading == Material::Shading::Spotlight) continue;
+            TextureEntry& entry = entryFor(*command.Tex);
+            if (entry.Failed) continue;
+            const bool white = shading == Material::Shading::Silhouette;
+            const auto listed = [&](bool w) {
+                return std::any_of(wanted.begin(), wanted.end(),
+                                   [&](const Wanted& x) { return x.Source->Id() == command.Tex->Id() && x.White == w; });
+            };
+            if (entry.Plain == nullptr && !listed(false)) wanted.push_back({command.Tex, false});
+            if (white && entry.White == nullptr && !listed(true)) wanted.push_back({command.Tex, true});
+        }
     }
-    if (raw == nullptr) return nullptr;
-    // A picture that decodes straight into the drawing format is kept as it is rather than
-    // copied once more.
-    if (texture.Source() != Texture::SourceKind::Pixels && raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return rgba;
+    if (!wanted.empty()) makeTextures(wanted);
 }
 
-SDL_Texture* SdlRenderer::plainTexture(const Texture& texture) {
+void SdlRenderer::makeTextures(std::span<const Wanted> wanted) {
+    // Biggest first: the largest picture decides when the batch ends, so it starts at once.
+    std::vector<Wanted> order(wanted.begin(), wanted.end());
+    std::stable_sort(order.begin(), order.end(), [](const Wanted& a, const Wanted& b) {
+        return std::int64_t{a.Source->Width()} * a.Source->Height() > std::int64_t{b.Source->Width()} * b.Source->Height();
+    });
+    std::vector<Decode> jobs(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) jobs[i].Want = order[i];
+
+    // Workers take jobs in order and wait for the render thread to have begun each one (made its
+    // texture), so decoding the biggest overlaps making the textures of the others.
+    std::atomic<std::size_t> begun{0};
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) {
+            for (std::size_t b = begun.load(); b <= i; b = begun.load()) begun.wait(b);
+            jobs[i].Run();
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::min<std::size_t>({jobs.size() - 1, cores - 1, MAX_DECODE_WORKERS});
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(workers);
+        for (std::size_t t = 0; t < workers; ++t) {
+            try {
+                threads.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // fewer hands; the render thread decodes what is left
+            }
+        }
+        for (Decode& job : jobs) {
+            // Every job is counted as begun, or a worker waiting for it would wait for ever.
+            try {
+                beginDecode(job);
+            } catch (const std::exception& e) {
+                job.Error = e.what();
+            }
+            begun.fetch_add(1);
+            begun.notify_all();
+        }
+        work();
+    }
+    for (Decode& job : jobs) finishDecode(job);
+}
+
+void SdlRenderer::beginDecode(Decode& job) {
+    const Texture& texture = *job.Want.Source;
+    if (texture.Source() == Texture::SourceKind::Pixels) {
+        job.Width = texture.Width();
+        job.Height = texture.Height();
+        if (texture.Pixels().empty() || texture.Pixels().size() != std::size_t(job.Width) * job.Height * 4) {
+            job.Error = "its pixels do not match its size";
+            return;
+        }
+    } else {
+        auto bytes = texture.LoadEncoded();
+        if (!bytes || bytes->empty()) {
+            job.Error = "no bytes to decode";
+            return;
+        }
+        job.Encoded = std::move(*bytes);
+        job.Image.version = PNG_IMAGE_VERSION;
+        if (png_image_begin_read_from_memory(&job.Image, job.Encoded.data(), job.Encoded.size()) == 0) {
+            job.Error = job.Image.message;
+            return;
+        }
+        if (job.Image.width > MAX_SIDE || job.Image.height > MAX_SIDE) {
+            job.Error = fmt::format("{} × {} pixels is too large", job.Image.width, job.Image.height);
+            return;
+        }
+        job.FileHasAlpha = (job.Image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+        // Straight alpha, rows from the top: SDL_PIXELFORMAT_RGBA32's byte order.
+        job.Image.format = PNG_FORMAT_RGBA;
+        job.Width = static_cast<int>(job.Image.width);
+        job.Height = static_cast<int>(job.Image.height);
+    }
+    // A streaming texture of the software renderer hands out its own pixels to write, so the
+    // picture is decoded once into the memory it is drawn from; other renderers keep pictures out
+    // of reach, and get theirs uploaded from a buffer.
+    job.Target = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32,
+                                   mDirectPixels ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, job.Width,
+                                   job.Height);
+    if (job.Target == nullptr) {
+        job.Error = SDL_GetError();
+        return;
+    }
+    if (mDirectPixels) {
+        void* pixels = nullptr;
+        if (SDL_LockTexture(job.Target, nullptr, &pixels, &job.Pitch) != 0) {
+            job.Error = SDL_GetError();
+            return;
+        }
+        job.Pixels = static_cast<std::uint8_t*>(pixels);
+    } else {
+        job.Pitch = job.Width * 4;
+        job.Buffer.resize(std::size_t(job.Pitch) * job.Height);
+        job.Pixels = job.Buffer.data();
+    }
+}
+
+void SdlRenderer::finishDecode(Decode& job) {
+    if (job.Target != nullptr) {
+        if (mDirectPixels && job.Pixels != nullptr) SDL_UnlockTexture(job.Target);
+        if (job.Error.empty() && !mDirectPixels && SDL_UpdateTexture(job.Target, nullptr, job.Buffer.data(), job.Pitch) != 0) {
+            job.Error = SDL_GetError();
+        }
+        if (!job.Error.empty()) destroy(job.Target);
+    }
+    TextureEntry& entry = entryFor(*job.Want.Source);
+    if (job.Target == nullptr) {
+        if (!job.Want.White) {
+            entry.Failed = true;
+            destroy(entry.White);
+            Log::Error("[SdlRenderer] texture '{}' could not be decoded: {}", job.Want.Source->Name(), job.Error);
+        }
+        return;
+    }
+    configure(job.Target);
+    if (entry.Failed) {
+        destroy(job.Target);  // the white copy of a picture whose plain one failed
+        return;
+    }
+    destroy(job.Want.White ? entry.White : entry.Plain);
+    (job.Want.White ? entry.White : entry.Plain) = job.Target;
+    if (!job.Want.White) entry.Opaque = job.Opaque;
+}
+
+SdlRenderer::TextureEntry& SdlRenderer::entryFor(const Texture& texture) {
     TextureEntry& entry = mTextures[texture.Id()];
-    entry.LastDraw = mDrawCount;
     if (entry.Revision != texture.Revision()) {
         destroy(entry.Plain);
         destroy(entry.White);
         entry.Failed = false;
+        entry.Opaque = false;
         entry.Revision = texture.Revision();
     }
+    return entry;
+}
+
+SDL_Texture* SdlRenderer::plainTexture(const Texture& texture) {
+    TextureEntry& entry = entryFor(texture);
+    entry.LastDraw = mDrawCount;
     if (entry.Plain == nullptr && !entry.Failed) {
-        SDL_Surface* surface = decode(texture);
-        if (surface != nullptr) {
-            entry.Plain = upload(mRenderer, surface);
-            entry.Opaque = isOpaque(surface);
-            SDL_FreeSurface(surface);
-        }
-        if (entry.Plain == nullptr) {
-            entry.Failed = true;
-            Log::Error("[SdlRenderer] texture '{}' could not be decoded: {}", texture.Name(), IMG_GetError());
-        }
+        const Wanted wanted{&texture, false};
+        makeTextures({&wanted, 1});
     }
     return entry.Plain;
 }
@@ -405,16 +588,8 @@ SDL_Texture* SdlRenderer::whiteTexture(const Texture& texture) {
     if (plainTexture(texture) == nullptr) return nullptr;
     TextureEntry& entry = mTextures[texture.Id()];
     if (entry.White == nullptr) {
-        SDL_Surface* surface = decode(texture);
-        if (surface == nullptr) return nullptr;
-        SDL_LockSurface(surface);
-        for (int y = 0; y < surface->h; ++y) {
-            auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-            for (int x = 0; x < surface->w; ++x) std::fill_n(row + x * 4, 3, Uint8{255});
-        }
-        SDL_UnlockSurface(surface);
-        entry.White = upload(mRenderer, surface);
-        SDL_FreeSurface(surface);
+        const Wanted wanted{&texture, true};
+        makeTextures({&wanted, 1});
     }
     return entry.White;
 }

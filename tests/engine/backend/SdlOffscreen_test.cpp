@@ -8,8 +8,11 @@
 #include "tests/engine/support/UiScene.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <array>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -143,6 +146,36 @@ TEST(SdlOffscreen, TheNinePartsOfASlicedImageMeetWithoutSeams) {
         ASSERT_NEAR(screen.Pixel(x, 40).R, half.R, 0.02f) << "column " << x;
     }
     for (int y = 12; y < 69; ++y) ASSERT_NEAR(screen.Pixel(15, y).R, half.R, 0.02f) << "row " << y;
+}
+
+// A 16 × 16 PNG in quadrants, rows from the top: top-left, top-right, bottom-left, bottom-right,
+// each one pixel value in the file's own layout.
+std::shared_ptr<Texture> encodedQuadrants(const char* name, png_uint_32 format,
+                                          const std::array<std::vector<std::uint8_t>, 4>& quadrants) {
+    constexpr int SIZE = 16;
+    const std::size_t channels = PNG_IMAGE_PIXEL_CHANNELS(format);
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const auto& value = quadrants[(y < SIZE / 2 ? 0 : 2) + (x < SIZE / 2 ? 0 : 1)];
+            pixels.insert(pixels.end(), value.begin(), value.begin() + channels);
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = SIZE;
+    image.height = SIZE;
+    image.format = format;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    Texture::Bytes encoded(size);
+    png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels.data(), 0, nullptr);
+    encoded.resize(size);
+    return Texture::FromEncoded(name, std::move(encoded));
+}
+
+std::shared_ptr<Texture> encodedChecker(const char* name) {
+    return encodedQuadrants(name, PNG_FORMAT_RGBA, {{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}}});
 }
 
 TEST(SdlOffscreen, ClearsViewportsAndClipsSpritesToThem) {
@@ -308,6 +341,120 @@ TEST(SdlOffscreen, AnUndecodableTextureIsSkipped) {
     SdlOffscreen screen(8, 8);
     screen.Draw(m.List());
     expectColor(screen.Pixel(4, 4), Color::FromHex(0x0000ff), "background stays");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct LayoutCase final {
+    const char* Name;
+    png_uint_32 Format;
+    std::array<std::vector<std::uint8_t>, 4> Quadrants;
+    std::array<std::uint32_t, 4> Seen;  // over a white background
+};
+
+// Every picture of one frame is decoded in the same batch, several at once: each must land in its
+// own texture, whatever its file's layout, and a silhouette of one of them beside its plain copy.
+TEST(SdlOffscreen, PicturesOfOneFrameAreDecodedTogetherWhateverTheirLayout) {
+    const std::vector<LayoutCase> cases = {
+        {"rgba", PNG_FORMAT_RGBA, {{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}}},
+         {0xff0000, 0x00ff00, 0x0000ff, 0xffffff}},
+        {"rgb", PNG_FORMAT_RGB, {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}}}, {0xff0000, 0x00ff00, 0x0000ff, 0x000000}},
+        {"grey-alpha", PNG_FORMAT_GA, {{{0x40, 255}, {0x80, 255}, {0xc0, 255}, {0, 0}}}, {0x404040, 0x808080, 0xc0c0c0, 0xffffff}},
+        {"grey", PNG_FORMAT_GRAY, {{{0x40}, {0x80}, {0xc0}, {0xff}}}, {0x404040, 0x808080, 0xc0c0c0, 0xffffff}},
+    };
+    constexpr int CELL = 32;
+    const int width = CELL * static_cast<int>(cases.size() + 1);
+    std::vector<std::shared_ptr<Texture>> textures;
+    ListMaker m(width, CELL);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, static_cast<float>(width), CELL}, true, Color::White());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        textures.push_back(encodedQuadrants(cases[i].Name, cases[i].Format, cases[i].Quadrants));
+        m.Quad({static_cast<float>(i * CELL), 0, CELL, CELL}, Color::White(), textures.back().get());
+    }
+    auto silhouette = Material::Create("silhouette", Material::Shading::Silhouette);
+    silhouette->SetVector("_Color", Vec4(Color::FromHex(0x336699)));
+    m.Quad({static_cast<float>(cases.size() * CELL), 0, CELL, CELL}, Color::White(), textures.front().get(),
+           silhouette.get());
+    SdlOffscreen screen(width, CELL);
+    screen.Draw(m.List());
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const int left = static_cast<int>(i) * CELL;
+        const std::array<std::pair<int, int>, 4> at = {
+            {{left + 8, 24}, {left + 24, 24}, {left + 8, 8}, {left + 24, 8}}};
+        for (int q = 0; q < 4; ++q) {
+            expectColor(screen.Pixel(at[q].first, at[q].second), Color::FromHex(cases[i].Seen[q]),
+                        (std::string(cases[i].Name) + " quadrant " + std::to_string(q)).c_str());
+        }
+    }
+    const int left = static_cast<int>(cases.size()) * CELL;
+    expectColor(screen.Pixel(left + 8, 24), Color::FromHex(0x336699), "silhouette over an opaque texel");
+    expectColor(screen.Pixel(left + 24, 8), Color::White(), "silhouette over a transparent texel");
+    expectColor(screen.Pixel(8, 24), Color::FromHex(0xff0000), "the plain copy stays in colour");
+}
+
+TEST(SdlOffscreen, BrokenPicturesInABatchAreSkippedAndTheOthersDrawn) {
+    auto good = encodedChecker("good");
+    Texture::Bytes cut = *good->LoadEncoded();
+    cut.resize(cut.size() / 2);  // a sound header, then the pixel data stops
+    auto truncated = Texture::FromEncoded("truncated", std::move(cut));
+    auto garbage = Texture::FromEncoded("garbage", {1, 2, 3, 4});
+    auto made = checker();
+    ListMaker m(128, 32);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 128, 32}, true, Color::White());
+    m.Quad({0, 0, 32, 32}, Color::White(), truncated.get());
+    m.Quad({32, 0, 32, 32}, Color::White(), good.get());
+    m.Quad({64, 0, 32, 32}, Color::White(), garbage.get());
+    m.Quad({96, 0, 32, 32}, Color::White(), made.get());
+    SdlOffscreen screen(128, 32);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(8, 24), Color::White(), "a truncated picture is not drawn");
+    expectColor(screen.Pixel(72, 24), Color::White(), "nor one that is no PNG");
+    expectColor(screen.Pixel(40, 24), Color::FromHex(0xff0000), "a sound picture beside them");
+    expectColor(screen.Pixel(96 + 24, 8), Color::White(), "a picture made in code, transparent texel");
+    expectColor(screen.Pixel(96 + 8, 8), Color::FromHex(0x0000ff), "a picture made in code");
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(8, 24), Color::White(), "a failed picture stays skipped");
+    expectColor(screen.Pixel(40, 24), Color::FromHex(0xff0000), "the next frame reuses the decoded one");
+}
+
+TEST(SdlOffscreen, NewPixelsOfATextureAreDrawnInTheNextFrame) {
+    auto texture = checker();
+    ListMaker m(16, 16);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 16, 16}, true, Color::Black());
+    m.Quad({0, 0, 16, 16}, Color::White(), texture.get());
+    SdlOffscreen screen(16, 16);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(4, 12), Color::FromHex(0xff0000), "before");
+    Texture::Bytes yellow(16 * 16 * 4);
+    for (std::size_t i = 0; i < yellow.size(); i += 4) yellow[i] = yellow[i + 1] = yellow[i + 3] = 255;
+    ASSERT_TRUE(texture->SetPixels(std::move(yellow)));
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(4, 12), Color::FromHex(0xffff00), "after");
+    expectColor(screen.Pixel(12, 4), Color::FromHex(0xffff00), "after, where it was transparent");
+}
+
+// An opaque picture is copied instead of blended where that gives the same pixels; where it does
+// not (a fade, a turned quad's corners) it must still blend.
+TEST(SdlOffscreen, AnOpaquePictureStillBlendsWhenFadedOrTurned) {
+    auto red = encodedQuadrants("red", PNG_FORMAT_RGB, {{{255, 0, 0}, {255, 0, 0}, {255, 0, 0}, {255, 0, 0}}});
+    ListMaker m(120, 40);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 120, 40}, true, Color::FromHex(0x0000ff));
+    m.Quad({0, 0, 40, 40}, Color::White(), red.get());
+    m.Quad({40, 0, 40, 40}, Color{1, 1, 1, 0.5f}, red.get());
+    const float c = 100.0f;
+    const float r = 14.0f;  // a 20 × 20 square turned by 45°, centred at (100, 20)
+    m.Corners({{c, 20 - r}, {c + r, 20}, {c, 20 + r}, {c - r, 20}}, red.get());
+    SdlOffscreen screen(120, 40);
+    screen.Draw(m.List());
+    expectColor(screen.Pixel(20, 20), Color::FromHex(0xff0000), "copied at full alpha");
+    expectColor(screen.Pixel(60, 20), {0.5f, 0, 0.5f, 1}, "faded: half and half");
+    expectColor(screen.Pixel(100, 20), Color::FromHex(0xff0000), "turned: its middle");
+    expectColor(screen.Pixel(89, 9), Color::FromHex(0x0000ff), "turned: the background in its corners");
 }
 
 }  // namespace
