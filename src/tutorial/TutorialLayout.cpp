@@ -16,6 +16,7 @@
 #include "src/tutorial/TutorLayout.h"
 #include "src/tutorial/TutorialGameUI.h"
 #include "src/ui/LayoutKit.h"
+#include "src/ui/UiPictures.h"
 
 #include <string>
 
@@ -131,14 +132,25 @@ TutorHand& TutorialLayout::BuildHand(engine::World& world, GameObject& canvas) {
     // The finger's tip, not the hand, sits on the item: the hand hangs a finger's length below.
     auto& hand = element(world, "handRT", root.Owner(), {0.3f, 1.0f}, {110.0f, 130.0f});
     hand.SetAnchoredPosition({0.0f, -80.0f});
-    image(hand, SKIN);
+    auto& palm = image(hand, SKIN);
     auto& finger = element(world, "fingerRT", hand.Owner(), {0.5f, 0.0f}, {36.0f, 90.0f});
     finger.SetAnchors({0.3f, 1.0f}, {0.3f, 1.0f});
     finger.SetAnchoredPosition({0.0f, -10.0f});
-    image(finger, SKIN);
-    auto& tip = element(world, "fingerTip", finger.Owner(), CENTRE, {36.0f, 36.0f});
-    tip.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    image(tip, SKIN).SetSprite(tutorlayout::RoundSprite("tutor_disc", 0.0f));
+    auto& fingerImage = image(finger, SKIN);
+    // The painted hand from the package; without it (tests without a package) plain skin-coloured
+    // shapes with a round fingertip stand in.
+    const auto palmPicture = ui::UiPictures::Get("hand_palm");
+    const auto fingerPicture = ui::UiPictures::Get("hand_finger");
+    if (palmPicture != nullptr && fingerPicture != nullptr) {
+        palm.SetSprite(palmPicture);
+        palm.SetColor(Color::White());
+        fingerImage.SetSprite(fingerPicture);
+        fingerImage.SetColor(Color::White());
+    } else {
+        auto& tip = element(world, "fingerTip", finger.Owner(), CENTRE, {36.0f, 36.0f});
+        tip.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        image(tip, SKIN).SetSprite(tutorlayout::RoundSprite("tutor_disc", 0.0f));
+    }
     auto& circle = element(world, "circleRT", root.Owner(), CENTRE, {90.0f, 90.0f});
     auto& ring = image(circle, RING);
     ring.SetSprite(tutorlayout::RoundSprite("tutor_ring", 9.0f));

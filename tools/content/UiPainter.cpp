@@ -88,6 +88,13 @@ Image button(Rgba fill) {
 
 Image icon() { return Image(256, 256); }
 
+// One folded finger of the pointing hand, a rounded bump along the palm's upper edge.
+void fingerKnuckle(Image& palm, float cx, Rgba skin, Rgba shade) {
+    palm.FillRoundRect(cx - 48, 10, cx + 48, 180, 48, OUTLINE);
+    palm.FillRoundRect(cx - 36, 22, cx + 36, 180, 36, shade);
+    palm.FillRoundRect(cx - 36, 22, cx + 26, 170, 32, skin);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Image>> UiPainter::PaintAll() {
@@ -186,6 +193,27 @@ std::vector<std::pair<std::string, Image>> UiPainter::PaintAll() {
         img.FillRect(0, 1908, 1024, 1952, {220, 170, 60, 255});
         for (float x = 8; x < 1024; x += 32) img.FillRoundRect(x, 1950, x + 18, 2040, 8, {200, 150, 50, 255});
         out.emplace_back("curtain.png", halve(img));
+    }
+    {
+        // The pointing hand of the tutorials, in two parts so that the finger can bend: the
+        // finger (its lower end hides behind the palm) and the palm with its knuckles and cuff.
+        constexpr Rgba SKIN{242, 201, 160, 255};
+        constexpr Rgba SKIN_SHADE{214, 164, 124, 255};
+        Image finger(144, 360);
+        finger.FillRoundRect(0, 0, 144, 360, 72, OUTLINE);
+        finger.FillRoundRect(12, 12, 132, 360, 60, SKIN_SHADE);
+        finger.FillRoundRect(12, 12, 112, 348, 50, SKIN);
+        finger.FillRoundRect(40, 44, 92, 104, 24, {250, 228, 210, 255});
+        out.emplace_back("hand_finger.png", halve(finger));
+
+        Image palm(440, 520);
+        for (float x : {232.0f, 310.0f, 384.0f}) fingerKnuckle(palm, x, SKIN, SKIN_SHADE);
+        palm.FillRoundRect(20, 70, 430, 440, 90, OUTLINE);
+        palm.FillRoundRect(34, 84, 416, 426, 78, SKIN_SHADE);
+        palm.FillRoundRect(34, 84, 396, 406, 70, SKIN);
+        palm.FillRoundRect(60, 400, 400, 520, 24, OUTLINE);
+        palm.FillRoundRect(74, 412, 386, 508, 16, {64, 132, 206, 255});
+        out.emplace_back("hand_palm.png", halve(palm));
     }
     return out;
 }

@@ -14,7 +14,7 @@ namespace vellmoor::content {
 class UiPainter final {
 public:
     /// Changes whenever a picture is painted differently, so that built copies are repainted.
-    static constexpr const char* VERSION = "2";
+    static constexpr const char* VERSION = "3";
 
     /// Every interface picture as (file name under ui/, picture), in a fixed order.
     static std::vector<std::pair<std::string, Image>> PaintAll();
