@@ -41,6 +41,8 @@ namespace {
 using engine::GameObject;
 using engine::World;
 
+constexpr engine::Color SCENE_SURROUND{0.24f, 0.06f, 0.08f, 1.0f};
+
 void buildServices(World& world) {
     world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
     world.CreateObject("AMPManager").AddComponent<analytics::AMPManager>().ApiKey =
@@ -84,6 +86,8 @@ void MainScene::BuildMain(World& world) {
     cameraObject.GetTransform().SetPosition({1024.0f, 768.0f, -10.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(768.0f);
+    // A screen wider than the scene shows its full height with the curtain's velvet beside it.
+    camera.SetBackgroundColor(SCENE_SURROUND);
     ui::UIManager::RegisterGameCamera(&camera);
 
     GameHud& gameHud = GameHud::Build(world, GAME_CANVAS);

@@ -32,8 +32,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int BACKDROP_GRID = 24;
-constexpr int MAX_PANS = 4;
-constexpr int PAN_FRAMES = 6;
 
 HOGameSceneManager& sceneOrFail() {
     auto* scene = HOGameSceneManager::Instance();
@@ -62,23 +60,6 @@ std::optional<std::size_t> listPosition(const std::string& which) {
     return static_cast<std::size_t>(std::stoul(digits));
 }
 
-// A player reaches an item beyond the view by dragging the scene: one drag from the middle of
-// the screen that would bring the point to the view's centre (a pan moves the view opposite to
-// the finger, PAN_FACTOR units a pixel), cut to the screen and at least the touch slop long.
-void panTowards(engine::SimHarness& h, const HOGameSceneManager& scene, engine::Vec2 world) {
-    const auto& screen = engine::Screen::Current();
-    const engine::Vec2 middle{screen.Width() * 0.5f, screen.Height() * 0.5f};
-    const engine::Vec2 view = scene.HogCam()->GetTransform().Position().XY();
-    engine::Vec2 finger = (view - world) * (1.0f / HOGameCam::PAN_FACTOR);
-    const float length = finger.Length();
-    if (length < 1.0f) return;
-    const float slop = HOGameCam::TOUCH_SLOP_PIXELS + 1.0f;
-    if (length < slop) finger = finger * (slop / length);
-    const float reach = std::min(middle.X, middle.Y) - 1.0f;
-    if (finger.Length() > reach) finger = finger * (reach / finger.Length());
-    h.Drag(middle, middle + finger, PAN_FRAMES);
-}
-
 void tapItem(engine::SimHarness& h, const std::string& which) {
     auto& scene = sceneOrFail();
     const auto& items = scene.ActiveItemsInSearch();
@@ -90,11 +71,7 @@ void tapItem(engine::SimHarness& h, const std::string& which) {
         item = scene.FindItemContainName(which);
         if (item == nullptr) throw engine::SimError("item not in search: " + which);
     }
-    engine::Vec2 p = toScreen(scene, item->CenteredWorldPos().XY());
-    for (int pan = 0; pan < MAX_PANS && !onScreen(p); ++pan) {
-        panTowards(h, scene, item->CenteredWorldPos().XY());
-        p = toScreen(scene, item->CenteredWorldPos().XY());
-    }
+    const engine::Vec2 p = toScreen(scene, item->CenteredWorldPos().XY());
     if (!onScreen(p)) throw engine::SimError("item not on screen: " + item->ItemName());
     h.Tap(p);
 }

@@ -1,9 +1,7 @@
 // The hidden-object level's part of the play harness: the commands that tap items, the backdrop
 // and scene points (through the same input a finger would give), and the "scene" and
 // "search_list" sections of the snapshot. Without a level in play the commands fail and the
-// sections are left out. An item that lies beyond the view (the default view of a picture
-// narrower than the screen shows only part of its height) is first dragged into it, as a player
-// would, before the tap; one that cannot be brought on screen is an error.
+// sections are left out.
 #pragma once
 
 namespace engine {

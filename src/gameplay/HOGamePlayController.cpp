@@ -209,11 +209,7 @@ engine::Task HOGamePlayController::startTask() {
     if (row && row->GetTutorSwipe()) {
         co_await engine::NextFrame{};
         auto done = std::make_shared<bool>(false);
-        // A horizontal sweep to the middle: the view keeps its height, which a default view that
-        // shows only part of the picture's height could otherwise leave for the bottom edge.
-        const engine::Camera* cam = mHogManager->HogCam();
-        const float viewY = cam != nullptr ? cam->GetTransform().LocalPosition().Y : 0.0f;
-        mHogManager->ZoomOutAndMoveCam({mHogManager->SceneResolution().X * 0.5f, viewY, 0.0f}, SWIPE_CAMERA_SECONDS,
+        mHogManager->ZoomOutAndMoveCam({mHogManager->SceneResolution().X * 0.5f, 0.0f, 0.0f}, SWIPE_CAMERA_SECONDS,
                                        [done] { *done = true; });
         while (!*done) co_await engine::NextFrame{};
     }

@@ -4,8 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
-
 namespace vellmoor::game {
 
 namespace {
@@ -19,14 +17,8 @@ engine::Vec2 panelExtent(const engine::RectTransform* panel) {
 
 }  // namespace
 
-float SceneShifter::FillSize(engine::Vec2 sceneSizes, float cameraAspect) {
-    const float fullHeight = sceneSizes.Y * 0.5f;
-    if (!(cameraAspect > 0.0f)) return fullHeight;
-    return std::min(fullHeight, sceneSizes.X * 0.5f / cameraAspect);
-}
-
 void SceneShifter::InitSceneSizesAndPos(engine::Vec2 sceneSizes, engine::Transform& sceneTr, engine::Camera& cam) {
-    cam.SetOrthographicSize(FillSize(sceneSizes, cam.Aspect()));
+    cam.SetOrthographicSize(sceneSizes.Y * 0.5f);
     const auto top = panelExtent(mTopPanelRT);
     const auto bottom = panelExtent(mBottomPanelRT);
     sceneTr.SetPosition({0.0f, (bottom.X + bottom.Y - (top.X - top.Y)) * 0.5f, 0.0f});

@@ -1,7 +1,6 @@
-// Places the scene between the HUD's top and bottom panels and sets the scene camera's default
-// size: the largest view the picture fills, so no screen shape shows bars beside or above it.
-// A picture narrower than the view's shape is shown at its full width (the rest of its height
-// is reached by panning), otherwise at its full height. Without panels the scene sits at the
+// Places the scene between the HUD's top and bottom panels and frames its full height with the
+// scene camera: every part of the picture is in view at the default size, and a screen wider
+// than the picture shows the backdrop colour beside it. Without panels the scene sits at the
 // origin.
 #pragma once
 
@@ -20,9 +19,6 @@ class SceneShifter final : public engine::Component {
 public:
     SceneShifter(engine::RectTransform* topPanel, engine::RectTransform* bottomPanel)
         : mTopPanelRT(topPanel), mBottomPanelRT(bottomPanel) {}
-
-    /// The orthographic size at which a scene of that size just fills a view of that aspect.
-    static float FillSize(engine::Vec2 sceneSizes, float cameraAspect);
 
     void InitSceneSizesAndPos(engine::Vec2 sceneSizes, engine::Transform& sceneTr, engine::Camera& cam);
 

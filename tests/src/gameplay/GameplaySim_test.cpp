@@ -105,23 +105,6 @@ TEST_F(GameplaySimTest, TapsFindItemsCountWrongTapsAndTheSnapshotShowsTheLevel) 
 
 // On a 16:9 screen the 4:3 test scene shows only the middle of its height: an item near its top
 // is dragged into view before the tap, through the camera's own pan.
-TEST_F(GameplaySimTest, AnItemBeyondTheViewIsPannedIntoItAndFound) {
-    auto spec = test::DefaultScene();
-    spec.Items[0].Position = {100.0f, 720.0f};
-    const auto bundle = test::SceneBundle(spec);
-    std::ofstream(mFolder / "package/bundles/crimescenes/testroom", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bundle.data()), static_cast<std::streamsize>(bundle.size()));
-    run("screen 1920 1080\nstart\nframes 30\n");
-    const float startY = snapshot()["scene"]["camera"]["y"];
-    run("tap_item itema\n");
-    const auto s = snapshot();
-    EXPECT_GT(s["scene"]["camera"]["y"].get<float>(), startY);
-    bool found = false;
-    for (const auto& item : s["scene"]["in_search"]) found |= item["name"] == "itema" && item["found"] == true;
-    EXPECT_TRUE(found) << s["scene"].dump();
-    EXPECT_TRUE(s["scene"]["top_wrong"].empty()) << "the drag is no wrong tap";
-}
-
 TEST_F(GameplaySimTest, CommandsRefuseWhatTheyCannotTap) {
     run("start\nframes 30\n");
     auto failure = [this](const char* line) -> std::string {

@@ -145,11 +145,13 @@ TEST_F(CamTest, NothingMovesWhileInputIsOffAndTheLeftPositionIsTheSmallestX) {
     EXPECT_LT(mCam->camMinX(), 1024.0f);
 }
 
-// A 4:3 picture on a 16:9 screen: the default view spans the picture's width and no more, and
-// panning at every size never shows anything beyond the picture. Without HUD panels it reaches
-// every edge; with a bottom panel taller than the top one the scene sits higher, and the view
-// still stops at the picture's lower edge rather than showing a strip below it.
-TEST(CamFraming, APictureNarrowerThanTheScreenFillsItAndPansInsideIt) {
+// A 4:3 picture on a 16:9 screen: the default view shows the picture's full height (the screen
+// beside it shows the camera's backdrop; with panels, the picture sits between them) and cannot
+// move; zoomed in, panning never shows anything
+// beyond the picture while the view is narrower than it, and keeps it centred while it is wider.
+// Without HUD panels it reaches every edge; with a bottom panel taller than the top one the scene
+// sits higher, and the view still stops at the picture's lower edge.
+TEST(CamFraming, APictureNarrowerThanTheScreenShowsWholeAndPansInsideIt) {
     for (const bool panels : {false, true}) {
         SCOPED_TRACE(panels ? "between panels" : "no panels");
         test::GameplayWorld world;
@@ -183,24 +185,29 @@ TEST(CamFraming, APictureNarrowerThanTheScreenFillsItAndPansInsideIt) {
         };
         const auto expectInside = [&](const char* when) {
             const auto view = cam.WorldViewBounds();
-            EXPECT_GE(view.X, -0.01f) << when;
+            if (view.Width <= 1024.0f) {
+                EXPECT_GE(view.X, -0.01f) << when;
+                EXPECT_LE(view.X + view.Width, 1024.01f) << when;
+            } else {
+                EXPECT_NEAR(view.X + view.Width * 0.5f, 512.0f, 0.01f) << when << ": wider than the picture, centred";
+            }
             EXPECT_GE(view.Y, pictureY - 0.01f) << when;
-            EXPECT_LE(view.X + view.Width, 1024.01f) << when;
             EXPECT_LE(view.Y + view.Height, pictureY + 768.01f) << when;
         };
-        EXPECT_FLOAT_EQ(cam.OrthographicSize(), 1024.0f / (2.0f * 1920.0f / 1080.0f));
-        EXPECT_NEAR(cam.WorldViewBounds().Width, 1024.0f, 0.01f);
-        for (const float zoomSpread : {0.0f, 120.0f, 2000.0f}) {
-            if (zoomSpread > 0.0f) {
-                input.TouchDown(0, {900.0f, 540.0f});
-                input.TouchDown(1, {1000.0f, 540.0f});
-                world.Step();
-                input.TouchMove(0, {900.0f - zoomSpread, 540.0f});
-                world.Step();
-                input.TouchUp(0, {0.0f, 0.0f});
-                input.TouchUp(1, {0.0f, 0.0f});
-                world.Step(2);
-            }
+        EXPECT_FLOAT_EQ(cam.OrthographicSize(), 384.0f);
+        const auto start = cam.WorldViewBounds();
+        drag({960.0f, 100.0f}, {60.0f, 1000.0f});
+        EXPECT_FLOAT_EQ(cam.WorldViewBounds().Y, start.Y) << "no vertical pan at the default size";
+        EXPECT_NEAR(cam.WorldViewBounds().X + cam.WorldViewBounds().Width * 0.5f, 512.0f, 0.01f);
+        for (const float zoomSpread : {120.0f, 2000.0f}) {
+            input.TouchDown(0, {900.0f, 540.0f});
+            input.TouchDown(1, {1000.0f, 540.0f});
+            world.Step();
+            input.TouchMove(0, {900.0f - zoomSpread, 540.0f});
+            world.Step();
+            input.TouchUp(0, {0.0f, 0.0f});
+            input.TouchUp(1, {0.0f, 0.0f});
+            world.Step(2);
             // The view moves opposite to the finger.
             drag({960.0f, 100.0f}, {60.0f, 1000.0f});
             expectInside("finger up and left");
@@ -214,23 +221,6 @@ TEST(CamFraming, APictureNarrowerThanTheScreenFillsItAndPansInsideIt) {
         EXPECT_FLOAT_EQ(HOGameCam::Instance()->CurZoom(), 2.0f);
         EXPECT_NEAR(cam.WorldViewBounds().X, 0.0f, 0.01f);
     }
-}
-
-// The swipe tutorial's sweep is horizontal: where the default view shows the picture's whole
-// width and only part of its height, the view stays where it is instead of sinking to the bottom.
-TEST(CamFraming, TheSwipeSweepKeepsTheViewsHeight) {
-    test::GameplayWorld world(R"({"lvl": 1, "scene": "Testroom", "mode": "standart", "diff": 1, "layout": 1,
-                                  "time": 0, "tutorswipe": 1})");
-    test::FakeScreens screens;
-    engine::Screen::Current().Set(1920, 1080);
-    world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
-    GlobalGameData::SetLevel(1);
-    ASSERT_TRUE(world.StartLevel());
-    const engine::Vec3 start = world.Camera().GetTransform().LocalPosition();
-    world.Seconds(3.5);
-    EXPECT_FLOAT_EQ(world.Camera().GetTransform().LocalPosition().X, start.X);
-    EXPECT_FLOAT_EQ(world.Camera().GetTransform().LocalPosition().Y, start.Y);
-    EXPECT_GT(HOGameCam::Instance()->camMaxY(), HOGameCam::Instance()->camMinY()) << "the view could move vertically";
 }
 
 }  // namespace
