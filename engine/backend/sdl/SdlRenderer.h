@@ -9,6 +9,15 @@
 // Textures are decoded with SDL_image only when first drawn and dropped when they have not been
 // drawn for a while; texts are rasterised with SDL_ttf (DejaVu Sans, regular and bold) and kept
 // while they are drawn. The renderer owns none of the SDL objects it is given.
+//
+// A software renderer keeps its pixels from one draw to the next, and in software every pixel
+// costs, so there only what changed is redrawn: each draw's commands are fingerprinted (pass,
+// geometry, colours, texture and material revisions, texts) with the pixels they can touch,
+// compared with the previous draw's, and the rectangles where they differ are redrawn, clipped
+// to them. SDL's software renderer rounds a scaled copy's source differently when the copy is
+// clipped, so there scaled copies are drawn from a copy scaled once to the target size and kept
+// while it is drawn: clipped or not, each pixel then comes out the same. An accelerated
+// renderer's back buffer is undefined after a present, so there every draw is whole.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -35,6 +44,15 @@ struct DrawText;
 
 class SdlRenderer final {
 public:
+    /// A rectangle of output pixels, y down as SDL has them.
+    struct PixelRect final {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
+        int Height = 0;
+        bool operator==(const PixelRect&) const = default;
+    };
+
     static constexpr const char* REGULAR_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     /// Draws after which a texture or text that was not drawn is dropped.
@@ -46,8 +64,13 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer();
 
-    /// Draws the list over the whole output; the caller presents (or reads) the result.
-    void Draw(const DrawList& list);
+    /// Draws the list; the caller presents (or reads) the result. The output then shows the list
+    /// whole; the parts of it that changed are returned (all of it for a whole draw, none for a
+    /// list that looks as the last one did), valid until the next draw.
+    const std::vector<PixelRect>& Draw(const DrawList& list);
+    /// The output's pixels were lost or changed behind the renderer's back (a window exposed or
+    /// resized): the next draw is whole.
+    void Invalidate();
 
 private:
     struct TextureEntry final {
@@ -64,6 +87,27 @@ private:
         int Height = 0;
         int LastDraw = 0;
     };
+    struct ScaledCopy final {
+        std::uint64_t Source = 0;  // what was scaled and its revision, so a stale copy is never used
+        std::uint64_t Revision = 0;
+        int SourceX = 0;
+        int SourceY = 0;
+        int SourceWidth = 0;
+        int SourceHeight = 0;
+        int Width = 0;
+        int Height = 0;
+        SDL_Texture* Image = nullptr;
+        int LastDraw = 0;
+    };
+    struct SourceKey final {
+        std::uint64_t Id = 0;
+        std::uint64_t Revision = 0;
+    };
+    // What one command (or a pass's clear) draws and where it can touch.
+    struct Footprint final {
+        std::uint64_t Print = 0;
+        PixelRect Area;
+    };
     struct SpotEntry final {
         SDL_Texture* Mask = nullptr;
         const Material* Source = nullptr;
@@ -72,10 +116,16 @@ private:
         int Height = 0;
     };
 
+    void footprints(const DrawList& list, int width);
+    void damage(int width);
+    void drawRegion(const DrawList& list, const PixelRect& region, int width);
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
-                       bool wholeTexture, bool opaque);
+                       bool wholeTexture, bool opaque, SourceKey key);
+    SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height);
     void drawText(const DrawList& list, const DrawText& text);
+    const TextEntry* textImage(const DrawText& text);
+    Rect textTarget(const DrawText& text, const TextEntry& entry) const;
     SDL_Texture* plainTexture(const Texture& texture);
     SDL_Texture* whiteTexture(const Texture& texture);
     SDL_Texture* spotlightMask(const Material& material, int width, int height);
@@ -84,12 +134,20 @@ private:
     void evict();
 
     SDL_Renderer* mRenderer;
+    bool mKeepsPixels = false;  // a software renderer: redraw only what changed
+    bool mWhole = true;         // the next draw redraws everything
+    int mOutputWidth = 0;
     int mOutputHeight = 0;
     int mDrawCount = 0;
     std::unordered_map<std::uint64_t, TextureEntry> mTextures;
     std::unordered_map<std::string, TextEntry> mTexts;
     std::map<std::pair<bool, int>, _TTF_Font*> mFonts;
     SpotEntry mSpot;
+    std::vector<ScaledCopy> mScaled;
+    std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
+    std::vector<Footprint> mLastFootprints;  // the previous draw's
+    std::vector<PixelRect> mCommandAreas;    // by command index: the pixels it can touch
+    std::vector<PixelRect> mDamage;
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;
     std::vector<SDL_Color> mScratchColors;
