@@ -426,8 +426,10 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region, int 
         const PixelRect viewport{static_cast<int>(std::floor(pass.Viewport.X)),
                                  static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
                                  static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))};
-        const PixelRect clipped = intersection(intersection(viewport, output), region);
+        mPassClip = intersection(viewport, output);
+        const PixelRect clipped = intersection(mPassClip, region);
         if (empty(clipped)) continue;
+        mClip = clipped;
         const SDL_Rect clip = toSdl(clipped);
         SDL_RenderSetClipRect(mRenderer, &clip);
         if (pass.ClearViewport && !(first.Covered && p == first.Pass)) {
@@ -584,14 +586,17 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     const SDL_BlendMode blend = opaque && c.a == 255 && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     // SDL turns a flipped or turned copy in a scratch surface of the whole target, so only an
     // upright, unflipped copy is scaled straight into the (clipped) output.
-    const int targetWidth = static_cast<int>(target.w);
-    const int targetHeight = static_cast<int>(target.h);
-    if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (targetWidth != source.w || targetHeight != source.h) &&
-        static_cast<float>(targetWidth) * static_cast<float>(targetHeight) <=
+    const PixelRect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                          static_cast<int>(target.h)};
+    if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (place.Width != source.w || place.Height != source.h) &&
+        static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
-        if (SDL_Texture* scaled = scaledCopy(texture, key, {source.x, source.y, source.w, source.h}, targetWidth, targetHeight)) {
+        // Cut only where a whole draw cuts it too, the copy can be scaled straight away.
+        const PixelRect shown = intersection(place, mPassClip);
+        const bool cut = intersection(shown, mClip) != shown;
+        if (SDL_Texture* scaled = scaledCopy(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut)) {
             texture = scaled;
-            source = {0, 0, targetWidth, targetHeight};
+            source = {0, 0, place.Width, place.Height};
         }
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -601,14 +606,24 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     return true;
 }
 
-SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height) {
+SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height,
+                                     bool needed) {
+    ScaledCopy* found = nullptr;
     for (ScaledCopy& copy : mScaled) {
         if (copy.Source == key.Id && copy.Revision == key.Revision && copy.SourceX == source.X && copy.SourceY == source.Y &&
             copy.SourceWidth == source.Width && copy.SourceHeight == source.Height && copy.Width == width &&
             copy.Height == height) {
-            copy.LastDraw = mDrawCount;
-            return copy.Image;
+            found = &copy;
+            break;
         }
+    }
+    if (found != nullptr) found->LastDraw = mDrawCount;
+    if (found != nullptr && found->Image != nullptr) return found->Image;
+    // A copy drawn at a size only once (a picture growing or shrinking) is not worth keeping:
+    // the first time it is only noted, unless it must be cut.
+    if (found == nullptr && !needed) {
+        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, nullptr, mDrawCount});
+        return nullptr;
     }
     Uint32 format = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
@@ -630,7 +645,11 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const 
     SDL_RenderCopy(mRenderer, texture, &from, nullptr);
     SDL_SetRenderTarget(mRenderer, nullptr);
     SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
-    mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, image, mDrawCount});
+    if (found != nullptr) {
+        found->Image = image;
+    } else {
+        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, image, mDrawCount});
+    }
     return image;
 }
 
@@ -806,14 +825,10 @@ void SdlRenderer::evict() {
         destroy(it->second.Image);
         it = mTexts.erase(it);
     }
-    // A scaled copy of a picture still in use is kept though that part of the output was not
-    // redrawn.
+    // A copy dropped while its picture is still shown is scaled again the next time a redraw
+    // cuts it: a copy per size a picture passes through is not kept for long.
     std::erase_if(mScaled, [&](ScaledCopy& copy) {
         if (copy.LastDraw >= oldest) return false;
-        if ((copy.Source & 3u) != 2u) {
-            const auto it = mTextures.find(copy.Source / 4);
-            if (it != mTextures.end() && it->second.LastDraw >= oldest && it->second.Revision == copy.Revision) return false;
-        }
         destroy(copy.Image);
         return true;
     });

@@ -15,9 +15,11 @@
 // geometry, colours, texture and material revisions, texts) with the pixels they can touch,
 // compared with the previous draw's, and the rectangles where they differ are redrawn, clipped
 // to them. SDL's software renderer rounds a scaled copy's source differently when the copy is
-// clipped, so there scaled copies are drawn from a copy scaled once to the target size and kept
-// while it is drawn: clipped or not, each pixel then comes out the same. An accelerated
-// renderer's back buffer is undefined after a present, so there every draw is whole.
+// clipped, so a scaled copy that a redraw cuts where a whole draw would not is drawn from a copy
+// scaled once to the target size, which gives the same pixels; such a copy is also made for a
+// picture drawn at one size again and again (an unscaled copy is far cheaper than scaling), and
+// kept while it is drawn. An accelerated renderer's back buffer is undefined after a present,
+// so there every draw is whole.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -96,7 +98,7 @@ private:
         int SourceHeight = 0;
         int Width = 0;
         int Height = 0;
-        SDL_Texture* Image = nullptr;
+        SDL_Texture* Image = nullptr;  // none yet: drawn at this size once, scaled directly
         int LastDraw = 0;
     };
     struct SourceKey final {
@@ -122,7 +124,7 @@ private:
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
                        bool wholeTexture, bool opaque, SourceKey key);
-    SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height);
+    SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height, bool needed);
     void drawText(const DrawList& list, const DrawText& text);
     const TextEntry* textImage(const DrawText& text);
     Rect textTarget(const DrawText& text, const TextEntry& entry) const;
@@ -138,6 +140,8 @@ private:
     bool mWhole = true;         // the next draw redraws everything
     int mOutputWidth = 0;
     int mOutputHeight = 0;
+    PixelRect mPassClip;  // the pass being drawn: its viewport within the output
+    PixelRect mClip;      // and that within the region being redrawn
     int mDrawCount = 0;
     std::unordered_map<std::uint64_t, TextureEntry> mTextures;
     std::unordered_map<std::string, TextEntry> mTexts;
