@@ -253,24 +253,24 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     mOutputWidth = width;
     mOutputHeight = height;
     if (mKeepsPixels) {
-        footprints(list, width);
-        damage(width);
+        footprints(list);
+        damage();
     } else {
         mDamage.assign(1, {0, 0, width, height});
     }
     mWhole = false;
-    for (const PixelRect& region : mDamage) drawRegion(list, region, width);
+    for (const PixelRect& region : mDamage) drawRegion(list, region);
     SDL_RenderSetClipRect(mRenderer, nullptr);
     evict();
     return mDamage;
 }
 
-void SdlRenderer::footprints(const DrawList& list, int width) {
+void SdlRenderer::footprints(const DrawList& list) {
     std::swap(mFootprints, mLastFootprints);
     mFootprints.clear();
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
-    const PixelRect output{0, 0, width, mOutputHeight};
-    const float maxScaled = MAX_SCALED_OUTPUTS * static_cast<float>(width) * static_cast<float>(mOutputHeight);
+    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
+    const float maxScaled = MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
     for (const DrawPass& pass : list.Passes) {
         const PixelRect clip = intersection(
             output, {static_cast<int>(std::floor(pass.Viewport.X)), static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
@@ -347,9 +347,9 @@ void SdlRenderer::footprints(const DrawList& list, int width) {
 // footprint (old or new) is touched by the same commands in the same order, so it keeps its
 // colour. The lists are matched by their common start and end, then one by one where the
 // middles are as long.
-void SdlRenderer::damage(int width) {
+void SdlRenderer::damage() {
     mDamage.clear();
-    const PixelRect output{0, 0, width, mOutputHeight};
+    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     if (mWhole) {
         mDamage.push_back(output);
         return;
@@ -399,7 +399,7 @@ void SdlRenderer::damage(int width) {
     std::erase_if(mDamage, [](const PixelRect& r) { return empty(r); });
 }
 
-void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region, int width) {
+void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
     const SDL_Rect whole = toSdl(region);
     SDL_RenderSetClipRect(mRenderer, &whole);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
@@ -420,7 +420,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region, int 
     const Rect upward{static_cast<float>(region.X), static_cast<float>(mOutputHeight - region.Y - region.Height),
                       static_cast<float>(region.Width), static_cast<float>(region.Height)};
     const FirstVisible first = firstVisible(list, upward, isOpaque);
-    const PixelRect output{0, 0, width, mOutputHeight};
+    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     for (std::size_t p = first.Pass; p < list.Passes.size(); ++p) {
         const DrawPass& pass = list.Passes[p];
         const PixelRect viewport{static_cast<int>(std::floor(pass.Viewport.X)),

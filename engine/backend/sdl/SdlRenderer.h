@@ -6,8 +6,8 @@
 // silhouette is a flat colour with the texture's alpha (drawn from a white copy of the texture);
 // the spotlight is a coverage mask from Material::SpotlightCoverage, computed at a quarter of
 // the resolution (the soft edge hides the scaling) and kept until the material changes.
-// Textures are decoded with SDL_image only when first drawn and dropped when they have not been
-// drawn for a while; texts are rasterised with SDL_ttf (DejaVu Sans, regular and bold) and kept
+// Textures are decoded with SDL_image only when first drawn and dropped when no draw has listed
+// them for a while; texts are rasterised with SDL_ttf (DejaVu Sans, regular and bold) and kept
 // while they are drawn. The renderer owns none of the SDL objects it is given.
 //
 // A software renderer keeps its pixels from one draw to the next, and in software every pixel
@@ -118,9 +118,9 @@ private:
         int Height = 0;
     };
 
-    void footprints(const DrawList& list, int width);
-    void damage(int width);
-    void drawRegion(const DrawList& list, const PixelRect& region, int width);
+    void footprints(const DrawList& list);
+    void damage();
+    void drawRegion(const DrawList& list, const PixelRect& region);
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
                        bool wholeTexture, bool opaque, SourceKey key);
