@@ -31,9 +31,10 @@ SdlOffscreen::~SdlOffscreen() {
 int SdlOffscreen::Width() const { return mSurface->w; }
 int SdlOffscreen::Height() const { return mSurface->h; }
 
-void SdlOffscreen::Draw(const DrawList& list) {
-    mDrawer->Draw(list);
+const std::vector<SdlRenderer::PixelRect>& SdlOffscreen::Draw(const DrawList& list) {
+    const auto& changed = mDrawer->Draw(list);
     SDL_RenderFlush(mRenderer);
+    return changed;
 }
 
 Color SdlOffscreen::Pixel(int x, int y) const {

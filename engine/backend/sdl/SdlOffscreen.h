@@ -3,11 +3,13 @@
 // screenshot tests and saved as PNG.
 #pragma once
 
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Math.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -15,7 +17,6 @@ struct SDL_Renderer;
 namespace engine {
 
 class DrawList;
-class SdlRenderer;
 
 class SdlOffscreen final {
 public:
@@ -27,8 +28,9 @@ public:
 
     int Width() const;
     int Height() const;
-    /// Draws a frame over the whole surface.
-    void Draw(const DrawList& list);
+    /// Draws a frame; the surface then shows it whole. Returns the rectangles redrawn (y down),
+    /// valid until the next draw: all of the surface at first, then only what changed.
+    const std::vector<SdlRenderer::PixelRect>& Draw(const DrawList& list);
     /// The pixel at (x, y) in screen pixels, origin lower-left; transparent black outside.
     Color Pixel(int x, int y) const;
     /// Writes the surface as a PNG; false and the reason in error when it cannot.

@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -23,6 +25,109 @@ namespace {
 constexpr int SPOT_MASK_DIVISOR = 4;
 // The largest side a picture may claim, as for Texture's own reading of PNG headers.
 constexpr png_uint_32 MAX_SIDE = 16384;
+// A scaled copy is kept at its drawn size only up to this many outputs' worth of pixels (a
+// camera zoomed far in draws pictures much larger than the window).
+constexpr float MAX_SCALED_OUTPUTS = 2.0f;
+// Changed rectangles beyond this many are drawn as their bounding rectangle.
+constexpr std::size_t MAX_DAMAGE_RECTS = 8;
+
+using PixelRect = SdlRenderer::PixelRect;
+
+bool empty(const PixelRect& r) { return r.Width <= 0 || r.Height <= 0; }
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int x = std::max(a.X, b.X);
+    const int y = std::max(a.Y, b.Y);
+    const int right = std::min(a.X + a.Width, b.X + b.Width);
+    const int bottom = std::min(a.Y + a.Height, b.Y + b.Height);
+    if (right <= x || bottom <= y) return {};
+    return {x, y, right - x, bottom - y};
+}
+
+PixelRect bounding(const PixelRect& a, const PixelRect& b) {
+    const int x = std::min(a.X, b.X);
+    const int y = std::min(a.Y, b.Y);
+    return {x, y, std::max(a.X + a.Width, b.X + b.Width) - x, std::max(a.Y + a.Height, b.Y + b.Height) - y};
+}
+
+long long area(const PixelRect& r) { return empty(r) ? 0 : static_cast<long long>(r.Width) * r.Height; }
+
+SDL_Rect toSdl(const PixelRect& r) { return {r.X, r.Y, r.Width, r.Height}; }
+
+// The whole output pixels a y-up rectangle can touch (one pixel more on each side, for the
+// rounding of rotated copies and triangle edges).
+PixelRect pixelsOf(const Rect& r, int outputHeight) {
+    const auto x = static_cast<int>(std::floor(r.X)) - 1;
+    const auto y = static_cast<int>(std::floor(static_cast<float>(outputHeight) - r.YMax())) - 1;
+    const auto right = static_cast<int>(std::ceil(r.XMax())) + 1;
+    const auto bottom = static_cast<int>(std::ceil(static_cast<float>(outputHeight) - r.Y)) + 1;
+    return {x, y, right - x, bottom - y};
+}
+
+// A running 64-bit fingerprint; the mix spreads every input bit over the whole value, so two
+// different draws sharing one is not a concern.
+class Print final {
+public:
+    void Add(std::uint64_t value) {
+        std::uint64_t x = mValue ^ value;
+        x += 0x9e3779b97f4a7c15ULL;
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+        mValue = x ^ (x >> 31);
+    }
+    void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+    void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
+    void Add(bool value) { Add(static_cast<std::uint64_t>(value)); }
+    void Add(Color c) {
+        Add(c.R);
+        Add(c.G);
+        Add(c.B);
+        Add(c.A);
+    }
+    void Add(const Rect& r) {
+        Add(r.X);
+        Add(r.Y);
+        Add(r.Width);
+        Add(r.Height);
+    }
+    void Add(const PixelRect& r) {
+        Add(r.X);
+        Add(r.Y);
+        Add(r.Width);
+        Add(r.Height);
+    }
+    void Add(std::string_view text) {
+        Add(static_cast<std::uint64_t>(text.size()));
+        for (std::size_t i = 0; i < text.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, std::min<std::size_t>(8, text.size() - i));
+            Add(word);
+        }
+    }
+    std::uint64_t Value() const { return mValue; }
+
+private:
+    std::uint64_t mValue = 0x243f6a8885a308d3ULL;
+};
+
+// What of a material changes its drawing: the shading, and for the shadings that read them,
+// the parameters.
+void addMaterial(Print& print, const Material* material) {
+    if (material == nullptr) return;
+    print.Add(static_cast<int>(material->GetShading()));
+    if (material->GetShading() == Material::Shading::Sprite) return;
+    for (const auto& f : material->Floats()) {
+        print.Add(f.Name);
+        print.Add(f.Value);
+    }
+    for (const auto& v : material->Vectors()) {
+        print.Add(v.Name);
+        print.Add(v.Value.X);
+        print.Add(v.Value.Y);
+        print.Add(v.Value.Z);
+        print.Add(v.Value.W);
+    }
+}
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255.0f)); }
 
@@ -62,40 +167,38 @@ bool isFlatColour(const DrawCommand& command) {
     return command.Tex == nullptr && (command.Mat == nullptr || command.Mat->GetShading() == Material::Shading::Sprite);
 }
 
-bool covers(const Rect& r, float width, float height) {
-    return r.X <= 0.0f && r.Y <= 0.0f && r.XMax() >= width && r.YMax() >= height;
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.X <= inner.X && outer.Y <= inner.Y && outer.XMax() >= inner.XMax() && outer.YMax() >= inner.YMax();
 }
 
 struct FirstVisible final {
     std::size_t Pass = 0;
     std::uint32_t Command = 0;
-    bool Covered = false;  // what is drawn from there on covers the whole output
+    bool Covered = false;  // what is drawn from there on covers the whole region
 };
 
-// Where drawing starts: nothing drawn before opaque rectangles that together cover the whole
-// output (with no viewport clipping them) would show. The rectangles counted are full-height
-// ones at the left or right edge — a full-screen layer, or a closed two-leaf curtain — so
+// Where drawing a region starts: nothing drawn before opaque rectangles that together cover the
+// region (with no viewport clipping them) would show. The rectangles counted span the region's
+// height from its left or right edge — a full-screen layer, or a closed two-leaf curtain — so
 // drawing starts at the earliest of those that close the gap; else at the start.
 template <class IsOpaque>
-FirstVisible firstVisible(const DrawList& list, int width, int height, const IsOpaque& isOpaque) {
-    const auto w = static_cast<float>(width);
-    const auto h = static_cast<float>(height);
-    float left = 0.0f;  // covered from the left edge to here
-    float right = w;    // and from here to the right edge
+FirstVisible firstVisible(const DrawList& list, const Rect& region, const IsOpaque& isOpaque) {
+    float left = region.X;        // covered from the left edge to here
+    float right = region.XMax();  // and from here to the right edge
     for (std::size_t p = list.Passes.size(); p-- > 0;) {
         const DrawPass& pass = list.Passes[p];
-        if (!covers(pass.Viewport, w, h)) continue;
+        if (!covers(pass.Viewport, region)) continue;
         const std::uint32_t end =
             std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
         for (std::uint32_t i = end; i-- > pass.FirstCommand;) {
             const DrawCommand& command = list.Commands[i];
             const Rect& b = command.Bounds;
-            if (b.Y > 0.0f || b.YMax() < h || command.Tint.A < 1.0f || !isOpaque(command) ||
+            if (b.Y > region.Y || b.YMax() < region.YMax() || command.Tint.A < 1.0f || !isOpaque(command) ||
                 !isUprightQuad(list, command)) {
                 continue;
             }
-            if (b.X <= 0.0f) left = std::max(left, b.XMax());
-            if (b.XMax() >= w) right = std::min(right, b.X);
+            if (b.X <= left) left = std::max(left, b.XMax());
+            if (b.XMax() >= right) right = std::min(right, b.X);
             if (left >= right + 1.0f) return {p, i, true};
         }
     }
@@ -167,6 +270,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
     if (TTF_Init() != 0) Log::Error("[SdlRenderer] SDL_ttf: {}", TTF_GetError());
     SDL_RendererInfo info;
     mDirectPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    mKeepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -175,6 +279,7 @@ SdlRenderer::~SdlRenderer() {
         destroy(entry.White);
     }
     for (auto& [key, entry] : mTexts) destroy(entry.Image);
+    for (ScaledCopy& copy : mScaled) destroy(copy.Image);
     destroy(mSpot.Mask);
     for (auto& [key, font] : mFonts) {
         if (font != nullptr) TTF_CloseFont(font);
@@ -182,14 +287,169 @@ SdlRenderer::~SdlRenderer() {
     TTF_Quit();
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
+void SdlRenderer::Invalidate() { mWhole = true; }
+
+const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     ++mDrawCount;
     int width = 0;
-    SDL_GetRendererOutputSize(mRenderer, &width, &mOutputHeight);
+    int height = 0;
+    SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    if (width != mOutputWidth || height != mOutputHeight) mWhole = true;
+    mOutputWidth = width;
+    mOutputHeight = height;
+    if (mKeepsPixels) {
+        footprints(list);
+        damage();
+    } else {
+        mDamage.assign(1, {0, 0, width, height});
+    }
+    mWhole = false;
+    for (const PixelRect& region : mDamage) drawRegion(list, region);
     SDL_RenderSetClipRect(mRenderer, nullptr);
+    evict();
+    return mDamage;
+}
+
+void SdlRenderer::footprints(const DrawList& list) {
+    std::swap(mFootprints, mLastFootprints);
+    mFootprints.clear();
+    mCommandAreas.assign(list.Commands.size(), PixelRect{});
+    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
+    const float maxScaled = MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
+    for (const DrawPass& pass : list.Passes) {
+        const PixelRect clip = intersection(
+            output, {static_cast<int>(std::floor(pass.Viewport.X)), static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
+                     static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))});
+        Print clear;
+        clear.Add(clip);
+        clear.Add(pass.ClearViewport);
+        clear.Add(pass.Background);
+        mFootprints.push_back({clear.Value(), pass.ClearViewport ? clip : PixelRect{}});
+        const std::uint32_t end =
+            std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
+        for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
+            const DrawCommand& command = list.Commands[i];
+            Print print;
+            print.Add(clip);
+            print.Add(static_cast<int>(command.Type));
+            print.Add(command.Tint);
+            PixelRect touched;
+            if (command.Type == DrawCommand::Kind::Text) {
+                if (command.TextIndex < list.Texts.size()) {
+                    const DrawText& text = list.Texts[command.TextIndex];
+                    print.Add(text.Content);
+                    print.Add(text.Font);
+                    print.Add(text.FontSize);
+                    print.Add(text.Tint);
+                    print.Add(static_cast<int>(text.Alignment));
+                    print.Add(text.Bold);
+                    print.Add(text.Wrap);
+                    print.Add(text.Area);
+                    if (const TextEntry* entry = textImage(text)) {
+                        const Rect place = textTarget(text, *entry);
+                        touched = pixelsOf({place.X, static_cast<float>(mOutputHeight) - place.YMax(), place.Width, place.Height},
+                                           mOutputHeight);
+                    }
+                }
+            } else {
+                if (command.Tex != nullptr) {
+                    print.Add(command.Tex->Id());
+                    print.Add(command.Tex->Revision());
+                    // A picture in use stays decoded while something else is redrawn.
+                    if (auto it = mTextures.find(command.Tex->Id()); it != mTextures.end()) it->second.LastDraw = mDrawCount;
+                }
+                addMaterial(print, command.Mat);
+                print.Add(command.Bounds);
+                const bool inRange = std::size_t(command.FirstVertex) + command.VertexCount <= list.Vertices.size() &&
+                                     std::size_t(command.FirstIndex) + command.IndexCount <= list.Indices.size();
+                if (inRange) {
+                    for (std::uint32_t v = 0; v < command.VertexCount; ++v) {
+                        const DrawVertex& vertex = list.Vertices[command.FirstVertex + v];
+                        print.Add(vertex.Position.X);
+                        print.Add(vertex.Position.Y);
+                        print.Add(vertex.Uv.X);
+                        print.Add(vertex.Uv.Y);
+                    }
+                    for (std::uint32_t n = 0; n < command.IndexCount; ++n) {
+                        print.Add(static_cast<std::uint64_t>(list.Indices[command.FirstIndex + n]));
+                    }
+                    touched = pixelsOf(command.Bounds, mOutputHeight);
+                }
+                const bool scaled = command.Tex != nullptr ||
+                                    (command.Mat != nullptr && command.Mat->GetShading() == Material::Shading::Spotlight);
+                // Too large to keep a scaled copy of: drawn directly, which only a whole draw
+                // keeps exact.
+                if (scaled && (command.Bounds.Width + 2.0f) * (command.Bounds.Height + 2.0f) > maxScaled) mWhole = true;
+            }
+            touched = intersection(touched, clip);
+            mCommandAreas[i] = bounding(mCommandAreas[i], touched);
+            mFootprints.push_back({print.Value(), touched});
+        }
+    }
+}
+
+// Where this draw's footprints differ from the last draw's: a pixel outside every differing
+// footprint (old or new) is touched by the same commands in the same order, so it keeps its
+// colour. The lists are matched by their common start and end, then one by one where the
+// middles are as long.
+void SdlRenderer::damage() {
+    mDamage.clear();
+    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
+    if (mWhole) {
+        mDamage.push_back(output);
+        return;
+    }
+    const auto same = [](const Footprint& a, const Footprint& b) { return a.Print == b.Print && a.Area == b.Area; };
+    std::size_t head = 0;
+    while (head < mFootprints.size() && head < mLastFootprints.size() && same(mFootprints[head], mLastFootprints[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < mFootprints.size() - head && tail < mLastFootprints.size() - head &&
+           same(mFootprints[mFootprints.size() - 1 - tail], mLastFootprints[mLastFootprints.size() - 1 - tail])) {
+        ++tail;
+    }
+    const std::size_t now = mFootprints.size() - head - tail;
+    const std::size_t before = mLastFootprints.size() - head - tail;
+    const auto add = [this](const PixelRect& r) {
+        if (!empty(r)) mDamage.push_back(r);
+    };
+    for (std::size_t i = 0; i < std::max(now, before); ++i) {
+        const Footprint* a = i < now ? &mFootprints[head + i] : nullptr;
+        const Footprint* b = i < before ? &mLastFootprints[head + i] : nullptr;
+        if (now == before && same(*a, *b)) continue;
+        if (a != nullptr) add(a->Area);
+        if (b != nullptr) add(b->Area);
+    }
+    // Overlapping rectangles, and those whose bounding rectangle is little more than the two,
+    // become one: fewer passes over the list, and no pixel drawn twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < mDamage.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < mDamage.size(); ++j) {
+                const PixelRect joined = bounding(mDamage[i], mDamage[j]);
+                if (!empty(intersection(mDamage[i], mDamage[j])) || area(joined) <= area(mDamage[i]) + area(mDamage[j])) {
+                    mDamage[i] = joined;
+                    mDamage.erase(mDamage.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (mDamage.size() > MAX_DAMAGE_RECTS) {
+        PixelRect all = mDamage.front();
+        for (const PixelRect& r : mDamage) all = bounding(all, r);
+        mDamage.assign(1, all);
+    }
+    for (PixelRect& r : mDamage) r = intersection(r, output);
+    std::erase_if(mDamage, [](const PixelRect& r) { return empty(r); });
+}
+
+void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
+    const SDL_Rect whole = toSdl(region);
+    SDL_RenderSetClipRect(mRenderer, &whole);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(mRenderer);
+    SDL_RenderFillRect(mRenderer, &whole);
 
     // In software every pixel costs: what an opaque full-screen layer hides is not drawn.
     // Only pictures already decoded are known to be opaque.
@@ -202,14 +462,23 @@ void SdlRenderer::Draw(const DrawList& list) {
         return it != mTextures.end() && it->second.Plain != nullptr && it->second.Opaque &&
                it->second.Revision == command.Tex->Revision();
     };
-    const FirstVisible first = firstVisible(list, width, mOutputHeight, isOpaque);
+    const Rect upward{static_cast<float>(region.X), static_cast<float>(mOutputHeight - region.Y - region.Height),
+                      static_cast<float>(region.Width), static_cast<float>(region.Height)};
+    const FirstVisible first = firstVisible(list, upward, isOpaque);
+    // The pictures from there on that are not decoded yet are decoded together before drawing
+    // (after the first region nothing is left to decode).
     prepareTextures(list, first.Pass, first.Command);
+    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     for (std::size_t p = first.Pass; p < list.Passes.size(); ++p) {
         const DrawPass& pass = list.Passes[p];
-        const SDL_Rect clip{static_cast<int>(std::floor(pass.Viewport.X)),
-                            static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
-                            static_cast<int>(std::ceil(pass.Viewport.Width)),
-                            static_cast<int>(std::ceil(pass.Viewport.Height))};
+        const PixelRect viewport{static_cast<int>(std::floor(pass.Viewport.X)),
+                                 static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
+                                 static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))};
+        mPassClip = intersection(viewport, output);
+        const PixelRect clipped = intersection(mPassClip, region);
+        if (empty(clipped)) continue;
+        mClip = clipped;
+        const SDL_Rect clip = toSdl(clipped);
         SDL_RenderSetClipRect(mRenderer, &clip);
         if (pass.ClearViewport && !(first.Covered && p == first.Pass)) {
             const SDL_Color bg = toSdl(pass.Background);
@@ -222,6 +491,7 @@ void SdlRenderer::Draw(const DrawList& list) {
                                                           static_cast<std::uint32_t>(list.Commands.size()));
         const std::uint32_t begin = p == first.Pass ? std::max(pass.FirstCommand, first.Command) : pass.FirstCommand;
         for (std::uint32_t i = begin; i < end; ++i) {
+            if (mKeepsPixels && empty(intersection(mCommandAreas[i], clipped))) continue;
             const DrawCommand& command = list.Commands[i];
             if (command.Type == DrawCommand::Kind::Text) {
                 if (command.TextIndex < list.Texts.size()) drawText(list, list.Texts[command.TextIndex]);
@@ -230,8 +500,6 @@ void SdlRenderer::Draw(const DrawList& list) {
             }
         }
     }
-    SDL_RenderSetClipRect(mRenderer, nullptr);
-    evict();
 }
 
 void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command) {
@@ -245,6 +513,10 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
     SDL_Texture* texture = nullptr;
     bool uvFromBounds = false;
     bool opaque = false;
+    // Scaled copies are told apart by what they were made from: a texture's plain or white
+    // image, or the spotlight's mask.
+    SourceKey key;
+    if (command.Tex != nullptr) key = {command.Tex->Id() * 4, command.Tex->Revision()};
     switch (shading) {
         case Material::Shading::Sprite:
             if (command.Tex != nullptr) {
@@ -255,12 +527,14 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         case Material::Shading::Silhouette:
             tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::White())).ToColor(), tint);
             if (command.Tex != nullptr) texture = whiteTexture(*command.Tex);
+            key.Id += 1;
             break;
         case Material::Shading::Spotlight:
             tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::Black())).ToColor(), tint);
             texture = spotlightMask(*command.Mat, static_cast<int>(std::ceil(command.Bounds.Width)),
                                     static_cast<int>(std::ceil(command.Bounds.Height)));
             uvFromBounds = true;
+            key = {(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(command.Mat)) << 2) | 2u, command.Mat->Revision()};
             break;
     }
     if (command.Tex != nullptr && texture == nullptr && shading != Material::Shading::Spotlight) return;
@@ -277,7 +551,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         return;
     }
-    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds, opaque)) return;
+    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds, opaque, key)) return;
 
     mScratchXy.resize(std::size_t(command.VertexCount) * 2);
     mScratchUv.resize(std::size_t(command.VertexCount) * 2);
@@ -301,7 +575,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
 }
 
 bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
-                                bool wholeTexture, bool opaque) {
+                                bool wholeTexture, bool opaque, SourceKey key) {
     // SDL's software renderer maps textures onto triangles with visible seams (and errors for
     // vertices far off the surface); a quad that is a rectangle is drawn as a rotated copy.
     constexpr float EPSILON = 0.01f;
@@ -358,26 +632,99 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
         if (target.w <= 0.0f || target.h <= 0.0f) return true;
     }
     const SDL_Color c = toSdl(tint);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
     // An opaque picture drawn upright at full alpha is a plain copy, much cheaper in software than
     // a blend; turned, its corners outside the picture must stay untouched, so it blends.
-    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = opaque && c.a == 255 && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // SDL turns a flipped or turned copy in a scratch surface of the whole target, so only an
+    // upright, unflipped copy is scaled straight into the (clipped) output.
+    const PixelRect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                          static_cast<int>(target.h)};
+    if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (place.Width != source.w || place.Height != source.h) &&
+        static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
+            MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
+        // Cut only where a whole draw cuts it too, the copy can be scaled straight away.
+        const PixelRect shown = intersection(place, mPassClip);
+        const bool cut = intersection(shown, mClip) != shown;
+        if (SDL_Texture* scaled = scaledCopy(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut)) {
+            texture = scaled;
+            source = {0, 0, place.Width, place.Height};
+        }
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, blend);
     SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
     return true;
 }
 
+SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height,
+                                     bool needed) {
+    ScaledCopy* found = nullptr;
+    for (ScaledCopy& copy : mScaled) {
+        if (copy.Source == key.Id && copy.Revision == key.Revision && copy.SourceX == source.X && copy.SourceY == source.Y &&
+            copy.SourceWidth == source.Width && copy.SourceHeight == source.Height && copy.Width == width &&
+            copy.Height == height) {
+            found = &copy;
+            break;
+        }
+    }
+    if (found != nullptr) found->LastDraw = mDrawCount;
+    if (found != nullptr && found->Image != nullptr) return found->Image;
+    // A copy drawn at a size only once (a picture growing or shrinking) is not worth keeping:
+    // the first time it is only noted, unless it must be cut.
+    if (found == nullptr && !needed) {
+        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, nullptr, mDrawCount});
+        return nullptr;
+    }
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    // Scaled in the picture's own format with neither blending nor tint, as SDL scales one into
+    // its scratch surface before blending it: the copy then draws the very same pixels.
+    SDL_Texture* image = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (image == nullptr) return nullptr;
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(mRenderer) == SDL_TRUE;
+    SDL_RenderGetClipRect(mRenderer, &clip);
+    if (SDL_SetRenderTarget(mRenderer, image) != 0) {
+        SDL_DestroyTexture(image);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect from = toSdl(source);
+    SDL_RenderCopy(mRenderer, texture, &from, nullptr);
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
+    if (found != nullptr) {
+        found->Image = image;
+    } else {
+        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, image, mDrawCount});
+    }
+    return image;
+}
+
 void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
-    if (text.Content.empty() || text.Tint.A <= 0.0f) return;
+    const TextEntry* entry = textImage(text);
+    if (entry == nullptr) return;
+    const Rect place = textTarget(text, *entry);
+    const SDL_FRect target{place.X, place.Y, place.Width, place.Height};
+    const SDL_Color c = toSdl(text.Tint);
+    SDL_SetTextureColorMod(entry->Image, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry->Image, c.a);
+    SDL_RenderCopyF(mRenderer, entry->Image, nullptr, &target);
+}
+
+const SdlRenderer::TextEntry* SdlRenderer::textImage(const DrawText& text) {
+    if (text.Content.empty() || text.Tint.A <= 0.0f) return nullptr;
     const int size = std::max(1, static_cast<int>(std::lround(text.FontSize)));
     const int wrap = text.Wrap ? std::max(1, static_cast<int>(std::floor(text.Area.Width))) : 0;
     const int column = static_cast<int>(text.Alignment) % 3;
-    const int row = static_cast<int>(text.Alignment) / 3;
     const std::string key = fmt::format("{}|{}|{}|{}|{}", size, text.Bold, wrap, column, text.Content);
     auto it = mTexts.find(key);
     if (it == mTexts.end()) {
         TTF_Font* f = font(text.Bold, size);
-        if (f == nullptr) return;
+        if (f == nullptr) return nullptr;
         TTF_SetFontWrappedAlign(f, column == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                                : (column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
         const SDL_Color white{255, 255, 255, 255};
@@ -385,25 +732,27 @@ void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
                                         : TTF_RenderUTF8_Blended(f, text.Content.c_str(), white);
         if (surface == nullptr) {
             Log::Error("[SdlRenderer] text '{}' not rendered: {}", text.Content, TTF_GetError());
-            return;
+            return nullptr;
         }
         TextEntry entry{upload(mRenderer, surface), surface->w, surface->h, 0};
         SDL_FreeSurface(surface);
-        if (entry.Image == nullptr) return;
+        if (entry.Image == nullptr) return nullptr;
         it = mTexts.emplace(key, entry).first;
     }
-    TextEntry& entry = it->second;
-    entry.LastDraw = mDrawCount;
+    it->second.LastDraw = mDrawCount;
+    return &it->second;
+}
+
+// Where a rasterised text goes, y down.
+Rect SdlRenderer::textTarget(const DrawText& text, const TextEntry& entry) const {
+    const int column = static_cast<int>(text.Alignment) % 3;
+    const int row = static_cast<int>(text.Alignment) / 3;
     const Rect& area = text.Area;
     const float w = static_cast<float>(entry.Width);
     const float h = static_cast<float>(entry.Height);
     const float x = column == 0 ? area.X : (column == 1 ? area.X + (area.Width - w) * 0.5f : area.XMax() - w);
     const float top = row == 0 ? area.YMax() : (row == 1 ? area.Y + (area.Height + h) * 0.5f : area.Y + h);
-    const SDL_FRect target{x, static_cast<float>(mOutputHeight) - top, w, h};
-    const SDL_Color c = toSdl(text.Tint);
-    SDL_SetTextureColorMod(entry.Image, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(entry.Image, c.a);
-    SDL_RenderCopyF(mRenderer, entry.Image, nullptr, &target);
+    return {x, static_cast<float>(mOutputHeight) - top, w, h};
 }
 
 void SdlRenderer::prepareTextures(const DrawList& list, std::size_t firstPass, std::uint32_t firstCommand) {
@@ -651,6 +1000,13 @@ void SdlRenderer::evict() {
         destroy(it->second.Image);
         it = mTexts.erase(it);
     }
+    // A copy dropped while its picture is still shown is scaled again the next time a redraw
+    // cuts it: a copy per size a picture passes through is not kept for long.
+    std::erase_if(mScaled, [&](ScaledCopy& copy) {
+        if (copy.LastDraw >= oldest) return false;
+        destroy(copy.Image);
+        return true;
+    });
 }
 
 }  // namespace engine

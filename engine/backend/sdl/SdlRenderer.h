@@ -15,6 +15,17 @@
 // full alpha is copied rather than blended: the same pixels, for less work. Texts are rasterised with
 // SDL_ttf (DejaVu Sans, regular and bold) and kept while they are drawn. The renderer owns none
 // of the SDL objects it is given.
+//
+// A software renderer keeps its pixels from one draw to the next, and in software every pixel
+// costs, so there only what changed is redrawn: each draw's commands are fingerprinted (pass,
+// geometry, colours, texture and material revisions, texts) with the pixels they can touch,
+// compared with the previous draw's, and the rectangles where they differ are redrawn, clipped
+// to them. SDL's software renderer rounds a scaled copy's source differently when the copy is
+// clipped, so a scaled copy that a redraw cuts where a whole draw would not is drawn from a copy
+// scaled once to the target size, which gives the same pixels; such a copy is also made for a
+// picture drawn at one size again and again (an unscaled copy is far cheaper than scaling), and
+// kept while it is drawn. An accelerated renderer's back buffer is undefined after a present,
+// so there every draw is whole.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -41,6 +52,15 @@ struct DrawText;
 
 class SdlRenderer final {
 public:
+    /// A rectangle of output pixels, y down as SDL has them.
+    struct PixelRect final {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
+        int Height = 0;
+        bool operator==(const PixelRect&) const = default;
+    };
+
     static constexpr const char* REGULAR_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     /// Draws after which a texture or text that was not drawn is dropped.
@@ -55,8 +75,13 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer();
 
-    /// Draws the list over the whole output; the caller presents (or reads) the result.
-    void Draw(const DrawList& list);
+    /// Draws the list; the caller presents (or reads) the result. The output then shows the list
+    /// whole; the parts of it that changed are returned (all of it for a whole draw, none for a
+    /// list that looks as the last one did), valid until the next draw.
+    const std::vector<PixelRect>& Draw(const DrawList& list);
+    /// The output's pixels were lost or changed behind the renderer's back (a window exposed or
+    /// resized): the next draw is whole.
+    void Invalidate();
 
 private:
     struct TextureEntry final {
@@ -72,6 +97,27 @@ private:
         int Width = 0;
         int Height = 0;
         int LastDraw = 0;
+    };
+    struct ScaledCopy final {
+        std::uint64_t Source = 0;  // what was scaled and its revision, so a stale copy is never used
+        std::uint64_t Revision = 0;
+        int SourceX = 0;
+        int SourceY = 0;
+        int SourceWidth = 0;
+        int SourceHeight = 0;
+        int Width = 0;
+        int Height = 0;
+        SDL_Texture* Image = nullptr;  // none yet: drawn at this size once, scaled directly
+        int LastDraw = 0;
+    };
+    struct SourceKey final {
+        std::uint64_t Id = 0;
+        std::uint64_t Revision = 0;
+    };
+    // What one command (or a pass's clear) draws and where it can touch.
+    struct Footprint final {
+        std::uint64_t Print = 0;
+        PixelRect Area;
     };
     struct SpotEntry final {
         SDL_Texture* Mask = nullptr;
@@ -92,10 +138,16 @@ private:
     void beginDecode(Decode& job);
     void finishDecode(Decode& job);
     TextureEntry& entryFor(const Texture& texture);
+    void footprints(const DrawList& list);
+    void damage();
+    void drawRegion(const DrawList& list, const PixelRect& region);
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
-                       bool wholeTexture, bool opaque);
+                       bool wholeTexture, bool opaque, SourceKey key);
+    SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height, bool needed);
     void drawText(const DrawList& list, const DrawText& text);
+    const TextEntry* textImage(const DrawText& text);
+    Rect textTarget(const DrawText& text, const TextEntry& entry) const;
     SDL_Texture* plainTexture(const Texture& texture);
     SDL_Texture* whiteTexture(const Texture& texture);
     SDL_Texture* spotlightMask(const Material& material, int width, int height);
@@ -104,12 +156,22 @@ private:
 
     SDL_Renderer* mRenderer;
     bool mDirectPixels = false;  // textures are plain memory that a decoder may write into
+    bool mKeepsPixels = false;  // a software renderer: redraw only what changed
+    bool mWhole = true;         // the next draw redraws everything
+    int mOutputWidth = 0;
     int mOutputHeight = 0;
+    PixelRect mPassClip;  // the pass being drawn: its viewport within the output
+    PixelRect mClip;      // and that within the region being redrawn
     int mDrawCount = 0;
     std::unordered_map<std::uint64_t, TextureEntry> mTextures;
     std::unordered_map<std::string, TextEntry> mTexts;
     std::map<std::pair<bool, int>, _TTF_Font*> mFonts;
     SpotEntry mSpot;
+    std::vector<ScaledCopy> mScaled;
+    std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
+    std::vector<Footprint> mLastFootprints;  // the previous draw's
+    std::vector<PixelRect> mCommandAreas;    // by command index: the pixels it can touch
+    std::vector<PixelRect> mDamage;
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;
     std::vector<SDL_Color> mScratchColors;

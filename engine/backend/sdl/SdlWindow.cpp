@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -77,7 +78,11 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
     }
 
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(session.Renderer, &info) == 0) Log::Info("[SdlWindow] renderer: {}", info.name);
+    bool software = false;
+    if (SDL_GetRendererInfo(session.Renderer, &info) == 0) {
+        Log::Info("[SdlWindow] renderer: {}", info.name);
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 
     SdlInputMapper mapper;
     auto updateSizes = [&](World& world) {
@@ -107,6 +112,7 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
         bool running = true;
         bool redraw = true;
         std::uint64_t drawnRevision = 0;
+        std::vector<SDL_Rect> rects;
         double last = secondsNow();
         while (running) {
             const double frameStart = secondsNow();
@@ -125,9 +131,13 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
                         case SDL_WINDOWEVENT_RESTORED: world.SetApplicationPause(false); break;
                         case SDL_WINDOWEVENT_SIZE_CHANGED:
                             updateSizes(world);
+                            drawer.Invalidate();
                             redraw = true;
                             break;
-                        case SDL_WINDOWEVENT_EXPOSED: redraw = true; break;
+                        case SDL_WINDOWEVENT_EXPOSED:
+                            drawer.Invalidate();
+                            redraw = true;
+                            break;
                         default: break;
                     }
                 }
@@ -140,8 +150,18 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
 
             const DrawList& list = builder.Build(world);
             if (redraw || list.Revision() != drawnRevision) {
-                drawer.Draw(list);
-                SDL_RenderPresent(session.Renderer);
+                const auto& changed = drawer.Draw(list);
+                if (!software) {
+                    SDL_RenderPresent(session.Renderer);
+                } else if (!changed.empty()) {
+                    // SDL's software renderer of a window draws into the window's surface and
+                    // presents it whole; sending only the changed rectangles is the same present
+                    // for a fraction of the pixels.
+                    SDL_RenderFlush(session.Renderer);
+                    rects.clear();
+                    for (const auto& r : changed) rects.push_back({r.X, r.Y, r.Width, r.Height});
+                    SDL_UpdateWindowSurfaceRects(session.Window, rects.data(), static_cast<int>(rects.size()));
+                }
                 drawnRevision = list.Revision();
                 redraw = false;
             }

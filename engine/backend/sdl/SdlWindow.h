@@ -4,7 +4,8 @@
 // Frames are paced to the display: presenting waits for the vertical sync where the driver
 // offers it, and every frame is at least 1 / fps long, fps being the World's target frame rate
 // or else the display's refresh rate. A frame whose draw list did not change is not redrawn (a
-// still scene costs next to nothing); a resize or an exposed window redraws it.
+// still scene costs next to nothing); a resize or an exposed window redraws it. Drawn in
+// software (no accelerated renderer), only the changed rectangles are redrawn and presented.
 //
 // The window's focus is the application's focus and minimising it pauses the application;
 // closing the window is a quit (the focus is lost first, so the game saves). Mouse, wheel and

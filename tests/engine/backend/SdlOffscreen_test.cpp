@@ -12,6 +12,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -317,6 +318,78 @@ TEST(SdlOffscreen, TextIsDrawnInItsColourInsideItsArea) {
     }
     EXPECT_GT(lit, 200) << "centred glyphs in yellow";
     EXPECT_EQ(outside, 0);
+}
+
+// Pixels that vary from texel to texel, so that any shift in how a picture is scaled shows.
+std::shared_ptr<Texture> noise(int width, int height, bool opaque) {
+    Texture::Bytes rgba(std::size_t(width) * height * 4);
+    std::uint32_t state = 12345;
+    for (std::size_t i = 0; i < rgba.size(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        rgba[i] = static_cast<std::uint8_t>(state >> 24);
+        if (opaque && i % 4 == 3) rgba[i] = 255;
+    }
+    return Texture::FromPixels("noise", width, height, std::move(rgba));
+}
+
+// A frame after another is redrawn only where it changed, and the pixels are those of the
+// frame drawn whole: scaled pictures cut by the changed rectangle, blends, turned pictures,
+// silhouettes and texts included.
+TEST(SdlOffscreen, RedrawingOnlyWhatChangedGivesThePixelsOfAWholeDraw) {
+    struct Frame {
+        float BoxX = 12.0f;
+        float GlassAlpha = 0.7f;
+        std::string Label = "12%";
+        bool Shadow = true;
+        bool Badge = false;
+    };
+    auto backdrop = noise(37, 23, true);
+    auto glass = noise(16, 16, false);
+    auto shadow = Material::Create("silhouette", Material::Shading::Silhouette);
+    shadow->SetVector("_Color", Vec4(Color::FromHex(0x336699)));
+    std::vector<std::unique_ptr<ListMaker>> makers;  // a list points into its maker's material
+    const auto draw = [&](const Frame& f) -> const DrawList& {
+        ListMaker& m = *makers.emplace_back(std::make_unique<ListMaker>(160, 90));
+        m.Pass(DrawPass::Kind::Camera, {0, 0, 160, 90}, true, Color::FromHex(0x808080));
+        m.Quad({0.4f, 0.3f, 159.3f, 89.4f}, Color::White(), backdrop.get());
+        m.Quad({20, 20, 45, 33}, {1, 1, 1, f.GlassAlpha}, glass.get());
+        m.Corners({{100, 10}, {125, 20}, {115, 45}, {90, 35}}, glass.get());
+        if (f.Shadow) m.Quad({60, 50, 21, 17}, Color::White(), glass.get(), shadow.get());
+        m.Pass(DrawPass::Kind::Canvas, {0, 0, 160, 90}, false);
+        m.Quad({f.BoxX, 60, 30, 12}, {1, 0.5f, 0, 0.5f});
+        m.Text(f.Label, {100, 55, 50, 30}, Color::FromHex(0xffff00), 14);
+        if (f.Badge) m.Quad({140, 5, 10, 10}, Color::FromHex(0x00ff00));
+        return m.List();
+    };
+    const struct {
+        const char* Name;
+        Frame Next;
+    } cases[] = {
+        {"a flat box moves", {.BoxX = 17.5f}},
+        {"a scaled picture fades", {.GlassAlpha = 0.4f}},
+        {"a text changes", {.Label = "57%"}},
+        {"a silhouette goes", {.Shadow = false}},
+        {"a badge comes", {.Badge = true}},
+    };
+    for (const auto& c : cases) {
+        SdlOffscreen partly(160, 90);
+        partly.Draw(draw(Frame{}));
+        const auto& rects = partly.Draw(draw(c.Next));
+        long long redrawn = 0;
+        for (const auto& r : rects) redrawn += static_cast<long long>(r.Width) * r.Height;
+        EXPECT_GT(redrawn, 0) << c.Name;
+        EXPECT_LT(redrawn, 160 * 90 / 2) << c.Name;
+        SdlOffscreen whole(160, 90);
+        whole.Draw(draw(c.Next));
+        int differing = 0;
+        for (int y = 0; y < 90; ++y) {
+            for (int x = 0; x < 160; ++x) differing += partly.Pixel(x, y) == whole.Pixel(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << c.Name;
+    }
+    SdlOffscreen still(160, 90);
+    still.Draw(draw(Frame{}));
+    EXPECT_TRUE(still.Draw(draw(Frame{})).empty()) << "the same frame again redraws nothing";
 }
 
 TEST(SdlOffscreen, SavesAPngAndReportsAnUnwritablePath) {
