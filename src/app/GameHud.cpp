@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/content/FerroTools.h"
+#include "src/content/GameSizeSettings.h"
 #include "src/content/LevelText.h"
 #include "src/gameplay/BombContainer.h"
 #include "src/gameplay/BoosterHintBtn.h"
@@ -43,11 +47,26 @@ using ui::LayoutKit;
 
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr Vec2 BOTTOM{0.5f, 0.0f};
+constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
+constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr Vec2 RIGHT{1.0f, 0.5f};
 constexpr float BAR_Y = -70.0f;
 constexpr float SLOT_STEP = 215.0f;
 constexpr float SLOT_SIDE = 150.0f;
 // The picture keeps clear of the slot's frame.
 constexpr float PICTURE_SIDE = 118.0f;
+constexpr Vec2 BOTTOM_BAR_SIZE{1030.0f, 170.0f};
+constexpr float BOTTOM_BAR_Y = 90.0f;
+constexpr Vec2 HINT_CORNER{-95.0f, 95.0f};
+constexpr float HINT_SIDE = 150.0f;
+// The column is as tall as the canvas allows above the hint button: its top 20 units below the
+// screen's edge, its foot 15 above the button's.
+constexpr float SIDE_SLOT_STEP = 168.0f;
+constexpr Vec2 SIDE_BAR_SIZE{SLOT_SIDE + 40.0f, GameHud::ITEM_SLOTS * SIDE_SLOT_STEP + 30.0f};
+constexpr float SIDE_BAR_TOP = -20.0f;
+constexpr float SIDE_HINT_Y = 100.0f;
+const Color SIDE_BACKDROP{0.24f, 0.06f, 0.08f, 1.0f};
 const Color POINTS = Color::FromHex(0xFFE066);
 const Color MISS = Color::FromHex(0xFF4A3A);
 const Color GLOW = Color::FromHex(0xFFD54A, 0.85f);
@@ -93,6 +112,8 @@ GameObject& iconPanel(World& world, const std::string& name, GameObject& parent,
     return panel.Owner();
 }
 
+engine::RectTransform& rectOf(GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
+
 game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& parts) {
     GameObject& panel = iconPanel(world, "timerTextPanel", root, -250.0f, 240.0f, "timer", "timerText",
                                   parts.TimerLabel, &parts.TimerGlow);
@@ -127,7 +148,7 @@ game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts&
     return indicator;
 }
 
-void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts) {
+void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
     parts.TopPanel = &LayoutKit::Element(world, "topPanel", root, TOP, {0.0f, BAR_Y}, {1920.0f, 140.0f});
 
     auto& level = LayoutKit::Element(world, "levelPanel", root, TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
@@ -146,16 +167,21 @@ void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts) {
     parts.Stars = &stars.AddComponent<game::StarsScoreText>(parts.StarsLabel);
 
     parts.Combo = &buildCombo(world, root, parts);
+
+    for (GameObject* element : {&parts.TopPanel->Owner(), &level.Owner(), &parts.Timer->Owner(), &pause.Owner(),
+                                &stars, &parts.Combo->Owner()}) {
+        auto& rect = rectOf(*element);
+        arrangement.TopBar.emplace_back(&rect, rect.AnchoredPosition().X);
+    }
 }
 
-game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index) {
-    const float x = (static_cast<float>(index) - (GameHud::ITEM_SLOTS - 1) * 0.5f) * SLOT_STEP;
-    // The frame stays when the slot's picture closes; the slot itself holds the picture.
-    auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {x, 0.0f},
-                                     {SLOT_SIDE, SLOT_SIDE});
+game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, GameHud::Arrangement& arrangement) {
+    // The frame stays when the slot's picture closes; the slot itself holds the picture. The
+    // layout places both.
+    auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {}, {SLOT_SIDE, SLOT_SIDE});
     LayoutKit::PanelImage(frame.Owner(), "slot").SetRaycastTarget(false);
-    auto& slot = LayoutKit::Element(world, "slot" + std::to_string(index), panel, CENTRE, {x, 0.0f},
-                                    {PICTURE_SIDE, PICTURE_SIDE});
+    auto& slot = LayoutKit::Element(world, "slot" + std::to_string(index), panel, CENTRE, {}, {PICTURE_SIDE, PICTURE_SIDE});
+    arrangement.Slots.emplace_back(&frame, &slot);
     auto& img = slot.Owner().AddComponent<engine::Image>();
     img.SetPreserveAspect(true);
     img.SetRaycastTarget(false);
@@ -172,15 +198,20 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index) {
     return slot.Owner().AddComponent<game::ItemPreviewImage>(&img, &bomb, &slider);
 }
 
-void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts) {
-    auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, {0.5f, 0.0f}, {0.0f, 90.0f}, {1030.0f, 170.0f});
+void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
+    // The side panel's backing takes the curtain's velvet, as the bands beside a narrow picture do.
+    auto& backdrop = LayoutKit::Element(world, "itemsSidePanel", root, RIGHT, {}, {0.0f, ui::ScreensLayout::REFERENCE_HEIGHT});
+    flat(backdrop, SIDE_BACKDROP);
+    arrangement.SideBackdrop = &backdrop;
+
+    auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, BOTTOM, {}, BOTTOM_BAR_SIZE);
     parts.BottomPanel = &bottom;
     LayoutKit::PanelImage(bottom.Owner()).SetRaycastTarget(false);
     std::vector<game::ItemPreviewImage*> slots;
-    for (int i = 0; i < GameHud::ITEM_SLOTS; ++i) slots.push_back(&buildSlot(world, bottom.Owner(), i));
+    for (int i = 0; i < GameHud::ITEM_SLOTS; ++i) slots.push_back(&buildSlot(world, bottom.Owner(), i, arrangement));
     parts.Items = &bottom.Owner().AddComponent<game::ItemsContainer>(slots);
 
-    auto& hint = LayoutKit::Element(world, "hintBtn", root, {1.0f, 0.0f}, {-95.0f, 95.0f}, {150.0f, 150.0f});
+    auto& hint = LayoutKit::Element(world, "hintBtn", root, BOTTOM_RIGHT, HINT_CORNER, {HINT_SIDE, HINT_SIDE});
     buttonPicture(hint, "hint", LayoutKit::BUTTON);
     auto& button = hint.Owner().AddComponent<engine::Button>();
     // The count sits on a badge at the button's upper right; with no hints left a "+" offers more.
@@ -229,22 +260,91 @@ std::vector<game::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) 
 
 }  // namespace
 
-GameHud::GameHud(Parts parts, std::unique_ptr<game::SuccessIconsPool> successIcons,
+GameHud::GameHud(Parts parts, Arrangement arrangement, std::unique_ptr<game::SuccessIconsPool> successIcons,
                  std::unique_ptr<game::MissIconsPool> missIcons)
-    : mParts(parts), mSuccessIcons(std::move(successIcons)), mMissIcons(std::move(missIcons)) {}
+    : mParts(parts),
+      mArrangement(std::move(arrangement)),
+      mSuccessIcons(std::move(successIcons)),
+      mMissIcons(std::move(missIcons)) {}
 
 GameHud::~GameHud() = default;
 
-GameHud& GameHud::Build(World& world, const char* canvasName) {
+void GameHud::Awake() { applyLayout(); }
+
+void GameHud::Update() {
+    const auto& screen = GetWorld().Static<engine::Screen>();
+    if (screen.Width() != mLaidOutWidth || screen.Height() != mLaidOutHeight) applyLayout();
+}
+
+void GameHud::applyLayout() {
+    const auto& screen = GetWorld().Static<engine::Screen>();
+    mLaidOutWidth = screen.Width();
+    mLaidOutHeight = screen.Height();
+    mSidePanel = FerroTools::IsUltraWideScreen();
+    // The scene's width plays no part in how the screen is shared.
+    const GameSizeSettings sizes = FerroTools::GetGameSizeSettingsBySceneWidth(ui::ScreensLayout::REFERENCE_WIDTH);
+    const float camRectWidth = mSidePanel ? sizes.CamRectWidth : 1.0f;
+    if (mArrangement.SceneCamera != nullptr) mArrangement.SceneCamera->SetViewportRect({0.0f, 0.0f, camRectWidth, 1.0f});
+    if (mSidePanel) {
+        // The canvas matches the screen's height, so a pixel is this many canvas units.
+        const float unitsPerPixel = ui::ScreensLayout::REFERENCE_HEIGHT / static_cast<float>(mLaidOutHeight);
+        layOutSidePanel(static_cast<float>(sizes.ItemsPanelScreenWidth) * unitsPerPixel);
+    } else {
+        layOutBottomBar();
+    }
+}
+
+void GameHud::layOutBottomBar() {
+    mArrangement.SideBackdrop->Owner().SetActive(false);
+    for (auto [rect, x] : mArrangement.TopBar) rect->SetAnchoredPosition({x, rect->AnchoredPosition().Y});
+    auto& bar = *mParts.BottomPanel;
+    bar.SetAnchors(BOTTOM, BOTTOM);
+    bar.SetSizeDelta(BOTTOM_BAR_SIZE);
+    bar.SetAnchoredPosition({0.0f, BOTTOM_BAR_Y});
+    for (int i = 0; i < ITEM_SLOTS; ++i) {
+        const Vec2 at{(static_cast<float>(i) - (ITEM_SLOTS - 1) * 0.5f) * SLOT_STEP, 0.0f};
+        mArrangement.Slots[i].first->SetAnchoredPosition(at);
+        mArrangement.Slots[i].second->SetAnchoredPosition(at);
+    }
+    auto& hint = rectOf(mParts.HintBtn->Owner());
+    hint.SetAnchors(BOTTOM_RIGHT, BOTTOM_RIGHT);
+    hint.SetAnchoredPosition(HINT_CORNER);
+}
+
+void GameHud::layOutSidePanel(float panelWidth) {
+    auto& backdrop = *mArrangement.SideBackdrop;
+    backdrop.Owner().SetActive(true);
+    backdrop.SetSizeDelta({panelWidth, ui::ScreensLayout::REFERENCE_HEIGHT});
+    backdrop.SetAnchoredPosition({-panelWidth * 0.5f, 0.0f});
+    // The top bar centres over the scene's part of the screen, half the panel to the left.
+    for (auto [rect, x] : mArrangement.TopBar) rect->SetAnchoredPosition({x - panelWidth * 0.5f, rect->AnchoredPosition().Y});
+    const float column = -panelWidth * 0.5f;
+    auto& bar = *mParts.BottomPanel;
+    bar.SetAnchors(TOP_RIGHT, TOP_RIGHT);
+    bar.SetSizeDelta(SIDE_BAR_SIZE);
+    bar.SetAnchoredPosition({column, SIDE_BAR_TOP - SIDE_BAR_SIZE.Y * 0.5f});
+    for (int i = 0; i < ITEM_SLOTS; ++i) {
+        const Vec2 at{0.0f, ((ITEM_SLOTS - 1) * 0.5f - static_cast<float>(i)) * SIDE_SLOT_STEP};
+        mArrangement.Slots[i].first->SetAnchoredPosition(at);
+        mArrangement.Slots[i].second->SetAnchoredPosition(at);
+    }
+    auto& hint = rectOf(mParts.HintBtn->Owner());
+    hint.SetAnchors(BOTTOM_RIGHT, BOTTOM_RIGHT);
+    hint.SetAnchoredPosition({column, SIDE_HINT_Y});
+}
+
+GameHud& GameHud::Build(World& world, const char* canvasName, engine::Camera* sceneCamera) {
     GameObject& root = world.CreateObject(canvasName);
     root.AddComponent<engine::RectTransform>();
     auto& scaler = root.AddComponent<engine::CanvasScaler>();
     scaler.SetReferenceResolution({ui::ScreensLayout::REFERENCE_WIDTH, ui::ScreensLayout::REFERENCE_HEIGHT});
     scaler.SetMatchWidthOrHeight(1.0f);
     Parts parts;
+    Arrangement arrangement;
+    arrangement.SceneCamera = sceneCamera;
     parts.Canvas = &root.AddComponent<engine::Canvas>();
-    buildBottomBar(world, root, parts);
-    buildTopBar(world, root, parts);
+    buildBottomBar(world, root, parts, arrangement);
+    buildTopBar(world, root, parts, arrangement);
     // The floating labels come last, so they draw over the bars they may cross.
     auto success = std::make_unique<game::SuccessIconsPool>(buildPointsLabels(world, root));
     auto miss = std::make_unique<game::MissIconsPool>(buildMissMarks(world, root));
@@ -252,7 +352,7 @@ GameHud& GameHud::Build(World& world, const char* canvasName) {
     std::vector<engine::Text*> labels;
     root.GetComponentsInChildren(labels, true);
     for (auto* label : labels) label->SetRaycastTarget(false);
-    return root.AddComponent<GameHud>(parts, std::move(success), std::move(miss));
+    return root.AddComponent<GameHud>(parts, std::move(arrangement), std::move(success), std::move(miss));
 }
 
 }  // namespace vellmoor

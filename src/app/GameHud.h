@@ -7,16 +7,23 @@
 // Layout rules: sizes are units of the 1920 × 1080 reference canvas, which scales with the
 // screen's height, so the bars keep their size and a narrower screen (4:3) only brings the
 // side elements closer to the centre. The search list lies over the scene's lower edge and lets
-// taps through to the items below it. Panels, icons and buttons take the interface kit's pictures
+// taps through to the items below it. An ultra-wide screen would leave the bottom bar far from
+// the scene's sides, so there the scene camera keeps the left part of the screen and the search
+// list stands in a column on a side panel at the right, the hint button below it, and the top
+// bar centres over the scene. The component follows the screen: when its size changes (a window
+// resized or turned) it lays the HUD out again. Panels, icons and buttons take the interface kit's pictures
 // (LayoutKit), so the game's look applies; where a picture is missing the element keeps a flat colour.
 #pragma once
 
 #include "engine/core/Component.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Button;
+class Camera;
 class Canvas;
 class Image;
 class RectTransform;
@@ -61,21 +68,47 @@ public:
         game::ItemsContainer* Items = nullptr;
     };
 
-    GameHud(Parts parts, std::unique_ptr<game::SuccessIconsPool> successIcons,
+    /// What moves between the two layouts, besides the parts.
+    struct Arrangement final {
+        /// Gets the screen's left part on an ultra-wide screen; may be null.
+        engine::Camera* SceneCamera = nullptr;
+        /// The side panel's backing, shown only on an ultra-wide screen.
+        engine::RectTransform* SideBackdrop = nullptr;
+        /// Each slot's frame and picture, in slot order.
+        std::vector<std::pair<engine::RectTransform*, engine::RectTransform*>> Slots;
+        /// The top bar's elements with their x on a screen without side panel.
+        std::vector<std::pair<engine::RectTransform*, float>> TopBar;
+    };
+
+    GameHud(Parts parts, Arrangement arrangement, std::unique_ptr<game::SuccessIconsPool> successIcons,
             std::unique_ptr<game::MissIconsPool> missIcons);
     ~GameHud() override;
 
-    /// Builds the HUD canvas and its widgets; the component is on the canvas object.
-    static GameHud& Build(engine::World& world, const char* canvasName);
+    /// Builds the HUD canvas and its widgets, laid out for the current screen; the component is
+    /// on the canvas object. The scene camera's viewport follows the layout.
+    static GameHud& Build(engine::World& world, const char* canvasName, engine::Camera* sceneCamera);
+
+    void Awake() override;
+    void Update() override;
 
     const Parts& GetParts() const { return mParts; }
     game::SuccessIconsPool* SuccessIcons() const { return mSuccessIcons.get(); }
     game::MissIconsPool* MissIcons() const { return mMissIcons.get(); }
+    /// True while the search list stands on the side panel.
+    bool HasSidePanel() const { return mSidePanel; }
 
 private:
+    void applyLayout();
+    void layOutBottomBar();
+    void layOutSidePanel(float panelWidth);
+
     Parts mParts;
+    Arrangement mArrangement;
     std::unique_ptr<game::SuccessIconsPool> mSuccessIcons;
     std::unique_ptr<game::MissIconsPool> mMissIcons;
+    bool mSidePanel = false;
+    int mLaidOutWidth = 0;
+    int mLaidOutHeight = 0;
 };
 
 }  // namespace vellmoor

@@ -90,7 +90,7 @@ void MainScene::BuildMain(World& world) {
     camera.SetBackgroundColor(SCENE_SURROUND);
     ui::UIManager::RegisterGameCamera(&camera);
 
-    GameHud& gameHud = GameHud::Build(world, GAME_CANVAS);
+    GameHud& gameHud = GameHud::Build(world, GAME_CANVAS, &camera);
     const GameHud::Parts& hud = gameHud.GetParts();
     ui::UIManager::RegisterGameUICanvas(hud.Canvas);
 

@@ -39,9 +39,13 @@ HOGameSceneManager& sceneOrFail() {
     return *scene;
 }
 
-bool onScreen(engine::Vec2 p) {
+// Within the scene camera's part of the screen: beside it (an ultra-wide screen's side panel)
+// a tap reaches no item.
+bool onScreen(const HOGameSceneManager& scene, engine::Vec2 p) {
     const auto& screen = engine::Screen::Current();
-    return p.X >= 0 && p.Y >= 0 && p.X < screen.Width() && p.Y < screen.Height();
+    const engine::Rect view = scene.HogCam()->PixelRect();
+    return p.X >= 0 && p.Y >= 0 && p.X < screen.Width() && p.Y < screen.Height() && p.X >= view.X &&
+           p.X < view.XMax() && p.Y >= view.Y && p.Y < view.YMax();
 }
 
 engine::Vec2 toScreen(const HOGameSceneManager& scene, engine::Vec2 world) {
@@ -72,7 +76,7 @@ void tapItem(engine::SimHarness& h, const std::string& which) {
         if (item == nullptr) throw engine::SimError("item not in search: " + which);
     }
     const engine::Vec2 p = toScreen(scene, item->CenteredWorldPos().XY());
-    if (!onScreen(p)) throw engine::SimError("item not on screen: " + item->ItemName());
+    if (!onScreen(scene, p)) throw engine::SimError("item not on screen: " + item->ItemName());
     h.Tap(p);
 }
 

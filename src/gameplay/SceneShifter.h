@@ -1,7 +1,7 @@
 // Places the scene between the HUD's top and bottom panels and frames its full height with the
 // scene camera: every part of the picture is in view at the default size, and a screen wider
 // than the picture shows the backdrop colour beside it. Without panels the scene sits at the
-// origin.
+// origin; a panel beside the camera's rectangle leaves the scene to the other one.
 #pragma once
 
 #include "engine/core/Component.h"

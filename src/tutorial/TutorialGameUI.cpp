@@ -122,6 +122,10 @@ engine::Vec2 TutorialGameUI::CanvasToFocus(engine::Vec2 canvasPoint) const {
     return {canvasPoint.X * 2.0f / size.X, canvasPoint.Y * 2.0f / size.Y};
 }
 
+const ShiftAddons& TutorialGameUI::shifts() const {
+    return FerroTools::IsUltraWideScreen() ? mParts.SidePanelShifts : mParts.Shifts;
+}
+
 engine::Vec2 TutorialGameUI::canvasPointOf(const engine::GameObject& element) const {
     const auto* rect = element.GetComponent<engine::RectTransform>();
     if (rect == nullptr) return {};
@@ -188,9 +192,9 @@ engine::Task TutorialGameUI::hintSequence(std::string hintItemName) {
     hold();
     const auto point = canvasPointOf(button);
     co_await showFocus(point, HINT_RADIUS);
-    const auto& shifts = mParts.Shifts;
-    showPointers(point, shifts.ShiftAddonArrowForHint, MIRROR_Y, shifts.RotationArrowForHint,
-                          "key_tutor_hint", shifts.ShiftAddonInfoForHint);
+    const auto& s = shifts();
+    showPointers(point, s.ShiftAddonArrowForHint, MIRROR_Y, s.RotationArrowForHint, "key_tutor_hint",
+                 s.ShiftAddonInfoForHint);
 
     mHintTapped = false;
     co_await engine::WaitUntil{[this] { return mHintTapped; }};
@@ -207,14 +211,15 @@ engine::Task TutorialGameUI::hintSequence(std::string hintItemName) {
 engine::Task TutorialGameUI::silhouetteSequence() {
     hold();
     const auto point = canvasPointOf(mParts.ItemsContainerPanel->Owner());
+    // Shifts holds a spotlight offset for every aspect class, the ultra-wide ones included.
     const auto offset = mParts.Shifts.FocusForSilhouette(FerroTools::GetCurRatio());
     const auto& screen = engine::Screen::Current();
     const float radius = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width()) *
                          SILHOUETTE_RADIUS_FACTOR;
     co_await showFocus(point + offset, radius);
-    const auto& shifts = mParts.Shifts;
-    showPointers(point, shifts.ShiftAddonArrowForSilhouette, MIRROR_X, shifts.RotationArrowForSilhouette,
-                          "key_tutor_silhouette", shifts.ShiftAddonInfoForSilhouette);
+    const auto& s = shifts();
+    showPointers(point, s.ShiftAddonArrowForSilhouette, MIRROR_X, s.RotationArrowForSilhouette,
+                 "key_tutor_silhouette", s.ShiftAddonInfoForSilhouette);
     co_await waitContinue();
     Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::object_silhouette,
                                                  GlobalGameData::Level());
@@ -225,9 +230,9 @@ engine::Task TutorialGameUI::bombSequence(engine::GameObject* bombCell) {
     hold();
     const auto point = canvasPointOf(*bombCell);
     co_await showFocus(point, BOMB_RADIUS);
-    const auto& shifts = mParts.Shifts;
-    showPointers(point, shifts.ShiftAddonArrowForBomb, MIRROR_X, shifts.RotationArrowForBomb,
-                          "key_tutor_bomb", shifts.ShiftAddonInfoForBomb);
+    const auto& s = shifts();
+    showPointers(point, s.ShiftAddonArrowForBomb, MIRROR_X, s.RotationArrowForBomb, "key_tutor_bomb",
+                 s.ShiftAddonInfoForBomb);
     co_await waitContinue();
     Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::object_bomb, GlobalGameData::Level());
     co_await release(true);

@@ -68,6 +68,9 @@ public:
         TutorContinueBtn* ContinueBtn = nullptr;
         ItemsContainer* ItemsContainerPanel = nullptr;
         ShiftAddons Shifts;
+        /// Its arrow and text offsets are used instead on an ultra-wide screen, where the HUD puts
+        /// the search list and the hint button on a side panel at the right.
+        ShiftAddons SidePanelShifts;
     };
 
     explicit TutorialGameUI(Parts parts) : mParts(parts) {}
@@ -90,6 +93,8 @@ public:
     engine::Vec2 CanvasToFocus(engine::Vec2 canvasPoint) const;
 
 private:
+    /// The offsets for the HUD's layout on this screen.
+    const ShiftAddons& shifts() const;
     /// Stores the flag unless it is 1 already; false when the tutorial was shown before.
     static bool claimFlag(std::string_view key);
     engine::Task hintSequence(std::string hintItemName);

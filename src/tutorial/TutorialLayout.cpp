@@ -75,8 +75,25 @@ ShiftAddons TutorialLayout::DefaultShifts() {
     return s;
 }
 
+ShiftAddons TutorialLayout::SidePanelShifts() {
+    ShiftAddons s;
+    // The arrows stand left of their hole and point right at it (the picture points down; the
+    // hint's arrow is mirrored upright first); the texts lie over the scene, clear of the arrow.
+    s.ShiftAddonArrowForHint = {-230.0f, 0.0f};
+    s.ShiftAddonInfoForHint = {-640.0f, 280.0f};
+    s.RotationArrowForHint = {0.0f, 0.0f, -90.0f};
+    s.ShiftAddonArrowForSilhouette = {-200.0f, 0.0f};
+    s.ShiftAddonInfoForSilhouette = {-740.0f, 0.0f};
+    s.RotationArrowForSilhouette = {0.0f, 0.0f, 90.0f};
+    s.ShiftAddonArrowForBomb = {-200.0f, 0.0f};
+    s.ShiftAddonInfoForBomb = {-740.0f, 0.0f};
+    s.RotationArrowForBomb = {0.0f, 0.0f, 90.0f};
+    return s;
+}
+
 TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& canvas, BoosterHintBtn* hintBtn,
-                                            ItemsContainer* panel, const ShiftAddons& shifts) {
+                                            ItemsContainer* panel, const ShiftAddons& shifts,
+                                            const ShiftAddons& sidePanelShifts) {
     auto& layer = stretched(world, "TutorialGameUI", canvas);
     TutorialGameUI::Parts parts;
     parts.FaderImg = &image(stretched(world, "FaderImg", layer.Owner()), SHADE, true);
@@ -124,6 +141,7 @@ TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& ca
     parts.BoosterBtnHint = hintBtn;
     parts.ItemsContainerPanel = panel;
     parts.Shifts = shifts;
+    parts.SidePanelShifts = sidePanelShifts;
     return layer.Owner().AddComponent<TutorialGameUI>(parts);
 }
 

@@ -24,8 +24,12 @@ public:
     /// The offsets that go with the game screen's HUD: the hint button low on the right, the
     /// search list panel along the bottom.
     static ShiftAddons DefaultShifts();
+    /// The offsets for an ultra-wide screen's HUD: the search list in a column on the side panel
+    /// at the right, the hint button below it; the pointers come from the scene's side.
+    static ShiftAddons SidePanelShifts();
     static TutorialGameUI& BuildGameUI(engine::World& world, engine::GameObject& canvas, BoosterHintBtn* hintBtn,
-                                       ItemsContainer* panel, const ShiftAddons& shifts = DefaultShifts());
+                                       ItemsContainer* panel, const ShiftAddons& shifts = DefaultShifts(),
+                                       const ShiftAddons& sidePanelShifts = SidePanelShifts());
     /// The hand, hidden; build it before the tutorial layer so the overlay covers it.
     static TutorHand& BuildHand(engine::World& world, engine::GameObject& canvas);
 };

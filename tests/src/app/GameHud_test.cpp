@@ -1,7 +1,8 @@
 // The game screen's HUD during play: the labels follow the level (timer, stars, combo, hint
 // count), the feedback shows at the tap, and the frames the software renderer draws show the
-// search list with each picture fitted in its slot and a found item's slot closing; a hint
-// marks its item in the scene. With
+// search list with each picture fitted in its slot and a found item's slot closing, along the
+// bottom or, on an ultra-wide screen, in a column beside the scene; a hint marks its item in the
+// scene. With
 // VELLMOOR_SHOTS_DIR set the frames are also written there as PNG files, to look at.
 #include "src/app/GameHud.h"
 
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -25,6 +27,7 @@
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/SceneShifter.h"
 #include "src/gameplay/TimerText.h"
 #include "src/state/GlobalGameData.h"
 #include "src/tutorial/TutorLayout.h"
@@ -32,6 +35,7 @@
 #include "tests/src/support/FrameShooter.h"
 #include "tests/src/support/FakeScreens.h"
 #include "tests/src/support/GameplayWorld.h"
+#include "tests/src/support/TestDevice.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -46,6 +50,7 @@ namespace vellmoor {
 namespace {
 
 using engine::Color;
+using engine::Rect;
 using engine::Vec2;
 
 bool near(Color a, Color b) {
@@ -53,6 +58,8 @@ bool near(Color a, Color b) {
 }
 
 const Color ITEM_RED = Color::FromHex(0xE02020);
+// Slots in a column stand at least their frame's height apart (pixels of a 1080-pixel screen).
+constexpr float SLOT_SPACING_MIN = 150.0f;
 
 // Level 1 of the fixture rows: 60 seconds, five items of 40 × 40 but item "a", which is wide
 // (120 × 30), so that a stretched picture would show.
@@ -74,7 +81,7 @@ protected:
         auto& world = mWorld.World();
         test::LevelComposition level;
         level.Camera = &world.CreateObject("HogCamera").AddComponent<engine::Camera>();
-        mHud = &GameHud::Build(world, "canvasGameUI");
+        mHud = &GameHud::Build(world, "canvasGameUI", level.Camera);
         const GameHud::Parts& hud = mHud->GetParts();
         level.Panel = hud.Items;
         level.Combo = hud.Combo;
@@ -94,6 +101,13 @@ protected:
     }
 
     engine::SdlOffscreen& draw(const std::string& shotName) { return mShooter.Draw(mWorld.World(), shotName); }
+
+    // The window and the device learn the new size together, as on a desktop or a phone.
+    void useScreen(int width, int height) {
+        engine::Screen::Current().Set(width, height);
+        dynamic_cast<test::TestDevice&>(mWorld.World().Service<engine::IDevice>()).ScreenValue = {width, height, 160.0f};
+        mWorld.Step();
+    }
 
     const GameHud::Parts& hud() const { return mHud->GetParts(); }
     static Vec2 screenOf(const engine::GameObject& object) {
@@ -244,6 +258,53 @@ TEST_F(GameHudTest, TheTimerGlowPulsesFourTimesWithoutHoldingTheLevel) {
     mWorld.Seconds(1.1);
     EXPECT_FALSE(glow->ActiveSelf());
     EXPECT_EQ(hud().TimerLabel->GetText(), "0:52") << "the timer ran all along";
+}
+
+TEST_F(GameHudTest, OnAnUltraWideScreenTheSearchListStandsInAColumnBesideTheScene) {
+    useScreen(2400, 1080);
+    ASSERT_TRUE(mHud->HasSidePanel());
+    EXPECT_FLOAT_EQ(mWorld.Camera().ViewportRect().Width, 0.8f) << "the scene keeps the left 1920 pixels";
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.Step();
+    auto& start = draw("hud_ultrawide_start");
+    const Color sceneSurround = mWorld.Camera().BackgroundColor();
+    EXPECT_TRUE(near(start.Pixel(100, 540), sceneSurround)) << "the camera's band beside the 4:3 picture";
+    EXPECT_FALSE(near(start.Pixel(1930, 540), sceneSurround)) << "the side panel is no part of the camera";
+
+    float above = 1080.0f + SLOT_SPACING_MIN;
+    for (const auto* slot : hud().Items->Images()) {
+        const Vec2 centre = screenOf(slot->Owner());
+        const std::string& name = slot->ItemName();
+        EXPECT_NEAR(centre.X, 2160.0f, 1.0f) << name << " stands in the side panel's middle";
+        EXPECT_LE(centre.Y, above - SLOT_SPACING_MIN) << name << " below the slot before it";
+        above = centre.Y;
+        EXPECT_TRUE(near(start.Pixel(static_cast<int>(centre.X), static_cast<int>(centre.Y)), ITEM_RED)) << name;
+    }
+    const Rect hint = hud().HintBtn->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    const Rect list = hud().BottomPanel->ScreenRect();
+    EXPECT_GT(hint.X, 1920.0f);
+    EXPECT_LE(hint.YMax(), list.Y) << "the hint button stands below the list";
+    EXPECT_LE(list.YMax(), 1080.0f);
+    EXPECT_GE(hint.Y, 0.0f);
+    const Rect pause = hud().PauseBtn->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(pause.X + pause.Width * 0.5f, 960.0f, 1.0f) << "the top bar centres over the scene";
+
+    // Beside the camera, the list takes no height from the scene: only the top bar shifts it.
+    engine::Transform& placed = mWorld.World().CreateObject("placed").GetTransform();
+    game::SceneShifter(hud().TopPanel, hud().BottomPanel).InitSceneSizesAndPos({1024.0f, 768.0f}, placed, mWorld.Camera());
+    EXPECT_FLOAT_EQ(placed.Position().Y, -hud().TopPanel->Size().Y * 0.5f);
+
+    const Vec2 found = screenOf(slotOf("itemb").Owner());
+    mWorld.TapItem("itemb");
+    mWorld.Seconds(0.75);
+    EXPECT_FALSE(near(draw("hud_ultrawide_slot_closed").Pixel(static_cast<int>(found.X), static_cast<int>(found.Y)),
+                      ITEM_RED));
+    EXPECT_EQ(slotOf("itemb").Status(), game::ItemPreviewImage::FOUND_STATUS);
+
+    useScreen(1280, 720);
+    EXPECT_FALSE(mHud->HasSidePanel());
+    EXPECT_FLOAT_EQ(mWorld.Camera().ViewportRect().Width, 1.0f);
+    EXPECT_FLOAT_EQ(screenOf(slotOf("itema").Owner()).Y, screenOf(slotOf("itemc").Owner()).Y) << "a row again";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "src/gameplay/HOGamePlayController.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/GameplayWorld.h"
@@ -118,6 +119,28 @@ TEST_F(GameplaySimTest, CommandsRefuseWhatTheyCannotTap) {
     EXPECT_NE(failure("tap_item nosuchitem").find("not in search"), std::string::npos);
     EXPECT_NE(failure("tap_item #9").find("no item in search"), std::string::npos);
     EXPECT_NE(failure("tap_item #x").find("expected #K"), std::string::npos);
+}
+
+// A camera with the right half of the screen (a side panel would take the left): the picture's
+// left edge maps onto the screen beside the camera, where a tap reaches no item.
+TEST_F(GameplaySimTest, TapItemRefusesAnItemBesideTheCamerasRectangle) {
+    mRegistry.SetComposition([](engine::World& world, const engine::LaunchSettings&) {
+        auto level = test::ComposeLevel(world);
+        level.Camera->SetViewportRect({0.5f, 0.0f, 0.5f, 1.0f});
+        world.CreateObject("LevelRunner").AddComponent<LevelRunner>(level.Controller);
+    });
+    run("screen 2000 1000\nstart\nframes 30\n");
+    try {
+        mHarness->RunLine(1, "tap_item itema");
+        ADD_FAILURE() << "an item beside the camera was tapped";
+    } catch (const engine::SimError& e) {
+        EXPECT_NE(std::string(e.what()).find("not on screen"), std::string::npos) << e.what();
+    }
+    run("tap_item itemc\n");
+    const auto s = snapshot();
+    bool found = false;
+    for (const auto& item : s["scene"]["in_search"]) found |= item["name"] == "itemc" && item["found"] == true;
+    EXPECT_TRUE(found) << "an item in the camera's view is tapped";
 }
 
 }  // namespace
