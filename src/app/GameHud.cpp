@@ -66,7 +66,6 @@ constexpr float SIDE_SLOT_STEP = 168.0f;
 constexpr Vec2 SIDE_BAR_SIZE{SLOT_SIDE + 40.0f, GameHud::ITEM_SLOTS * SIDE_SLOT_STEP + 30.0f};
 constexpr float SIDE_BAR_TOP = -20.0f;
 constexpr float SIDE_HINT_Y = 100.0f;
-const Color SIDE_BACKDROP{0.24f, 0.06f, 0.08f, 1.0f};
 const Color POINTS = Color::FromHex(0xFFE066);
 const Color MISS = Color::FromHex(0xFF4A3A);
 const Color GLOW = Color::FromHex(0xFFD54A, 0.85f);
@@ -201,7 +200,7 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
 void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
     // The side panel's backing takes the curtain's velvet, as the bands beside a narrow picture do.
     auto& backdrop = LayoutKit::Element(world, "itemsSidePanel", root, RIGHT, {}, {0.0f, ui::ScreensLayout::REFERENCE_HEIGHT});
-    flat(backdrop, SIDE_BACKDROP);
+    flat(backdrop, LayoutKit::VELVET);
     arrangement.SideBackdrop = &backdrop;
 
     auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, BOTTOM, {}, BOTTOM_BAR_SIZE);

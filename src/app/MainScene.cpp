@@ -26,6 +26,7 @@
 #include "src/state/LifeLoseOnFailManager.h"
 #include "src/tutorial/TutorialLayout.h"
 #include "src/tutorial/TutorialManager.h"
+#include "src/ui/LayoutKit.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/widgets/AudioSource.h"
@@ -40,8 +41,6 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-
-constexpr engine::Color SCENE_SURROUND{0.24f, 0.06f, 0.08f, 1.0f};
 
 void buildServices(World& world) {
     world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
@@ -87,7 +86,7 @@ void MainScene::BuildMain(World& world) {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(768.0f);
     // A screen wider than the scene shows its full height with the curtain's velvet beside it.
-    camera.SetBackgroundColor(SCENE_SURROUND);
+    camera.SetBackgroundColor(ui::LayoutKit::VELVET);
     ui::UIManager::RegisterGameCamera(&camera);
 
     GameHud& gameHud = GameHud::Build(world, GAME_CANVAS, &camera);

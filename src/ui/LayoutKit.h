@@ -29,6 +29,8 @@ public:
     static constexpr engine::Color BUTTON{0.87f, 0.62f, 0.20f, 1.0f};
     static constexpr engine::Color TEXT{0.98f, 0.96f, 0.90f, 1.0f};
     static constexpr engine::Color COIN{0.98f, 0.80f, 0.20f, 1.0f};
+    /// The curtain's dark velvet, beside and around the scene.
+    static constexpr engine::Color VELVET{0.24f, 0.06f, 0.08f, 1.0f};
     /// Text on a light panel.
     static constexpr engine::Color INK{0.27f, 0.16f, 0.09f, 1.0f};
 
