@@ -7,19 +7,22 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
 
+static_assert(SdlOffscreen::FORMAT == SDL_PIXELFORMAT_RGB888);
+
 SdlOffscreen::SdlOffscreen(int width, int height) {
-    mSurface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, FORMAT);
     if (mSurface == nullptr) throw std::runtime_error(std::string("[SdlOffscreen] no surface: ") + SDL_GetError());
     mRenderer = SDL_CreateSoftwareRenderer(mSurface);
     if (mRenderer == nullptr) {
         SDL_FreeSurface(mSurface);
         throw std::runtime_error(std::string("[SdlOffscreen] no software renderer: ") + SDL_GetError());
     }
-    mDrawer = std::make_unique<SdlRenderer>(mRenderer);
+    mDrawer = std::make_unique<SdlRenderer>(mRenderer, FORMAT);
 }
 
 SdlOffscreen::~SdlOffscreen() {
@@ -40,8 +43,11 @@ const std::vector<SdlRenderer::PixelRect>& SdlOffscreen::Draw(const DrawList& li
 Color SdlOffscreen::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= mSurface->w || y >= mSurface->h) return Color::Clear();
     const int row = mSurface->h - 1 - y;
-    const auto* p = static_cast<const Uint8*>(mSurface->pixels) + row * mSurface->pitch + x * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<const Uint8*>(mSurface->pixels) + row * mSurface->pitch + x * 4, sizeof value);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, mSurface->format, &r, &g, &b);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
 }
 
 bool SdlOffscreen::SavePng(const std::filesystem::path& file, std::string& error) const {

@@ -226,6 +226,7 @@ struct SdlRenderer::Decode final {
     std::vector<std::uint8_t> Buffer;
     std::string Error;
     bool FileHasAlpha = true;  // false for a PNG with neither an alpha channel nor a transparent colour
+    Uint32 Format = SDL_PIXELFORMAT_RGBA32;  // the texture's; raw pixels come as RGBA bytes
     bool Opaque = false;
 
     Decode() = default;
@@ -266,11 +267,29 @@ private:
     }
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat)
+    : mRenderer(renderer), mPictureFormat(SDL_PIXELFORMAT_RGBA32), mPngFormat(PNG_FORMAT_RGBA) {
     if (TTF_Init() != 0) Log::Error("[SdlRenderer] SDL_ttf: {}", TTF_GetError());
     SDL_RendererInfo info;
     mDirectPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    mKeepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    mKeepsPixels = mDirectPixels;
+    if (!mDirectPixels) return;
+    // SDL copies between surfaces of one format with memcpy, and converts between any two others
+    // pixel by pixel: pictures take the output's channel order, and without alpha its format.
+    int bits = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (SDL_PixelFormatEnumToMasks(outputFormat, &bits, &r, &g, &b, &a) == SDL_FALSE || bits != 32) return;
+    for (const auto& [format, png] : {std::pair{Uint32{SDL_PIXELFORMAT_BGRA32}, PNG_FORMAT_BGRA},
+                                     std::pair{Uint32{SDL_PIXELFORMAT_RGBA32}, PNG_FORMAT_RGBA}}) {
+        int pb = 0;
+        Uint32 pr = 0, pg = 0, pbl = 0, pa = 0;
+        SDL_PixelFormatEnumToMasks(format, &pb, &pr, &pg, &pbl, &pa);
+        if (pr != r || pg != g || pbl != b) continue;
+        mPictureFormat = format;
+        mPngFormat = png;
+        mOpaqueFormat = SDL_MasksToPixelFormatEnum(32, r, g, b, 0);
+        return;
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -280,6 +299,7 @@ SdlRenderer::~SdlRenderer() {
     }
     for (auto& [key, entry] : mTexts) destroy(entry.Image);
     for (ScaledCopy& copy : mScaled) destroy(copy.Image);
+    for (Swatch& swatch : mSwatches) destroy(swatch.Image);
     destroy(mSpot.Mask);
     for (auto& [key, font] : mFonts) {
         if (font != nullptr) TTF_CloseFont(font);
@@ -545,6 +565,13 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         const Rect& b = command.Bounds;
         const SDL_FRect target{b.X, static_cast<float>(mOutputHeight) - b.YMax(), b.Width, b.Height};
         const SDL_Color c = toSdl(tint);
+        if (c.a < 255 && mOpaqueFormat != 0) {
+            // Whole pixels as SDL's own fill takes them.
+            fillTranslucent({static_cast<int>(target.x), static_cast<int>(target.y), std::max(static_cast<int>(target.w), 1),
+                             std::max(static_cast<int>(target.h), 1)},
+                            c);
+            return;
+        }
         SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
         if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(mRenderer, &target);
@@ -855,15 +882,18 @@ void SdlRenderer::beginDecode(Decode& job) {
             return;
         }
         job.FileHasAlpha = (job.Image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-        // Straight alpha, rows from the top: SDL_PIXELFORMAT_RGBA32's byte order.
-        job.Image.format = PNG_FORMAT_RGBA;
+        // Straight alpha, rows from the top, in the texture's byte order (an opaque picture's
+        // unused fourth byte gets libpng's full alpha).
+        job.Image.format = static_cast<png_uint_32>(mPngFormat);
         job.Width = static_cast<int>(job.Image.width);
         job.Height = static_cast<int>(job.Image.height);
+        job.Format = mPictureFormat;
+        if (!job.FileHasAlpha && !job.Want.White && mOpaqueFormat != 0) job.Format = mOpaqueFormat;
     }
     // A streaming texture of the software renderer hands out its own pixels to write, so the
     // picture is decoded once into the memory it is drawn from; other renderers keep pictures out
     // of reach, and get theirs uploaded from a buffer.
-    job.Target = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32,
+    job.Target = SDL_CreateTexture(mRenderer, job.Format,
                                    mDirectPixels ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, job.Width,
                                    job.Height);
     if (job.Target == nullptr) {
@@ -972,6 +1002,53 @@ SDL_Texture* SdlRenderer::spotlightMask(const Material& material, int width, int
     return mSpot.Mask;
 }
 
+void SdlRenderer::fillTranslucent(const PixelRect& area, const SDL_Color& colour) {
+    SDL_Texture* image = swatch(colour);
+    if (image == nullptr) {
+        const SDL_Rect whole = toSdl(area);
+        SDL_SetRenderDrawColor(mRenderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRect(mRenderer, &whole);
+        return;
+    }
+    SDL_SetTextureAlphaMod(image, colour.a);
+    const int right = area.X + area.Width;
+    const int bottom = area.Y + area.Height;
+    for (int y = area.Y; y < bottom; y += SWATCH_HEIGHT) {
+        for (int x = area.X; x < right; x += SWATCH_WIDTH) {
+            const SDL_Rect from{0, 0, std::min(SWATCH_WIDTH, right - x), std::min(SWATCH_HEIGHT, bottom - y)};
+            const SDL_Rect to{x, y, from.w, from.h};
+            SDL_RenderCopy(mRenderer, image, &from, &to);
+        }
+    }
+}
+
+SDL_Texture* SdlRenderer::swatch(const SDL_Color& colour) {
+    const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+    for (Swatch& s : mSwatches) {
+        if (s.Rgb != rgb) continue;
+        s.LastDraw = mDrawCount;
+        return s.Image;
+    }
+    SDL_Texture* image = SDL_CreateTexture(mRenderer, mOpaqueFormat, SDL_TEXTUREACCESS_STREAMING, SWATCH_WIDTH, SWATCH_HEIGHT);
+    if (image == nullptr) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Surface* surface = nullptr;
+    if (SDL_LockTexture(image, nullptr, &pixels, &pitch) == 0) {
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, SWATCH_WIDTH, SWATCH_HEIGHT, 32, pitch, mOpaqueFormat);
+        if (surface != nullptr) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
+        SDL_UnlockTexture(image);
+    }
+    if (surface == nullptr) {
+        destroy(image);
+        return nullptr;
+    }
+    SDL_FreeSurface(surface);
+    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    mSwatches.push_back({rgb, image, mDrawCount});
+    return image;
+}
+
 _TTF_Font* SdlRenderer::font(bool bold, int size) {
     auto [it, added] = mFonts.try_emplace({bold, size}, nullptr);
     if (added) {
@@ -1005,6 +1082,11 @@ void SdlRenderer::evict() {
     std::erase_if(mScaled, [&](ScaledCopy& copy) {
         if (copy.LastDraw >= oldest) return false;
         destroy(copy.Image);
+        return true;
+    });
+    std::erase_if(mSwatches, [&](Swatch& swatch) {
+        if (swatch.LastDraw >= oldest) return false;
+        destroy(swatch.Image);
         return true;
     });
 }

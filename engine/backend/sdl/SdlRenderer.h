@@ -12,7 +12,11 @@
 // creates every SDL texture itself and draws only once all are done. With the software renderer a
 // texture's pixels are ordinary memory, so PNGs are decoded straight into them; an accelerated
 // renderer gets each picture uploaded from the decoder's buffer. An opaque picture drawn upright at
-// full alpha is copied rather than blended: the same pixels, for less work. Texts are rasterised with
+// full alpha is copied rather than blended: the same pixels, for less work. In software, pictures
+// are kept in the output's own channel order, so that copying one is a plain copy of memory, and
+// a picture without alpha (an opaque PNG) in the output's very format; a translucent flat
+// rectangle is drawn from a swatch of its colour, an opaque picture at the draw's alpha, which
+// SDL blends several times faster than it fills a rectangle with blending. Texts are rasterised with
 // SDL_ttf (DejaVu Sans, regular and bold) and kept while they are drawn. The renderer owns none
 // of the SDL objects it is given.
 //
@@ -69,8 +73,14 @@ public:
     /// whatever the count, so a few are enough.
     static constexpr unsigned MAX_DECODE_WORKERS = 3;
 
-    /// The renderer must outlive this object. Initialises SDL_ttf (reference counted).
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    /// Translucent flat rectangles are drawn from swatches this large, as many as they need.
+    static constexpr int SWATCH_WIDTH = 512;
+    static constexpr int SWATCH_HEIGHT = 64;
+
+    /// The renderer must outlive this object; outputFormat is the SDL pixel format it draws into
+    /// (a window's surface, an off-screen surface), which a software renderer keeps pictures in.
+    /// Initialises SDL_ttf (reference counted).
+    SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer();
@@ -127,6 +137,12 @@ private:
         int Height = 0;
     };
 
+    struct Swatch final {
+        std::uint32_t Rgb = 0;
+        SDL_Texture* Image = nullptr;
+        int LastDraw = 0;
+    };
+
     struct Wanted final {
         const Texture* Source = nullptr;
         bool White = false;
@@ -151,6 +167,8 @@ private:
     SDL_Texture* plainTexture(const Texture& texture);
     SDL_Texture* whiteTexture(const Texture& texture);
     SDL_Texture* spotlightMask(const Material& material, int width, int height);
+    void fillTranslucent(const PixelRect& area, const SDL_Color& colour);
+    SDL_Texture* swatch(const SDL_Color& colour);
     _TTF_Font* font(bool bold, int size);
     void evict();
 
@@ -158,6 +176,9 @@ private:
     bool mDirectPixels = false;  // textures are plain memory that a decoder may write into
     bool mKeepsPixels = false;  // a software renderer: redraw only what changed
     bool mWhole = true;         // the next draw redraws everything
+    std::uint32_t mPictureFormat;        // pictures with alpha, in the output's channel order
+    std::uint32_t mOpaqueFormat = 0;     // pictures without: the output's format, when it has one
+    int mPngFormat;                      // libpng's name for mPictureFormat's byte order
     int mOutputWidth = 0;
     int mOutputHeight = 0;
     PixelRect mPassClip;  // the pass being drawn: its viewport within the output
@@ -168,6 +189,7 @@ private:
     std::map<std::pair<bool, int>, _TTF_Font*> mFonts;
     SpotEntry mSpot;
     std::vector<ScaledCopy> mScaled;
+    std::vector<Swatch> mSwatches;
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
     std::vector<Footprint> mLastFootprints;  // the previous draw's
     std::vector<PixelRect> mCommandAreas;    // by command index: the pixels it can touch

@@ -102,7 +102,7 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
     };
 
     {
-        SdlRenderer drawer(session.Renderer);
+        SdlRenderer drawer(session.Renderer, SDL_GetWindowPixelFormat(session.Window));
         DrawListBuilder builder;
         World world;
         updateSizes(world);

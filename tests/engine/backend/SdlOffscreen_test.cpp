@@ -392,6 +392,31 @@ TEST(SdlOffscreen, RedrawingOnlyWhatChangedGivesThePixelsOfAWholeDraw) {
     EXPECT_TRUE(still.Draw(draw(Frame{})).empty()) << "the same frame again redraws nothing";
 }
 
+// A translucent rectangle is drawn from swatches of its colour, tile by tile: it must blend over
+// what lies below to its very edges and across the seams of the tiles.
+TEST(SdlOffscreen, ATranslucentRectangleLargerThanASwatchBlendsEverywhere) {
+    constexpr int W = SdlRenderer::SWATCH_WIDTH * 2 + 100;
+    constexpr int H = SdlRenderer::SWATCH_HEIGHT * 2 + 40;
+    ListMaker m(W, H);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, W, H}, true, Color::White());
+    m.Quad({10, 10, W - 60, H - 20}, {0, 0, 1, 0.5f});
+    SdlOffscreen screen(W, H);
+    screen.Draw(m.List());
+
+    const Color halfBlue = Color::FromHex(0x8080ff);
+    const int right = W - 51;
+    const int top = H - 11;
+    const int seamX = 10 + SdlRenderer::SWATCH_WIDTH;
+    const int seamY = H - 10 - SdlRenderer::SWATCH_HEIGHT;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {10, 10}, {right, 10}, {10, top}, {right, top}, {seamX - 1, seamY}, {seamX, seamY - 1}, {W / 2, H / 2}}) {
+        expectColor(screen.Pixel(x, y), halfBlue, ("inside the rectangle at " + std::to_string(x) + "," + std::to_string(y)).c_str());
+    }
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{9, 20}, {right + 1, 20}, {20, 9}, {20, top + 1}}) {
+        expectColor(screen.Pixel(x, y), Color::White(), ("beside the rectangle at " + std::to_string(x) + "," + std::to_string(y)).c_str());
+    }
+}
+
 TEST(SdlOffscreen, SavesAPngAndReportsAnUnwritablePath) {
     ListMaker m(8, 8);
     m.Pass(DrawPass::Kind::Camera, {0, 0, 8, 8}, true, Color::FromHex(0x00ff00));
