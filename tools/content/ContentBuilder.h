@@ -21,7 +21,7 @@ struct BuildOptions {
 
 class ContentBuilder final {
 public:
-    static constexpr const char* TOOL_VERSION = "vellmoor-content 4";
+    static constexpr const char* TOOL_VERSION = "vellmoor-content 5";
 
     explicit ContentBuilder(BuildOptions options);
 
