@@ -175,12 +175,14 @@ struct FirstVisible final {
     std::size_t Pass = 0;
     std::uint32_t Command = 0;
     bool Covered = false;  // what is drawn from there on covers the whole region
+    bool Cleared = false;  // the pass drawing starts with clears the whole region first
 };
 
 // Where drawing a region starts: nothing drawn before opaque rectangles that together cover the
-// region (with no viewport clipping them) would show. The rectangles counted span the region's
-// height from its left or right edge — a full-screen layer, or a closed two-leaf curtain — so
-// drawing starts at the earliest of those that close the gap; else at the start.
+// region (with no viewport clipping them) would show, nor before a pass that clears a viewport
+// holding the whole region. The rectangles counted span the region's height from its left or
+// right edge — a full-screen layer, or a closed two-leaf curtain — so drawing starts at the
+// earliest of those that close the gap; else at the start.
 template <class IsOpaque>
 FirstVisible firstVisible(const DrawList& list, const Rect& region, const IsOpaque& isOpaque) {
     float left = region.X;        // covered from the left edge to here
@@ -199,10 +201,21 @@ FirstVisible firstVisible(const DrawList& list, const Rect& region, const IsOpaq
             }
             if (b.X <= left) left = std::max(left, b.XMax());
             if (b.XMax() >= right) right = std::min(right, b.X);
-            if (left >= right + 1.0f) return {p, i, true};
+            if (left >= right + 1.0f) return {p, i, true, false};
         }
+        if (pass.ClearViewport) return {p, pass.FirstCommand, false, true};
     }
     return {};
+}
+
+// A quad's picture (as scaled copies name theirs) with the whole-pixel size it is drawn at.
+std::uint64_t drawnSize(std::uint64_t source, const DrawList& list, const DrawCommand& command) {
+    const DrawVertex* v = &list.Vertices[command.FirstVertex];
+    Print print;
+    print.Add(source);
+    print.Add(static_cast<int>(std::lround((v[1].Position - v[0].Position).Length())));
+    print.Add(static_cast<int>(std::lround((v[3].Position - v[0].Position).Length())));
+    return print.Value();
 }
 
 void destroy(SDL_Texture*& texture) {
@@ -333,6 +346,7 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
 void SdlRenderer::footprints(const DrawList& list) {
     std::swap(mFootprints, mLastFootprints);
     mFootprints.clear();
+    mDrawnSizes.clear();
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     const float maxScaled = MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
@@ -394,6 +408,11 @@ void SdlRenderer::footprints(const DrawList& list) {
                         print.Add(static_cast<std::uint64_t>(list.Indices[command.FirstIndex + n]));
                     }
                     touched = pixelsOf(command.Bounds, mOutputHeight);
+                    const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
+                    if (command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
+                        const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
+                        ++mDrawnSizes[drawnSize(source, list, command)];
+                    }
                 }
                 const bool scaled = command.Tex != nullptr ||
                                     (command.Mat != nullptr && command.Mat->GetShading() == Material::Shading::Spotlight);
@@ -465,12 +484,6 @@ void SdlRenderer::damage() {
 }
 
 void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
-    const SDL_Rect whole = toSdl(region);
-    SDL_RenderSetClipRect(mRenderer, &whole);
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(mRenderer, &whole);
-
     // In software every pixel costs: what an opaque full-screen layer hides is not drawn.
     // Only pictures already decoded are known to be opaque.
     const auto isOpaque = [this](const DrawCommand& command) {
@@ -485,6 +498,14 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
     const Rect upward{static_cast<float>(region.X), static_cast<float>(mOutputHeight - region.Y - region.Height),
                       static_cast<float>(region.Width), static_cast<float>(region.Height)};
     const FirstVisible first = firstVisible(list, upward, isOpaque);
+    if (!first.Covered && !first.Cleared) {
+        // What no pass clears shows black.
+        const SDL_Rect whole = toSdl(region);
+        SDL_RenderSetClipRect(mRenderer, &whole);
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(mRenderer, &whole);
+    }
     // The pictures from there on that are not decoded yet are decoded together before drawing
     // (after the first region nothing is left to decode).
     prepareTextures(list, first.Pass, first.Command);
@@ -669,10 +690,14 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (place.Width != source.w || place.Height != source.h) &&
         static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
-        // Cut only where a whole draw cuts it too, the copy can be scaled straight away.
+        // Cut only where a whole draw cuts it too, the copy can be scaled straight away; drawn at
+        // this size more than once in the frame (the two leaves of a curtain), it is scaled once.
         const PixelRect shown = intersection(place, mPassClip);
         const bool cut = intersection(shown, mClip) != shown;
-        if (SDL_Texture* scaled = scaledCopy(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut)) {
+        const auto drawn = mDrawnSizes.find(drawnSize(key.Id, list, command));
+        const bool again = drawn != mDrawnSizes.end() && drawn->second > 1;
+        if (SDL_Texture* scaled =
+                scaledCopy(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut || again)) {
             texture = scaled;
             source = {0, 0, place.Width, place.Height};
         }
@@ -736,9 +761,7 @@ void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
     if (entry == nullptr) return;
     const Rect place = textTarget(text, *entry);
     const SDL_FRect target{place.X, place.Y, place.Width, place.Height};
-    const SDL_Color c = toSdl(text.Tint);
-    SDL_SetTextureColorMod(entry->Image, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(entry->Image, c.a);
+    SDL_SetTextureAlphaMod(entry->Image, toSdl(text.Tint).a);
     SDL_RenderCopyF(mRenderer, entry->Image, nullptr, &target);
 }
 
@@ -747,16 +770,19 @@ const SdlRenderer::TextEntry* SdlRenderer::textImage(const DrawText& text) {
     const int size = std::max(1, static_cast<int>(std::lround(text.FontSize)));
     const int wrap = text.Wrap ? std::max(1, static_cast<int>(std::floor(text.Area.Width))) : 0;
     const int column = static_cast<int>(text.Alignment) % 3;
-    const std::string key = fmt::format("{}|{}|{}|{}|{}", size, text.Bold, wrap, column, text.Content);
+    // Rasterised in its colour: SDL blends a picture far faster than it tints one.
+    SDL_Color colour = toSdl(text.Tint);
+    colour.a = 255;
+    const std::string key =
+        fmt::format("{}|{}|{}|{}|{:02x}{:02x}{:02x}|{}", size, text.Bold, wrap, column, colour.r, colour.g, colour.b, text.Content);
     auto it = mTexts.find(key);
     if (it == mTexts.end()) {
         TTF_Font* f = font(text.Bold, size);
         if (f == nullptr) return nullptr;
         TTF_SetFontWrappedAlign(f, column == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                                : (column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-        const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.Content.c_str(), white, static_cast<Uint32>(wrap))
-                                        : TTF_RenderUTF8_Blended(f, text.Content.c_str(), white);
+        SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.Content.c_str(), colour, static_cast<Uint32>(wrap))
+                                        : TTF_RenderUTF8_Blended(f, text.Content.c_str(), colour);
         if (surface == nullptr) {
             Log::Error("[SdlRenderer] text '{}' not rendered: {}", text.Content, TTF_GetError());
             return nullptr;

@@ -17,7 +17,8 @@
 // a picture without alpha (an opaque PNG) in the output's very format; a translucent flat
 // rectangle is drawn from a swatch of its colour, an opaque picture at the draw's alpha, which
 // SDL blends several times faster than it fills a rectangle with blending. Texts are rasterised with
-// SDL_ttf (DejaVu Sans, regular and bold) and kept while they are drawn. The renderer owns none
+// SDL_ttf (DejaVu Sans, regular and bold) in their colour, which SDL would otherwise apply pixel by
+// pixel at every draw, and kept while they are drawn. The renderer owns none
 // of the SDL objects it is given.
 //
 // A software renderer keeps its pixels from one draw to the next, and in software every pixel
@@ -193,6 +194,7 @@ private:
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
     std::vector<Footprint> mLastFootprints;  // the previous draw's
     std::vector<PixelRect> mCommandAreas;    // by command index: the pixels it can touch
+    std::unordered_map<std::uint64_t, int> mDrawnSizes;  // this draw's pictures by drawn size: how many
     std::vector<PixelRect> mDamage;
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;
