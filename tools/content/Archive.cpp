@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 
 namespace vellmoor::content {
 
@@ -10,9 +11,14 @@ namespace {
 // 2026-01-01 00:00 UTC; any fixed moment does, it only has to be the same on every build.
 constexpr time_t FIXED_MTIME = 1767225600;
 
-bool endsWith(const std::string& s, const char* suffix) {
-    std::string t(suffix);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+// PNG pictures and zips (scene bundles) gain next to nothing from deflating again.
+bool compressedAlready(const std::string& name, const std::vector<std::uint8_t>& data) {
+    static constexpr std::uint8_t PNG[] = {0x89, 'P', 'N', 'G'};
+    static constexpr std::uint8_t ZIP[] = {'P', 'K', 3, 4};
+    const auto startsWith = [&](const std::uint8_t(&magic)[4]) {
+        return data.size() >= 4 && std::equal(magic, magic + 4, data.begin());
+    };
+    return name.ends_with(".png") || startsWith(PNG) || startsWith(ZIP);
 }
 
 }  // namespace
@@ -37,7 +43,7 @@ std::optional<std::vector<std::uint8_t>> Archive::Write(const std::vector<Entry>
             ok = false;
             break;
         }
-        auto method = endsWith(name, ".png") ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+        auto method = compressedAlready(name, data) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
         ok = zip_set_file_compression(za, static_cast<zip_uint64_t>(index), method, 9) == 0 &&
              zip_file_set_mtime(za, static_cast<zip_uint64_t>(index), FIXED_MTIME, 0) == 0;
         if (!ok) break;

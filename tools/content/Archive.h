@@ -1,7 +1,7 @@
 // Zip archives in memory for the content tool: scene bundles and the packed package.
 //
 // Writing is deterministic: entries keep the order they were added in, carry one fixed
-// modification time, and pictures are stored (PNG is compressed already) while text is
+// modification time, and what is compressed already (PNG pictures, zips) is stored while text is
 // deflated. Reading caps every entry's inflated size, so a broken archive cannot exhaust memory.
 #pragma once
 

@@ -1,8 +1,9 @@
 // vellmoor-content: builds the scene bundles and interface pictures, writes the level tables,
-// checks a package and previews scenes.
+// packs and checks a package and previews scenes.
 #include "tools/content/ContentBuilder.h"
 #include "tools/content/LevelTableWriter.h"
 #include "tools/content/PackageChecker.h"
+#include "tools/content/PackageWriter.h"
 #include "tools/content/Package.h"
 #include "tools/content/Png.h"
 #include "tools/content/ScenePreview.h"
@@ -48,7 +49,23 @@ int main(int argc, char** argv) {
     levelsCmd->add_option("--package", levelsPackage, "package folder")->capture_default_str();
     levelsCmd->add_option("--seed", levelsSeed, "seed of the level ramp")->capture_default_str();
 
+    std::string packRoot = "assets", packOut;
+    std::vector<std::string> packPaths;
+    auto* packCmd = app.add_subcommand("pack", "pack files and folders of a package folder into a .pak");
+    packCmd->add_option("--root", packRoot, "package folder the paths are relative to")->capture_default_str();
+    packCmd->add_option("--out", packOut, ".pak file to write")->required();
+    packCmd->add_option("paths", packPaths, "files and folders to pack")->required();
+
     CLI11_PARSE(app, argc, argv);
+
+    if (*packCmd) {
+        std::string error;
+        if (!PackageWriter::Write(packRoot, packPaths, packOut, error)) {
+            std::cerr << "[PackageWriter] " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
 
     if (*checkCmd) {
         std::string error;
