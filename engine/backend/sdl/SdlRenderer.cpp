@@ -346,7 +346,10 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
 void SdlRenderer::footprints(const DrawList& list) {
     std::swap(mFootprints, mLastFootprints);
     mFootprints.clear();
+    std::swap(mDrawnSizes, mLastDrawnSizes);
     mDrawnSizes.clear();
+    std::swap(mDrawnSources, mLastDrawnSources);
+    mDrawnSources.clear();
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     const float maxScaled = MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
@@ -411,7 +414,11 @@ void SdlRenderer::footprints(const DrawList& list) {
                     const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
                     if (command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
                         const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
-                        ++mDrawnSizes[drawnSize(source, list, command)];
+                        const std::uint64_t size = drawnSize(source, list, command);
+                        ++mDrawnSizes[size];
+                        mDrawnSources.insert(source);
+                        // A picture that stops is redrawn with its finer sampling.
+                        print.Add(resizing(source, size));
                     }
                 }
                 const bool scaled = command.Tex != nullptr ||
@@ -687,7 +694,21 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     // upright, unflipped copy is scaled straight into the (clipped) output.
     const PixelRect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                           static_cast<int>(target.h)};
-    if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (place.Width != source.w || place.Height != source.h) &&
+    const bool rescaled = place.Width != source.w || place.Height != source.h;
+    if (mKeepsPixels && rescaled && resizing(key.Id, drawnSize(key.Id, list, command))) {
+        // Drawn at a new size every frame (a curtain leaf opening, a camera zooming), a picture
+        // is sampled nearest, several times cheaper; it gets its linear sampling back when it
+        // stops. It is drawn whole each time, as its footprint changed.
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
+        SDL_RenderFlush(mRenderer);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return true;
+    }
+    if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && rescaled &&
         static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
         // Cut only where a whole draw cuts it too, the copy can be scaled straight away; drawn at
@@ -707,6 +728,10 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     SDL_SetTextureBlendMode(texture, blend);
     SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
     return true;
+}
+
+bool SdlRenderer::resizing(std::uint64_t source, std::uint64_t size) const {
+    return mLastDrawnSources.contains(source) && !mLastDrawnSizes.contains(size);
 }
 
 SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height,

@@ -28,8 +28,11 @@
 // to them. SDL's software renderer rounds a scaled copy's source differently when the copy is
 // clipped, so a scaled copy that a redraw cuts where a whole draw would not is drawn from a copy
 // scaled once to the target size, which gives the same pixels; such a copy is also made for a
-// picture drawn at one size again and again (an unscaled copy is far cheaper than scaling), and
-// kept while it is drawn. An accelerated renderer's back buffer is undefined after a present,
+// picture drawn at one size again and again, or twice in one frame (an unscaled copy is far
+// cheaper than scaling), and kept while it is drawn. A picture drawn at a new size each frame (a
+// curtain leaf opening, a camera zooming) is sampled nearest, which is several times cheaper, and
+// gets its linear sampling back as soon as it keeps its size: the one place where a frame drawn
+// in part differs from one drawn whole, which has no previous frame to tell a move from. An accelerated renderer's back buffer is undefined after a present,
 // so there every draw is whole.
 #pragma once
 
@@ -40,6 +43,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -161,6 +165,8 @@ private:
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
                        bool wholeTexture, bool opaque, SourceKey key);
+    // Drawn in the previous draw, but at none of this size.
+    bool resizing(std::uint64_t source, std::uint64_t size) const;
     SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height, bool needed);
     void drawText(const DrawList& list, const DrawText& text);
     const TextEntry* textImage(const DrawText& text);
@@ -195,6 +201,9 @@ private:
     std::vector<Footprint> mLastFootprints;  // the previous draw's
     std::vector<PixelRect> mCommandAreas;    // by command index: the pixels it can touch
     std::unordered_map<std::uint64_t, int> mDrawnSizes;  // this draw's pictures by drawn size: how many
+    std::unordered_map<std::uint64_t, int> mLastDrawnSizes;
+    std::unordered_set<std::uint64_t> mDrawnSources;  // the pictures this draw draws on quads
+    std::unordered_set<std::uint64_t> mLastDrawnSources;
     std::vector<PixelRect> mDamage;
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;

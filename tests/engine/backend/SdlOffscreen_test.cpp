@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -415,6 +418,45 @@ TEST(SdlOffscreen, ATranslucentRectangleLargerThanASwatchBlendsEverywhere) {
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{9, 20}, {right + 1, 20}, {20, 9}, {20, top + 1}}) {
         expectColor(screen.Pixel(x, y), Color::White(), ("beside the rectangle at " + std::to_string(x) + "," + std::to_string(y)).c_str());
     }
+}
+
+// A picture drawn at a new size each frame is sampled nearest (every pixel one of its texels);
+// once it keeps its size it is redrawn with linear sampling, as a whole draw has it.
+TEST(SdlOffscreen, APictureChangingSizeIsSampledNearestUntilItStops) {
+    auto picture = noise(16, 16, true);
+    std::set<std::uint32_t> texels;
+    for (std::size_t i = 0; i < picture->Pixels().size(); i += 4) {
+        const auto* p = &picture->Pixels()[i];
+        texels.insert((std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]);
+    }
+    std::vector<std::unique_ptr<ListMaker>> makers;
+    const auto draw = [&](float side) -> const DrawList& {
+        ListMaker& m = *makers.emplace_back(std::make_unique<ListMaker>(80, 80));
+        m.Pass(DrawPass::Kind::Camera, {0, 0, 80, 80}, true, Color::FromHex(0x808080));
+        m.Quad({5, 5, side, side}, Color::White(), picture.get());
+        return m.List();
+    };
+    const auto pixels = [](const SdlOffscreen& screen, int side) {
+        std::vector<std::uint32_t> all;
+        for (int y = 6; y < 4 + side; ++y) {
+            for (int x = 6; x < 4 + side; ++x) {
+                const Color c = screen.Pixel(x, y);
+                all.push_back((std::uint32_t(std::lround(c.R * 255)) << 16) | (std::uint32_t(std::lround(c.G * 255)) << 8) |
+                              std::uint32_t(std::lround(c.B * 255)));
+            }
+        }
+        return all;
+    };
+    SdlOffscreen screen(80, 80);
+    screen.Draw(draw(40));
+    screen.Draw(draw(53));
+    const auto moving = pixels(screen, 53);
+    EXPECT_TRUE(std::all_of(moving.begin(), moving.end(), [&](std::uint32_t c) { return texels.contains(c); }));
+    EXPECT_FALSE(screen.Draw(draw(53)).empty()) << "stopping redraws it";
+    SdlOffscreen whole(80, 80);
+    whole.Draw(draw(53));
+    EXPECT_EQ(pixels(screen, 53), pixels(whole, 53));
+    EXPECT_NE(pixels(whole, 53), moving);
 }
 
 TEST(SdlOffscreen, SavesAPngAndReportsAnUnwritablePath) {
