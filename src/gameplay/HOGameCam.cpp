@@ -33,6 +33,26 @@ void HOGameCam::Start() {
     state().Instance = this;
     mCam = Owner().GetComponent<engine::Camera>();
     if (mCam == nullptr) return;
+    const engine::Vec3 local = GetTransform().LocalPosition();
+    mCameraCenterX = local.X;
+    mCameraCenterY = local.Y;
+    fit();
+    mNewSize = mCameraDefSize;
+    mNewCamPos = local;
+    mNowZoom = false;
+}
+
+void HOGameCam::Refit(float zoom) {
+    if (mCam == nullptr) return;
+    fit();
+    mNewSize = std::clamp(mCameraDefSize / (zoom > 0.0f ? zoom : 1.0f), mCameraMinSize, mCameraDefSize);
+    mNewCamPos = GetTransform().LocalPosition();
+    updateNewCamPos();
+    apply();
+    OnCamPosChangedEvent().Invoke();
+}
+
+void HOGameCam::fit() {
     mCameraDefSize = mCam->OrthographicSize();
     const auto* scene = HOGameSceneManager::Instance();
     const engine::Vec2 sceneSize = scene != nullptr ? scene->SceneResolution()
@@ -45,13 +65,7 @@ void HOGameCam::Start() {
     mCameraFullHeightSize = sceneSize.Y * 0.5f;
     if (!(mCameraFullHeightSize > 0.0f)) mCameraFullHeightSize = mCameraDefSize;
     mCameraMinSize = mCameraDefSize * 0.5f;
-    mNewSize = mCameraDefSize;
-    const engine::Vec3 local = GetTransform().LocalPosition();
-    mCameraCenterX = local.X;
-    mCameraCenterY = local.Y;
     mYAdd = scene != nullptr ? scene->GetTransform().Position().Y : 0.0f;
-    mNewCamPos = local;
-    mNowZoom = false;
 }
 
 void HOGameCam::OnDisable() { mZoomAndMoveSeq.Kill(); }

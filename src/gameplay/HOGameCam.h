@@ -53,8 +53,14 @@ public:
     void ZoomOut(std::function<void()> callBack);
     void ZoomOutAndMoveToPos(engine::Vec3 newLocalCamPos, float dur, std::function<void()> complete);
     void SetLeftPos();
+    /// The screen changed shape and the scene was placed again at the default size: the bounds
+    /// follow, the view keeps the zoom (within the new bounds) and its place as far as they allow.
+    void Refit(float zoom);
+    bool ZoomingOut() const { return mNowInZoomOutProcess; }
 
 private:
+    // Reads the default size and the bounds from the camera and the scene.
+    void fit();
     void trackTouches();
     void zoomAndPan();
     void updateNewCamPos();

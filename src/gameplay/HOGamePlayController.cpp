@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/SourceLoader.h"
 #include "src/gameplay/BoosterHintBtn.h"
+#include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/MissIconsPool.h"
 #include "src/gameplay/SuccessIconsPool.h"
 #include "src/gameplay/HOGameHiddenItem.h"
@@ -60,6 +62,22 @@ bool rescued(ads::AdShowResTypes result) {
 }  // namespace
 
 HOGamePlayController::HOGamePlayController(Parts parts) : mParts(parts) {}
+
+// A window resized (or a device turned) during a level: once the HUD has laid itself out for the
+// new shape, in this frame's updates, the scene is placed between its panels again and the
+// camera's bounds follow; an animated zoom-out is let finish first.
+void HOGamePlayController::LateUpdate() {
+    if (mHogManager == nullptr || mParts.Shifter == nullptr || mParts.HogCamera == nullptr) return;
+    const auto& screen = GetWorld().Static<engine::Screen>();
+    const std::pair<int, int> size{screen.Width(), screen.Height()};
+    if (size == mPlacedFor) return;
+    HOGameCam* cam = HOGameCam::Instance();
+    if (cam != nullptr && cam->ZoomingOut()) return;
+    const float zoom = cam != nullptr ? cam->CurZoom() : 1.0f;
+    mParts.Shifter->InitSceneSizesAndPos(mHogManager->SceneResolution(), mHogManager->GetTransform(), *mParts.HogCamera);
+    mPlacedFor = size;
+    if (cam != nullptr) cam->Refit(zoom);
+}
 
 void HOGamePlayController::Awake() {
     if (mParts.PauseBtn != nullptr) {
@@ -164,6 +182,8 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
                              row ? row->tutorItem : std::string());
     if (mParts.Shifter != nullptr && mParts.HogCamera != nullptr) {
         mParts.Shifter->InitSceneSizesAndPos(mHogManager->SceneResolution(), scene.GetTransform(), *mParts.HogCamera);
+        const auto& screen = GetWorld().Static<engine::Screen>();
+        mPlacedFor = {screen.Width(), screen.Height()};
     }
     co_await engine::NextFrame{};
     if (row && row->GetTutorSwipe()) mHogManager->SetCamLeftPos();

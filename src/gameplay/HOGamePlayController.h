@@ -61,6 +61,7 @@ public:
     explicit HOGamePlayController(Parts parts);
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 
@@ -108,6 +109,7 @@ private:
 
     Parts mParts;
     HOGameSceneManager* mHogManager = nullptr;
+    std::pair<int, int> mPlacedFor;  // the screen size the scene was placed for
     ComboScoreManager mComboScoreManager;
     bool mLastItemFound = false;
     engine::DateTime mLastFindTime;

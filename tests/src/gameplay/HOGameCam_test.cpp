@@ -115,6 +115,29 @@ TEST_F(CamTest, TheZoomLabelShowsTheZoomAndHidesWhenZoomedOut) {
     }
 }
 
+// A window made wider during a level: the view shows more of the picture's width, so the
+// horizontal range shrinks; the view keeps its zoom and stays inside the new range.
+TEST_F(CamTest, AResizedScreenMovesTheBoundsAndKeepsTheZoom) {
+    pinch(100.0f, 300.0f);
+    input().TouchUp(0, {0.0f, 0.0f});
+    input().TouchUp(1, {0.0f, 0.0f});
+    mWorld.Step(2);
+    const float zoom = mCam->CurZoom();
+    drag({900.0f, 400.0f}, {100.0f, 400.0f});
+    release({100.0f, 400.0f});
+    const float oldMax = mCam->camMaxX();
+    ASSERT_FLOAT_EQ(camPos().X, oldMax);
+
+    mWorld.World().Static<engine::Screen>().Set(1600, 720);
+    mWorld.Step(2);
+    EXPECT_LT(mCam->camMaxX(), oldMax);
+    EXPECT_FLOAT_EQ(camPos().X, mCam->camMaxX());
+    EXPECT_NEAR(mCam->CurZoom(), zoom, 1e-4);
+    const auto before = camPos();
+    mWorld.Step(2);
+    EXPECT_EQ(camPos(), before) << "placed once";
+}
+
 TEST_F(CamTest, ZoomOutReturnsToTheDefaultSizeAndCallsBackOnce) {
     const float def = size();
     pinch(100.0f, 300.0f);
