@@ -695,27 +695,19 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     const PixelRect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                           static_cast<int>(target.h)};
     const bool rescaled = place.Width != source.w || place.Height != source.h;
-    if (mKeepsPixels && rescaled && resizing(key.Id, drawnSize(key.Id, list, command))) {
-        // Drawn at a new size every frame (a curtain leaf opening, a camera zooming), a picture
-        // is sampled nearest, several times cheaper; it gets its linear sampling back when it
-        // stops. It is drawn whole each time, as its footprint changed.
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
-        SDL_RenderFlush(mRenderer);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        return true;
-    }
-    if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && rescaled &&
+    const std::uint64_t size = drawnSize(key.Id, list, command);
+    // Drawn at a new size every frame (a curtain leaf opening, a camera zooming), a picture is
+    // sampled nearest, several times cheaper; it gets its linear sampling back when it stops. It
+    // is drawn whole each time, as its footprint changed.
+    const bool nearest = mKeepsPixels && rescaled && resizing(key.Id, size);
+    if (!nearest && mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && rescaled &&
         static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
         // Cut only where a whole draw cuts it too, the copy can be scaled straight away; drawn at
         // this size more than once in the frame (the two leaves of a curtain), it is scaled once.
         const PixelRect shown = intersection(place, mPassClip);
         const bool cut = intersection(shown, mClip) != shown;
-        const auto drawn = mDrawnSizes.find(drawnSize(key.Id, list, command));
+        const auto drawn = mDrawnSizes.find(size);
         const bool again = drawn != mDrawnSizes.end() && drawn->second > 1;
         if (SDL_Texture* scaled =
                 scaledCopy(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut || again)) {
@@ -726,7 +718,13 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, blend);
+    if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
+    if (nearest) {
+        // SDL reads the sampling when the copy runs, so it runs before the sampling goes back.
+        SDL_RenderFlush(mRenderer);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
     return true;
 }
 
