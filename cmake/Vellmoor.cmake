@@ -1,4 +1,12 @@
 # Project-wide compile settings and the helpers every folder uses.
+
+# ccache, where installed, makes rebuilds of unchanged files (another build tree, a fresh clone)
+# a cache look-up.
+find_program(VELLMOOR_CCACHE ccache)
+if(VELLMOOR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${VELLMOOR_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${VELLMOOR_CCACHE})
+endif()
 add_library(vellmoor_options INTERFACE)
 target_include_directories(vellmoor_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(vellmoor_options INTERFACE -Wall -Wextra)

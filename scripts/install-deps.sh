@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds, runs and tests with. Runs as root (or sudo).
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config zip
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config zip
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
   libsqlite3-dev libzip-dev libcurl4-openssl-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
