@@ -1,6 +1,7 @@
 // What ./run.sh shows where there is no display: the real game on the headless backend, played
 // through the harness for a few levels — every item of each level tapped, the reward collected,
-// the next level started — with a line for each step telling what happened.
+// the next level started — telling per level what a player would have seen: the room, the items
+// found, the stars, and the coins, lives and hints after it.
 #pragma once
 
 #include <filesystem>
