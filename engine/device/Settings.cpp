@@ -72,14 +72,26 @@ bool Settings::ApplyFile(const std::filesystem::path& file) {
         Log::Error("[Settings] {}", error);
         return false;
     }
-    const auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error("[Settings] {} is not a JSON object; using the build's settings", file.string());
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(bytes->begin(), bytes->end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's message names the line and the column after its exception's tag.
+        const std::string_view what = e.what();
+        const std::size_t tag = what.find("] ");
+        Log::Error("[Settings] {} is not JSON: {}; using the build's settings", file.string(),
+                   tag == std::string_view::npos ? what : what.substr(tag + 2));
+        return false;
+    }
+    if (!json.is_object()) {
+        Log::Error("[Settings] {} is not a JSON object but {} {}; using the build's settings", file.string(),
+                   json.is_array() ? "an" : "a", json.type_name());
         return false;
     }
     for (const auto& [key, value] : json.items()) {
         if (!value.is_string()) {
-            Log::Warning("[Settings] {}: {} is not a string; ignored", file.string(), shownKey(key));
+            Log::Warning("[Settings] {}: {} is {} {}, not a string; ignored", file.string(), shownKey(key),
+                         value.is_array() || value.is_object() ? "an" : "a", value.type_name());
             continue;
         }
         if (!Set(key, value.get<std::string>())) {

@@ -3,8 +3,10 @@
 //   vellmoor                    the game in a window
 //   vellmoor --quit-after-first-input-frame
 //                               the game in a window until the first frame in which the player
-//                               can act on the level; prints that frame's game time (cold-start
+//                               can act (on the level, or on the start screen where a saved level
+//                               shows it first); prints that frame's game time (cold-start
 //                               measurements)
+//   vellmoor --version          prints the version
 //   vellmoor demo               the engine demo in a window
 //   vellmoor --headless-demo    plays a few levels without a window and prints what happened
 //   vellmoor sim [...] SCRIPT   the play harness on the game (see the harness's header)
@@ -20,7 +22,9 @@
 #include "engine/device/Settings.h"
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 #include "src/ads/AdsSim.h"
+#include "src/app/CommandLineChecks.h"
 #include "src/app/GameApp.h"
 #include "src/app/HeadlessPlay.h"
 #include "src/app/demo/DemoApp.h"
@@ -28,6 +32,7 @@
 #include "src/gameplay/GameplaySim.h"
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/ui/BackCurtainAnimation.h"
+#include "src/ui/StartPauseScreen.h"
 
 #include <CLI/CLI.hpp>
 
@@ -104,11 +109,11 @@ int runSim(SimCommandLine args) {
     }
     std::ifstream script;
     if (!args.Stdin) {
-        script.open(args.Script);
-        if (!script) {
-            std::fprintf(stderr, "vellmoor sim: cannot read %s\n", args.Script.c_str());
+        if (const std::string error = vellmoor::CommandLineChecks::ScriptFile(args.Script); !error.empty()) {
+            std::fprintf(stderr, "vellmoor sim: %s\n", error.c_str());
             return EXIT_UNUSABLE;
         }
+        script.open(args.Script);
     }
     if (!args.Package.empty() && !engine::Package::Open(args.Package)) {
         std::fprintf(stderr, "vellmoor sim: no package at %s\n", args.Package.c_str());
@@ -164,6 +169,14 @@ bool playerCanAct(engine::World&) {
            !vellmoor::ui::BackCurtainAnimation::IsShowed();
 }
 
+// A start with a level saved shows the start screen first: the player acts once Play takes a press.
+bool startScreenTakesInput() {
+    const auto* screen = vellmoor::ui::StartPauseScreen::Instance();
+    return screen != nullptr && vellmoor::ui::StartPauseScreen::IsShowing() &&
+           vellmoor::ui::StartPauseScreen::CurrentType() == vellmoor::ui::StartPauseScreen::ScreenType::Start &&
+           screen->startContinueBtn != nullptr && screen->startContinueBtn->IsInteractable();
+}
+
 int runWindow(const engine::Composition& composition, const std::string& dataDir,
               const std::vector<std::string>& settingOverrides, bool quitAfterFirstInputFrame = false) {
     engine::LaunchSettings launch;
@@ -178,9 +191,10 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
     engine::SdlWindow::Options window;
     if (quitAfterFirstInputFrame) {
         window.QuitWhen = [](engine::World& world) {
-            if (!playerCanAct(world)) return false;
-            std::printf("first input frame: game time %.3f s, frame %lld\n", world.GetTime().GameTime(),
-                        static_cast<long long>(world.GetTime().FrameCount()));
+            const bool onStartScreen = !playerCanAct(world) && startScreenTakesInput();
+            if (!playerCanAct(world) && !onStartScreen) return false;
+            std::printf("first input frame%s: game time %.3f s, frame %lld\n", onStartScreen ? " (start screen)" : "",
+                        world.GetTime().GameTime(), static_cast<long long>(world.GetTime().FrameCount()));
             return true;
         };
     }
@@ -204,14 +218,17 @@ int main(int argc, char** argv) {
     bool quitAfterFirstInputFrame = false;
     app.add_flag("--quit-after-first-input-frame", quitAfterFirstInputFrame,
                  "quit once the player can act on the level; print that frame's game time");
+    app.set_version_flag("--version", engine::DesktopDevice::VersionOfBuild());
     std::string dataDir;
-    app.add_option("--data-dir", dataDir, "the player's data folder (default: $XDG_DATA_HOME/vellmoor)");
+    CLI::Option* dataDirOption =
+        app.add_option("--data-dir", dataDir, "the player's data folder (default: $XDG_DATA_HOME/vellmoor)");
     std::vector<std::string> settingOverrides;
     app.add_option("--set", settingOverrides, "override a build setting: KEY=VALUE (repeatable)");
     CLI::App* demo = app.add_subcommand("demo", "the engine demo in a window");
     CLI::App* sim = app.add_subcommand("sim", "the headless play harness");
     SimCommandLine simArgs;
-    sim->add_option("--data-dir", simArgs.DataDir, "data folder (default: a fresh temporary one)");
+    CLI::Option* simDataDirOption =
+        sim->add_option("--data-dir", simArgs.DataDir, "data folder (default: a fresh temporary one)");
     sim->add_option("--package", simArgs.Package, "application package, a folder or a zip");
     sim->add_option("--seed", simArgs.Seed, "seed of the random source");
     sim->add_option("--fps", simArgs.Fps, "harness frame rate")->check(CLI::Range(1, 100000));
@@ -225,6 +242,14 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : EXIT_UNUSABLE;
+    }
+    for (const std::string& error :
+         {vellmoor::CommandLineChecks::SettingOverrides(*sim ? simArgs.SettingOverrides : settingOverrides),
+          vellmoor::CommandLineChecks::DataFolder("--data-dir", dataDirOption->count() > 0, dataDir),
+          vellmoor::CommandLineChecks::DataFolder("sim --data-dir", simDataDirOption->count() > 0, simArgs.DataDir)}) {
+        if (error.empty()) continue;
+        std::fprintf(stderr, "vellmoor: %s\n", error.c_str());
+        return EXIT_UNUSABLE;
     }
 
     if (*sim) return runSim(simArgs);

@@ -1,0 +1,54 @@
+#include "src/app/CommandLineChecks.h"
+
+#include "engine/device/Settings.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vellmoor {
+namespace {
+
+// A text from the command line, safe to print on one line.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 64)) out.push_back(c >= 0x20 && c < 0x7f ? c : '?');
+    return out;
+}
+
+}  // namespace
+
+std::string CommandLineChecks::SettingOverrides(const std::vector<std::string>& overrides) {
+    for (const std::string& keyValue : overrides) {
+        const std::size_t equals = keyValue.find('=');
+        if (equals == std::string::npos) {
+            return fmt::format("--set {}: a setting is given as KEY=VALUE", shown(keyValue));
+        }
+        if (equals == 0) return "--set =...: the KEY of KEY=VALUE is missing";
+        const std::string_view key = std::string_view(keyValue).substr(0, equals);
+        if (!engine::Settings::IsKnown(key)) {
+            std::string known;
+            for (const auto& definition : engine::Settings::Definitions()) {
+                known += known.empty() ? "" : ", ";
+                known += definition.Key;
+            }
+            return fmt::format("--set {}: no such setting (the settings are {})", shown(key), known);
+        }
+    }
+    return {};
+}
+
+std::string CommandLineChecks::DataFolder(std::string_view option, bool given, std::string_view folder) {
+    if (given && folder.empty()) return fmt::format("{} needs a folder name", option);
+    return {};
+}
+
+std::string CommandLineChecks::ScriptFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return fmt::format("{} is a folder, not a script", shown(path));
+    if (!std::ifstream(path)) return fmt::format("cannot read {}", shown(path));
+    return {};
+}
+
+}  // namespace vellmoor
