@@ -16,9 +16,24 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# One line per stage; a stage that fails shows the end of its log.
+stage() {
+  local title=$1 log=$2
+  shift 2
+  echo "== $title"
+  mkdir -p "$(dirname "$log")"
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "run.sh: $title failed; the whole log is in $log" >&2
+    exit 1
+  fi
+}
 scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
+stage "Configuring the release build" build/release/run-configure.log cmake --preset release
+# Only what playing needs: the game, the content tool and the package it builds (no tests,
+# no benchmarks).
+stage "Building the game and its package" build/release/run-build.log \
+  cmake --build --preset release --target vellmoor vellmoor_package
 [ "$build_only" = 1 ] && exit 0
 bin=build/release/bin/vellmoor
 if [ ${#args[@]} -gt 0 ]; then

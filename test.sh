@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and the sanitizer (clang, with fuzz targets)
-# configurations, and runs every test of both. This is what CI runs.
+# Installs what is missing, builds and runs the tests. With no arguments: both configurations,
+# release (gcc) and asan-ubsan (clang, with the fuzz targets), every test. This is what CI runs.
+#   ./test.sh                 everything, as CI
+#   ./test.sh release         one configuration (release, asan-ubsan or debug)
+#   ./test.sh -R PATTERN      only the tests whose names match PATTERN (a ctest filter)
+#   ./test.sh --help          this text
 set -euo pipefail
 cd "$(dirname "$0")"
+usage() { sed -n '2,7s/^# \{0,1\}//p' "$0"; }
+presets=()
+filter=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -h|--help) usage; exit 0 ;;
+    -R) [ $# -ge 2 ] || { echo "test.sh: -R needs a PATTERN" >&2; exit 2; }
+        filter=(-R "$2"); shift ;;
+    release|asan-ubsan|debug) presets+=("$1") ;;
+    *) echo "test.sh: unknown argument '$1'" >&2; usage >&2; exit 2 ;;
+  esac
+  shift
+done
+[ ${#presets[@]} -gt 0 ] || presets=(release asan-ubsan)
 scripts/install-deps.sh
 jobs=$(nproc)
-for preset in release asan-ubsan; do
+for preset in "${presets[@]}"; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+  # Parameterised tests have long names; the dots that line results up stop at 80 columns.
+  ctest --preset "$preset" -j "$jobs" --max-width 80 "${filter[@]}"
 done
 echo "All tests passed."
