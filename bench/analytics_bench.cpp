@@ -2,6 +2,7 @@
 // it, and dispatching it in a frame to both sinks (the product-analytics queue, which hands it
 // to its client in the same frame, and the app-metrics sink), log line included. The clients
 // are the local ones without a file writer, so only the main thread's work is measured.
+#include "bench/BenchMain.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -55,4 +56,4 @@ BENCHMARK(BM_FrameWithoutEvents);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELLMOOR_BENCH_MAIN("Main-thread cost of one game event, built, queued and dispatched to both sinks; read Time per event (lower is better).")

@@ -1,5 +1,6 @@
 // Building a frame's draw list: 500 sprites seen through a panning camera (a third of them off
 // screen, so culling is measured too) plus a HUD canvas of 40 images and 10 texts.
+#include "bench/BenchMain.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
@@ -83,4 +84,4 @@ BENCHMARK(BM_BuildStillDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELLMOOR_BENCH_MAIN("Building one frame's draw list of 500 panned sprites and a 40-image HUD; read Time per frame (the budget of a 60 fps frame is 16.7 ms).")

@@ -2,6 +2,7 @@
 // running tweens and 50 tasks waiting on a delay. Reports the time per frame and the heap
 // allocations per frame, counted by replacing the global operator new in this binary; steady
 // play should allocate nothing.
+#include "bench/BenchMain.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -147,4 +148,4 @@ BENCHMARK(BM_WorldFrameWithDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELLMOOR_BENCH_MAIN("One World frame of 500 moving objects, 100 tweens and 50 tasks; read Time per frame and allocs_per_frame (steady play allocates 0).")

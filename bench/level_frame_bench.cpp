@@ -1,6 +1,7 @@
 // One frame of a level in play: a 2048 × 1536 scene with 60 hidden items (5 in search), the
 // scene camera panning back and forth under one finger, the bomb countdown running and the draw
 // list built. Pictures carry only their PNG headers: a headless frame never decodes pixels.
+#include "bench/BenchMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -100,4 +101,4 @@ BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELLMOOR_BENCH_MAIN("One headless frame of a level in play, camera panning and bomb ticking; read Time per frame (a 60 fps frame has 16.7 ms).")

@@ -8,6 +8,7 @@
 // build does it: the loader finds the bundle in the package, the scene is built and set up, and
 // the first frame is drawn by the software renderer, which decodes every picture it draws. The
 // floor is libpng alone decoding that bundle's pictures, measured in the same run.
+#include "bench/BenchMain.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -279,4 +280,4 @@ BENCHMARK(BM_LibpngDecodeOfThePackageScenePictures)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELLMOOR_BENCH_MAIN("Setting a level up from its scene bundle, beside the libpng decode of its pictures; read set-up ÷ decode (target at most 1.2).")

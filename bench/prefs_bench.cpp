@@ -1,4 +1,5 @@
 // One save of 20 changed keys: the cost of a focus-loss save of the game state.
+#include "bench/BenchMain.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 
@@ -32,4 +33,4 @@ BENCHMARK(BM_SaveTwentyRows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELLMOOR_BENCH_MAIN("One save of 20 changed keys to the SQLite preferences store (a focus-loss save); read Time per save.")

@@ -4,6 +4,7 @@
 //                               (configuration, catalogue, version check, cohort, restore)
 //   BM_GetLevelAcrossWindowChange  one GetLevel that replaces the held window of 50 rows; must
 //                               stay under 2 ms
+#include "bench/BenchMain.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
@@ -88,4 +89,4 @@ BENCHMARK(BM_GetLevelAcrossWindowChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELLMOOR_BENCH_MAIN("Game-state start-up and level-table window loads; read Time per call (a window change must stay under 2 ms).")

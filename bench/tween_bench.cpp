@@ -3,6 +3,7 @@
 // tweens and sequences ending and being created every frame, as play does. Heap allocations
 // are counted per frame by replacing the global operator new in this binary; in steady state
 // there must be none.
+#include "bench/BenchMain.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 
@@ -169,4 +170,4 @@ BENCHMARK(BM_TweenFrameWithTurnover);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VELLMOOR_BENCH_MAIN("One frame of 100 running tweens and sequences, steady and churning; read Time per frame and allocs_per_frame (0 in steady state).")
