@@ -27,7 +27,6 @@ for preset in "${presets[@]}"; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  # Parameterised tests have long names; the dots that line results up stop at 80 columns.
-  ctest --preset "$preset" -j "$jobs" --max-width 80 "${filter[@]}"
+  ctest --preset "$preset" -j "$jobs" "${filter[@]}"
 done
 echo "All tests passed."
