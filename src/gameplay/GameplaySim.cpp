@@ -111,6 +111,9 @@ json sceneSection(engine::World&) {
                             {"closed", item->IsClosed()},
                             {"active", item->Owner().ActiveInHierarchy()}});
     }
+    const auto& items = scene->ActiveItemsInSearch();
+    const auto shaken = std::find_if(items.begin(), items.end(), [](const auto* item) { return item->IsShaking(); });
+    out["hint_target"] = shaken != items.end() ? (*shaken)->ItemName() : std::string();
     auto& atStart = out["at_start"] = json::array();
     for (const auto& name : scene->ItemNamesAtStart()) atStart.push_back(name);
     if (scene->CurModeName() == "bomb") {

@@ -88,6 +88,8 @@ public:
     /// Shakes the item in place for 3 s; a new shake kills the running one (whose callback is
     /// then never called).
     void ShakeAnim(std::function<void()> completeCallback);
+    /// Whether a shake (a hint showing the item) is running.
+    bool IsShaking() const { return mSeq.IsActive(); }
 
 private:
     Data mData;

@@ -527,6 +527,11 @@ void HOGamePlayController::continueGame() {
 
 // --- hint and pause ------------------------------------------------------------------------
 
+void HOGamePlayController::TutorialSetTutorHintItemName(std::string itemName) {
+    // Items are named by their lower-cased itemName.
+    mTutorHintItemName = lower(std::move(itemName));
+}
+
 void HOGamePlayController::onHintClick() {
     if (mLastItemFound || GlobalGameData::CurrentGameState() == GameStates::Other || mHogManager == nullptr) return;
     StartTask(hintTask(), HINT_TASK);

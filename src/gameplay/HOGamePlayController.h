@@ -71,7 +71,8 @@ public:
     /// Loads and sets up the level; calls back once, with whether the scene loaded.
     void Init(bool needRestore, std::function<void(bool loaded)> completeCallback);
     void StartGame(FinishCallback finishCallback);
-    void TutorialSetTutorHintItemName(std::string itemName) override { mTutorHintItemName = std::move(itemName); }
+    /// The next hint shows this item; the level table may spell the name in any letter case.
+    void TutorialSetTutorHintItemName(std::string itemName) override;
     HOGameSceneManager* HogManager() const { return mHogManager; }
     ModeTypes CurrentMode() const { return mCurrentMode; }
 
