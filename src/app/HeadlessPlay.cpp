@@ -103,9 +103,11 @@ void playLevel(Player& player, std::ostream& out) {
 
 }  // namespace
 
-int HeadlessPlay::Run(engine::SimRegistry& registry, std::ostream& out, const std::filesystem::path& dataFolder) {
+int HeadlessPlay::Run(engine::SimRegistry& registry, std::ostream& out, const std::filesystem::path& dataFolder,
+                      const std::vector<std::string>& settingOverrides) {
     engine::SimOptions options;
     options.DataFolder = dataFolder;
+    options.SettingOverrides = settingOverrides;
     engine::SimHarness harness(registry, options);
     engine::Log::SetConsole(nullptr);  // the player's account below replaces the log
     Player player(harness);

@@ -2,10 +2,14 @@
 // through the harness for a few levels — every item of each level tapped, the reward collected,
 // the next level started — telling per level what a player would have seen: the room, the items
 // found, the stars, and the coins, lives and hints after it.
+// The composition given is the window's: the real network included, so the probe says what the
+// device has.
 #pragma once
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace engine {
 class SimRegistry;
@@ -18,8 +22,10 @@ public:
     static constexpr int LEVELS = 3;
 
     /// Plays LEVELS levels of the game registered in registry with its data in dataFolder and
-    /// writes what happened to out; 0 when every step ran.
-    static int Run(engine::SimRegistry& registry, std::ostream& out, const std::filesystem::path& dataFolder);
+    /// the build settings' KEY=VALUE overrides, and writes what happened to out; 0 when every
+    /// step ran.
+    static int Run(engine::SimRegistry& registry, std::ostream& out, const std::filesystem::path& dataFolder,
+                   const std::vector<std::string>& settingOverrides = {});
 };
 
 }  // namespace vellmoor

@@ -12,6 +12,9 @@
 //   vellmoor sim [...] SCRIPT   the play harness on the game (see the harness's header)
 //   vellmoor sim --demo SCRIPT  the play harness on the engine demo
 //   vellmoor sim --stdin        the harness, one command a line, one JSON reply a line
+//
+// --set KEY=VALUE overrides a build setting. The window and the headless demo probe the real
+// network (libcurl); the harness answers the probe from its script.
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
@@ -22,6 +25,7 @@
 #include "engine/device/Settings.h"
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/ui/Button.h"
 #include "src/ads/AdsSim.h"
 #include "src/app/CommandLineChecks.h"
@@ -100,6 +104,19 @@ void registerApplication(engine::SimRegistry& registry, bool demo) {
             throw engine::SimError(e.what());
         }
     });
+}
+
+// The connectivity probe's client for a run on a real device; provided before the composition,
+// whose scripted stand-in then stands aside.
+void provideNetwork(engine::World& world) {
+    world.ProvideService<engine::IHttpClient>(std::make_unique<engine::CurlHttpClient>());
+}
+
+engine::Composition withNetwork(engine::Composition composition) {
+    return [composition = std::move(composition)](engine::World& world, const engine::LaunchSettings& launch) {
+        provideNetwork(world);
+        composition(world, launch);
+    };
 }
 
 int runSim(SimCommandLine args) {
@@ -204,6 +221,7 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         device.DataFolder = launch.DataFolder;
         device.AllowedUrlHosts = world.Service<engine::Settings>().BrowserHosts();
         world.ProvideService<engine::IDevice>(std::make_unique<engine::DesktopDevice>(std::move(device)));
+        provideNetwork(world);
         composition(world, launch);
     });
 }
@@ -256,8 +274,9 @@ int main(int argc, char** argv) {
     engine::SimRegistry registry;
     registerApplication(registry, false);
     if (headlessDemo) {
+        registry.SetComposition(withNetwork(registry.GetComposition()));
         RunFolder folder(false);
-        return vellmoor::HeadlessPlay::Run(registry, std::cout, folder.Path());
+        return vellmoor::HeadlessPlay::Run(registry, std::cout, folder.Path(), settingOverrides);
     }
     if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition(), dataDir, settingOverrides);
     return runWindow(registry.GetComposition(), dataDir, settingOverrides, quitAfterFirstInputFrame);

@@ -39,7 +39,11 @@ void ContentSim::Register(engine::SimRegistry& registry) {
     auto script = std::make_shared<Script>();
     registry.SetComposition([script, inner = registry.GetComposition()](engine::World& world,
                                                                          const engine::LaunchSettings& launch) {
-        world.ProvideService<engine::IHttpClient>(std::make_unique<engine::ScriptedHttpClient>(answerFor(script->Online)));
+        // A run on the real network (the window, the headless demo) has provided its client.
+        if (!world.HasService<engine::IHttpClient>()) {
+            world.ProvideService<engine::IHttpClient>(
+                std::make_unique<engine::ScriptedHttpClient>(answerFor(script->Online)));
+        }
         if (!script->OpenedBy.empty() && world.HasService<engine::INotifications>()) {
             auto& notifications = world.Service<engine::INotifications>();
             if (auto* file = dynamic_cast<engine::FileNotifications*>(&notifications)) file->SetOpenedBy(script->OpenedBy);

@@ -1,5 +1,6 @@
 // The device services of this subsystem in the play harness: the connectivity probe's answer
-// (`online true|false`, any time; a scripted HTTP client stands in for the network), the
+// (`online true|false`, any time; a scripted HTTP client stands in for the network unless the
+// run has provided the real one), the
 // notification intent the application was opened with (`opened_by_push ID`, before start), and
 // the snapshot's "notifications" field (the scheduled reminders).
 #pragma once
