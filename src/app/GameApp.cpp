@@ -13,6 +13,7 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/app/GameHud.h"
 #include "src/app/MainScene.h"
+#include "src/content/InternetChecker.h"
 #include "src/diagnostics/Reporter.h"
 #include "src/diagnostics/ReporterManager.h"
 #include "src/diagnostics/ReporterMessageReceiver.h"
@@ -71,8 +72,12 @@ json textOf(const engine::Text* text) { return text != nullptr ? json(text->GetT
 json panelsSection(engine::World&) {
     const ui::LifePanel* lives = ui::UIManager::GetLifePanel();
     const ui::CoinsPanel* coins = ui::UIManager::GetCoinsPanel();
-    if (lives == nullptr && coins == nullptr) return nullptr;
+    const InternetChecker* checker = InternetChecker::instance();
+    if (lives == nullptr && coins == nullptr && checker == nullptr) return nullptr;
     json panels = json::object();
+    if (checker != nullptr) {
+        panels["internet"] = {{"shown", checker->PanelVisible()}, {"text", textOf(checker->checkConnectionPanelText)}};
+    }
     if (lives != nullptr) {
         panels["lives"] = {{"shown", lives->IsShown()},
                            {"requests", lives->Requests()},

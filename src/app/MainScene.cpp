@@ -26,6 +26,7 @@
 #include "src/state/LifeLoseOnFailManager.h"
 #include "src/tutorial/TutorialLayout.h"
 #include "src/tutorial/TutorialManager.h"
+#include "src/ui/InternetPanelLayout.h"
 #include "src/ui/LayoutKit.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
@@ -42,7 +43,9 @@ namespace {
 using engine::GameObject;
 using engine::World;
 
-void buildServices(World& world) {
+// The services of the main scene; returns the connectivity check, whose warning panel is built
+// with the screens.
+InternetChecker& buildServices(World& world) {
     world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
     world.CreateObject("AMPManager").AddComponent<analytics::AMPManager>().ApiKey =
         BuildSetting(engine::Settings::PRODUCT_ANALYTICS_KEY);
@@ -53,7 +56,7 @@ void buildServices(World& world) {
     world.CreateObject("AdsTargetingAnalyticsManager").AddComponent<analytics::AdsTargetingAnalyticsManager>();
     world.CreateObject("FPSCounterLight").AddComponent<analytics::FPSCounterLight>();
     world.CreateObject("AdsManager").AddComponent<ads::AdsManager>();
-    world.CreateObject("InternetChecker").AddComponent<InternetChecker>();
+    auto& checker = world.CreateObject("InternetChecker").AddComponent<InternetChecker>();
     world.CreateObject("PushNotifyManager").AddComponent<PushNotifyManager>();
     world.CreateObject("ShopManager").AddComponent<ShopManager>();
     world.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>();
@@ -71,6 +74,7 @@ void buildServices(World& world) {
     musicSource.loop = true;
     music.AddComponent<ui::MusicController>().musicSource = &musicSource;
     musicSource.Play();
+    return checker;
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ void buildServices(World& world) {
 void MainScene::BuildStart(World& world) { ui::ScreensLayout::BuildPrestartScreen(world); }
 
 void MainScene::BuildMain(World& world) {
-    buildServices(world);
+    InternetChecker& checker = buildServices(world);
 
     GameObject& cameraObject = world.CreateObject("gameCamera");
     cameraObject.SetTag(std::string(engine::Camera::MAIN_CAMERA_TAG));
@@ -109,7 +113,8 @@ void MainScene::BuildMain(World& world) {
     // stays below the screens of the main canvas.
     game::TutorialLayout::BuildGameUI(world, hudCanvas, hud.HintBtn, hud.Items);
 
-    ui::ScreensLayout::BuildMainCanvas(world);
+    GameObject& mainCanvas = ui::ScreensLayout::BuildMainCanvas(world);
+    ui::InternetPanelLayout::Build(world, mainCanvas, checker);
 
     GameObject& root = world.CreateObject("RootDI");
     world.CreateObject("TutorialManager", &root).AddComponent<game::TutorialManager>();

@@ -91,6 +91,11 @@ void InternetChecker::Awake() {
 
 void InternetChecker::Start() { StartTask(probeLoop(), "probe"); }
 
+void InternetChecker::LateUpdate() {
+    if (internetAvailable) return;
+    for (engine::Button* btn : btns) btn->SetInteractable(false);
+}
+
 void InternetChecker::OnDestroy() {
     seq.Kill();
     auto* s = state();

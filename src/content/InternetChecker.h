@@ -5,6 +5,9 @@
 // While the device is offline the buttons registered with it are not interactable, the
 // registered booster buttons are disabled, and a warning panel slides in at the top of the
 // screen at most once per 20 seconds (ShowWarningPanel shows it at once, unless it is up).
+// A registered button stays off while offline even when its screen enables it (as a screen
+// does when it opens or after a purchase): the checker turns it off again before the next
+// frame's input.
 // A failed probe (no network, a time-out, an HTTP error status) counts as offline. The flag
 // starts true, so nothing is disabled before the first probe says otherwise.
 //
@@ -60,6 +63,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     /// The panel is on screen or sliding.

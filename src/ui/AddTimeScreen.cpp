@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/FerroTools.h"
+#include "src/content/InternetChecker.h"
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/LevelDiff.h"
@@ -22,6 +23,10 @@ void AddTimeScreen::Awake() {
     if (AdsBtn != nullptr) AdsBtn->OnClickEvent.Add(this, &AddTimeScreen::onAdsClick);
     if (closeBtn != nullptr) closeBtn->OnClickEvent.Add(this, &AddTimeScreen::onCloseClick);
 }
+
+void AddTimeScreen::OnEnable() { InternetChecker::RegisterButton(AdsBtn); }
+
+void AddTimeScreen::OnDisable() { InternetChecker::UnregisterButton(AdsBtn); }
 
 void AddTimeScreen::OnDestroy() {
     for (engine::Button* button : {AdsBtn, closeBtn}) {

@@ -2,7 +2,8 @@
 // giving up. It only shows the offer and reports the buttons; the caller runs the video, grants
 // the reward and hides the screen. The video button can report again after a cancelled video
 // (the callback stays); the close button reports once and leaves the screen open for the caller
-// to hide. The time and hint rewards are the bomb-mode ones in a bomb-mode level.
+// to hide. The time and hint rewards are the bomb-mode ones in a bomb-mode level. While open,
+// the video button is registered with the connectivity check: it cannot be pressed offline.
 // The layout registers the screen with the UI manager; a destroyed screen unregisters itself.
 #pragma once
 
@@ -40,6 +41,8 @@ public:
     void Hide(std::function<void()> complete) override;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/content/InternetChecker.h"
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
 
@@ -16,6 +17,10 @@ void BombScreen::Awake() {
     if (adBtn != nullptr) adBtn->OnClickEvent.Add(this, &BombScreen::onAdClick);
     if (closeBtn != nullptr) closeBtn->OnClickEvent.Add(this, &BombScreen::onCloseClick);
 }
+
+void BombScreen::OnEnable() { InternetChecker::RegisterButton(adBtn); }
+
+void BombScreen::OnDisable() { InternetChecker::UnregisterButton(adBtn); }
 
 void BombScreen::OnDestroy() {
     for (engine::Button* button : {adBtn, closeBtn}) {

@@ -2,7 +2,8 @@
 // rewarded video, or giving up. The video button reports and keeps the callback, so it can be
 // pressed again after a cancelled video; the caller hides the screen after a rescue. The close
 // button closes the screen itself, through the UI manager as any hide, and reports once it has
-// gone.
+// gone. While open, the video button is registered with the connectivity check: it cannot be
+// pressed offline.
 // The layout registers the screen with the UI manager; a destroyed screen unregisters itself.
 #pragma once
 
@@ -34,6 +35,8 @@ public:
     void Hide(std::function<void()> complete) override;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/content/InternetChecker.h"
 #include "src/content/LocalizationManager.h"
 #include "src/shop/ShopManager.h"
 #include "src/state/GlobalGameData.h"
@@ -49,6 +50,17 @@ void LifeRefillScreen::OnEnable() {
     GlobalGameData::OnLifeCountChangedEvent().Remove(this, &LifeRefillScreen::onLifeCount);
     GlobalGameData::OnLifeCountChangedEvent().Add(this, &LifeRefillScreen::onLifeCount);
     onNextLifeSecs(GlobalGameData::NextLifeCountSecs());
+    registerVideoButtons(true);
+}
+
+void LifeRefillScreen::registerVideoButtons(bool registered) {
+    for (LifeHintsShopElement* element : elements) {
+        if (registered) {
+            InternetChecker::RegisterButton(element->adBtn);
+        } else {
+            InternetChecker::UnregisterButton(element->adBtn);
+        }
+    }
 }
 
 void LifeRefillScreen::unsubscribe() {
@@ -57,7 +69,10 @@ void LifeRefillScreen::unsubscribe() {
     GlobalGameData::OnBoosterHintCountChangedEvent().RemoveAll(this);
 }
 
-void LifeRefillScreen::OnDisable() { unsubscribe(); }
+void LifeRefillScreen::OnDisable() {
+    unsubscribe();
+    registerVideoButtons(false);
+}
 
 void LifeRefillScreen::OnDestroy() {
     unsubscribe();

@@ -4,6 +4,8 @@
 // opening reports the offer shown; the toggles switch panels and report it. A bought or
 // rewarded life reports AddLifesSuccess; a failed purchase or video grants and reports nothing.
 // Closing reports Close, calls the start-hide callback, and the hide callback once it is gone.
+// While open, the video buttons are registered with the connectivity check: offline they cannot
+// be pressed.
 // The layout registers the screen with the UI manager; a destroyed screen unregisters itself.
 #pragma once
 
@@ -72,6 +74,7 @@ private:
     void onLifeCount(int count);
     void onHintCount(int count);
     void unsubscribe();
+    void registerVideoButtons(bool registered);
     void reportState(LifeRefillScreenStates state);
 
     std::function<void()> mHideCallback;

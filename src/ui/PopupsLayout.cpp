@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/content/NoInternetBtnHelper.h"
 #include "src/ui/AddTimeScreen.h"
 #include "src/ui/BombScreen.h"
 #include "src/ui/FinishScreen.h"
@@ -69,6 +70,9 @@ RewardCoinImg& coin(World& world, const std::string& name, GameObject& parent, V
     return o.AddComponent<RewardCoinImg>();
 }
 
+// A rewarded-video button: pressed while offline, it shows the connectivity warning at once.
+void warnsOffline(engine::Button& button) { button.Owner().AddComponent<NoInternetBtnHelper>(); }
+
 engine::Text& text(World& world, const std::string& name, GameObject& parent, Vec2 position,
                    float width, float fontSize = 36.0f) {
     return K::InkLabel(world, name, parent, CENTRE, position, {width, fontSize * 1.6f}, fontSize);
@@ -81,6 +85,7 @@ void buildAddTime(World& world, GameObject& canvas) {
     s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
     s->AdsBtn = &K::LabelledButton(world, "AdsBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f}, {},
                                    &s->adsBtnText, K::ButtonColor::Green);
+    warnsOffline(*s->AdsBtn);
     s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
                                      "No, thanks", nullptr, K::ButtonColor::Blue);
     UIManager::RegisterAddTimeScreen(s);
@@ -94,6 +99,7 @@ void buildBomb(World& world, GameObject& canvas) {
     s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
     s->adBtn = &K::LabelledButton(world, "adBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f},
                                   "\u25B6 Defuse", nullptr, K::ButtonColor::Green);
+    warnsOffline(*s->adBtn);
     s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
                                      "No, thanks", nullptr, K::ButtonColor::Blue);
     UIManager::RegisterBombScreen(s);
@@ -135,6 +141,7 @@ void buildFinish(World& world, GameObject& canvas) {
                                             K::ButtonColor::Green);
     GameObject& doubleObject = s->doubleRewardBtn->Owner();
     s->doubleRewardAnim = &doubleObject.AddComponent<FinishScreenDoubleRewardBtn>();
+    warnsOffline(*s->doubleRewardBtn);
     s->doubleRewardAnim->rewardKoeffText =
         &K::Label(world, "rewardKoeffText", doubleObject, CENTRE, {-140.0f, 0.0f}, {150.0f, 70.0f}, 44.0f);
     s->doubleRewardAnim->rewardKoeffText->SetText("\u25B6 x3");
@@ -181,6 +188,7 @@ void buildRefill(World& world, GameObject& canvas) {
             element.adBtn = &K::LabelledButton(world, "adBtn", e, CENTRE, {95.0f, -70.0f},
                                                {170.0f, 90.0f}, "\u25B6", nullptr,
                                                K::ButtonColor::Green);
+            warnsOffline(*element.adBtn);
             s->elements.push_back(&element);
         }
         return p;
@@ -206,6 +214,7 @@ void buildFreeCoins(World& world, GameObject& canvas) {
     s->coinIcon = &coin(world, "coinIcon", w, {150.0f, 60.0f}, 80.0f);
     s->getbtn = &K::LabelledButton(world, "getbtn", w, CENTRE, {0.0f, -70.0f}, {420.0f, 100.0f},
                                    "\u25B6 Watch", nullptr, K::ButtonColor::Green);
+    warnsOffline(*s->getbtn);
     s->shopBtn = &K::LabelledButton(world, "shopBtn", w, CENTRE, {-150.0f, -190.0f},
                                     {240.0f, 80.0f}, "Shop");
     s->closebtn = &K::LabelledButton(world, "closebtn", w, CENTRE, {150.0f, -190.0f},
@@ -277,6 +286,7 @@ void buildShop(World& world, GameObject& canvas) {
     auto* offer = item(static_cast<ShopScreenItemOffer*>(nullptr), 2, K::ButtonColor::Orange);
     offer->timerText = &text(world, "timerText", offer->Owner(), {0.0f, 145.0f}, 220.0f, 26.0f);
     auto* video = item(static_cast<ShopScreenItemAd*>(nullptr), 3, K::ButtonColor::Green);
+    warnsOffline(*video->btn);
     // The video pack has no price: its button only says what it does.
     video->priceText->SetText("\u25B6");
     video->priceText = nullptr;

@@ -6,15 +6,20 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/IPointerDownHandler.h"
+#include "engine/net/ScriptedHttpClient.h"
 #include "engine/ui/Button.h"
+#include "src/content/InternetChecker.h"
 #include "src/shop/PurchaseItemsConfig.h"
 #include "src/shop/PurchaseStoreItem.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/BaseScreen.h"
 #include "src/ui/FreeCoinsScreen.h"
 #include "src/ui/HelpScreen.h"
+#include "src/ui/InternetPanelLayout.h"
 #include "src/ui/InstanceSlot.h"
 #include "src/ui/LifeLoseScreen.h"
+#include "src/ui/LifeRefillScreen.h"
 #include "src/ui/OptionsScreen.h"
 #include "src/ui/ShopScreen.h"
 #include "src/ui/ShopScreenItemAbstract.h"
@@ -92,6 +97,78 @@ TEST_F(PopupsLayoutTest, TheShopOpensOverTheFreeCoinsScreenAndClosingItBringsTha
     W.Seconds(1.2);
     EXPECT_FALSE(ShopScreen::Instance()->Owner().ActiveSelf());
     EXPECT_TRUE(FreeCoinsScreen::Instance()->Owner().ActiveSelf());
+}
+
+// The same layout on a device that is offline, its warning panel built as the game builds it.
+class PopupsOfflineTest : public PopupsLayoutTest {
+protected:
+    PopupsOfflineTest() {
+        W.World().ProvideService<engine::IHttpClient>(
+            std::make_unique<engine::ScriptedHttpClient>(engine::ScriptedHttpAnswer::NetworkFailure()));
+        {
+            auto batch = Batch();
+            checker = &W.World().CreateObject("InternetChecker").AddComponent<InternetChecker>();
+            InternetPanelLayout::Build(W.World(), *canvas, *checker);
+        }
+        W.Step(2);  // the first probe is read at the frame after it was sent
+    }
+    static void pointerDown(engine::Button& button) {
+        for (const auto& c : button.Owner().Components()) {
+            if (auto* handler = dynamic_cast<engine::IPointerDownHandler*>(c.get())) handler->OnPointerDown({});
+        }
+    }
+
+    InternetChecker* checker = nullptr;
+};
+
+TEST_F(PopupsOfflineTest, PressingAnyVideoButtonOfflineShowsTheWarningAtOnce) {
+    ASSERT_FALSE(InternetChecker::InternetAvailable());
+    for (const char* path : {"AddTimeScreen/window/AdsBtn", "BombScreen/window/adBtn",
+                             "LifeRefillScreen/window/lifesPanel/element0/adBtn",
+                             "LifeRefillScreen/window/hintsPanel/element0/adBtn", "FreeCoinsScreen/window/getbtn",
+                             "FinishScreen/window/doubleRewardBtn", "ShopScreen/window/item3/btn"}) {
+        ASSERT_FALSE(checker->PanelVisible()) << path;
+        pointerDown(button(path));
+        EXPECT_TRUE(checker->PanelVisible()) << path;
+        EXPECT_EQ(checker->checkConnectionPanelText->GetText(), "No internet connection") << path;
+        W.Seconds(5.5);  // slid in, held and slid out again
+    }
+    // A button that shows no video keeps quiet.
+    pointerDown(button("ShopScreen/window/closeBtn"));
+    EXPECT_FALSE(checker->PanelVisible());
+}
+
+TEST_F(PopupsOfflineTest, RescueAndRefillVideoButtonsCannotBePressedWhileTheirScreenIsOpenOffline) {
+    engine::Button& addTime = button("AddTimeScreen/window/AdsBtn");
+    UIManager::AddTimeScreenShow(nullptr);
+    W.Seconds(1.0);
+    EXPECT_FALSE(addTime.Interactable());
+    UIManager::AddTimeScreenHide();
+    W.Seconds(1.0);
+    EXPECT_TRUE(addTime.Interactable()) << "closed, it is given back";
+
+    engine::Button& bomb = button("BombScreen/window/adBtn");
+    UIManager::BombScreenShow(nullptr);
+    W.Seconds(1.0);
+    EXPECT_FALSE(bomb.Interactable()) << "the screen's own enabling comes before the checker's";
+    UIManager::BombScreenHide();
+    W.Seconds(1.0);
+    EXPECT_TRUE(bomb.Interactable());
+
+    engine::Button& life = button("LifeRefillScreen/window/lifesPanel/element0/adBtn");
+    engine::Button& buy = button("LifeRefillScreen/window/lifesPanel/element0/buyBtn");
+    auto* refill = canvas->Child("LifeRefillScreen")->GetComponent<LifeRefillScreen>();
+    UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false);
+    W.Seconds(1.0);
+    EXPECT_FALSE(life.Interactable());
+    EXPECT_TRUE(buy.Interactable()) << "coins need no network";
+    refill->EnableBtns(false);
+    refill->EnableBtns(true);  // as after a purchase with coins
+    W.Step();
+    EXPECT_FALSE(life.Interactable()) << "off again before the next frame's taps";
+    refill->Hide();
+    W.Seconds(1.0);
+    EXPECT_TRUE(life.Interactable());
 }
 
 }  // namespace
