@@ -8,6 +8,7 @@
 #include "src/ads/AdsManager.h"
 #include "src/analytics/AMPManager.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
+#include "src/analytics/AppsflyerController.h"
 #include "src/analytics/AttributionProviders.h"
 #include "src/analytics/FPSCounterLight.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
@@ -18,6 +19,7 @@
 #include "src/app/RootDI.h"
 #include "src/app/ServiceStubs.h"
 #include "src/content/BuildSetting.h"
+#include "src/content/FerroTools.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
 #include "src/gameplay/HOGamePlayController.h"
@@ -49,6 +51,12 @@ InternetChecker& buildServices(World& world) {
     world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
     world.CreateObject("AMPManager").AddComponent<analytics::AMPManager>().ApiKey =
         BuildSetting(engine::Settings::PRODUCT_ANALYTICS_KEY);
+    // The product analytics sits below the ads and the screen metrics, so it is told here where
+    // two of its user properties come from.
+    analytics::AMPManager::SetAdsViewsCountSource([] { return ads::AdsManager::AdsViewsCount(); });
+    analytics::AMPManager::SetScreenRatioSource([] { return FerroTools::GetCurRatioDouble(); });
+    analytics::AppsflyerController::SetDevKey(BuildSetting(engine::Settings::ATTRIBUTION_KEY));
+    world.CreateObject("AppsflyerController").AddComponent<analytics::AppsflyerController>();
     world.CreateObject("YandexAppMetricaLifeCycleModule")
         .AddComponent<analytics::YandexAppMetricaLifeCycleModule>()
         .ApiKey = BuildSetting(engine::Settings::APP_METRICS_KEY);
