@@ -48,6 +48,7 @@ const std::vector<SettingDefinition>& Settings::Definitions() {
         {CONTENT_HOST, "https://content.vellmoor.example/", false},
         {PRIVACY_HOST, "https://vellmoor.example/", false},
         {DEBUG_PANELS, "0", false},
+        {LOG_LEVEL, "info", false},
     };
     return definitions;
 }

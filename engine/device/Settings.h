@@ -9,6 +9,9 @@
 // DEBUG_PANELS is the one switch of a test build: "1" (or "true", "on") keeps the debug panels
 // reachable, so that test scripts can press them; players get the default "0", and the panels
 // switch themselves off.
+//
+// LOG_LEVEL is the lowest level the log writes ("debug", "info", "warning", "error"; default
+// "info"); "debug" also prints whole files where the log names them (engine::Log).
 #pragma once
 
 #include <filesystem>
@@ -47,6 +50,7 @@ public:
     static constexpr const char* CONTENT_HOST = "CONTENT_HOST";
     static constexpr const char* PRIVACY_HOST = "PRIVACY_HOST";
     static constexpr const char* DEBUG_PANELS = "DEBUG_PANELS";
+    static constexpr const char* LOG_LEVEL = "LOG_LEVEL";
 
     /// Every setting of the build, in a fixed order.
     static const std::vector<SettingDefinition>& Definitions();

@@ -1,5 +1,8 @@
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +17,7 @@ struct LogState {
     std::vector<std::pair<int, Log::Listener>> Listeners;
     int NextId = 1;
     std::FILE* Console = stderr;
+    std::atomic<LogLevel> Level{LogLevel::Info};
 };
 
 LogState& state() {
@@ -25,6 +29,7 @@ const char* prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "W ";
         case LogLevel::Error: return "E ";
+        case LogLevel::Debug: return "D ";
         case LogLevel::Info: break;
     }
     return "I ";
@@ -33,6 +38,7 @@ const char* prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (!Enabled(level)) return;
     std::lock_guard dispatch(state().Dispatch);
     std::vector<std::pair<int, Listener>> listeners;
     std::FILE* console = nullptr;
@@ -60,6 +66,28 @@ void Log::RemoveListener(int id) {
     std::lock_guard dispatch(state().Dispatch);
     std::lock_guard lock(state().Mutex);
     std::erase_if(state().Listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::InfoContent(std::string_view opening, std::string_view fileName, std::string_view content) {
+    if (Enabled(LogLevel::Debug)) {
+        Info("{}{}", opening, content);
+    } else {
+        Info("{}{} ({} bytes)", opening, fileName, content.size());
+    }
+}
+
+void Log::SetLevel(LogLevel level) { state().Level.store(level, std::memory_order_relaxed); }
+
+LogLevel Log::Level() { return state().Level.load(std::memory_order_relaxed); }
+
+std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "debug") return LogLevel::Debug;
+    if (lower == "info") return LogLevel::Info;
+    if (lower == "warning") return LogLevel::Warning;
+    if (lower == "error") return LogLevel::Error;
+    return std::nullopt;
 }
 
 void Log::SetConsole(std::FILE* file) {

@@ -13,8 +13,9 @@
 //   vellmoor sim --demo SCRIPT  the play harness on the engine demo
 //   vellmoor sim --stdin        the harness, one command a line, one JSON reply a line
 //
-// --set KEY=VALUE overrides a build setting. The window and the headless demo probe the real
-// network (libcurl); the harness answers the probe from its script.
+// --set KEY=VALUE overrides a build setting; --verbose is --set LOG_LEVEL=debug. The window and
+// the headless demo probe the real network (libcurl); the harness answers the probe from its
+// script.
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
@@ -48,6 +49,7 @@
 namespace {
 
 constexpr int EXIT_UNUSABLE = 2;
+constexpr const char* VERBOSE_OVERRIDE = "LOG_LEVEL=debug";
 
 struct SimCommandLine final {
     std::string DataDir;
@@ -242,6 +244,8 @@ int main(int argc, char** argv) {
         app.add_option("--data-dir", dataDir, "the player's data folder (default: $XDG_DATA_HOME/vellmoor)");
     std::vector<std::string> settingOverrides;
     app.add_option("--set", settingOverrides, "override a build setting: KEY=VALUE (repeatable)");
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "log at the debug level, whole files included (LOG_LEVEL=debug)");
     CLI::App* demo = app.add_subcommand("demo", "the engine demo in a window");
     CLI::App* sim = app.add_subcommand("sim", "the headless play harness");
     SimCommandLine simArgs;
@@ -255,6 +259,8 @@ int main(int argc, char** argv) {
     sim->add_flag("--demo", simArgs.Demo, "run the engine demo instead of the game");
     sim->add_flag("--stdin", simArgs.Stdin, "read commands from standard input, answer each with a JSON line");
     sim->add_option("--set", simArgs.SettingOverrides, "override a build setting: KEY=VALUE (repeatable)");
+    bool simVerbose = false;
+    sim->add_flag("--verbose", simVerbose, "log at the debug level, whole files included (LOG_LEVEL=debug)");
     sim->add_option("SCRIPT", simArgs.Script, "script of commands");
     try {
         app.parse(argc, argv);
@@ -270,7 +276,11 @@ int main(int argc, char** argv) {
         return EXIT_UNUSABLE;
     }
 
-    if (*sim) return runSim(simArgs);
+    if (verbose) settingOverrides.emplace_back(VERBOSE_OVERRIDE);
+    if (*sim) {
+        if (verbose || simVerbose) simArgs.SettingOverrides.emplace_back(VERBOSE_OVERRIDE);
+        return runSim(simArgs);
+    }
     engine::SimRegistry registry;
     registerApplication(registry, false);
     if (headlessDemo) {

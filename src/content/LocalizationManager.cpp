@@ -44,11 +44,15 @@ std::optional<std::string> LocalizationManager::ReadTextResource(const std::stri
         return std::nullopt;
     }
     std::string flat = removeLineFeedRuns(std::move(*text));
-    engine::Log::Info("got json loca:{}", flat);
+    engine::Log::InfoContent("got json loca:", path, flat);
     return flat;
 }
 
-void LocalizationManager::Init() { init(); }
+void LocalizationManager::Init() {
+    // A text may have been looked up before the main loop's Init (a screen built earlier): the
+    // table that lookup loaded is the one for this locale, so it is not read a second time.
+    if (!state().keys) init();
+}
 
 void LocalizationManager::init() {
     auto& s = state();

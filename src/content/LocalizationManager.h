@@ -1,11 +1,11 @@
 // The class-wide text lookup: every text shown to the player is found by key in the string
 // table chosen for the device's locale (LocaleIDsManager).
 //
-// The table loads on Init or on the first lookup. A key it lacks yields "key_not_found: " and
-// the key, never a failure; when two entries share a key the first wins. A missing or
-// malformed table is logged once and leaves every lookup at "key_not_found". Texts with
-// placeholders are filled by GetLocaFormat; a malformed pattern is shown as it stands and
-// logged (engine::TextFormat).
+// The table loads once, on Init or on the first lookup, whichever comes first. A key it lacks
+// yields "key_not_found: " and the key, never a failure; when two entries share a key the first
+// wins. A missing or malformed table is logged once and leaves every lookup at "key_not_found".
+// Texts with placeholders are filled by GetLocaFormat; a malformed pattern is shown as it stands
+// and logged (engine::TextFormat).
 #pragma once
 
 #include "engine/core/TextFormat.h"
@@ -21,7 +21,7 @@ class LocalizationManager final {
 public:
     LocalizationManager() = delete;
 
-    /// Loads the string table now.
+    /// Loads the string table now, unless a lookup has loaded it already.
     static void Init();
     static std::string GetLoca(std::string_view needKey);
     /// The key's text with its "{0}"-style placeholders filled.
@@ -33,8 +33,9 @@ public:
     static std::string SelectedLanguageFileName();
     static bool TOSisActiveForCurLocale();
 
-    /// A text resource of the package with its line-feed runs removed and the text logged as
-    /// "got json loca:"; nothing (logged) when the package or the file is missing.
+    /// A text resource of the package with its line-feed runs removed, logged as "got json loca:"
+    /// (its name and size; the text itself at the debug level); nothing (logged) when the package
+    /// or the file is missing.
     static std::optional<std::string> ReadTextResource(const std::string& path);
 
 private:

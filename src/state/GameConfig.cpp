@@ -73,7 +73,7 @@ void GameConfig::LoadCnfg(const CompleteCallback& completeCallback, const std::f
 
     std::string text = LoadPackageText(SHIPPED_PATH).value_or("");
     std::erase(text, '\n');
-    engine::Log::Info("got GameConfig.json:{}", text);
+    engine::Log::InfoContent("got GameConfig.json:", SHIPPED_PATH, text);
     std::unique_ptr<GameConfig> record = text.empty() ? nullptr : CreateFromJSON(text);
     if (!record) {
         // The balance getters need a record; the game stays playable on the defaults.

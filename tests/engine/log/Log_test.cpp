@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -43,6 +45,27 @@ TEST(Log, AListenerMayLogAndRemoveItself) {
     Log::Info("[Test] first");
     Log::Info("[Test] after");
     EXPECT_EQ(calls, 2);  // the first and the nested one
+}
+
+// A file's content reaches the log only at the debug level; below it, the line keeps its opening
+// words and names the file and its size. Debug messages are dropped at the default level.
+TEST(Log, FilesAreLoggedByNameAndSizeUnlessTheLevelIsDebug) {
+    std::vector<std::string> lines;
+    const int id = Log::AddListener([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+    ASSERT_EQ(Log::Level(), LogLevel::Info);
+    Log::InfoContent("got json loca:", "loca/en", R"({"Keys": []})");
+    Log::Debug("[Test] detail {}", 1);
+    Log::SetLevel(LogLevel::Debug);
+    Log::InfoContent("got json loca:", "loca/en", R"({"Keys": []})");
+    Log::Debug("[Test] detail {}", 2);
+    Log::SetLevel(LogLevel::Error);
+    Log::Info("[Test] dropped");
+    Log::SetLevel(LogLevel::Info);
+    Log::RemoveListener(id);
+    EXPECT_EQ(lines, (std::vector<std::string>{"got json loca:loca/en (12 bytes)", R"(got json loca:{"Keys": []})",
+                                               "[Test] detail 2"}));
+    EXPECT_EQ(Log::ParseLevel("DEBUG"), LogLevel::Debug);
+    EXPECT_EQ(Log::ParseLevel("verbose"), std::nullopt);
 }
 
 }  // namespace

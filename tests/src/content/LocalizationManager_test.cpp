@@ -76,7 +76,8 @@ TEST_F(LocalizationTest, LoadsTheTableOfTheDeviceLocaleOnFirstUse) {
     EXPECT_EQ(LocalizationManager::SelectedLanguageFileName(), "pt_br");
     EXPECT_TRUE(log.Has("[LocalizationManager inited] DeviceLangCode:pt; DeviceRegionCode:BR; DeviceScriptCode:; "
                         "LoadedFile:pt_br"));
-    EXPECT_EQ(log.CountStartingWith("got json loca:"), 2);
+    LocalizationManager::Init();  // the main loop's, after a screen's lookup
+    EXPECT_EQ(log.CountStartingWith("got json loca:"), 2) << "the locale table and the string table, once each";
     EXPECT_FALSE(LocalizationManager::TOSisActiveForCurLocale());
 }
 
