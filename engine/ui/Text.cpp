@@ -1,28 +1,50 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/World.h"
 #include "engine/render/DrawListWriter.h"
+#include "engine/render/ITextMetrics.h"
 
 namespace engine {
 
+Text::Placement Text::Place(const Affine2& localToScreen, const Rect& rect) const {
+    Placement placement;
+    // The label's vertical scale on screen decides its pixel size (canvas scale × object scale).
+    placement.PixelSize = mFontSize * localToScreen.ApplyVector({0.0f, 1.0f}).Length();
+    placement.Area = localToScreen.MapBounds(rect);
+    placement.Content = mText;
+    if (mText.empty() || !GetWorld().HasService<ITextMetrics>()) return placement;
+    const Vec2 box{placement.Area.Width, placement.Area.Height};
+    if (!mFit || mFitPixelSize != placement.PixelSize || mFitBox.X != box.X || mFitBox.Y != box.Y) {
+        mFit = TextFitter::Fit(GetWorld().Service<ITextMetrics>(),
+                               {mText, mFont, mBold, mWrap, placement.PixelSize, box});
+        mFitPixelSize = placement.PixelSize;
+        mFitBox = box;
+    }
+    placement.Content = mFit->Content;
+    placement.PixelSize = mFit->PixelSize;
+    placement.Fits = mFit->Fits;
+    return placement;
+}
+
 void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect, float groupAlpha) const {
     if (mText.empty()) return;
+    const Placement placement = Place(localToScreen, rect);
     DrawText text;
-    // The label's vertical scale on screen decides its pixel size (canvas scale × object scale).
-    text.FontSize = mFontSize * localToScreen.ApplyVector({0.0f, 1.0f}).Length();
+    text.FontSize = placement.PixelSize;
     text.Tint = drawColor(groupAlpha);
     text.Alignment = mAlignment;
     text.Bold = mBold;
     text.Wrap = mWrap;
-    text.Area = localToScreen.MapBounds(rect);
+    text.Area = placement.Area;
     if (mShadowColor.A > 0.0f) {
         DrawText shadow = text;
         shadow.Tint = {mShadowColor.R, mShadowColor.G, mShadowColor.B, mShadowColor.A * text.Tint.A};
         const Vec2 shift = localToScreen.ApplyVector(mShadowOffset);
         shadow.Area.X += shift.X;
         shadow.Area.Y += shift.Y;
-        out.Text(mText, mFont, shadow);
+        out.Text(placement.Content, mFont, shadow);
     }
-    out.Text(mText, mFont, text);
+    out.Text(placement.Content, mFont, text);
 }
 
 }  // namespace engine

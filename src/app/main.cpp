@@ -19,6 +19,7 @@
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
+#include "engine/backend/sdl/SdlTextMetrics.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/PlatformServices.h"
 #include "engine/core/World.h"
@@ -96,6 +97,12 @@ void registerApplication(engine::SimRegistry& registry, bool demo) {
         vellmoor::GameApp::Register(registry);
         vellmoor::game::GameplaySim::Register(registry);
     }
+    // Labels fit themselves with the renderer's font metrics, headless as in the window, so the
+    // harness reports the texts a screenshot draws.
+    registry.SetComposition([inner = registry.GetComposition()](engine::World& world, const engine::LaunchSettings& launch) {
+        if (!world.HasService<engine::ITextMetrics>()) world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::SdlTextMetrics>());
+        inner(world, launch);
+    });
     // After the application's composition, which these wrap with their service stand-ins.
     vellmoor::ads::AdsSim::Register(registry);
     vellmoor::ContentSim::Register(registry);

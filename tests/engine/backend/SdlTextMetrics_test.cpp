@@ -1,0 +1,74 @@
+#include "engine/backend/sdl/SdlTextMetrics.h"
+
+#include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/support/UiScene.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+// The metrics must be what the renderer's rasteriser makes, or a label that "fits" overflows.
+TEST(SdlTextMetrics, MeasureWhatSdlTtfRasterises) {
+    SdlTextMetrics metrics;
+    for (const bool bold : {false, true}) {
+        for (const int size : {13, 24, 41}) {
+            SCOPED_TRACE(::testing::Message() << "bold " << bold << ", " << size << " px");
+            TTF_Font* font = TTF_OpenFont(bold ? SdlRenderer::BOLD_FONT : SdlRenderer::REGULAR_FONT, size);
+            ASSERT_NE(font, nullptr);
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* line = TTF_RenderUTF8_Blended(font, "Новая жизнь через", white);
+            SDL_Surface* block = TTF_RenderUTF8_Blended_Wrapped(font, "Ab\nНет, спасибо\nÜ", white, 0);
+            ASSERT_NE(line, nullptr);
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(metrics.LineWidth("Новая жизнь через", "", bold, size), static_cast<float>(line->w));
+            EXPECT_EQ(metrics.BlockHeight(3, "", bold, size), static_cast<float>(block->h));
+            EXPECT_EQ(metrics.BlockHeight(1, "", bold, size), static_cast<float>(line->h));
+            SDL_FreeSurface(line);
+            SDL_FreeSurface(block);
+            TTF_CloseFont(font);
+        }
+    }
+}
+
+// A word too wide for its label is drawn smaller, whole, inside the label: none of its ink
+// lies beside the box, and it is one line (its ink is no taller than one line).
+TEST(SdlTextMetrics, ALabelDrawsAWordTooWideWholeInsideItsBox) {
+    testing::UiScene scene(300, 120);
+    scene.world.ProvideService<ITextMetrics>(std::make_unique<SdlTextMetrics>());
+    Canvas& canvas = scene.OverlayCanvas();
+    const Rect box{100.0f, 20.0f, 86.0f, 54.0f};
+    auto& label = scene.Element(canvas.Owner(), "timerText", box).Owner().AddComponent<Text>();
+    label.SetFontSize(24.0f);
+    label.SetBold(true);
+    label.SetText("Полно");
+    DrawListBuilder builder;
+    const DrawList& list = builder.Build(scene.world);
+    ASSERT_EQ(list.Texts.size(), 1u);
+    EXPECT_EQ(list.Texts[0].Content, "Полно");
+    EXPECT_LT(list.Texts[0].FontSize, 24.0f);
+
+    SdlOffscreen screen(300, 120);
+    screen.Draw(list);
+    int top = -1;
+    int bottom = 1000;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            if (screen.Pixel(x, y).R < 0.5f) continue;
+            EXPECT_TRUE(x >= box.X && x < box.XMax()) << "ink beside the box at x " << x;
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+    }
+    ASSERT_GE(top, 0) << "nothing drawn";
+    EXPECT_LT(top - bottom, static_cast<int>(list.Texts[0].FontSize * 1.2f)) << "broken over two lines";
+}
+
+}  // namespace
+}  // namespace engine
