@@ -3,6 +3,7 @@
 #include "engine/backend/PlatformServices.h"
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SnapshotQuery.h"
+#include "engine/backend/headless/TextsSnapshot.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/ScriptedDevice.h"
 #include "engine/device/Settings.h"
@@ -16,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -111,6 +113,10 @@ SimHarness::SimHarness(SimRegistry& registry, SimOptions options)
         };
     }
     registerGenericCommands();
+    if (std::none_of(mRegistry.SnapshotSections().begin(), mRegistry.SnapshotSections().end(),
+                     [](const auto& section) { return section.first == "texts"; })) {
+        mRegistry.AddSnapshotSection("texts", &TextsSnapshot::Section);
+    }
     mLogListener = Log::AddListener([this](LogLevel, std::string_view line) {
         std::lock_guard lock(mLogMutex);
         mLogLines.emplace_back(line);

@@ -16,6 +16,9 @@
 // "before start" prepare the device and the stored data while no application runs;
 // clock_advance also runs then (time away while the application is closed).
 //
+// Besides the application's sections the harness gives "texts" (TextsSnapshot), unless the
+// application registers a section of that name itself.
+//
 // Log lines go to the console sink (standard error or a file), never to the reply stream; the
 // snapshot's "log" holds the lines since the previous dump.
 #pragma once
