@@ -4,6 +4,7 @@
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "src/content/FerroTools.h"
 #include "src/content/LocaleIDsManager.h"
 
 #include <fmt/format.h>
@@ -88,6 +89,11 @@ std::string LocalizationManager::GetLoca(std::string_view needKey) {
 std::string LocalizationManager::GetLocaFormat(std::string_view needKey,
                                                std::initializer_list<engine::TextFormat::Arg> args) {
     return engine::TextFormat::Format(GetLoca(needKey), args);
+}
+
+std::string LocalizationManager::GetLocaCount(std::string_view stem, int count) {
+    return GetLocaFormat(fmt::format("{}{}", stem, FerroTools::GetDeclensionForAllDigit(count)),
+                         {static_cast<std::int64_t>(count)});
 }
 
 std::string LocalizationManager::DeviceLanguageCode() { return state().s_LocaleIdsmanager->GetDeviceLanguageCode(); }

@@ -48,8 +48,7 @@ void AddTimeScreen::Show(std::function<void(BtnTypes)> onBtnClickCallback) {
         adsBtnText->SetText(
             LocalizationManager::GetLocaFormat(GetBtnKey(time), {static_cast<std::int64_t>(time)}));
     if (helpDescrText != nullptr)
-        helpDescrText->SetText(
-            LocalizationManager::GetLocaFormat(HELP_DESCR_KEY, {static_cast<std::int64_t>(hints)}));
+        helpDescrText->SetText(LocalizationManager::GetLocaCount(HELP_DESCR_KEY, hints));
     showScreen(nullptr, mBackFadeValue);
     Analytics::SendEvent__level_lose_popup(GlobalGameData::Level(),
                                            Analytics::LevelLosePopupReasonTypes::time_up);

@@ -26,7 +26,8 @@ public:
     using BtnTypes = AddTimeBtnTypes;
 
     static constexpr const char* GET_BTN_KEY_PREFIX = "key_addtimescreen_get_btn_";
-    static constexpr const char* HELP_DESCR_KEY = "key_addtimescreen_helpdescr";
+    /// The help text's key stem: it counts the hints.
+    static constexpr const char* HELP_DESCR_KEY = "key_addtimescreen_helpdescr_";
 
     /// The video button's key for a time reward: the prefix and the plural form (1, 2 or 3).
     static std::string GetBtnKey(int rewardSecs);

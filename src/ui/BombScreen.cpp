@@ -34,8 +34,7 @@ void BombScreen::Show(std::function<void(BtnTypes)> onBtnClick) {
     mOnBtnClickCallback = std::move(onBtnClick);
     if (adBtn != nullptr) adBtn->SetInteractable(true);
     if (helpDescrText != nullptr) {
-        helpDescrText->SetText(LocalizationManager::GetLocaFormat(
-            HELP_DESCR_KEY, {static_cast<std::int64_t>(GlobalGameData::RewardHintBombMode())}));
+        helpDescrText->SetText(LocalizationManager::GetLocaCount(HELP_DESCR_KEY, GlobalGameData::RewardHintBombMode()));
     }
     showScreen(nullptr, mBackFadeValue);
     Analytics::SendEvent__level_lose_popup(GlobalGameData::Level(),

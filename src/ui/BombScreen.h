@@ -24,7 +24,8 @@ class BombScreen final : public BaseScreen, public UIManager::IBombScreen {
 public:
     using BtnTypes = BombBtnTypes;
 
-    static constexpr const char* HELP_DESCR_KEY = "key_bombscreen_helpdescr";
+    /// The help text's key stem: it counts the hints.
+    static constexpr const char* HELP_DESCR_KEY = "key_bombscreen_helpdescr_";
 
     engine::Button* adBtn = nullptr;
     engine::Button* closeBtn = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/content/LocaHelper.h"
 #include "src/ui/UiPictures.h"
 
 #include <algorithm>
@@ -92,6 +93,13 @@ engine::Text& LayoutKit::InkLabel(engine::World& world, const std::string& name,
     return label;
 }
 
+engine::Text& LayoutKit::Localized(engine::Text& label, const char* key) {
+    // The key is in place before the helper wakes, whether or not a scene is being built.
+    engine::ConstructionBatch batch(label.GetWorld());
+    label.Owner().AddComponent<LocaHelper>().needKey = key;
+    return label;
+}
+
 engine::Image& LayoutKit::PanelImage(engine::GameObject& object, const std::string& picture) {
     return sliced(object, picture, picture == "slot" ? SLOT_BORDER : PANEL_BORDER, PANEL_BORDER_SCALE, PANEL_BACK);
 }
@@ -127,6 +135,16 @@ engine::Button& LayoutKit::LabelledButton(engine::World& world, const std::strin
     engine::Text& caption = Label(world, name + "Text", object, {0.5f, 0.5f}, {0.0f, 0.0f},
                                   {size.X - 16.0f, size.Y - 10.0f}, size.Y * 0.42f, std::move(text));
     if (label != nullptr) *label = &caption;
+    return button;
+}
+
+engine::Button& LayoutKit::LocalizedButton(engine::World& world, const std::string& name,
+                                           engine::GameObject& parent, engine::Vec2 anchor,
+                                           engine::Vec2 position, engine::Vec2 size, const char* key,
+                                           ButtonColor color) {
+    engine::Text* caption = nullptr;
+    engine::Button& button = LabelledButton(world, name, parent, anchor, position, size, {}, &caption, color);
+    Localized(*caption, key);
     return button;
 }
 

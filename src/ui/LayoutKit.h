@@ -52,12 +52,19 @@ public:
                                   engine::GameObject& parent, engine::Vec2 anchor,
                                   engine::Vec2 position, engine::Vec2 size, float fontSize,
                                   std::string text = {});
+    /// Gives label the string-table text of key when it wakes (LocaHelper).
+    static engine::Text& Localized(engine::Text& label, const char* key);
     /// A button with a label child named name + "Text".
     static engine::Button& LabelledButton(engine::World& world, const std::string& name,
                                           engine::GameObject& parent, engine::Vec2 anchor,
                                           engine::Vec2 position, engine::Vec2 size,
                                           std::string text, engine::Text** label = nullptr,
                                           ButtonColor color = ButtonColor::Orange);
+    /// A button whose label shows the string-table text of key.
+    static engine::Button& LocalizedButton(engine::World& world, const std::string& name,
+                                           engine::GameObject& parent, engine::Vec2 anchor,
+                                           engine::Vec2 position, engine::Vec2 size, const char* key,
+                                           ButtonColor color = ButtonColor::Orange);
     /// Gives object the panel picture ("panel", or "slot" for an inset cell) drawn sliced.
     static engine::Image& PanelImage(engine::GameObject& object, const std::string& picture = "panel");
     /// Gives object a button picture drawn sliced, its corners scaled to the button's height.

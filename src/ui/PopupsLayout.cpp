@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/content/LocaKeys.h"
 #include "src/content/NoInternetBtnHelper.h"
 #include "src/ui/AddTimeScreen.h"
 #include "src/ui/BombScreen.h"
@@ -46,10 +47,11 @@ using K = LayoutKit;
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr Vec2 TOP{0.5f, 1.0f};
 
-// A hidden popup: the screen's root, a dimmed backdrop and a window; returns the window.
+// A hidden popup: the screen's root, a dimmed backdrop and a window with a title (the text of
+// titleKey, or none: the screen fills it); returns the window.
 template <class S>
 GameObject& popup(World& world, GameObject& canvas, const std::string& name, S*& screen,
-                  Vec2 windowSize, const std::string& title) {
+                  Vec2 windowSize, const char* titleKey) {
     GameObject& root = K::Stretched(world, name, canvas).Owner();
     screen = &root.AddComponent<S>();
     screen->isPopup = true;
@@ -59,8 +61,9 @@ GameObject& popup(World& world, GameObject& canvas, const std::string& name, S*&
     screen->windowRt = &K::Element(world, "window", root, CENTRE, {0.0f, 0.0f}, windowSize);
     GameObject& window = screen->windowRt->Owner();
     K::PanelImage(window);
-    K::InkLabel(world, "titleText", window, TOP, {0.0f, -70.0f}, {windowSize.X - 80.0f, 80.0f},
-                56.0f, title);
+    engine::Text& title = K::InkLabel(world, "titleText", window, TOP, {0.0f, -70.0f},
+                                      {windowSize.X - 80.0f, 80.0f}, 56.0f);
+    if (titleKey != nullptr) K::Localized(title, titleKey);
     return window;
 }
 
@@ -80,48 +83,48 @@ engine::Text& text(World& world, const std::string& name, GameObject& parent, Ve
 
 void buildAddTime(World& world, GameObject& canvas) {
     AddTimeScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "AddTimeScreen", s, {780.0f, 560.0f}, "Time is up!");
+    GameObject& w = popup(world, canvas, "AddTimeScreen", s, {780.0f, 560.0f}, LocaKeys::TIMEOUT_TITLE);
     K::Icon(world, "timerIcon", w, CENTRE, {0.0f, 110.0f}, {110.0f, 110.0f}, "timer");
     s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
     s->AdsBtn = &K::LabelledButton(world, "AdsBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f}, {},
                                    &s->adsBtnText, K::ButtonColor::Green);
     warnsOffline(*s->AdsBtn);
-    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
-                                     "No, thanks", nullptr, K::ButtonColor::Blue);
+    s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
+                                      LocaKeys::NO_THANKS_BTN, K::ButtonColor::Blue);
     UIManager::RegisterAddTimeScreen(s);
     s->Owner().SetActive(false);
 }
 
 void buildBomb(World& world, GameObject& canvas) {
     BombScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "BombScreen", s, {780.0f, 560.0f}, "Boom!");
+    GameObject& w = popup(world, canvas, "BombScreen", s, {780.0f, 560.0f}, LocaKeys::BOMB_TITLE);
     K::Icon(world, "bombIcon", w, CENTRE, {0.0f, 110.0f}, {110.0f, 110.0f}, "bomb");
     s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
-    s->adBtn = &K::LabelledButton(world, "adBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f},
-                                  "\u25B6 Defuse", nullptr, K::ButtonColor::Green);
+    s->adBtn = &K::LocalizedButton(world, "adBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f},
+                                   LocaKeys::DEFUSE_BTN, K::ButtonColor::Green);
     warnsOffline(*s->adBtn);
-    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
-                                     "No, thanks", nullptr, K::ButtonColor::Blue);
+    s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
+                                      LocaKeys::NO_THANKS_BTN, K::ButtonColor::Blue);
     UIManager::RegisterBombScreen(s);
     s->Owner().SetActive(false);
 }
 
 void buildLifeLose(World& world, GameObject& canvas) {
     LifeLoseScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "LifeLoseScreen", s, {760.0f, 460.0f}, {});
+    GameObject& w = popup(world, canvas, "LifeLoseScreen", s, {760.0f, 460.0f}, nullptr);
     s->levelText = w.Child("titleText")->GetComponent<engine::Text>();
     K::Icon(world, "lifeIcon", w, CENTRE, {0.0f, 30.0f}, {150.0f, 150.0f}, "heart");
-    s->replayBtn = &K::LabelledButton(world, "replayBtn", w, CENTRE, {140.0f, -150.0f},
-                                      {300.0f, 100.0f}, "Play again", nullptr, K::ButtonColor::Green);
-    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {-170.0f, -150.0f},
-                                     {240.0f, 100.0f}, "Leave", nullptr, K::ButtonColor::Blue);
+    s->replayBtn = &K::LocalizedButton(world, "replayBtn", w, CENTRE, {140.0f, -150.0f},
+                                       {300.0f, 100.0f}, LocaKeys::REPLAY_BTN, K::ButtonColor::Green);
+    s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {-170.0f, -150.0f},
+                                      {240.0f, 100.0f}, LocaKeys::LEAVE_BTN, K::ButtonColor::Blue);
     LifeLoseScreen::SetInstance(s);
     s->Owner().SetActive(false);
 }
 
 void buildFinish(World& world, GameObject& canvas) {
     FinishScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "FinishScreen", s, {860.0f, 680.0f}, {});
+    GameObject& w = popup(world, canvas, "FinishScreen", s, {860.0f, 680.0f}, nullptr);
     s->descrText = w.Child("titleText")->GetComponent<engine::Text>();
     K::Icon(world, "starsIcon", w, CENTRE, {-300.0f, 150.0f}, {80.0f, 80.0f}, "star");
     s->starsCountText = &text(world, "starsCountText", w, {-150.0f, 150.0f}, 200.0f, 48.0f);
@@ -148,8 +151,8 @@ void buildFinish(World& world, GameObject& canvas) {
     s->doubleRewardAnim->rewardCountText =
         &K::Label(world, "rewardCountText", doubleObject, CENTRE, {60.0f, 0.0f}, {200.0f, 76.0f}, 48.0f);
     s->doubleRewardAnim->iconImg = &coin(world, "iconImg", doubleObject, {190.0f, 0.0f}, 56.0f);
-    s->closeBtn = &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {300.0f, 84.0f},
-                                     "Collect", nullptr, K::ButtonColor::Blue);
+    s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {300.0f, 84.0f},
+                                      LocaKeys::COLLECT_BTN, K::ButtonColor::Blue);
     s->closeBtnAnim = &s->closeBtn->Owner().AddComponent<FinishScreenCloseBtn>();
     UIManager::RegisterFinishScreen(s);
     s->Owner().SetActive(false);
@@ -157,13 +160,13 @@ void buildFinish(World& world, GameObject& canvas) {
 
 void buildRefill(World& world, GameObject& canvas) {
     LifeRefillScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "LifeRefillScreen", s, {900.0f, 640.0f}, {});
-    s->lifesPanelToggleBtn = &K::LabelledButton(world, "lifesPanelToggleBtn", w, TOP,
-                                                {-140.0f, -70.0f}, {260.0f, 80.0f}, "Lives", nullptr,
-                                                K::ButtonColor::Blue);
-    s->hintsPanelToggleBtn = &K::LabelledButton(world, "hintsPanelToggleBtn", w, TOP,
-                                                {140.0f, -70.0f}, {260.0f, 80.0f}, "Hints", nullptr,
-                                                K::ButtonColor::Blue);
+    GameObject& w = popup(world, canvas, "LifeRefillScreen", s, {900.0f, 640.0f}, nullptr);
+    s->lifesPanelToggleBtn = &K::LocalizedButton(world, "lifesPanelToggleBtn", w, TOP,
+                                                 {-140.0f, -70.0f}, {260.0f, 80.0f}, LocaKeys::LIVES_TITLE,
+                                                 K::ButtonColor::Blue);
+    s->hintsPanelToggleBtn = &K::LocalizedButton(world, "hintsPanelToggleBtn", w, TOP,
+                                                 {140.0f, -70.0f}, {260.0f, 80.0f}, LocaKeys::HINTS_TITLE,
+                                                 K::ButtonColor::Blue);
     auto panel = [&](const std::string& name, const int* ids, int count,
                      const std::string& icon) -> GameObject& {
         GameObject& p =
@@ -198,72 +201,67 @@ void buildRefill(World& world, GameObject& canvas) {
     // Each panel says what it is about above its offers: the lives countdown, the hints left.
     s->timerText = &text(world, "timerText", *s->lifesPanel, {0.0f, 190.0f}, 800.0f, 36.0f);
     s->hintCountText = &text(world, "hintCountText", *s->hintsPanel, {0.0f, 190.0f}, 800.0f, 36.0f);
-    s->closeBtn =
-        &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f}, "Close",
-                           nullptr, K::ButtonColor::Blue);
+    s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f},
+                                      LocaKeys::CLOSE_BTN, K::ButtonColor::Blue);
     UIManager::RegisterLifeRefillScreen(s);
     s->Owner().SetActive(false);
 }
 
 void buildFreeCoins(World& world, GameObject& canvas) {
     FreeCoinsScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "FreeCoinsScreen", s, {700.0f, 520.0f}, "Free coins");
+    GameObject& w = popup(world, canvas, "FreeCoinsScreen", s, {700.0f, 520.0f}, LocaKeys::FREE_COINS_TITLE);
     s->countText = &text(world, "countText", w, {0.0f, 60.0f}, 400.0f, 64.0f);
     K::Icon(world, "coinImg", w, CENTRE, {150.0f, 60.0f}, {80.0f, 80.0f}, "coin");
     s->countText->Owner().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-40.0f, 60.0f});
     s->coinIcon = &coin(world, "coinIcon", w, {150.0f, 60.0f}, 80.0f);
-    s->getbtn = &K::LabelledButton(world, "getbtn", w, CENTRE, {0.0f, -70.0f}, {420.0f, 100.0f},
-                                   "\u25B6 Watch", nullptr, K::ButtonColor::Green);
+    s->getbtn = &K::LocalizedButton(world, "getbtn", w, CENTRE, {0.0f, -70.0f}, {420.0f, 100.0f},
+                                    LocaKeys::WATCH_BTN, K::ButtonColor::Green);
     warnsOffline(*s->getbtn);
-    s->shopBtn = &K::LabelledButton(world, "shopBtn", w, CENTRE, {-150.0f, -190.0f},
-                                    {240.0f, 80.0f}, "Shop");
-    s->closebtn = &K::LabelledButton(world, "closebtn", w, CENTRE, {150.0f, -190.0f},
-                                     {240.0f, 80.0f}, "Close", nullptr, K::ButtonColor::Blue);
+    s->shopBtn = &K::LocalizedButton(world, "shopBtn", w, CENTRE, {-150.0f, -190.0f},
+                                     {240.0f, 80.0f}, LocaKeys::SHOP_TITLE);
+    s->closebtn = &K::LocalizedButton(world, "closebtn", w, CENTRE, {150.0f, -190.0f},
+                                      {240.0f, 80.0f}, LocaKeys::CLOSE_BTN, K::ButtonColor::Blue);
     FreeCoinsScreen::SetInstance(s);
     s->Owner().SetActive(false);
 }
 
 ToggleBtn& toggle(World& world, const std::string& name, GameObject& parent, float y,
-                  const std::string& caption) {
+                  const char* captionKey) {
     GameObject& o = K::Element(world, name, parent, CENTRE, {0.0f, y}, {600.0f, 90.0f}).Owner();
-    K::InkLabel(world, "caption", o, CENTRE, {-120.0f, 0.0f}, {320.0f, 80.0f}, 40.0f, caption);
+    K::Localized(K::InkLabel(world, "caption", o, CENTRE, {-120.0f, 0.0f}, {320.0f, 80.0f}, 40.0f), captionKey);
     auto& t = o.AddComponent<ToggleBtn>();
-    t.OnBtn = &K::LabelledButton(world, "OnBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, "On",
-                                 nullptr, K::ButtonColor::Green);
-    t.OffBtn = &K::LabelledButton(world, "OffBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f},
-                                  "Off", nullptr, K::ButtonColor::Blue);
+    t.OnBtn = &K::LocalizedButton(world, "OnBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, LocaKeys::ON,
+                                  K::ButtonColor::Green);
+    t.OffBtn = &K::LocalizedButton(world, "OffBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, LocaKeys::OFF,
+                                   K::ButtonColor::Blue);
     return t;
 }
 
 void buildOptionsAndHelp(World& world, GameObject& canvas) {
     OptionsScreen* options = nullptr;
-    GameObject& w = popup(world, canvas, "OptionsScreen", options, {720.0f, 640.0f}, "Options");
-    options->soundsToggle = &toggle(world, "soundsToggle", w, 140.0f, "Sound");
-    options->musicToggle = &toggle(world, "musicToggle", w, 40.0f, "Music");
-    options->vibroToggle = &toggle(world, "vibroToggle", w, -60.0f, "Vibration");
-    options->policyPrivacyBtn = &K::LabelledButton(
-        world, "policyPrivacyBtn", w, CENTRE, {0.0f, -160.0f}, {380.0f, 70.0f}, "Privacy policy",
-        nullptr, K::ButtonColor::Blue);
+    GameObject& w = popup(world, canvas, "OptionsScreen", options, {720.0f, 640.0f}, LocaKeys::OPTIONS_TITLE);
+    options->soundsToggle = &toggle(world, "soundsToggle", w, 140.0f, LocaKeys::SOUND);
+    options->musicToggle = &toggle(world, "musicToggle", w, 40.0f, LocaKeys::MUSIC);
+    options->vibroToggle = &toggle(world, "vibroToggle", w, -60.0f, LocaKeys::VIBRATION);
+    options->policyPrivacyBtn = &K::LocalizedButton(world, "policyPrivacyBtn", w, CENTRE, {0.0f, -160.0f},
+                                                    {380.0f, 70.0f}, LocaKeys::PRIVACY_POLICY, K::ButtonColor::Blue);
     options->okBtn =
-        &K::LabelledButton(world, "okBtn", w, CENTRE, {0.0f, -260.0f}, {220.0f, 80.0f}, "OK");
+        &K::LocalizedButton(world, "okBtn", w, CENTRE, {0.0f, -260.0f}, {220.0f, 80.0f}, LocaKeys::OK_BTN);
     options->Owner().SetActive(false);
     InstanceSlot<OptionsScreen>::Set(options);
 
     HelpScreen* help = nullptr;
-    GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 520.0f}, "How to play");
-    text(world, "descrText", hw, {0.0f, 40.0f}, 700.0f, 30.0f)
-        .SetText(
-            "Find every item of the list. Pinch to zoom, drag to look around. Wrong taps cost "
-            "time.");
+    GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 520.0f}, LocaKeys::HELP_TITLE);
+    K::Localized(text(world, "descrText", hw, {0.0f, 40.0f}, 700.0f, 30.0f), LocaKeys::HELP_DESCR);
     help->okBtn =
-        &K::LabelledButton(world, "okBtn", hw, CENTRE, {0.0f, -190.0f}, {220.0f, 80.0f}, "OK");
+        &K::LocalizedButton(world, "okBtn", hw, CENTRE, {0.0f, -190.0f}, {220.0f, 80.0f}, LocaKeys::OK_BTN);
     help->Owner().SetActive(false);
     InstanceSlot<HelpScreen>::Set(help);
 }
 
 void buildShop(World& world, GameObject& canvas) {
     ShopScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "ShopScreen", s, {1100.0f, 640.0f}, "Shop");
+    GameObject& w = popup(world, canvas, "ShopScreen", s, {1100.0f, 640.0f}, LocaKeys::SHOP_TITLE);
     s->cg = &w.AddComponent<engine::CanvasGroup>();
     const auto item = [&](auto* widget, int index, K::ButtonColor color) {
         using Widget = std::remove_pointer_t<decltype(widget)>;
@@ -290,9 +288,8 @@ void buildShop(World& world, GameObject& canvas) {
     // The video pack has no price: its button only says what it does.
     video->priceText->SetText("\u25B6");
     video->priceText = nullptr;
-    s->closeBtn =
-        &K::LabelledButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f}, "Close",
-                           nullptr, K::ButtonColor::Blue);
+    s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f},
+                                      LocaKeys::CLOSE_BTN, K::ButtonColor::Blue);
     ShopScreen::SetInstance(s);
     s->Owner().SetActive(false);
 }

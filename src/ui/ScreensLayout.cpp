@@ -10,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/content/LocaKeys.h"
 #include "src/diagnostics/DebugPanelLayout.h"
 #include "src/shop/ShopManager.h"
 #include "src/ui/BackCurtainAnimation.h"
@@ -135,7 +136,8 @@ void buildStartPause(World& world, GameObject& canvas) {
     GameObject& window = element(world, "window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 560.0f}).Owner();
     LayoutKit::PanelImage(window);
     LayoutKit::Icon(world, "titleIcon", window, {0.5f, 1.0f}, {-230.0f, -84.0f}, {96.0f, 96.0f}, "hint");
-    LayoutKit::InkLabel(world, "titleText", window, {0.5f, 1.0f}, {30.0f, -84.0f}, {460.0f, 100.0f}, 64.0f, "Vellmoor");
+    LayoutKit::Localized(LayoutKit::InkLabel(world, "titleText", window, {0.5f, 1.0f}, {30.0f, -84.0f}, {460.0f, 100.0f}, 64.0f),
+                         LocaKeys::GAME_TITLE);
     screen.descrText = &LayoutKit::InkLabel(world, "descrText", window, {0.5f, 1.0f}, {0.0f, -170.0f}, {700.0f, 80.0f}, 32.0f);
     screen.startContinueBtn = &button(world, "startContinueBtn", window, {0.5f, 0.5f}, {0.0f, -20.0f}, {460.0f, 130.0f}, BUTTON);
     screen.startContinueBtnText = &label(world, "startContinueBtnText", screen.startContinueBtn->Owner(), {0.5f, 0.5f},
@@ -273,7 +275,8 @@ GameObject& ScreensLayout::BuildPrestartScreen(World& world) {
     screen.backImg = &stretched(world, "backImg", root).Owner().AddComponent<engine::Image>();
     // A flat, opaque background: the software renderer then draws nothing of the game behind it.
     LayoutKit::Icon(world, "titleIcon", root, {0.5f, 0.5f}, {-330.0f, 130.0f}, {150.0f, 150.0f}, "hint");
-    label(world, "titleText", root, {0.5f, 0.5f}, {70.0f, 130.0f}, {700.0f, 160.0f}, 110.0f, "Vellmoor");
+    LayoutKit::Localized(label(world, "titleText", root, {0.5f, 0.5f}, {70.0f, 130.0f}, {700.0f, 160.0f}, 110.0f),
+                         LocaKeys::GAME_TITLE);
     auto& track = element(world, "progressSlider", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -110.0f}, {900.0f, 72.0f});
     LayoutKit::PanelImage(track.Owner());
     // The fill sits inside the track's frame and keeps its rounded ends at any length.

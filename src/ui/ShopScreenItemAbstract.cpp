@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/content/LocaKeys.h"
+#include "src/content/LocalizationManager.h"
 #include "src/shop/IPurchaseItemsConfig.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/CoinsPanel.h"
@@ -37,7 +39,7 @@ void ShopScreenItemAbstract::Init() {
         return;
     }
     if (amountText != nullptr) amountText->SetText(std::to_string(mItem->RewardCoins()));
-    if (priceText != nullptr) priceText->SetText(NO_PRICE);
+    if (priceText != nullptr) priceText->SetText(LocalizationManager::GetLoca(LocaKeys::SHOP_NO_PRICE));
     if (coinIcon != nullptr) coinIcon->ResetCoin();
     if (btn != nullptr) {
         btn->OnClickEvent.RemoveAll(this);

@@ -22,8 +22,6 @@ class RewardCoinImg;
 
 class ShopScreenItemAbstract : public engine::Component {
 public:
-    static constexpr const char* NO_PRICE = "none";
-
     engine::Event<ShopScreenItemAbstract&> OnBuyBtnClickEvent;
 
     int id = 0;

@@ -1,5 +1,6 @@
 #include "tools/content/PackageChecker.h"
 
+#include "tools/content/GameTextKeysCheck.h"
 #include "tools/content/LevelTableWriter.h"
 #include "tools/content/SceneBundle.h"
 
@@ -108,7 +109,7 @@ const std::vector<PackageChecker::TextKey>& PackageChecker::RequiredKeys() {
         {"key_finishscreen_descr", "{0}"}, {"key_life_full", ""}, {"key_liferefillscreen_hintcount", "{0}"},
         {"key_liferefilltimer_title", "{0}"}, {"key_lifelose_title", "{0}"}, {"key_addtimescreen_get_btn_1", "{0}"},
         {"key_addtimescreen_get_btn_2", "{0}"}, {"key_addtimescreen_get_btn_3", "{0}"},
-        {"key_addtimescreen_helpdescr", "{0}"}, {"key_bombscreen_helpdescr", "{0}"}, {"key_no_internet_panel", ""},
+        {"key_no_internet_panel", ""},
         {"key_no_internet_panel_no_ads", ""}, {"key_tutor_hint", ""}, {"key_tutor_silhouette", ""}, {"key_tutor_bomb", ""},
     };
     return keys;
@@ -128,6 +129,7 @@ std::vector<std::string> PackageChecker::Run() {
     checkShop();
     checkReminders();
     checkLocalisation();
+    for (std::string& problem : GameTextKeysCheck::Run(mPackage)) mProblems.push_back(std::move(problem));
     return mProblems;
 }
 
