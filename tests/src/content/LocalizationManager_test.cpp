@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vellmoor {
@@ -87,6 +89,14 @@ TEST_F(LocalizationTest, MissingKeysDuplicateKeysAndTheConsentFlag) {
     EXPECT_EQ(LocalizationManager::GetLoca("key_hello"), "Hello");
     EXPECT_EQ(LocalizationManager::GetLoca("key_nowhere"), "key_not_found: key_nowhere");
     EXPECT_EQ(LocalizationManager::GetLocaFormat("key_ingame_level_panel", {std::int64_t{7}}), "Level 7");
+}
+
+TEST_F(LocalizationTest, ACountPicksItsPluralFormAndFillsIn) {
+    device->LocaleValue = {"en", "", ""};
+    for (const auto& [count, text] : std::vector<std::pair<int, std::string>>{
+             {1, "1 clue"}, {3, "3 clues (few)"}, {5, "5 clues (many)"}, {12, "12 clues (many)"}, {21, "21 clue"}, {0, "0 clues (many)"}}) {
+        EXPECT_EQ(LocalizationManager::GetLocaCount("key_clue_", count), text);
+    }
 }
 
 TEST_F(LocalizationTest, ConsentAppliesWhereTheRowSaysSo) {

@@ -94,7 +94,7 @@ TEST_F(FailScreensTest, TimeOutOffersTheRewardsReportsTwoEventsAndLeavesHidingTo
     UIManager::AddTimeScreenShow([&](AddTimeBtnTypes b) { reports.push_back(b); });
     EXPECT_EQ(TakeEvents(), (Strings{"level_lose_popup", "offer_show_popup"}));
     EXPECT_EQ(addTime->adsBtnText->GetText(), "+21 second");
-    EXPECT_NE(addTime->helpDescrText->GetText().find('2'), std::string::npos);
+    EXPECT_EQ(addTime->helpDescrText->GetText(), "Watch a video for more time and 2 hints");
     EXPECT_TRUE(lives->IsShown());
     EXPECT_FALSE(lives->InteractionEnabled());
     W.Seconds(0.6);
@@ -117,7 +117,7 @@ TEST_F(FailScreensTest, BombCloseReportsOnlyOnceTheScreenHasGone) {
     std::vector<BombBtnTypes> reports;
     UIManager::BombScreenShow([&](BombBtnTypes b) { reports.push_back(b); });
     EXPECT_EQ(TakeEvents("reason"), (Strings{"level_lose_popup:bomb", "offer_show_popup"}));
-    EXPECT_NE(bomb->helpDescrText->GetText().find('3'), std::string::npos);
+    EXPECT_EQ(bomb->helpDescrText->GetText(), "Watch a video to defuse the bomb and get 3 hints");
     W.Seconds(0.6);
     Press(*bomb->adBtn);
     EXPECT_EQ(reports, std::vector<BombBtnTypes>{BombBtnTypes::AdBtn});
