@@ -2,26 +2,17 @@
 // shapes of screen the game is laid out for (16:9, 4:3, 20:9): each lies inside its box at the
 // size drawn (never broken inside a word, never past its box), and each text in words is a
 // text of the language's string table, so no English literal and no missing key shows.
-#include "engine/backend/headless/SimError.h"
-#include "engine/backend/headless/SimHarness.h"
-#include "engine/backend/headless/SimRegistry.h"
-#include "engine/backend/sdl/SdlTextMetrics.h"
-#include "engine/core/World.h"
-#include "engine/log/Log.h"
-#include "src/ads/AdsSim.h"
-#include "src/app/GameApp.h"
-#include "src/content/ContentSim.h"
-#include "src/gameplay/GameplaySim.h"
+#include "tests/src/support/GameSim.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -75,55 +66,21 @@ std::vector<std::regex> tablePatterns(const std::string& language) {
 class ScreenTextsTest : public ::testing::TestWithParam<std::tuple<const char*, Shape>> {
 protected:
     void SetUp() override {
-        engine::Log::SetConsole(nullptr);
         const auto& [language, shape] = GetParam();
         mLanguage = language;
         mPatterns = tablePatterns(mLanguage);
-        mFolder = std::filesystem::temp_directory_path() /
-                  fmt::format("vellmoor_texts_{}_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
-                              mLanguage, shape.Width);
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        // As `vellmoor sim` registers the game, with the renderer's text metrics.
-        mRegistry = std::make_unique<engine::SimRegistry>();
-        GameApp::Register(*mRegistry);
-        game::GameplaySim::Register(*mRegistry);
-        mRegistry->SetComposition([inner = mRegistry->GetComposition()](engine::World& world, const engine::LaunchSettings& launch) {
-            world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::SdlTextMetrics>());
-            inner(world, launch);
-        });
-        ads::AdsSim::Register(*mRegistry);
-        ContentSim::Register(*mRegistry);
-        engine::SimOptions options;
-        options.DataFolder = mFolder;
-        options.Package = std::string(VELLMOOR_SOURCE_DIR) + "/assets";
-        mHarness = std::make_unique<engine::SimHarness>(*mRegistry, options);
+        mSim = std::make_unique<test::GameSim>(
+            fmt::format("texts_{}_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(), mLanguage,
+                        shape.Width));
         run(fmt::format("locale {}\nscreen {} {}\n", mLanguage, shape.Width, shape.Height));
     }
 
-    void TearDown() override {
-        mHarness.reset();
-        mRegistry.reset();
-        std::filesystem::remove_all(mFolder);
-        engine::Log::SetConsole(stderr);
-    }
-
-    void run(const std::string& script) {
-        std::istringstream lines(script);
-        int number = 0;
-        for (std::string line; std::getline(lines, line);) {
-            try {
-                mHarness->RunLine(++number, line);
-            } catch (const engine::SimError& e) {
-                FAIL() << "'" << line << "': " << e.what();
-            }
-        }
-    }
+    void run(const std::string& script) { mSim->Run(script); }
 
     // Every text on the screen now fits and, if it has words, is a text of the table.
     void expectTexts(const std::string& screen) {
         SCOPED_TRACE(screen);
-        const json texts = mHarness->Snapshot(nullptr, false)["texts"];
+        const json texts = mSim->Harness().Snapshot(nullptr, false)["texts"];
         ASSERT_FALSE(texts.empty()) << "no text on the screen";
         for (const json& t : texts) {
             const std::string path = t["path"];
@@ -137,23 +94,9 @@ protected:
         }
     }
 
-    static constexpr const char* RESUMED_LEVEL =
-        "prefs.string vellmoor_corvand_app_ver 0.1.0\n"
-        "prefs.int vellmoor_corvand_ver 1\n"
-        "prefs.int vnellmoor_corvand_game_state 1\n"
-        "prefs.int savedata_gameplay_showed 1\n"
-        "ads fill rewarded true\n";
-    static constexpr const char* PLAY =
-        "wait_until screens.top == StartPauseScreen 5\n"
-        "wait 1\n"
-        "press StartPauseScreen/startContinueBtn\n"
-        "wait_until state.game_state == InGame 40\n";
-
     std::string mLanguage;
     std::vector<std::regex> mPatterns;
-    std::filesystem::path mFolder;
-    std::unique_ptr<engine::SimRegistry> mRegistry;
-    std::unique_ptr<engine::SimHarness> mHarness;
+    std::unique_ptr<test::GameSim> mSim;
 };
 
 TEST_P(ScreenTextsTest, TheStartScreenAndItsPopups) {
@@ -171,8 +114,8 @@ TEST_P(ScreenTextsTest, TheStartScreenAndItsPopups) {
 }
 
 TEST_P(ScreenTextsTest, ALevelItsPauseAndItsTimeOut) {
-    run(std::string(RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 5\nprefs.int savedata_life_counter 1\nstart\n");
-    run(PLAY);
+    run(std::string(test::GameSim::RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 5\nprefs.int savedata_life_counter 1\nstart\n");
+    run(test::GameSim::PLAY);
     run("wait 2\n");
     expectTexts("level");
     run("press pauseBtn\nwait 1\n");
@@ -188,8 +131,8 @@ TEST_P(ScreenTextsTest, ALevelItsPauseAndItsTimeOut) {
 }
 
 TEST_P(ScreenTextsTest, TheBombScreen) {
-    run(std::string(RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 20\nstart\n");
-    run(PLAY);
+    run(std::string(test::GameSim::RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 20\nstart\n");
+    run(test::GameSim::PLAY);
     run("wait_until screens.top == BombScreen 60\nwait 1\n");
     expectTexts("bomb");
 }
@@ -205,10 +148,10 @@ TEST_P(ScreenTextsTest, TheFirstLevelItsTutorialAndItsWin) {
 TEST_P(ScreenTextsTest, TheTutorialsExplanations) {
     bool started = false;
     const auto tutorialOf = [&](int level, double seconds) {
-        run(std::string(RESUMED_LEVEL) +
+        run(std::string(test::GameSim::RESUMED_LEVEL) +
             fmt::format("prefs.int vnellmoor_corvand_level {}\n{}\n", level, started ? "restart" : "start"));
         started = true;
-        run(PLAY);
+        run(test::GameSim::PLAY);
         run(fmt::format("wait {}\n", seconds));
         expectTexts(fmt::format("tutorial of level {}", level));
         run("kill\n");

@@ -3,20 +3,13 @@
 // behind), its buttons are their pictures (colour inside, dark outline at the edge), its icons
 // are there, its title is ink on the panel, and it fits the screen at 16:9, 4:3 and 20:9.
 // VELLMOOR_SCREENSHOTS=folder keeps the frames as PNG files to look at.
-#include "engine/backend/headless/SimError.h"
-#include "engine/backend/headless/SimHarness.h"
-#include "engine/backend/headless/SimRegistry.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "src/ads/AdsSim.h"
-#include "src/app/GameApp.h"
-#include "src/content/ContentSim.h"
-#include "src/gameplay/GameplaySim.h"
 #include "src/ui/LayoutKit.h"
+#include "tests/src/support/GameSim.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -24,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace vellmoor::ui {
@@ -69,21 +61,8 @@ std::string describe(Color c) {
 class ScreensScreenshotTest : public ::testing::Test {
 protected:
     void start(int width, int height, const std::string& setup) {
-        engine::Log::SetConsole(nullptr);
-        mFolder = std::filesystem::temp_directory_path() /
-                  fmt::format("vellmoor_screens_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), width);
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        mRegistry = std::make_unique<engine::SimRegistry>();
-        // As `vellmoor sim` registers the game.
-        GameApp::Register(*mRegistry);
-        game::GameplaySim::Register(*mRegistry);
-        ads::AdsSim::Register(*mRegistry);
-        ContentSim::Register(*mRegistry);
-        engine::SimOptions options;
-        options.DataFolder = mFolder;
-        options.Package = std::string(VELLMOOR_SOURCE_DIR) + "/assets";
-        mHarness = std::make_unique<engine::SimHarness>(*mRegistry, options);
+        mSim = std::make_unique<test::GameSim>(
+            fmt::format("screens_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), width));
         mWidth = width;
         mHeight = height;
         run(fmt::format("screen {} {}\n{}\nstart\n", width, height, setup));
@@ -91,27 +70,14 @@ protected:
 
     void TearDown() override {
         mScreen.reset();
-        mHarness.reset();
-        mRegistry.reset();
-        std::filesystem::remove_all(mFolder);
-        engine::Log::SetConsole(stderr);
+        mSim.reset();
     }
 
-    void run(const std::string& script) {
-        std::istringstream lines(script);
-        int number = 0;
-        for (std::string line; std::getline(lines, line);) {
-            try {
-                mHarness->RunLine(++number, line);
-            } catch (const engine::SimError& e) {
-                FAIL() << "'" << line << "': " << e.what();
-            }
-        }
-    }
+    void run(const std::string& script) { mSim->Run(script); }
 
     // Draws the frame; the named file is kept when VELLMOOR_SCREENSHOTS names a folder.
     void draw(const std::string& file) {
-        const engine::DrawList& list = mBuilder.Build(mHarness->GetWorld());
+        const engine::DrawList& list = mBuilder.Build(mSim->Harness().GetWorld());
         if (!mScreen) mScreen = std::make_unique<engine::SdlOffscreen>(list.ScreenWidth, list.ScreenHeight);
         mScreen->Draw(list);
         if (const char* folder = std::getenv("VELLMOOR_SCREENSHOTS")) {
@@ -127,7 +93,7 @@ protected:
         while (from <= path.size()) {
             const std::size_t slash = std::min(path.find('/', from), path.size());
             const std::string part = path.substr(from, slash - from);
-            object = object == nullptr ? mHarness->GetWorld().Find(part) : object->Child(part);
+            object = object == nullptr ? mSim->Harness().GetWorld().Find(part) : object->Child(part);
             if (object == nullptr) return nullptr;
             from = slash + 1;
         }
@@ -215,21 +181,7 @@ protected:
         EXPECT_GT(inked, 20) << "no ink text in " << path;
     }
 
-    static constexpr const char* RESUMED_LEVEL =
-        "prefs.string vellmoor_corvand_app_ver 0.1.0\n"
-        "prefs.int vellmoor_corvand_ver 1\n"
-        "prefs.int vnellmoor_corvand_game_state 1\n"
-        "prefs.int savedata_gameplay_showed 1\n"
-        "ads fill rewarded true\n";
-    static constexpr const char* PLAY =
-        "wait_until screens.top == StartPauseScreen 5\n"
-        "wait 1\n"
-        "press StartPauseScreen/startContinueBtn\n"
-        "wait_until state.game_state == InGame 40\n";
-
-    std::filesystem::path mFolder;
-    std::unique_ptr<engine::SimRegistry> mRegistry;
-    std::unique_ptr<engine::SimHarness> mHarness;
+    std::unique_ptr<test::GameSim> mSim;
     engine::DrawListBuilder mBuilder;
     std::unique_ptr<engine::SdlOffscreen> mScreen;
     int mWidth = 0;
@@ -256,8 +208,8 @@ TEST_F(ScreensScreenshotTest, TheFinishScreenShowsTheCountedRewardAndItsButtons)
 }
 
 TEST_F(ScreensScreenshotTest, TheTimeOutLifeLoseAndRefillScreensFollowEachOther) {
-    start(1920, 1080, std::string(RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 5\nprefs.int savedata_life_counter 1");
-    run(PLAY);
+    start(1920, 1080, std::string(test::GameSim::RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 5\nprefs.int savedata_life_counter 1");
+    run(test::GameSim::PLAY);
     run("wait_until screens.top == AddTimeScreen 190\nwait 1\n");
     draw("add_time");
     expectWindow("AddTimeScreen");
@@ -299,8 +251,8 @@ TEST_F(ScreensScreenshotTest, TheTimeOutLifeLoseAndRefillScreensFollowEachOther)
 }
 
 TEST_F(ScreensScreenshotTest, TheBombScreenOffersToDefuse) {
-    start(1920, 1080, std::string(RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 20");
-    run(PLAY);
+    start(1920, 1080, std::string(test::GameSim::RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 20");
+    run(test::GameSim::PLAY);
     run("wait_until screens.top == BombScreen 60\nwait 1\n");
     draw("bomb");
     expectWindow("BombScreen");

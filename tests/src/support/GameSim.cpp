@@ -1,0 +1,58 @@
+#include "tests/src/support/GameSim.h"
+
+#include "engine/backend/headless/SimError.h"
+#include "engine/backend/sdl/SdlTextMetrics.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "src/ads/AdsSim.h"
+#include "src/app/GameApp.h"
+#include "src/content/ContentSim.h"
+#include "src/gameplay/GameplaySim.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace vellmoor::test {
+
+GameSim::GameSim(const std::string& name)
+    : mFolder(std::filesystem::temp_directory_path() / ("vellmoor_sim_" + name)) {
+    engine::Log::SetConsole(nullptr);
+    std::filesystem::remove_all(mFolder);
+    std::filesystem::create_directories(mFolder);
+    mRegistry = std::make_unique<engine::SimRegistry>();
+    GameApp::Register(*mRegistry);
+    game::GameplaySim::Register(*mRegistry);
+    mRegistry->SetComposition([inner = mRegistry->GetComposition()](engine::World& world, const engine::LaunchSettings& launch) {
+        world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::SdlTextMetrics>());
+        inner(world, launch);
+    });
+    ads::AdsSim::Register(*mRegistry);
+    ContentSim::Register(*mRegistry);
+    engine::SimOptions options;
+    options.DataFolder = mFolder;
+    options.Package = std::string(VELLMOOR_SOURCE_DIR) + "/assets";
+    mHarness = std::make_unique<engine::SimHarness>(*mRegistry, options);
+}
+
+GameSim::~GameSim() {
+    mHarness.reset();
+    mRegistry.reset();
+    std::filesystem::remove_all(mFolder);
+    engine::Log::SetConsole(stderr);
+}
+
+void GameSim::Run(const std::string& script) {
+    std::istringstream lines(script);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            mHarness->RunLine(++number, line);
+        } catch (const engine::SimError& e) {
+            ADD_FAILURE() << "'" << line << "': " << e.what();
+            return;
+        }
+    }
+}
+
+}  // namespace vellmoor::test
