@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/render/DrawListBuilder.h"
-#include "engine/render/ITextMetrics.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/support/HalfEmMetrics.h"
 #include "tests/engine/support/UiScene.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +14,7 @@
 namespace engine {
 namespace {
 
-// Every glyph (bytes, so keep to ASCII) half the pixel size wide, every line the pixel size high.
-class HalfEmMetrics final : public ITextMetrics {
-public:
-    float LineWidth(std::string_view line, const std::string&, bool, int pixelSize) override {
-        ++Calls;
-        return static_cast<float>(line.size()) * 0.5f * static_cast<float>(pixelSize);
-    }
-    float BlockHeight(int lines, const std::string&, bool, int pixelSize) override {
-        return static_cast<float>(lines * pixelSize);
-    }
-    int Calls = 0;
-};
+using testing::HalfEmMetrics;
 
 struct FitCase {
     const char* Name;

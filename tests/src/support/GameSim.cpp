@@ -11,15 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 namespace vellmoor::test {
 
-GameSim::GameSim(const std::string& name)
-    : mFolder(std::filesystem::temp_directory_path() / ("vellmoor_sim_" + name)) {
+GameSim::GameSim() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vellmoor-test-sim-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary data folder");
+    mFolder = pattern;
     engine::Log::SetConsole(nullptr);
-    std::filesystem::remove_all(mFolder);
-    std::filesystem::create_directories(mFolder);
     mRegistry = std::make_unique<engine::SimRegistry>();
     GameApp::Register(*mRegistry);
     game::GameplaySim::Register(*mRegistry);

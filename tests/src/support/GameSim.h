@@ -1,6 +1,6 @@
 // The real game in the play harness, registered as `vellmoor sim` registers it (the renderer's
-// text metrics included), on a fresh data folder of its own that goes with it: for tests that
-// play through the screens. A script line that cannot act fails the test, naming the line.
+// text metrics included), on a fresh data folder of its own that goes with it (tests running at
+// once never share one): for tests that play through the screens. A script line that cannot act fails the test, naming the line.
 #pragma once
 
 #include "engine/backend/headless/SimHarness.h"
@@ -29,8 +29,7 @@ public:
         "press StartPauseScreen/startContinueBtn\n"
         "wait_until state.game_state == InGame 40\n";
 
-    /// name tells the data folder apart from other tests'.
-    explicit GameSim(const std::string& name);
+    GameSim();
     GameSim(const GameSim&) = delete;
     GameSim& operator=(const GameSim&) = delete;
     ~GameSim();

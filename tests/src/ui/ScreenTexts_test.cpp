@@ -1,7 +1,7 @@
-// Every text of every screen, played through the harness in Russian and German at the three
-// shapes of screen the game is laid out for (16:9, 4:3, 20:9): each lies inside its box at the
-// size drawn (never broken inside a word, never past its box), and each text in words is a
-// text of the language's string table, so no English literal and no missing key shows.
+// Every text of every screen, played through the harness in Russian, German and English at the
+// three shapes of screen the game is laid out for (16:9, 4:3, 20:9): each lies inside its box at
+// the size drawn (never broken inside a word, never past its box), and each text in words is a
+// text of the language's string table, so no text written in the code and no missing key shows.
 #include "tests/src/support/GameSim.h"
 
 #include <fmt/format.h>
@@ -69,9 +69,7 @@ protected:
         const auto& [language, shape] = GetParam();
         mLanguage = language;
         mPatterns = tablePatterns(mLanguage);
-        mSim = std::make_unique<test::GameSim>(
-            fmt::format("texts_{}_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(), mLanguage,
-                        shape.Width));
+        mSim = std::make_unique<test::GameSim>();
         run(fmt::format("locale {}\nscreen {} {}\n", mLanguage, shape.Width, shape.Height));
     }
 
@@ -162,8 +160,8 @@ TEST_P(ScreenTextsTest, TheTutorialsExplanations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ScreenTextsTest,
-    ::testing::Combine(::testing::Values("ru", "de"),
-                       ::testing::Values(Shape{"16x9", 1920, 1080}, Shape{"4x3", 1440, 1080}, Shape{"20x9", 2400, 1080})),
+    ::testing::Combine(::testing::Values("ru", "de", "en"),
+                       ::testing::Values(Shape{"16x9", 1920, 1080}, Shape{"4x3", 1024, 768}, Shape{"20x9", 2400, 1080})),
     [](const auto& info) { return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name); });
 
 }  // namespace

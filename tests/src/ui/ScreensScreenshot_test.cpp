@@ -61,8 +61,7 @@ std::string describe(Color c) {
 class ScreensScreenshotTest : public ::testing::Test {
 protected:
     void start(int width, int height, const std::string& setup) {
-        mSim = std::make_unique<test::GameSim>(
-            fmt::format("screens_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), width));
+        mSim = std::make_unique<test::GameSim>();
         mWidth = width;
         mHeight = height;
         run(fmt::format("screen {} {}\n{}\nstart\n", width, height, setup));
