@@ -143,6 +143,16 @@ TEST_P(ScreenTextsTest, TheFirstLevelItsTutorialAndItsWin) {
     expectTexts("finish");
 }
 
+TEST_P(ScreenTextsTest, TheConnectionWarnings) {
+    run("prefs.int vnellmoor_corvand_game_state 0\nprefs.int vnellmoor_corvand_level 3\nprefs.int savedata_life_counter 2\n"
+        "ads fill rewarded false\nstart\nwait_until screens.top == StartPauseScreen 5\nwait 1\n"
+        "press LifePanel/plusBtn\nwait_until screens.top == LifeRefillScreen 5\nwait 1\n"
+        "press LifeRefillScreen/window/lifesPanel/element0/adBtn\nwait 0.6\nexpect panels.internet.shown == true\n");
+    expectTexts("no video");
+    run("online false\nwait_until panels.internet.shown == false 10\nwait_until panels.internet.shown == true 40\nwait 0.6\n");
+    expectTexts("offline");
+}
+
 TEST_P(ScreenTextsTest, TheTutorialsExplanations) {
     bool started = false;
     const auto tutorialOf = [&](int level, double seconds) {
