@@ -237,8 +237,10 @@ protected:
 };
 
 TEST_F(ScreensScreenshotTest, TheFinishScreenShowsTheCountedRewardAndItsButtons) {
-    start(1920, 1080, "");
-    run("wait_until state.game_state == InGame 3\nwait 1.5\n"
+    // Level 5's items all lie clear of the 16:9 interface, which takes the taps over the scene.
+    start(1920, 1080, std::string(RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 5");
+    run(PLAY);
+    run("wait 1.5\n"
         "tap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\n"
         "wait_until screens.top == FinishScreen 10\nwait 6\n");
     draw("finish");
