@@ -29,11 +29,14 @@
 #include "src/gameplay/SuccessIconsPool.h"
 #include "src/gameplay/TimerText.h"
 #include "src/ui/LayoutKit.h"
+#include "src/ui/CoinsPanel.h"
+#include "src/ui/LifePanel.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/UiPictures.h"
 #include "src/ui/widgets/GlowText.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,30 +161,41 @@ game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts&
     return indicator;
 }
 
+// A plate of the top bar stands in a holder over the whole canvas, whose group fades the plate
+// out while a resource panel stands over it.
+GameObject& placeFor(World& world, GameObject& root, const std::string& name) {
+    GameObject& holder = LayoutKit::Stretched(world, name + "Place", root).Owner();
+    holder.AddComponent<engine::CanvasGroup>();
+    return holder;
+}
+
 void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
     parts.TopPanel = &LayoutKit::Element(world, "topPanel", root, TOP, {0.0f, BAR_Y}, {1920.0f, 140.0f});
 
-    auto& level = LayoutKit::Element(world, "levelPanel", root, TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
+    auto& level = LayoutKit::Element(world, "levelPanel", placeFor(world, root, "level"), TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
     LayoutKit::PanelImage(level.Owner());
     parts.LevelLabel = &LayoutKit::InkLabel(world, "levelText", level.Owner(), CENTRE, {}, {220.0f, 80.0f}, 40.0f);
     parts.LevelLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
     parts.LevelLabel->Owner().AddComponent<LevelText>();
 
-    parts.Timer = &buildTimer(world, root, parts);
+    parts.Timer = &buildTimer(world, placeFor(world, root, "timer"), parts);
 
-    auto& pause = LayoutKit::Element(world, "pauseBtn", root, TOP, {0.0f, BAR_Y}, {116.0f, 116.0f});
+    auto& pause = LayoutKit::Element(world, "pauseBtn", placeFor(world, root, "pause"), TOP, {0.0f, BAR_Y}, {116.0f, 116.0f});
     buttonPicture(pause, "button_pause", LayoutKit::BUTTON);
     parts.PauseBtn = &pause.Owner().AddComponent<engine::Button>();
 
-    GameObject& stars = iconPanel(world, "starsPanel", root, 250.0f, 240.0f, "star", "starsText", parts.StarsLabel);
+    GameObject& stars =
+        iconPanel(world, "starsPanel", placeFor(world, root, "stars"), 250.0f, 240.0f, "star", "starsText", parts.StarsLabel);
     parts.Stars = &stars.AddComponent<game::StarsScoreText>(parts.StarsLabel);
 
-    parts.Combo = &buildCombo(world, root, parts);
+    parts.Combo = &buildCombo(world, placeFor(world, root, "combo"), parts);
 
     for (GameObject* element : {&parts.TopPanel->Owner(), &level.Owner(), &parts.Timer->Owner(), &pause.Owner(),
                                 &stars, &parts.Combo->Owner()}) {
         auto& rect = rectOf(*element);
         arrangement.TopBar.emplace_back(&rect, rect.AnchoredPosition().X);
+        if (element == &parts.TopPanel->Owner()) continue;
+        arrangement.Plates.emplace_back(element->Parent()->GetComponent<engine::CanvasGroup>(), &rect);
     }
 }
 
@@ -309,6 +323,28 @@ void GameHud::Awake() { applyLayout(); }
 void GameHud::Update() {
     const auto& screen = GetWorld().Static<engine::Screen>();
     if (screen.Width() != mLaidOutWidth || screen.Height() != mLaidOutHeight) applyLayout();
+    keepClearOfPanels();
+}
+
+void GameHud::keepClearOfPanels() {
+    ui::ResourcePanel* lives = ui::UIManager::GetLifePanel();
+    ui::ResourcePanel* coins = ui::UIManager::GetCoinsPanel();
+    // Beside an ultra-wide screen's side panel the coins panel keeps to the scene's part, clear of
+    // the search list's column; the canvases share their scale, so the panel's width in units
+    // is the HUD's.
+    if (coins != nullptr) coins->ShiftX(mSidePanel ? -mArrangement.SideBackdrop->SizeDelta().X : 0.0f);
+    const float step = GetWorld().GetTime().UnscaledDeltaTime() / ui::ResourcePanel::SHOW_SECS;
+    for (auto [group, plate] : mArrangement.Plates) {
+        const engine::Rect rect = plate->ScreenRect();
+        bool covered = false;
+        for (const ui::ResourcePanel* panel : {lives, coins}) {
+            covered = covered || (panel != nullptr && panel->IsShown() && panel->ShownScreenRect().Overlaps(rect));
+        }
+        // The plate fades out while the panel slides in, and back while it slides out.
+        const float alpha = covered ? std::max(0.0f, group->Alpha() - step) : std::min(1.0f, group->Alpha() + step);
+        group->SetAlpha(alpha);
+        group->SetBlocksRaycasts(!covered);
+    }
 }
 
 void GameHud::applyLayout() {

@@ -18,6 +18,9 @@
 // While the view is zoomed in, a label under the pause button reads the zoom and two thin bars
 // along the scene's lower and right edges show where the view is in the picture (CamZoomInfo,
 // CamScroll); they read out the camera and let taps through to the scene.
+// No panel covers another: while the lives or the coins panel is shown over the level (the
+// failure screens, the refill screen), the top-bar plates it stands over fade out and take no
+// taps until it leaves; on an ultra-wide screen the coins panel keeps to the scene's part.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -30,6 +33,7 @@ namespace engine {
 class Button;
 class Camera;
 class Canvas;
+class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -92,6 +96,8 @@ public:
         engine::RectTransform* ScrollTrackV = nullptr;
         game::CamScroll* ScrollH = nullptr;
         game::CamScroll* ScrollV = nullptr;
+        /// The top bar's plates, each with the group of the holder that fades it out.
+        std::vector<std::pair<engine::CanvasGroup*, engine::RectTransform*>> Plates;
     };
 
     GameHud(Parts parts, Arrangement arrangement, std::unique_ptr<game::SuccessIconsPool> successIcons,
@@ -118,6 +124,9 @@ private:
     /// Lays the scroll tracks along the scene's part of the screen, which ends rightInset units
     /// short of the screen's right edge, above a bottom band of that height.
     void layOutScrollTracks(float rightInset, float bottomBand);
+    /// No resource panel covers the HUD: the plates under a shown one give way, and the coins
+    /// panel keeps clear of the side panel.
+    void keepClearOfPanels();
 
     Parts mParts;
     Arrangement mArrangement;
