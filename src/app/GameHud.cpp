@@ -28,8 +28,8 @@
 #include "src/gameplay/StarsScoreText.h"
 #include "src/gameplay/SuccessIconsPool.h"
 #include "src/gameplay/TimerText.h"
-#include "src/ui/LayoutKit.h"
 #include "src/ui/CoinsPanel.h"
+#include "src/ui/LayoutKit.h"
 #include "src/ui/LifePanel.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
@@ -172,7 +172,8 @@ GameObject& placeFor(World& world, GameObject& root, const std::string& name) {
 void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
     parts.TopPanel = &LayoutKit::Element(world, "topPanel", root, TOP, {0.0f, BAR_Y}, {1920.0f, 140.0f});
 
-    auto& level = LayoutKit::Element(world, "levelPanel", placeFor(world, root, "level"), TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
+    auto& level =
+        LayoutKit::Element(world, "levelPanel", placeFor(world, root, "level"), TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
     LayoutKit::PanelImage(level.Owner());
     parts.LevelLabel = &LayoutKit::InkLabel(world, "levelText", level.Owner(), CENTRE, {}, {220.0f, 80.0f}, 40.0f);
     parts.LevelLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
@@ -180,7 +181,8 @@ void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud:
 
     parts.Timer = &buildTimer(world, placeFor(world, root, "timer"), parts);
 
-    auto& pause = LayoutKit::Element(world, "pauseBtn", placeFor(world, root, "pause"), TOP, {0.0f, BAR_Y}, {116.0f, 116.0f});
+    auto& pause =
+        LayoutKit::Element(world, "pauseBtn", placeFor(world, root, "pause"), TOP, {0.0f, BAR_Y}, {116.0f, 116.0f});
     buttonPicture(pause, "button_pause", LayoutKit::BUTTON);
     parts.PauseBtn = &pause.Owner().AddComponent<engine::Button>();
 
