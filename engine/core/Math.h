@@ -87,6 +87,8 @@ struct Rect final {
     constexpr Vec2 Size() const { return {Width, Height}; }
     /// Inclusive of the lower and left edges, exclusive of the upper and right ones.
     constexpr bool Contains(Vec2 p) const { return p.X >= X && p.X < XMax() && p.Y >= Y && p.Y < YMax(); }
+    /// Whether the two share an area; rectangles that only touch do not.
+    constexpr bool Overlaps(const Rect& o) const { return X < o.XMax() && o.X < XMax() && Y < o.YMax() && o.Y < YMax(); }
 };
 
 inline constexpr float PI = 3.14159265358979323846f;

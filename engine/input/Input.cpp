@@ -30,10 +30,15 @@ void Input::ProcessFrame() {
         } else if (phase == TouchPhase::Stationary && f.Position != f.Previous) {
             phase = TouchPhase::Moved;
         }
-        mTouches.push_back({f.Id, f.Position, f.Began ? Vec2{} : f.Position - f.Previous, phase});
+        mTouches.push_back({f.Id, f.Position, f.Began ? Vec2{} : f.Position - f.Previous, phase, f.BeganOnUi});
     }
     // Reports made by handlers during routing come after the ones held back for this frame.
     mRouter.Route(mTouches);
+    mSceneTouches.clear();
+    for (const Touch& t : mTouches) {
+        if (t.Phase == TouchPhase::Began) finger(t.FingerId)->BeganOnUi = t.BeganOnUi;
+        if (!t.BeganOnUi) mSceneTouches.push_back(t);
+    }
     later.insert(later.end(), mReports.begin(), mReports.end());
     mReports = std::move(later);
 }

@@ -34,6 +34,9 @@ public:
     /// The touch at that index of this frame's list; a std::out_of_range for a bad index.
     const Touch& GetTouch(int index) const;
     const std::vector<Touch>& Touches() const { return mTouches; }
+    /// This frame's touches that began where no UI element catches pointers, in the same
+    /// order: the fingers on the scene behind the interface.
+    const std::vector<Touch>& SceneTouches() const { return mSceneTouches; }
     /// Whether a finger is down now (reported and not yet lifted).
     bool IsFingerDown(int fingerId) const;
 
@@ -65,6 +68,7 @@ private:
         Vec2 Previous;
         bool Began = false;  // went down in this frame
         TouchPhase Ending = TouchPhase::Stationary;  // Ended or Canceled once lifted
+        bool BeganOnUi = false;
     };
 
     Finger* finger(int id);
@@ -74,6 +78,7 @@ private:
     std::vector<PendingReport> mReports;
     std::vector<Finger> mFingers;
     std::vector<Touch> mTouches;
+    std::vector<Touch> mSceneTouches;
 };
 
 }  // namespace engine

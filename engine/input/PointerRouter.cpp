@@ -65,8 +65,8 @@ PointerRouter::Press* PointerRouter::find(int fingerId) {
     return it != mPresses.end() ? &*it : nullptr;
 }
 
-void PointerRouter::Route(std::span<const Touch> touches) {
-    for (const Touch& touch : touches) {
+void PointerRouter::Route(std::span<Touch> touches) {
+    for (Touch& touch : touches) {
         switch (touch.Phase) {
             case TouchPhase::Began: begin(touch); break;
             case TouchPhase::Moved: move(touch); break;
@@ -77,9 +77,10 @@ void PointerRouter::Route(std::span<const Touch> touches) {
     }
 }
 
-void PointerRouter::begin(const Touch& touch) {
+void PointerRouter::begin(Touch& touch) {
     std::erase_if(mPresses, [&](const Press& p) { return p.FingerId == touch.FingerId; });
     const Target target = HitTest(touch.Position);
+    touch.BeganOnUi = target.IsUi;
     if (target.Object == nullptr) return;
     Press press{touch.FingerId, touch.Position, target.Object, target.Through, {}};
     for (const auto& c : target.Object->Components()) {

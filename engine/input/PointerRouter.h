@@ -3,6 +3,11 @@
 //  - A touch that begins is hit-tested: the UI first (UiRaycaster); only when no UI element
 //    catches it, the hit shapes through the cameras (ColliderRaycaster). A UI element that
 //    catches the pointer blocks the shapes below even if nothing on it handles pointers.
+//  - A touch that begins where a UI element catches it belongs to the UI for its whole life:
+//    Route marks it (Touch::BeganOnUi), and what reads the fingers behind the UI (a scene
+//    camera's pan and pinch, a tap's place) reads only the others (Input::SceneTouches). So
+//    the interface takes its taps and drags, and a gesture begun on the scene stays the
+//    scene's when the finger moves over the interface.
 //  - The pointer's target is the first object, from the hit object up through its parents,
 //    with an active, enabled component implementing IPointerDownHandler, IPointerUpHandler,
 //    IPointerClickHandler or IDragHandler; it gets OnPointerDown at once.
@@ -42,8 +47,9 @@ public:
 
     /// Hit-tests a screen point as a beginning touch would be.
     Target HitTest(Vec2 screen) const;
-    /// Delivers the events of one frame's touches.
-    void Route(std::span<const Touch> touches);
+    /// Delivers the events of one frame's touches and marks the beginning ones that the UI
+    /// catches.
+    void Route(std::span<Touch> touches);
     /// Drops every press without events (the World is going away or input was reset).
     void Reset() { mPresses.clear(); }
 
@@ -56,7 +62,7 @@ private:
         std::vector<Component*> Handlers;  // the target's handler components at the down
     };
 
-    void begin(const Touch& touch);
+    void begin(Touch& touch);
     void move(const Touch& touch);
     void end(const Touch& touch, bool canceled);
     Press* find(int fingerId);

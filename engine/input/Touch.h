@@ -1,5 +1,6 @@
 // One finger of the frame's touch list: its id, where it is in screen pixels (origin lower-
-// left), how far it moved since the previous frame and its phase in this frame.
+// left), how far it moved since the previous frame, its phase in this frame, and whether it
+// went down over a UI element that catches pointers (see PointerRouter).
 #pragma once
 
 #include "engine/core/Math.h"
@@ -13,6 +14,7 @@ struct Touch final {
     Vec2 Position;
     Vec2 DeltaPosition;
     TouchPhase Phase = TouchPhase::Began;
+    bool BeganOnUi = false;
     constexpr bool operator==(const Touch&) const = default;
 };
 

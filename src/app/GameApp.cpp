@@ -99,7 +99,8 @@ json labelsSection(engine::World& world) {
             {"stars", textOf(parts.StarsLabel)},
             {"combo", textOf(parts.ComboLabel)},
             {"hint_count", textOf(parts.HintCountText)},
-            {"level", textOf(parts.LevelLabel)}};
+            {"level", textOf(parts.LevelLabel)},
+            {"zoom", parts.ZoomLabel->IsActiveAndEnabled() ? textOf(parts.ZoomLabel) : json("")}};
 }
 
 // The game state, with the level's input switch while a level's scene is up.

@@ -18,6 +18,8 @@
 #include "src/content/LevelText.h"
 #include "src/gameplay/BombContainer.h"
 #include "src/gameplay/BoosterHintBtn.h"
+#include "src/gameplay/CamScroll.h"
+#include "src/gameplay/CamZoomInfo.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/FeedbackIcon.h"
 #include "src/gameplay/ItemPreviewImage.h"
@@ -26,12 +28,15 @@
 #include "src/gameplay/StarsScoreText.h"
 #include "src/gameplay/SuccessIconsPool.h"
 #include "src/gameplay/TimerText.h"
+#include "src/ui/CoinsPanel.h"
 #include "src/ui/LayoutKit.h"
+#include "src/ui/LifePanel.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/UiPictures.h"
 #include "src/ui/widgets/GlowText.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +71,14 @@ constexpr float SIDE_SLOT_STEP = 168.0f;
 constexpr Vec2 SIDE_BAR_SIZE{SLOT_SIDE + 40.0f, GameHud::ITEM_SLOTS * SIDE_SLOT_STEP + 30.0f};
 constexpr float SIDE_BAR_TOP = -20.0f;
 constexpr float SIDE_HINT_Y = 100.0f;
+// The zoom label hangs under the pause button; the scroll bars keep clear of the screen's edges,
+// the top bar and the search list.
+constexpr Vec2 ZOOM_LABEL_AT{0.0f, -165.0f};
+constexpr float SCROLL_THICKNESS = 10.0f;
+constexpr float SCROLL_MARGIN = 40.0f;
+constexpr float SCROLL_EDGE = 24.0f;
+constexpr float SCROLL_TOP = 150.0f;
+const Color SCROLL_BAR = Color::FromHex(0xFFF6E0, 0.75f);
 const Color POINTS = Color::FromHex(0xFFE066);
 const Color MISS = Color::FromHex(0xFF4A3A);
 const Color GLOW = Color::FromHex(0xFFD54A, 0.85f);
@@ -84,10 +97,11 @@ engine::Image& buttonPicture(engine::RectTransform& rect, const std::string& pic
     return img;
 }
 
-engine::Image& flat(engine::RectTransform& rect, Color color) {
+// A flat colour; only the parts of a panel or a button take taps, not the glows and bars on them.
+engine::Image& flat(engine::RectTransform& rect, Color color, bool takesTaps = false) {
     auto& img = rect.Owner().AddComponent<engine::Image>();
     img.SetColor(color);
-    img.SetRaycastTarget(false);
+    img.SetRaycastTarget(takesTaps);
     return img;
 }
 
@@ -104,7 +118,7 @@ GameObject& iconPanel(World& world, const std::string& name, GameObject& parent,
         *behind = &flat(glowRect, GLOW);
         glowRect.Owner().SetActive(false);
     }
-    LayoutKit::PanelImage(LayoutKit::Stretched(world, "panelBack", panel.Owner()).Owner()).SetRaycastTarget(false);
+    LayoutKit::PanelImage(LayoutKit::Stretched(world, "panelBack", panel.Owner()).Owner());
     LayoutKit::Icon(world, name + "Icon", panel.Owner(), {0.0f, 0.5f}, {44.0f, 0.0f}, {72.0f, 72.0f}, icon);
     label = &LayoutKit::InkLabel(world, labelName, panel.Owner(), CENTRE, {36.0f, 0.0f}, {width - 90.0f, 80.0f}, 52.0f);
     label->SetAlignment(engine::TextAlignment::MiddleCenter);
@@ -125,7 +139,7 @@ game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& part
 game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts& parts) {
     auto& combo = LayoutKit::Element(world, "ComboIndicator", root, TOP, {520.0f, BAR_Y}, {170.0f, 90.0f});
     combo.Owner().AddComponent<engine::CanvasGroup>();
-    LayoutKit::PanelImage(combo.Owner()).SetRaycastTarget(false);
+    LayoutKit::PanelImage(combo.Owner());
     // The fill runs along the panel's foot and empties over the multiplier's 5 seconds.
     auto& fillRect = LayoutKit::Element(world, "progressImg", combo.Owner(), {0.5f, 0.0f}, {0.0f, 9.0f}, {150.0f, 10.0f});
     auto& fill = flat(fillRect, COMBO_FILL);
@@ -147,30 +161,43 @@ game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts&
     return indicator;
 }
 
+// A plate of the top bar stands in a holder over the whole canvas, whose group fades the plate
+// out while a resource panel stands over it.
+GameObject& placeFor(World& world, GameObject& root, const std::string& name) {
+    GameObject& holder = LayoutKit::Stretched(world, name + "Place", root).Owner();
+    holder.AddComponent<engine::CanvasGroup>();
+    return holder;
+}
+
 void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
     parts.TopPanel = &LayoutKit::Element(world, "topPanel", root, TOP, {0.0f, BAR_Y}, {1920.0f, 140.0f});
 
-    auto& level = LayoutKit::Element(world, "levelPanel", root, TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
-    LayoutKit::PanelImage(level.Owner()).SetRaycastTarget(false);
+    auto& level =
+        LayoutKit::Element(world, "levelPanel", placeFor(world, root, "level"), TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
+    LayoutKit::PanelImage(level.Owner());
     parts.LevelLabel = &LayoutKit::InkLabel(world, "levelText", level.Owner(), CENTRE, {}, {220.0f, 80.0f}, 40.0f);
     parts.LevelLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
     parts.LevelLabel->Owner().AddComponent<LevelText>();
 
-    parts.Timer = &buildTimer(world, root, parts);
+    parts.Timer = &buildTimer(world, placeFor(world, root, "timer"), parts);
 
-    auto& pause = LayoutKit::Element(world, "pauseBtn", root, TOP, {0.0f, BAR_Y}, {116.0f, 116.0f});
+    auto& pause =
+        LayoutKit::Element(world, "pauseBtn", placeFor(world, root, "pause"), TOP, {0.0f, BAR_Y}, {116.0f, 116.0f});
     buttonPicture(pause, "button_pause", LayoutKit::BUTTON);
     parts.PauseBtn = &pause.Owner().AddComponent<engine::Button>();
 
-    GameObject& stars = iconPanel(world, "starsPanel", root, 250.0f, 240.0f, "star", "starsText", parts.StarsLabel);
+    GameObject& stars =
+        iconPanel(world, "starsPanel", placeFor(world, root, "stars"), 250.0f, 240.0f, "star", "starsText", parts.StarsLabel);
     parts.Stars = &stars.AddComponent<game::StarsScoreText>(parts.StarsLabel);
 
-    parts.Combo = &buildCombo(world, root, parts);
+    parts.Combo = &buildCombo(world, placeFor(world, root, "combo"), parts);
 
     for (GameObject* element : {&parts.TopPanel->Owner(), &level.Owner(), &parts.Timer->Owner(), &pause.Owner(),
                                 &stars, &parts.Combo->Owner()}) {
         auto& rect = rectOf(*element);
         arrangement.TopBar.emplace_back(&rect, rect.AnchoredPosition().X);
+        if (element == &parts.TopPanel->Owner()) continue;
+        arrangement.Plates.emplace_back(element->Parent()->GetComponent<engine::CanvasGroup>(), &rect);
     }
 }
 
@@ -178,7 +205,7 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
     // The frame stays when the slot's picture closes; the slot itself holds the picture. The
     // layout places both.
     auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {}, {SLOT_SIDE, SLOT_SIDE});
-    LayoutKit::PanelImage(frame.Owner(), "slot").SetRaycastTarget(false);
+    LayoutKit::PanelImage(frame.Owner(), "slot");
     auto& slot = LayoutKit::Element(world, "slot" + std::to_string(index), panel, CENTRE, {}, {PICTURE_SIDE, PICTURE_SIDE});
     arrangement.Slots.emplace_back(&frame, &slot);
     auto& img = slot.Owner().AddComponent<engine::Image>();
@@ -200,12 +227,12 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
 void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
     // The side panel's backing takes the curtain's velvet, as the bands beside a narrow picture do.
     auto& backdrop = LayoutKit::Element(world, "itemsSidePanel", root, RIGHT, {}, {0.0f, ui::ScreensLayout::REFERENCE_HEIGHT});
-    flat(backdrop, LayoutKit::VELVET);
+    flat(backdrop, LayoutKit::VELVET, true);
     arrangement.SideBackdrop = &backdrop;
 
     auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, BOTTOM, {}, BOTTOM_BAR_SIZE);
     parts.BottomPanel = &bottom;
-    LayoutKit::PanelImage(bottom.Owner()).SetRaycastTarget(false);
+    LayoutKit::PanelImage(bottom.Owner());
     std::vector<game::ItemPreviewImage*> slots;
     for (int i = 0; i < GameHud::ITEM_SLOTS; ++i) slots.push_back(&buildSlot(world, bottom.Owner(), i, arrangement));
     parts.Items = &bottom.Owner().AddComponent<game::ItemsContainer>(slots);
@@ -215,15 +242,40 @@ void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts, GameH
     auto& button = hint.Owner().AddComponent<engine::Button>();
     // The count sits on a badge at the button's upper right; with no hints left a "+" offers more.
     auto& counter = LayoutKit::Element(world, "counterPanel", hint.Owner(), {1.0f, 1.0f}, {-18.0f, -18.0f}, {56.0f, 56.0f});
-    flat(counter, Color::FromHex(0xD03030));
+    // The badges belong to the button: a tap on one presses it.
+    flat(counter, Color::FromHex(0xD03030), true);
     parts.HintCountText = &LayoutKit::Label(world, "countText", counter.Owner(), CENTRE, {}, {56.0f, 56.0f}, 38.0f);
     parts.HintCountText->SetAlignment(engine::TextAlignment::MiddleCenter);
     auto& ads = LayoutKit::Element(world, "adsPanel", hint.Owner(), {1.0f, 1.0f}, {-18.0f, -18.0f}, {56.0f, 56.0f});
-    flat(ads, Color::FromHex(0x3CB450));
+    flat(ads, Color::FromHex(0x3CB450), true);
     LayoutKit::Label(world, "adsText", ads.Owner(), CENTRE, {}, {56.0f, 56.0f}, 44.0f, "+")
         .SetAlignment(engine::TextAlignment::MiddleCenter);
     parts.HintBtn = &hint.Owner().AddComponent<game::BoosterHintBtn>(&button, parts.HintCountText, &counter.Owner(),
                                                                       &ads.Owner());
+}
+
+// A scroll track (no picture of its own) with its bar stretched along it; the bar hides while the
+// view is zoomed out.
+game::CamScroll& buildScroll(World& world, GameObject& root, const std::string& name, game::CamScroll::ScrollType type,
+                             engine::RectTransform*& track) {
+    track = &LayoutKit::Element(world, name, root, {}, {}, {});
+    auto& bar = LayoutKit::Stretched(world, "bar", track->Owner());
+    flat(bar, SCROLL_BAR);
+    return track->Owner().AddComponent<game::CamScroll>(&bar, type);
+}
+
+void buildCamIndicators(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
+    auto& zoom = LayoutKit::Element(world, "CamZoomInfo", root, TOP, ZOOM_LABEL_AT, {220.0f, 60.0f});
+    parts.ZoomLabel = &LayoutKit::Label(world, "zoomText", zoom.Owner(), CENTRE, {}, {220.0f, 60.0f}, 44.0f);
+    parts.ZoomLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
+    parts.ZoomLabel->SetShadow(Color::FromHex(0x000000, 0.8f), {2.0f, -2.0f});
+    parts.ZoomLabel->Owner().SetActive(false);
+    zoom.Owner().AddComponent<game::CamZoomInfo>(parts.ZoomLabel);
+    arrangement.TopBar.emplace_back(&zoom, zoom.AnchoredPosition().X);
+    arrangement.ScrollH = &buildScroll(world, root, "camScrollH", game::CamScroll::ScrollType::Horizontal,
+                                       arrangement.ScrollTrackH);
+    arrangement.ScrollV = &buildScroll(world, root, "camScrollV", game::CamScroll::ScrollType::Vertical,
+                                       arrangement.ScrollTrackV);
 }
 
 std::vector<game::FeedbackIcon*> buildPointsLabels(World& world, GameObject& root) {
@@ -273,6 +325,28 @@ void GameHud::Awake() { applyLayout(); }
 void GameHud::Update() {
     const auto& screen = GetWorld().Static<engine::Screen>();
     if (screen.Width() != mLaidOutWidth || screen.Height() != mLaidOutHeight) applyLayout();
+    keepClearOfPanels();
+}
+
+void GameHud::keepClearOfPanels() {
+    ui::ResourcePanel* lives = ui::UIManager::GetLifePanel();
+    ui::ResourcePanel* coins = ui::UIManager::GetCoinsPanel();
+    // Beside an ultra-wide screen's side panel the coins panel keeps to the scene's part, clear of
+    // the search list's column; the canvases share their scale, so the panel's width in units
+    // is the HUD's.
+    if (coins != nullptr) coins->ShiftX(mSidePanel ? -mArrangement.SideBackdrop->SizeDelta().X : 0.0f);
+    const float step = GetWorld().GetTime().UnscaledDeltaTime() / ui::ResourcePanel::SHOW_SECS;
+    for (auto [group, plate] : mArrangement.Plates) {
+        const engine::Rect rect = plate->ScreenRect();
+        bool covered = false;
+        for (const ui::ResourcePanel* panel : {lives, coins}) {
+            covered = covered || (panel != nullptr && panel->IsShown() && panel->ShownScreenRect().Overlaps(rect));
+        }
+        // The plate fades out while the panel slides in, and back while it slides out.
+        const float alpha = covered ? std::max(0.0f, group->Alpha() - step) : std::min(1.0f, group->Alpha() + step);
+        group->SetAlpha(alpha);
+        group->SetBlocksRaycasts(!covered);
+    }
 }
 
 void GameHud::applyLayout() {
@@ -287,10 +361,26 @@ void GameHud::applyLayout() {
     if (mSidePanel) {
         // The canvas matches the screen's height, so a pixel is this many canvas units.
         const float unitsPerPixel = ui::ScreensLayout::REFERENCE_HEIGHT / static_cast<float>(mLaidOutHeight);
-        layOutSidePanel(static_cast<float>(sizes.ItemsPanelScreenWidth) * unitsPerPixel);
+        const float panelWidth = static_cast<float>(sizes.ItemsPanelScreenWidth) * unitsPerPixel;
+        layOutSidePanel(panelWidth);
+        layOutScrollTracks(panelWidth, 0.0f);
     } else {
         layOutBottomBar();
+        layOutScrollTracks(0.0f, BOTTOM_BAR_Y + BOTTOM_BAR_SIZE.Y * 0.5f);
     }
+}
+
+void GameHud::layOutScrollTracks(float rightInset, float bottomBand) {
+    auto& across = *mArrangement.ScrollTrackH;
+    across.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    across.SetOffsetMin({SCROLL_MARGIN, bottomBand + SCROLL_EDGE});
+    across.SetOffsetMax({-rightInset - SCROLL_MARGIN, bottomBand + SCROLL_EDGE + SCROLL_THICKNESS});
+    auto& down = *mArrangement.ScrollTrackV;
+    down.SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+    down.SetOffsetMin({-rightInset - SCROLL_EDGE - SCROLL_THICKNESS, bottomBand + SCROLL_MARGIN});
+    down.SetOffsetMax({-rightInset - SCROLL_EDGE, -SCROLL_TOP});
+    mArrangement.ScrollH->Measure();
+    mArrangement.ScrollV->Measure();
 }
 
 void GameHud::layOutBottomBar() {
@@ -344,6 +434,7 @@ GameHud& GameHud::Build(World& world, const char* canvasName, engine::Camera* sc
     parts.Canvas = &root.AddComponent<engine::Canvas>();
     buildBottomBar(world, root, parts, arrangement);
     buildTopBar(world, root, parts, arrangement);
+    buildCamIndicators(world, root, parts, arrangement);
     // The floating labels come last, so they draw over the bars they may cross.
     auto success = std::make_unique<game::SuccessIconsPool>(buildPointsLabels(world, root));
     auto miss = std::make_unique<game::MissIconsPool>(buildMissMarks(world, root));

@@ -6,13 +6,21 @@
 //
 // Layout rules: sizes are units of the 1920 × 1080 reference canvas, which scales with the
 // screen's height, so the bars keep their size and a narrower screen (4:3) only brings the
-// side elements closer to the centre. The search list lies over the scene's lower edge and lets
-// taps through to the items below it. An ultra-wide screen would leave the bottom bar far from
+// side elements closer to the centre. The search list lies over the scene's lower edge. Every
+// plate, slot, panel and button takes the taps that land on it, so the scene behind gets none of
+// them (no wrong tap, no find under a panel); only the floating labels, glows and the camera's
+// readouts let taps through. An ultra-wide screen would leave the bottom bar far from
 // the scene's sides, so there the scene camera keeps the left part of the screen and the search
 // list stands in a column on a side panel at the right, the hint button below it, and the top
 // bar centres over the scene. The component follows the screen: when its size changes (a window
 // resized or turned) it lays the HUD out again. Panels, icons and buttons take the interface kit's pictures
 // (LayoutKit), so the game's look applies; where a picture is missing the element keeps a flat colour.
+// While the view is zoomed in, a label under the pause button reads the zoom and two thin bars
+// along the scene's lower and right edges show where the view is in the picture (CamZoomInfo,
+// CamScroll); they read out the camera and let taps through to the scene.
+// No panel covers another: while the lives or the coins panel is shown over the level (the
+// failure screens, the refill screen), the top-bar plates it stands over fade out and take no
+// taps until it leaves; on an ultra-wide screen the coins panel keeps to the scene's part.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -25,6 +33,7 @@ namespace engine {
 class Button;
 class Camera;
 class Canvas;
+class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -33,6 +42,7 @@ class World;
 
 namespace vellmoor::game {
 class BoosterHintBtn;
+class CamScroll;
 class ComboIndicator;
 class ItemsContainer;
 class MissIconsPool;
@@ -66,6 +76,8 @@ public:
         engine::Text* ComboLabel = nullptr;
         engine::Text* LevelLabel = nullptr;
         game::ItemsContainer* Items = nullptr;
+        /// The camera's zoom ("150%"), shown while the view is zoomed in.
+        engine::Text* ZoomLabel = nullptr;
     };
 
     /// What moves between the two layouts, besides the parts.
@@ -78,6 +90,14 @@ public:
         std::vector<std::pair<engine::RectTransform*, engine::RectTransform*>> Slots;
         /// The top bar's elements with their x on a screen without side panel.
         std::vector<std::pair<engine::RectTransform*, float>> TopBar;
+        /// The view's scroll bars along the scene's lower and right edges: each one's track
+        /// and the bar that follows the camera in it.
+        engine::RectTransform* ScrollTrackH = nullptr;
+        engine::RectTransform* ScrollTrackV = nullptr;
+        game::CamScroll* ScrollH = nullptr;
+        game::CamScroll* ScrollV = nullptr;
+        /// The top bar's plates, each with the group of the holder that fades it out.
+        std::vector<std::pair<engine::CanvasGroup*, engine::RectTransform*>> Plates;
     };
 
     GameHud(Parts parts, Arrangement arrangement, std::unique_ptr<game::SuccessIconsPool> successIcons,
@@ -101,6 +121,12 @@ private:
     void applyLayout();
     void layOutBottomBar();
     void layOutSidePanel(float panelWidth);
+    /// Lays the scroll tracks along the scene's part of the screen, which ends rightInset units
+    /// short of the screen's right edge, above a bottom band of that height.
+    void layOutScrollTracks(float rightInset, float bottomBand);
+    /// No resource panel covers the HUD: the plates under a shown one give way, and the coins
+    /// panel keeps clear of the side panel.
+    void keepClearOfPanels();
 
     Parts mParts;
     Arrangement mArrangement;

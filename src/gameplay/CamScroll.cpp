@@ -7,11 +7,19 @@
 
 namespace vellmoor::game {
 
-void CamScroll::Awake() {
+void CamScroll::Measure() {
     if (mRT == nullptr) return;
+    // The insets of the view's place come off first, so the full length is measured.
+    auto offsetMin = mRT->OffsetMin();
+    auto offsetMax = mRT->OffsetMax();
+    (mCurScrollType == ScrollType::Horizontal ? offsetMin.X : offsetMin.Y) = 0.0f;
+    (mCurScrollType == ScrollType::Horizontal ? offsetMax.X : offsetMax.Y) = 0.0f;
+    mRT->SetOffsetMin(offsetMin);
+    mRT->SetOffsetMax(offsetMax);
     const auto size = mRT->Size();
     const auto position = mRT->AnchoredPosition();
     mDefSize = mCurScrollType == ScrollType::Horizontal ? size.X + position.X : size.Y + position.Y;
+    refresh();
 }
 
 void CamScroll::OnEnable() {

@@ -1,7 +1,8 @@
 // A scroll bar of the view: hidden when fully zoomed out or without a camera controller;
 // otherwise its length is its full length ÷ zoom and its place follows the view's place in the
 // allowed range. It follows the camera's position-changed event while enabled; the bar may be
-// its own object (then only the bar's picture is hidden) or another one.
+// its own object (then only the bar's picture is hidden) or another one. The full length is
+// taken when the bar is created and again when its layout changes (Measure).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -18,8 +19,10 @@ public:
 
     CamScroll(engine::RectTransform* rect, ScrollType type) : mRT(rect), mCurScrollType(type) {}
 
-    void Awake() override;
+    void Awake() override { Measure(); }
     void Start() override { refresh(); }
+    /// Takes the bar's full length again (its layout changed) and places it for the view.
+    void Measure();
     void OnEnable() override;
     void OnDisable() override;
 

@@ -25,9 +25,9 @@ void FeedbackIcon::OnDestroy() { mSeq.Kill(); }
 void FeedbackIcon::placeAtPointer() {
     auto* rect = Owner().GetComponent<engine::RectTransform>();
     auto* parent = rect != nullptr ? rect->ParentRect() : nullptr;
-    const auto& input = GetWorld().GetInput();
-    if (parent == nullptr || input.TouchCount() == 0) return;
-    const engine::Vec2 local = parent->LocalToScreen().Inverse().Apply(input.GetTouch(0).Position);
+    const auto& touches = GetWorld().GetInput().SceneTouches();
+    if (parent == nullptr || touches.empty()) return;
+    const engine::Vec2 local = parent->LocalToScreen().Inverse().Apply(touches.front().Position);
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetAnchoredPosition(local - parent->GetRect().Center());
 }

@@ -135,13 +135,13 @@ void HOGameCam::trackTouches() {
         mMinDistDetected = false;
         return;
     }
-    const auto& input = GetWorld().GetInput();
-    const int count = input.TouchCount();
+    const auto& touches = GetWorld().GetInput().SceneTouches();
+    const int count = static_cast<int>(touches.size());
     if (!mIsDown && count == 1) {
         mMinDistDetected = false;
         mIsDown = true;
         mMoveCnt = 0;
-        mDownPos = input.GetTouch(0).Position;
+        mDownPos = touches[0].Position;
         mLastClickPos = mDownPos;
     } else if (mIsDown && count != 1) {
         mIsDown = false;
@@ -158,11 +158,11 @@ void HOGameCam::trackTouches() {
 }
 
 void HOGameCam::zoomAndPan() {
-    const auto& input = GetWorld().GetInput();
+    const auto& touches = GetWorld().GetInput().SceneTouches();
     bool changed = false;
-    if (input.TouchCount() == 2) {
-        const auto& a = input.GetTouch(0);
-        const auto& b = input.GetTouch(1);
+    if (touches.size() == 2) {
+        const auto& a = touches[0];
+        const auto& b = touches[1];
         const float d = engine::Vec2::Distance(a.Position, b.Position);
         if (mPrevDist == 0.0f) mPrevDist = d;
         const float delta = d - mPrevDist;
@@ -174,8 +174,8 @@ void HOGameCam::zoomAndPan() {
     } else {
         mPrevDist = 0.0f;
     }
-    if (mIsDown && input.TouchCount() == 1 && input.GetTouch(0).Phase == engine::TouchPhase::Moved) {
-        const engine::Vec2 p = input.GetTouch(0).Position;
+    if (mIsDown && touches.size() == 1 && touches[0].Phase == engine::TouchPhase::Moved) {
+        const engine::Vec2 p = touches[0].Position;
         if (engine::Vec2::Distance(p, mDownPos) < TOUCH_SLOP_PIXELS) {
             mMinDistDetected = true;
         } else if (p != mLastClickPos) {

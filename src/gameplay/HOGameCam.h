@@ -5,6 +5,8 @@
 // world units per screen pixel, opposite to the finger, whatever the zoom); two fingers zoom
 // (0.7 units of orthographic size per pixel of spread) between the default size and half of it,
 // keeping the centre. Nothing moves while the level's input is off or an animated zoom-out runs.
+// Only fingers that went down on the scene count (Input::SceneTouches): a drag begun on the HUD
+// moves nothing, and one begun on the scene keeps panning when it passes over the HUD.
 // IsMoving (the view moved during the current touch) and NowInZoom (a pinch is on) tell tap
 // handling to ignore a backdrop release. Sizes and positions are the camera's local ones.
 // The allowed positions for a size keep the view inside the picture: horizontally against the

@@ -408,16 +408,17 @@ bool HOGameSceneManager::inBlockedRect(engine::Vec2 p) const {
 
 void HOGameSceneManager::onBackgroundClick() {
     if (!CanInput() || cameraBusy()) return;
-    const auto& input = GetWorld().GetInput();
-    if (input.TouchCount() > 0 && inBlockedRect(input.GetTouch(0).Position)) return;
+    const auto& touches = GetWorld().GetInput().SceneTouches();
+    if (!touches.empty() && inBlockedRect(touches.front().Position)) return;
     onMistakeClick();
 }
 
 void HOGameSceneManager::onMistakeClick() {
     if (!CanInput() || cameraBusy()) return;
-    const auto& input = GetWorld().GetInput();
-    if (input.TouchCount() == 0 || mHogCamera == nullptr) return;
-    const engine::Vec2 screen = input.GetTouch(0).Position;
+    // The finger of the tap is one that went down on the scene, not one resting on the HUD.
+    const auto& touches = GetWorld().GetInput().SceneTouches();
+    if (touches.empty() || mHogCamera == nullptr) return;
+    const engine::Vec2 screen = touches.front().Position;
     const engine::Vec3 viewport = mHogCamera->ScreenToViewportPoint({screen.X, screen.Y, 0.0f});
     if (viewport.X < 0.0f || viewport.X > 1.0f || viewport.Y < 0.0f || viewport.Y > 1.0f) return;
     for (auto& e : mTopWrongElemsList) {

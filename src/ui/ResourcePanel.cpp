@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Affine2.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -12,10 +13,10 @@ void ResourcePanel::Awake() {
     mRt = Owner().GetComponent<engine::RectTransform>();
     // A panel added to an inactive object wakes when its first Show activates it: that one stays.
     if (mShowState == State::Showed) {
-        if (mRt != nullptr) mRt->SetAnchoredPosition(showPos);
+        if (mRt != nullptr) mRt->SetAnchoredPosition(shownAt());
         return;
     }
-    if (mRt != nullptr) mRt->SetAnchoredPosition(hidePos);
+    if (mRt != nullptr) mRt->SetAnchoredPosition(hiddenAt());
     Owner().SetActive(false);
 }
 
@@ -25,7 +26,7 @@ void ResourcePanel::Show() {
     mShowState = State::Showed;
     Kill();
     Owner().SetActive(true);
-    slide(showPos, SHOW_SECS, false);
+    slide(shownAt(), SHOW_SECS, false);
 }
 
 void ResourcePanel::Hide(bool forceHide) {
@@ -38,7 +39,7 @@ void ResourcePanel::Hide(bool forceHide) {
     }
     mShowState = State::Hided;
     Kill();
-    slide(hidePos, HIDE_SECS, true);
+    slide(hiddenAt(), HIDE_SECS, true);
 }
 
 void ResourcePanel::Kill() { mSeq.Kill(); }
@@ -57,6 +58,27 @@ void ResourcePanel::slide(engine::Vec2 to, float secs, bool deactivateAtEnd) {
 
 void ResourcePanel::EnableBtns(bool enable) {
     for (engine::Button* button : buttons) button->SetInteractable(enable);
+}
+
+void ResourcePanel::ShiftX(float dx) {
+    if (dx == mShiftX) return;
+    const bool inPlace = mRt != nullptr && mShowState == State::Showed && mRt->AnchoredPosition() == shownAt();
+    mShiftX = dx;
+    if (mRt == nullptr) return;
+    if (inPlace) {
+        mRt->SetAnchoredPosition(shownAt());
+    } else if (mShowState == State::Hided && !Owner().ActiveSelf()) {
+        mRt->SetAnchoredPosition(hiddenAt());
+    }
+}
+
+engine::Rect ResourcePanel::ShownScreenRect() const {
+    if (mRt == nullptr) return {};
+    // The panel only slides, so its place on the screen moves by its anchored move, scaled as
+    // its parent draws it.
+    const engine::Vec2 shift = mRt->LocalToScreen().ApplyVector(shownAt() - mRt->AnchoredPosition());
+    const engine::Rect now = mRt->ScreenRect();
+    return {now.X + shift.X, now.Y + shift.Y, now.Width, now.Height};
 }
 
 bool ResourcePanel::InteractionEnabled() const { return !buttons.empty() && buttons.front()->Interactable(); }

@@ -5,6 +5,9 @@
 // count and resets the count. Hide on a hidden panel only drops a request, so unpaired hides
 // can take the count below zero; only a forced hide resets it. The panel starts hidden, placed
 // at its hidden position and inactive. EnableBtns makes its buttons interactable or not.
+// ShiftX moves both places sideways, for a layout that keeps the panel to a part of the screen
+// (beside an ultra-wide screen's side panel); ShownScreenRect tells the HUD where the panel
+// stands once shown, so that nothing of the HUD lies under it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -45,6 +48,12 @@ public:
     void Kill();
     /// Whether the first (plus) button is interactable.
     bool InteractionEnabled() const;
+    /// Moves the shown and hidden places dx units sideways from showPos and hidePos; a panel
+    /// that is shown and still stands there at once.
+    void ShiftX(float dx);
+    float ShiftedX() const { return mShiftX; }
+    /// The panel's rectangle on the screen at its shown place (wherever it is sliding now).
+    engine::Rect ShownScreenRect() const;
     int Requests() const { return mShowReqs; }
     State ShowState() const { return mShowState; }
     bool IsShown() const { return mShowState == State::Showed; }
@@ -53,11 +62,14 @@ public:
 
 private:
     void slide(engine::Vec2 to, float secs, bool deactivateAtEnd);
+    engine::Vec2 shownAt() const { return {showPos.X + mShiftX, showPos.Y}; }
+    engine::Vec2 hiddenAt() const { return {hidePos.X + mShiftX, hidePos.Y}; }
 
     int mShowReqs = 0;
     State mShowState = State::Hided;
     engine::Sequence mSeq;
     engine::RectTransform* mRt = nullptr;
+    float mShiftX = 0.0f;
 };
 
 }  // namespace vellmoor::ui

@@ -192,6 +192,38 @@ TEST(PointerRouter, TheUpGoesToTheDownReceiverWhereverTheFingerEnds) {
     EXPECT_EQ(s.log, (Log{"other.down", "other.up", "other.click"}));
 }
 
+// The scene's readers see a finger only if it went down off the UI, and see it for its whole
+// life wherever it moves: a second finger down on the panel stays out of their list.
+TEST(PointerRouter, ATouchStaysOnTheSideItBeganOn) {
+    RoutingScene s;
+    Input& input = s.world.GetInput();
+    const auto sceneIds = [&] {
+        std::vector<int> ids;
+        for (const Touch& t : input.SceneTouches()) ids.push_back(t.FingerId);
+        return ids;
+    };
+    input.TouchDown(0, {500, 300});  // on the scene, off the panel
+    input.TouchDown(1, {300, 300});  // on the panel
+    s.world.Step(0.016f);
+    EXPECT_EQ(sceneIds(), (std::vector<int>{0}));
+    EXPECT_TRUE(input.GetTouch(1).BeganOnUi);
+    input.TouchMove(0, {300, 310});  // the scene's finger passes over the panel
+    input.TouchMove(1, {500, 310});  // the panel's finger leaves it
+    s.world.Step(0.016f);
+    EXPECT_EQ(sceneIds(), (std::vector<int>{0}));
+    EXPECT_EQ(input.SceneTouches()[0].Phase, TouchPhase::Moved);
+    input.TouchUp(0, {300, 310});
+    input.TouchUp(1, {500, 310});
+    s.world.Step(0.016f);
+    EXPECT_EQ(sceneIds(), (std::vector<int>{0})) << "an ending finger is listed once more on its side";
+    EXPECT_EQ(input.SceneTouches()[0].Phase, TouchPhase::Ended);
+
+    input.TouchDown(1, {500, 300});  // the same finger id, down on the scene this time
+    s.world.Step(0.016f);
+    EXPECT_EQ(sceneIds(), (std::vector<int>{1}));
+    EXPECT_EQ(s.log, (Log{"panel.down", "panel.up"}));
+}
+
 TEST(PointerRouter, ADestroyedReceiverGetsNoUp) {
     RoutingScene s;
     Input& input = s.world.GetInput();

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Screen.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/Text.h"
 #include "src/app/HintMarker.h"
 #include "src/gameplay/BoosterHintBtn.h"
+#include "src/gameplay/CamZoomInfo.h"
+#include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/FeedbackIcon.h"
 #include "src/gameplay/HOGameHiddenItem.h"
@@ -123,6 +126,36 @@ protected:
             if (icon->Owner().Name().rfind(prefix, 0) == 0) return icon;
         }
         return nullptr;
+    }
+
+    engine::Input& input() { return mWorld.World().GetInput(); }
+    engine::Vec3 camPos() { return mWorld.Camera().GetTransform().LocalPosition(); }
+    Vec2 centreOf(const std::string& path) {
+        engine::GameObject* object = mWorld.World().FindPath(path);
+        if (object == nullptr) throw std::logic_error("no " + path);
+        return object->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    }
+    // Two fingers spread apart around a point of the scene, then lifted.
+    void zoomIn(Vec2 at, float from, float to) {
+        input().TouchDown(0, {at.X - from / 2, at.Y});
+        input().TouchDown(1, {at.X + from / 2, at.Y});
+        mWorld.Step();
+        input().TouchMove(0, {at.X - to / 2, at.Y});
+        input().TouchMove(1, {at.X + to / 2, at.Y});
+        mWorld.Step();
+        input().TouchUp(0, {at.X - to / 2, at.Y});
+        input().TouchUp(1, {at.X + to / 2, at.Y});
+        mWorld.Step(2);
+    }
+    void drag(Vec2 from, Vec2 to) {
+        input().TouchDown(0, from);
+        mWorld.Step();
+        for (int i = 1; i <= 4; ++i) {
+            input().TouchMove(0, from + (to - from) * (static_cast<float>(i) / 4.0f));
+            mWorld.Step();
+        }
+        input().TouchUp(0, to);
+        mWorld.Step(2);
     }
 
     test::GameplayWorld mWorld;
@@ -240,6 +273,80 @@ TEST_F(GameHudTest, TheSearchListFitsEachPictureInItsSlotAndAFoundItemsSlotClose
     EXPECT_EQ(slotOf("itemb").Status(), game::ItemPreviewImage::FOUND_STATUS);
     const Vec2 other = screenOf(slotOf("itemc").Owner());
     EXPECT_TRUE(near(after.Pixel(static_cast<int>(other.X), static_cast<int>(other.Y)), ITEM_RED)) << "the others stay";
+}
+
+// An item placed right under each kind of interface element: the tap lands on the element, so
+// nothing is found, no wrong tap is counted and the combo holds.
+TEST_F(GameHudTest, TheHudTakesTheTapsOverTheSceneAndNothingUnderItIsFound) {
+    const char* elements[] = {"levelPanel", "timerTextPanel", "starsPanel", "ComboIndicator", "slotFrame1",
+                              "slot3", "itemsPreviewContainer"};
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.TapItem("itemb");
+    mWorld.Step();
+    ASSERT_EQ(hud().ComboLabel->GetText(), "x2");
+    auto* item = mWorld.Item("itema");
+    for (const char* path : elements) {
+        SCOPED_TRACE(path);
+        // The bar's centre lies between two slots, on the bar itself.
+        const Vec2 at = std::string(path) == "itemsPreviewContainer"
+                            ? (centreOf("slotFrame1") + centreOf("slotFrame2")) * 0.5f
+                            : centreOf(path);
+        const engine::Vec3 world = mWorld.Camera().ScreenToWorldPoint({at, 0.0f});
+        item->GetTransform().SetPosition({world.X - item->Width() * 0.5f, world.Y - item->Height() * 0.5f, 0.0f});
+        ASSERT_EQ(mWorld.World().GetInput().ColliderAt(at), nullptr) << "the element covers the item";
+        mWorld.Tap(at);
+        EXPECT_FALSE(item->IsFounded());
+        EXPECT_TRUE(mWorld.Scene().TopWrongItemsList().empty());
+        EXPECT_EQ(hud().ComboLabel->GetText(), "x2");
+    }
+    // Beside the plates the scene takes the tap again.
+    item->GetTransform().SetPosition({400.0f, 600.0f, 0.0f});
+    mWorld.TapItem("itema");
+    EXPECT_TRUE(item->IsFounded());
+}
+
+// The camera follows only a finger that went down on the scene, wherever it goes.
+TEST_F(GameHudTest, ADragBegunOnTheScenePansOverTheListAndOneBegunOnTheListPansNothing) {
+    ASSERT_TRUE(mWorld.StartLevel());
+    const Vec2 middle{640.0f, 420.0f};
+    zoomIn(middle, 100.0f, 500.0f);
+    ASSERT_GT(game::HOGameCam::Instance()->CurZoom(), 1.5f);
+    const Vec2 list = centreOf("slotFrame1");
+    const engine::Vec3 before = camPos();
+    drag(list, middle);
+    EXPECT_EQ(camPos(), before) << "begun on the search list";
+    drag(middle, list);
+    EXPECT_GT(camPos().Y, before.Y) << "begun on the scene, ended over the list: the view follows the finger";
+    EXPECT_TRUE(mWorld.Scene().TopWrongItemsList().empty()) << "a pan is no wrong tap";
+}
+
+TEST_F(GameHudTest, ZoomedInTheHudShowsTheZoomAndWhereTheViewIs) {
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.Step();
+    engine::GameObject* track = mWorld.World().FindPath("camScrollH");
+    ASSERT_NE(track, nullptr);
+    const auto* bar = track->Child("bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(hud().ZoomLabel->IsActiveAndEnabled());
+    EXPECT_FALSE(bar->ActiveSelf());
+
+    zoomIn({640.0f, 420.0f}, 100.0f, 400.0f);
+    const float zoom = game::HOGameCam::Instance()->CurZoom();
+    ASSERT_GT(zoom, 1.0f);
+    EXPECT_TRUE(hud().ZoomLabel->IsActiveAndEnabled());
+    EXPECT_EQ(hud().ZoomLabel->GetText(), game::CamZoomInfo::Format(zoom));
+    const Rect along = track->GetComponent<engine::RectTransform>()->ScreenRect();
+    const Rect shown = bar->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_TRUE(bar->ActiveSelf());
+    EXPECT_NEAR(shown.Width, along.Width / zoom, 1.0f) << "the bar is as long as the share of the width seen";
+    // Panned to the picture's right edge, the bar reaches the track's end.
+    drag({900.0f, 420.0f}, {100.0f, 420.0f});
+    EXPECT_NEAR(bar->GetComponent<engine::RectTransform>()->ScreenRect().XMax(), along.XMax(), 1.0f);
+
+    game::HOGameCam::Instance()->ZoomOut(nullptr);
+    mWorld.Seconds(0.6);
+    EXPECT_FALSE(hud().ZoomLabel->IsActiveAndEnabled());
+    EXPECT_FALSE(bar->ActiveSelf());
 }
 
 TEST_F(GameHudTest, TheTimerGlowPulsesFourTimesWithoutHoldingTheLevel) {

@@ -6,6 +6,8 @@
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "src/ui/LayoutKit.h"
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vellmoor::ui {
 namespace {
@@ -188,8 +191,10 @@ protected:
 };
 
 TEST_F(ScreensScreenshotTest, TheFinishScreenShowsTheCountedRewardAndItsButtons) {
-    start(1920, 1080, "");
-    run("wait_until state.game_state == InGame 3\nwait 1.5\n"
+    // Level 5's items all lie clear of the 16:9 interface, which takes the taps over the scene.
+    start(1920, 1080, std::string(test::GameSim::RESUMED_LEVEL) + "prefs.int vnellmoor_corvand_level 5");
+    run(test::GameSim::PLAY);
+    run("wait 1.5\n"
         "tap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\n"
         "wait_until screens.top == FinishScreen 10\nwait 6\n");
     draw("finish");
@@ -313,6 +318,63 @@ TEST_F(ScreensScreenshotTest, TheStartScreensPopupsFitEveryScreenShape) {
             expectButton(item + "/btn", i == 3 ? Look::Green : Look::Orange);
         }
         expectButton("ShopScreen/window/closeBtn", Look::Blue);
+        TearDown();
+    }
+}
+
+// No panel covers another while a level is behind the screens: the rectangles of what shows of
+// the HUD, the lives and coins panels and the screen's window share no area.
+class PanelsApartTest : public ScreensScreenshotTest {
+protected:
+    static constexpr const char* SHORT_LEVELS =
+        "config {\"ConfigVersion\": 1, \"ParamsOnStart\": {\"bombSecs\": 4, \"LifeCount\": 5, \"MaxLifeCount\": 5, "
+        "\"NextLifeSecs\": 1200, \"CoinsOnStart\": 200}, \"ModesTime\": {\"standart_time\": 8, \"bomb_time\": 150}}\n";
+    static constexpr int SCREENS[][2] = {{1920, 1080}, {1024, 768}, {2400, 1080}};
+
+    void play(const int (&screen)[2], int level) {
+        start(screen[0], screen[1], fmt::format("{}{}prefs.int vnellmoor_corvand_level {}", test::GameSim::RESUMED_LEVEL, SHORT_LEVELS, level));
+        run(test::GameSim::PLAY);
+        run("wait_until screens.preloader == false 5\n");
+    }
+
+    // Once the screen is up and the panels have slid in.
+    void expectApart(const std::string& screen) {
+        run(fmt::format("wait_until screens.top == {} 20\nwait 1\n", screen));
+        SCOPED_TRACE(fmt::format("{} at {}x{}", screen, mWidth, mHeight));
+        std::vector<std::string> paths = {"levelPanel", "timerTextPanel", "pauseBtn", "starsPanel", "ComboIndicator",
+                                          "itemsPreviewContainer", "hintBtn", "LifePanel", "CoinsPanel", screen + "/window"};
+        std::vector<std::pair<std::string, engine::Rect>> shown;
+        for (const std::string& path : paths) {
+            const engine::GameObject* object = mSim->Harness().GetWorld().FindPath(path);
+            if (object == nullptr || engine::CanvasGroup::GroupAlpha(*object) < 0.01f) continue;
+            shown.emplace_back(path, object->GetComponent<engine::RectTransform>()->ScreenRect());
+        }
+        EXPECT_GE(shown.size(), 8u) << "the HUD, a resource panel and the window show";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " covers " << shown[j].first;
+            }
+        }
+    }
+};
+
+TEST_F(PanelsApartTest, TheRefillTimeOutAndLifeLoseScreensCoverNoPanel) {
+    for (const auto& screen : SCREENS) {
+        play(screen, 5);
+        run("press hintBtn\n");
+        expectApart("LifeRefillScreen");
+        run("press LifeRefillScreen/closeBtn\n");
+        expectApart("AddTimeScreen");
+        run("press AddTimeScreen/closeBtn\n");
+        expectApart("LifeLoseScreen");
+        TearDown();
+    }
+}
+
+TEST_F(PanelsApartTest, TheBombScreenCoversNoPanel) {
+    for (const auto& screen : SCREENS) {
+        play(screen, 20);
+        expectApart("BombScreen");
         TearDown();
     }
 }
