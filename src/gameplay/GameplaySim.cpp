@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/PolygonCollider2D.h"
+#include "engine/render/Affine2.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "src/gameplay/HOGameBackground.h"
@@ -95,7 +96,47 @@ std::optional<engine::Vec2> backdropPoint(engine::World& world, const HOGameScen
     return std::nullopt;
 }
 
-json sceneSection(engine::World&) {
+// Samples per side of the grid laid over an item's bounding box on screen.
+constexpr int SHAPE_GRID = 24;
+
+bool insidePolygon(const std::vector<engine::Vec2>& polygon, engine::Vec2 p) {
+    bool in = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const engine::Vec2 a = polygon[i], b = polygon[j];
+        if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X) in = !in;
+    }
+    return in;
+}
+
+// Where an item's shape lies on the screen: its bounding box, the share of it inside the scene
+// camera's rectangle and the share of that part under interface that takes taps. Shares are
+// counted on a grid over the box.
+void addScreenPlace(json& entry, engine::World& world, const HOGameSceneManager& scene, const HOGameHiddenItem& item) {
+    const auto* collider = item.Owner().GetComponent<engine::PolygonCollider2D>();
+    if (collider == nullptr || collider->Points().size() < 3) return;
+    const engine::Affine2 toWorld = engine::Affine2::LocalToWorld(item.GetTransform());
+    std::vector<engine::Vec2> shape;
+    for (const engine::Vec2& p : collider->Points()) shape.push_back(toScreen(scene, toWorld.Apply(p)));
+    auto [minX, maxX] = std::minmax_element(shape.begin(), shape.end(), [](auto a, auto b) { return a.X < b.X; });
+    auto [minY, maxY] = std::minmax_element(shape.begin(), shape.end(), [](auto a, auto b) { return a.Y < b.Y; });
+    const engine::Rect box{minX->X, minY->Y, maxX->X - minX->X, maxY->Y - minY->Y};
+    entry["screen_rect"] = {box.X, box.Y, box.Width, box.Height};
+    int inside = 0, visible = 0, covered = 0;
+    for (int j = 0; j < SHAPE_GRID; ++j) {
+        for (int i = 0; i < SHAPE_GRID; ++i) {
+            const engine::Vec2 p{box.X + box.Width * (i + 0.5f) / SHAPE_GRID, box.Y + box.Height * (j + 0.5f) / SHAPE_GRID};
+            if (!insidePolygon(shape, p)) continue;
+            ++inside;
+            if (!onScreen(scene, p)) continue;
+            ++visible;
+            if (world.GetInput().UiObjectAt(p) != nullptr) ++covered;
+        }
+    }
+    entry["on_screen"] = inside > 0 ? static_cast<double>(visible) / inside : 0.0;
+    entry["covered"] = visible > 0 ? static_cast<double>(covered) / visible : 0.0;
+}
+
+json sceneSection(engine::World& world) {
     auto* scene = HOGameSceneManager::Instance();
     if (scene == nullptr) return nullptr;
     const auto row = GlobalGameData::LevelDifficulty();
@@ -105,11 +146,13 @@ json sceneSection(engine::World&) {
              {"height", static_cast<int>(scene->SceneResolution().Y)}};
     auto& inSearch = out["in_search"] = json::array();
     for (const auto* item : scene->ActiveItemsInSearch()) {
-        inSearch.push_back({{"name", item->ItemName()},
-                            {"search_indx", item->SearchIndx()},
-                            {"found", item->IsFounded()},
-                            {"closed", item->IsClosed()},
-                            {"active", item->Owner().ActiveInHierarchy()}});
+        json entry{{"name", item->ItemName()},
+                   {"search_indx", item->SearchIndx()},
+                   {"found", item->IsFounded()},
+                   {"closed", item->IsClosed()},
+                   {"active", item->Owner().ActiveInHierarchy()}};
+        if (scene->HogCam() != nullptr) addScreenPlace(entry, world, *scene, *item);
+        inSearch.push_back(std::move(entry));
     }
     const auto& items = scene->ActiveItemsInSearch();
     const auto shaken = std::find_if(items.begin(), items.end(), [](const auto* item) { return item->IsShaking(); });
