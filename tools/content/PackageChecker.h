@@ -1,8 +1,10 @@
 // `vellmoor-content check`: validates a package (the assets/ folder or a packed vellmoor.pak)
 // against what the game requires of its data: the configuration record with every key and type,
 // the six level windows with their own 50 levels each, the base table, every scene's bundle and
-// the pools the rows ask for, the locale and string tables, the shop catalogue against the
-// refill screen's and the shop's widgets, and the reminder plan.
+// the pools the rows ask for and every scene's layout rules (SceneRules), the order of the scenes
+// over the levels, the locale and string tables, the shop catalogue against the refill screen's
+// and the shop's widgets, the reminder plan, and the names of the package's and the bundles'
+// entries.
 //
 // Every fault is one line naming the file and, where there is one, the row.
 #pragma once

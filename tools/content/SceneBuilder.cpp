@@ -139,7 +139,7 @@ Image drawnKind(engine::Random& rng, int kind, Rgba c) {
 
 // What each drawn kind of clutter looks like, as the emoji of the catalogue that shows the same
 // object: a scene that hides one of these draws none of that kind.
-constexpr const char* DRAWN_LOOKS[] = {"📚", "🍾", "🫙", "📦", "🍽️", "🕯️", "📄", "🏺"};
+constexpr const char* DRAWN_LOOKS[] = {"📚", "🍾", "🫙", "📦", "🍽️", "🕯", "📄", "🏺"};
 
 struct Drawn {
     Image Picture;
