@@ -29,6 +29,7 @@
 #include "src/gameplay/SuccessIconsPool.h"
 #include "src/gameplay/TimerText.h"
 #include "src/ui/CoinsPanel.h"
+#include "src/ui/HudMetrics.h"
 #include "src/ui/LayoutKit.h"
 #include "src/ui/LifePanel.h"
 #include "src/ui/ScreensLayout.h"
@@ -48,6 +49,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::World;
+using ui::HudMetrics;
+using ui::HudRect;
 using ui::LayoutKit;
 
 constexpr Vec2 CENTRE{0.5f, 0.5f};
@@ -56,15 +59,15 @@ constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr Vec2 RIGHT{1.0f, 0.5f};
-constexpr float BAR_Y = -70.0f;
+constexpr float BAR_Y = HudMetrics::BAR_Y;
 constexpr float SLOT_STEP = 215.0f;
 constexpr float SLOT_SIDE = 150.0f;
 // The picture keeps clear of the slot's frame.
 constexpr float PICTURE_SIDE = 118.0f;
-constexpr Vec2 BOTTOM_BAR_SIZE{1030.0f, 170.0f};
-constexpr float BOTTOM_BAR_Y = 90.0f;
-constexpr Vec2 HINT_CORNER{-95.0f, 95.0f};
-constexpr float HINT_SIDE = 150.0f;
+constexpr Vec2 BOTTOM_BAR_SIZE{HudMetrics::SEARCH_LIST.W, HudMetrics::SEARCH_LIST.H};
+constexpr float BOTTOM_BAR_Y = HudMetrics::SEARCH_LIST.Y;
+constexpr Vec2 HINT_CORNER{HudMetrics::HINT_BUTTON.X, HudMetrics::HINT_BUTTON.Y};
+constexpr float HINT_SIDE = HudMetrics::HINT_BUTTON.W;
 // The column is as tall as the canvas allows above the hint button: its top 20 units below the
 // screen's edge, its foot 15 above the button's.
 constexpr float SIDE_SLOT_STEP = 168.0f;
@@ -128,7 +131,7 @@ GameObject& iconPanel(World& world, const std::string& name, GameObject& parent,
 engine::RectTransform& rectOf(GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
 game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& parts) {
-    GameObject& panel = iconPanel(world, "timerTextPanel", root, -250.0f, 240.0f, "timer", "timerText",
+    GameObject& panel = iconPanel(world, "timerTextPanel", root, HudMetrics::TIMER_PANEL.X, HudMetrics::TIMER_PANEL.W, "timer", "timerText",
                                   parts.TimerLabel, &parts.TimerGlow);
     ui::UIManager::RegisterTimerTextPanel(&panel);
     auto& timer = panel.AddComponent<game::TimerText>(parts.TimerLabel, parts.TimerGlow);
@@ -137,7 +140,8 @@ game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& part
 }
 
 game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts& parts) {
-    auto& combo = LayoutKit::Element(world, "ComboIndicator", root, TOP, {520.0f, BAR_Y}, {170.0f, 90.0f});
+    constexpr HudRect AT = HudMetrics::COMBO_PANEL;
+    auto& combo = LayoutKit::Element(world, "ComboIndicator", root, TOP, {AT.X, AT.Y}, {AT.W, AT.H});
     combo.Owner().AddComponent<engine::CanvasGroup>();
     LayoutKit::PanelImage(combo.Owner());
     // The fill runs along the panel's foot and empties over the multiplier's 5 seconds.
@@ -172,8 +176,9 @@ GameObject& placeFor(World& world, GameObject& root, const std::string& name) {
 void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
     parts.TopPanel = &LayoutKit::Element(world, "topPanel", root, TOP, {0.0f, BAR_Y}, {1920.0f, 140.0f});
 
-    auto& level =
-        LayoutKit::Element(world, "levelPanel", placeFor(world, root, "level"), TOP, {-540.0f, BAR_Y}, {240.0f, 90.0f});
+    constexpr HudRect LEVEL = HudMetrics::LEVEL_PANEL;
+    auto& level = LayoutKit::Element(world, "levelPanel", placeFor(world, root, "level"), TOP, {LEVEL.X, LEVEL.Y},
+                                     {LEVEL.W, LEVEL.H});
     LayoutKit::PanelImage(level.Owner());
     parts.LevelLabel = &LayoutKit::InkLabel(world, "levelText", level.Owner(), CENTRE, {}, {220.0f, 80.0f}, 40.0f);
     parts.LevelLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
@@ -181,13 +186,14 @@ void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud:
 
     parts.Timer = &buildTimer(world, placeFor(world, root, "timer"), parts);
 
-    auto& pause =
-        LayoutKit::Element(world, "pauseBtn", placeFor(world, root, "pause"), TOP, {0.0f, BAR_Y}, {116.0f, 116.0f});
+    constexpr HudRect PAUSE = HudMetrics::PAUSE_BUTTON;
+    auto& pause = LayoutKit::Element(world, "pauseBtn", placeFor(world, root, "pause"), TOP, {PAUSE.X, PAUSE.Y},
+                                     {PAUSE.W, PAUSE.H});
     buttonPicture(pause, "button_pause", LayoutKit::BUTTON);
     parts.PauseBtn = &pause.Owner().AddComponent<engine::Button>();
 
-    GameObject& stars =
-        iconPanel(world, "starsPanel", placeFor(world, root, "stars"), 250.0f, 240.0f, "star", "starsText", parts.StarsLabel);
+    GameObject& stars = iconPanel(world, "starsPanel", placeFor(world, root, "stars"), HudMetrics::STARS_PANEL.X,
+                                  HudMetrics::STARS_PANEL.W, "star", "starsText", parts.StarsLabel);
     parts.Stars = &stars.AddComponent<game::StarsScoreText>(parts.StarsLabel);
 
     parts.Combo = &buildCombo(world, placeFor(world, root, "combo"), parts);

@@ -111,12 +111,10 @@ int HeadlessPlay::Run(engine::SimRegistry& registry, std::ostream& out, const st
     engine::SimHarness harness(registry, options);
     engine::Log::SetConsole(nullptr);  // the player's account below replaces the log
     Player player(harness);
-    // A 20:9 screen: its side panel leaves the picture's lower edge clear, where level 1 has an
-    // item that a 16:9 screen's search list covers.
-    out << fmt::format("No display: playing {} levels headless, as a player would, on a 2400x1080 screen.\n", LEVELS);
+    out << fmt::format("No display: playing {} levels headless, as a player would, on a 1280x720 screen.\n", LEVELS);
     int status = 0;
     try {
-        player.Do("screen 2400 1080");
+        player.Do("screen 1280 720");
         player.Do("start");
         for (int level = 0; level < LEVELS; ++level) playLevel(player, out);
         player.Do("wait_until state.game_state == InGame 15");

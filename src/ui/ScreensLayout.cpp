@@ -21,6 +21,7 @@
 #include "src/ui/LayoutKit.h"
 #include "src/ui/LifePanel.h"
 #include "src/ui/MainCanvas.h"
+#include "src/ui/HudMetrics.h"
 #include "src/ui/PopupsLayout.h"
 #include "src/ui/PreloaderScreen.h"
 #include "src/ui/RateGameScreen.h"
@@ -163,18 +164,17 @@ IncrementAnim& incrementLabel(World& world, GameObject& panel, float x) {
 
 // Shown, a panel hangs 24 units below the top edge; hidden, it waits just above it. Near the
 // side edges, so that on a 4:3 screen it covers at most the outer plate of the HUD's top bar.
-constexpr Vec2 PANEL_SIZE{330.0f, 100.0f};
-constexpr float PANEL_MARGIN = 12.0f;
-constexpr float PANEL_SHOWN_Y = -24.0f;
+constexpr Vec2 PANEL_SIZE{HudMetrics::LIFE_PANEL.W, HudMetrics::LIFE_PANEL.H};
+constexpr float PANEL_SHOWN_Y = HudMetrics::LIFE_PANEL.Y;
 constexpr float PANEL_HIDDEN_Y = PANEL_SIZE.Y + 30.0f;
 
 void buildPanels(World& world, GameObject& canvas) {
     {
-        GameObject& root = element(world, "LifePanel", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {PANEL_MARGIN, PANEL_SHOWN_Y}, PANEL_SIZE).Owner();
+        GameObject& root = element(world, "LifePanel", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {HudMetrics::LIFE_PANEL.X, PANEL_SHOWN_Y}, PANEL_SIZE).Owner();
         LayoutKit::PanelImage(root);
         auto& panel = root.AddComponent<LifePanel>();
-        panel.showPos = {PANEL_MARGIN, PANEL_SHOWN_Y};
-        panel.hidePos = {PANEL_MARGIN, PANEL_HIDDEN_Y};
+        panel.showPos = {HudMetrics::LIFE_PANEL.X, PANEL_SHOWN_Y};
+        panel.hidePos = {HudMetrics::LIFE_PANEL.X, PANEL_HIDDEN_Y};
         LayoutKit::Icon(world, "lifeIcon", root, {0.0f, 0.5f}, {58.0f, 0.0f}, {104.0f, 104.0f}, "heart");
         panel.lifeCounterText = &label(world, "lifeCounterText", root, {0.0f, 0.5f}, {58.0f, 2.0f}, {80.0f, 80.0f}, 42.0f);
         panel.timerText = &LayoutKit::InkLabel(world, "timerText", root, {0.0f, 0.5f}, {178.0f, 0.0f}, {130.0f, 80.0f}, 36.0f);
@@ -184,11 +184,11 @@ void buildPanels(World& world, GameObject& canvas) {
         UIManager::RegisterLifePanel(&panel);
     }
     {
-        GameObject& root = element(world, "CoinsPanel", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, {-PANEL_MARGIN, PANEL_SHOWN_Y}, PANEL_SIZE).Owner();
+        GameObject& root = element(world, "CoinsPanel", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, {HudMetrics::COIN_PANEL.X, PANEL_SHOWN_Y}, PANEL_SIZE).Owner();
         LayoutKit::PanelImage(root);
         auto& panel = root.AddComponent<CoinsPanel>();
-        panel.showPos = {-PANEL_MARGIN, PANEL_SHOWN_Y};
-        panel.hidePos = {-PANEL_MARGIN, PANEL_HIDDEN_Y};
+        panel.showPos = {HudMetrics::COIN_PANEL.X, PANEL_SHOWN_Y};
+        panel.hidePos = {HudMetrics::COIN_PANEL.X, PANEL_HIDDEN_Y};
         panel.coinIcon = LayoutKit::Icon(world, "coinIcon", root, {0.0f, 0.5f}, {58.0f, 0.0f}, {88.0f, 88.0f}, "coin")
                              .GetRectTransform();
         panel.coinsText = &LayoutKit::InkLabel(world, "coinsText", root, {0.0f, 0.5f}, {170.0f, 0.0f}, {140.0f, 80.0f}, 44.0f);

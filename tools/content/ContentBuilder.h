@@ -21,7 +21,7 @@ struct BuildOptions {
 
 class ContentBuilder final {
 public:
-    static constexpr const char* TOOL_VERSION = "vellmoor-content 5";
+    static constexpr const char* TOOL_VERSION = "vellmoor-content 7";
 
     explicit ContentBuilder(BuildOptions options);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "tools/content/Package.h"
+#include "tools/content/PackageChecker.h"
 #include "tools/content/SceneBuilder.h"
 #include "tools/content/SceneBundle.h"
 
@@ -19,8 +20,10 @@ namespace {
 
 using ordered = nlohmann::ordered_json;
 
-// The first scene teaches; the rest follow in a seeded order that changes every round.
-const std::vector<std::string> SCENES = {"Kitchen", "Study", "Bedroom", "Workshop", "Lounge", "Bathroom", "Office", "Attic"};
+// The first scene teaches; each later level draws, seeded, from the scenes that none of the
+// levels just before it showed.
+const std::vector<std::string> SCENES = {"Kitchen", "Study",  "Bedroom", "Workshop",   "Lounge",  "Bathroom",
+                                         "Office",  "Attic",  "Garage",  "Greenhouse", "Library", "Compartment"};
 
 constexpr int TIMER_TUTORIAL_LEVEL = 4;
 constexpr int HINT_TUTORIAL_LEVEL = 6;
@@ -62,17 +65,16 @@ int LevelTableWriter::Write(const std::string& packageDir, std::uint64_t seed, s
         scenes.emplace(name, std::move(bundle->Document));
     }
     engine::Random rng(seed * 7919 + 17);
-    std::vector<std::string> order;
-    ordered windows = ordered::array();
+    std::vector<std::string> recent;  // the scenes of the last levels, newest last
     ordered rows = ordered::array();
     for (int level = 1; level <= AUTHORED_LEVELS; ++level) {
-        if ((level - 1) % SCENES.size() == 0) {
-            order = SCENES;
-            for (std::size_t i = order.size(); i > 2; --i) {
-                std::swap(order[i - 1], order[1 + static_cast<std::size_t>(rng.Range(0, static_cast<int>(i) - 1))]);
-            }
+        std::vector<std::string> free;
+        for (const std::string& s : SCENES) {
+            if (std::find(recent.begin(), recent.end(), s) == recent.end()) free.push_back(s);
         }
-        const std::string& scene = order[(level - 1) % SCENES.size()];
+        const std::string scene = level == 1 ? SCENES.front() : free[static_cast<std::size_t>(rng.Range(0, static_cast<int>(free.size())))];
+        recent.push_back(scene);
+        if (static_cast<int>(recent.size()) >= PackageChecker::SCENE_REPEAT_GAP) recent.erase(recent.begin());
         std::string mode = modeOf(level);
         bool silhouette = mode == "silhouette";
         int diff = silhouette ? (level <= 60 ? 1 : 2) : diffOf(level, rng);

@@ -62,6 +62,20 @@ std::optional<std::vector<std::uint8_t>> Package::Read(const std::string& path) 
     return it->second;
 }
 
+std::vector<std::string> Package::EntryNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, data] : mEntries) out.push_back(name);
+    return out;
+}
+
+bool IsUnsafeEntryName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return true;
+    for (const auto& part : fs::path(name)) {
+        if (part == "..") return true;
+    }
+    return false;
+}
+
 std::optional<std::string> Package::ReadText(const std::string& path) const {
     auto bytes = Read(path);
     if (!bytes) return std::nullopt;

@@ -20,6 +20,8 @@ public:
     std::optional<std::vector<std::uint8_t>> Read(const std::string& path) const;
     std::optional<std::string> ReadText(const std::string& path) const;
     const std::string& Location() const { return mLocation; }
+    /// The entries of a packed package as stored, unsafe names included; none for a folder.
+    std::vector<std::string> EntryNames() const;
 
 private:
     std::string mLocation;
@@ -27,6 +29,9 @@ private:
     std::map<std::string, std::vector<std::uint8_t>> mEntries;
 };
 
+/// True for a name that leaves the package when joined to a folder: absolute, or with a ".." part.
+/// The game skips such entries.
+bool IsUnsafeEntryName(const std::string& name);
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path);
 /// Writes through a temporary file and a rename, so a reader never sees half a file.

@@ -1,8 +1,11 @@
 #include "tools/content/PackageChecker.h"
 
 #include "tools/content/GameTextKeysCheck.h"
+#include "tools/content/JsonText.h"
 #include "tools/content/LevelTableWriter.h"
+#include "tools/content/Png.h"
 #include "tools/content/SceneBundle.h"
+#include "tools/content/SceneRules.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -56,18 +59,6 @@ const std::map<std::string, std::vector<std::string>> CONFIG_OBJECTS = {
 
 const std::set<std::string> MODES = {"standart", "bomb", "silhouette"};
 
-std::optional<json> parse(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    // The game removes every line feed before mapping; check what it will see.
-    std::string flat;
-    for (char c : *text) {
-        if (c != '\n') flat += c;
-    }
-    json j = json::parse(flat, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    return j;
-}
-
 bool isInt(const json& o, const char* key) {
     auto it = o.find(key);
     return it != o.end() && it->is_number_integer();
@@ -115,6 +106,24 @@ const std::vector<PackageChecker::TextKey>& PackageChecker::RequiredKeys() {
     return keys;
 }
 
+std::optional<json> PackageChecker::data(const std::string& file) {
+    auto text = mPackage.ReadText(file);
+    if (!text) return std::nullopt;
+    std::string error;
+    if (!ParseJson(*text, error)) {
+        fail(file, "not JSON: " + error);
+        return std::nullopt;
+    }
+    // The game removes every line feed before mapping; check what it will see.
+    std::string flat;
+    for (char c : *text) {
+        if (c != '\n') flat += c;
+    }
+    json j = json::parse(flat, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    return j;
+}
+
 void PackageChecker::fail(const std::string& file, const std::string& message) {
     mProblems.push_back(file + ": " + message);
 }
@@ -123,6 +132,7 @@ std::vector<std::string> PackageChecker::Run() {
     mProblems.clear();
     mReminderKeys.clear();
     mScenes.clear();
+    checkEntryNames();
     checkConfig();
     checkLevels();
     checkBaseTable();
@@ -134,7 +144,7 @@ std::vector<std::string> PackageChecker::Run() {
 }
 
 void PackageChecker::checkConfig() {
-    auto cfg = parse(mPackage.ReadText(CONFIG));
+    auto cfg = data(CONFIG);
     if (!cfg) {
         fail(CONFIG, "missing or not a JSON object");
         return;
@@ -185,6 +195,19 @@ const SceneDocument* PackageChecker::scene(const std::string& file, const std::s
     }
     const std::string path = SceneBundle::PathOf(name);
     const SceneDocument& doc = bundle->Document;
+    for (const auto& [entry, bytes] : bundle->Files) {
+        if (IsUnsafeEntryName(entry)) fail(path, "entry \"" + entry + "\" lies outside the bundle");
+    }
+    std::map<std::string, std::optional<Image>> decoded;
+    auto picture = [&](const std::string& entry) -> const Image* {
+        auto it = decoded.find(entry);
+        if (it == decoded.end()) {
+            auto file = bundle->Files.find(entry);
+            it = decoded.emplace(entry, file == bundle->Files.end() ? std::nullopt : DecodePng(file->second)).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    };
+    for (const std::string& problem : SceneRules::Check(doc, picture)) fail(path, problem);
     if (Lower(doc.Name) != Lower(name)) fail(path, "holds the scene \"" + doc.Name + "\", not \"" + name + "\"");
     std::set<std::string> patches;
     for (const SceneSprite& p : doc.PatchItems) patches.insert(p.Name);
@@ -206,11 +229,33 @@ const SceneDocument* PackageChecker::scene(const std::string& file, const std::s
     return &*mScenes.emplace(Lower(name), std::move(bundle->Document)).first->second;
 }
 
+void PackageChecker::checkEntryNames() {
+    for (const std::string& name : mPackage.EntryNames()) {
+        if (IsUnsafeEntryName(name)) fail(mPackage.Location(), "entry \"" + name + "\" lies outside the package");
+    }
+}
+
+void PackageChecker::checkSceneOrder(const std::vector<std::string>& scenes) {
+    std::map<std::string, int> last;  // lower-cased scene → last level that shows it
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        if (scenes[i].empty()) continue;
+        const int level = static_cast<int>(i) + 1;
+        auto [it, fresh] = last.emplace(Lower(scenes[i]), level);
+        if (!fresh && level - it->second < SCENE_REPEAT_GAP) {
+            fail(LevelTableWriter::WindowPath(level - (level - 1) % LevelTableWriter::WINDOW) + ".json",
+                 fmt::format("level {}: scene \"{}\" already shown at level {}, within {} levels", level, scenes[i], it->second,
+                             SCENE_REPEAT_GAP));
+        }
+        it->second = level;
+    }
+}
+
 void PackageChecker::checkLevels() {
+    std::vector<std::string> sceneOfLevel(static_cast<std::size_t>(LevelTableWriter::AUTHORED_LEVELS));
     for (int first = 1; first <= LevelTableWriter::AUTHORED_LEVELS; first += LevelTableWriter::WINDOW) {
         const int last = first + LevelTableWriter::WINDOW - 1;
         const std::string file = LevelTableWriter::WindowPath(first) + ".json";
-        auto table = parse(mPackage.ReadText(file));
+        auto table = data(file);
         if (!table || !table->contains("LevelsDiff") || !(*table)["LevelsDiff"].is_array()) {
             fail(file, "missing, or not an object with a \"LevelsDiff\" array");
             continue;
@@ -257,6 +302,7 @@ void PackageChecker::checkLevels() {
             if (row.value("time", -1) < -1) fail(file, where + "\"time\" must be -1, 0 or a number of seconds");
             const SceneDocument* doc = scene(file, where, row.value("scene", ""));
             if (!doc) continue;
+            sceneOfLevel[static_cast<std::size_t>(lvl - 1)] = doc->Name;
             bool silhouette = mode == "silhouette";
             int diff = row.value("diff", 0), layout = row.value("layout", 0);
             auto pool = doc->Pool(silhouette, diff, layout);
@@ -306,10 +352,11 @@ void PackageChecker::checkLevels() {
             if (!seen.count(lvl)) fail(file, fmt::format("level {} is missing", lvl));
         }
     }
+    checkSceneOrder(sceneOfLevel);
 }
 
 void PackageChecker::checkBaseTable() {
-    auto base = parse(mPackage.ReadText(BASE));
+    auto base = data(BASE);
     if (!base) {
         fail(BASE, "missing or not a JSON object");
         return;
@@ -323,6 +370,15 @@ void PackageChecker::checkBaseTable() {
         return &*it;
     };
     const json* names = array("SceneNames");
+    if (names) {
+        std::set<std::string> rooms;
+        for (const json& n : *names) {
+            if (n.is_string()) rooms.insert(Lower(n.get<std::string>()));
+        }
+        if (static_cast<int>(rooms.size()) < MIN_SCENES) {
+            fail(BASE, fmt::format("\"SceneNames\" lists {} scenes, fewer than {}", rooms.size(), MIN_SCENES));
+        }
+    }
     const json* diffs = array("Diffs");
     const json* modes = array("Modes");
     bool silhouetteMode = false;
@@ -377,7 +433,7 @@ void PackageChecker::checkBaseTable() {
 }
 
 void PackageChecker::checkShop() {
-    auto shop = parse(mPackage.ReadText(SHOP));
+    auto shop = data(SHOP);
     if (!shop) {
         fail(SHOP, "missing or not a JSON object");
         return;
@@ -412,7 +468,7 @@ void PackageChecker::checkShop() {
 }
 
 void PackageChecker::checkReminders() {
-    auto plan = parse(mPackage.ReadText(REMINDERS));
+    auto plan = data(REMINDERS);
     if (!plan) {
         fail(REMINDERS, "missing or not a JSON object");
         return;
@@ -442,7 +498,7 @@ void PackageChecker::checkReminders() {
 }
 
 void PackageChecker::checkLocalisation() {
-    auto ids = parse(mPackage.ReadText(LANG_IDS));
+    auto ids = data(LANG_IDS);
     if (!ids || !ids->contains("IDS") || !(*ids)["IDS"].is_array() || (*ids)["IDS"].empty()) {
         fail(LANG_IDS, "missing, or not an object with a non-empty \"IDS\" array");
         return;
@@ -469,7 +525,7 @@ void PackageChecker::checkLocalisation() {
     std::map<std::string, std::map<std::string, std::string>> tables;
     for (const std::string& name : files) {
         std::string file = "loca/" + name + ".json";
-        auto table = parse(mPackage.ReadText(file));
+        auto table = data(file);
         if (!table || !table->contains("Keys") || !(*table)["Keys"].is_array()) {
             fail(file, "missing, or not an object with a \"Keys\" array");
             continue;

@@ -2,21 +2,31 @@
 
 #include "engine/core/Random.h"
 #include "tools/content/Archive.h"
+#include "tools/content/InterfaceBands.h"
 #include "tools/content/LightField.h"
 #include "tools/content/Outline.h"
 #include "tools/content/Png.h"
 #include "tools/content/RoomPainter.h"
+#include "tools/content/SceneRules.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <set>
 
 namespace vellmoor::content {
 
 namespace {
 
 constexpr Rgba INK{40, 26, 18, 255};
+// Clutter in front of an item of difficulty d hides at most CLUTTER_HIDES[d - 1] of it, a patch
+// included, so the easy pools stay the less hidden.
+constexpr float CLUTTER_HIDES[] = {0.15f, 0.3f, 0.38f};
+// Scene units between the points that sample an item's shape (as the checker samples it).
+constexpr float SAMPLE_STEP = 3.0f;
 
 struct Placed {
     Image Picture;
@@ -54,13 +64,12 @@ void desaturate(Image& image, float amount) {
     }
 }
 
-// Decorative objects drawn as shapes: they share the room's muted colours, which keeps the
-// coloured item pictures from being the only things that catch the eye.
-Image drawnClutter(engine::Random& rng) {
-    static constexpr Rgba COLOURS[] = {{130, 40, 35, 255}, {45, 70, 115, 255}, {70, 100, 60, 255}, {170, 130, 60, 255},
-                                       {110, 70, 110, 255}, {90, 75, 60, 255}, {200, 190, 170, 255}, {60, 110, 110, 255}};
-    Rgba c = COLOURS[rng.Range(0, 8)];
-    switch (rng.Range(0, 8)) {
+// The room's muted colours that drawn clutter takes.
+constexpr Rgba COLOURS[] = {{130, 40, 35, 255}, {45, 70, 115, 255}, {70, 100, 60, 255}, {170, 130, 60, 255},
+                            {110, 70, 110, 255}, {90, 75, 60, 255}, {200, 190, 170, 255}, {60, 110, 110, 255}};
+
+Image drawnKind(engine::Random& rng, int kind, Rgba c) {
+    switch (kind) {
     case 0: {  // a stack of books lying flat
         Image img(150, 110);
         float y = 110;
@@ -128,12 +137,32 @@ Image drawnClutter(engine::Random& rng) {
     }
 }
 
+// What each drawn kind of clutter looks like, as the emoji of the catalogue that shows the same
+// object: a scene that hides one of these draws none of that kind.
+constexpr const char* DRAWN_LOOKS[] = {"📚", "🍾", "🫙", "📦", "🍽️", "🕯", "📄", "🏺"};
+
+struct Drawn {
+    Image Picture;
+    std::string Looks;
+};
+
+// Decorative objects drawn as shapes: they share the room's muted colours, which keeps the
+// coloured item pictures from being the only things that catch the eye. Kinds that look like one
+// of the scene's items are never drawn.
+Drawn drawnClutter(engine::Random& rng, const std::set<std::string>& targets) {
+    Rgba c = COLOURS[rng.Range(0, 8)];
+    int kind = rng.Range(0, 8);
+    for (int tries = 0; tries < 8 && targets.count(DRAWN_LOOKS[kind]); ++tries) kind = (kind + 1) % 8;
+    return {drawnKind(rng, kind, c), DRAWN_LOOKS[kind]};
+}
+
 // A patch is a loose cover that lies over part of an item: a cloth, a leaf or a scrap of paper.
-Image drawnPatch(engine::Random& rng, int size) {
+Drawn drawnPatch(engine::Random& rng, int size) {
     static constexpr Rgba CLOTH[] = {{150, 40, 40, 255}, {50, 80, 130, 255}, {210, 200, 170, 255}, {80, 110, 60, 255}};
     Image img(size, size);
     float s = static_cast<float>(size);
-    switch (rng.Range(0, 3)) {
+    const int kind = rng.Range(0, 3);
+    switch (kind) {
     case 0: {
         Rgba c = CLOTH[rng.Range(0, 4)];
         img.FillPolygon({{s * 0.05f, s * 0.3f}, {s * 0.6f, s * 0.02f}, {s * 0.98f, s * 0.45f}, {s * 0.7f, s * 0.95f},
@@ -156,7 +185,8 @@ Image drawnPatch(engine::Random& rng, int size) {
         }
         break;
     }
-    return img.Transformed(1.0f, rng.Range(-40.0f, 40.0f));
+    static constexpr const char* LOOKS[] = {"cloth", "🍃", "📄"};
+    return {img.Transformed(1.0f, rng.Range(-40.0f, 40.0f)), LOOKS[kind]};
 }
 
 }  // namespace
@@ -203,6 +233,16 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
     shuffle(others);
     tagged.insert(tagged.end(), others.begin(), others.end());
 
+    // Hidden items keep out of wherever the interface can lie at the default zoom.
+    std::vector<SceneBox> interface;
+    for (const AspectClass& aspect : InterfaceBands::Classes()) {
+        for (const SceneBox& b : InterfaceBands(aspect, mSource.Width, mSource.Height).Swept()) interface.push_back(b);
+    }
+    auto underInterface = [&](const Box& b) {
+        const SceneBox box{b.X0, b.Y0, b.X1, b.Y1};
+        return std::any_of(interface.begin(), interface.end(), [&](const SceneBox& band) { return band.Overlaps(box); });
+    };
+
     float totalWeight = 0;
     for (const RestArea& a : areas) totalWeight += a.Weight;
     auto pickArea = [&]() -> const RestArea& {
@@ -214,12 +254,38 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
     };
     std::vector<Placed> placed;
     std::vector<Box> hiddenBoxes;
-    // A spot on a rest area; hidden items keep clear of each other, clutter may not stand in front
-    // of more than a fifth of a hidden item.
+    // Per hidden item, points over its shape and which of them something drawn above hides.
+    struct Sampled {
+        std::vector<Point> Points;
+        std::vector<char> Hidden;
+        int Count = 0;
+    };
+    std::vector<Sampled> shapes;
+    std::vector<float> hideCap;  // per hidden item: the share clutter may bring its hidden part to
+    // The points of item i that a picture at (x, y) would newly hide.
+    auto newlyHidden = [&](std::size_t i, const Image& pic, float x, float y) {
+        const Sampled& shape = shapes[i];
+        int count = 0;
+        for (std::size_t k = 0; k < shape.Points.size(); ++k) {
+            if (!shape.Hidden[k] && SceneRules::HiddenShare({shape.Points[k]}, {{&pic, x, y}}) > 0) ++count;
+        }
+        return count;
+    };
+    auto hide = [&](std::size_t i, const Image& pic, float x, float y) {
+        Sampled& shape = shapes[i];
+        for (std::size_t k = 0; k < shape.Points.size(); ++k) {
+            if (!shape.Hidden[k] && SceneRules::HiddenShare({shape.Points[k]}, {{&pic, x, y}}) > 0) {
+                shape.Hidden[k] = 1;
+                ++shape.Count;
+            }
+        }
+    };
+    // A spot on a rest area; hidden items keep clear of each other and of the interface, clutter
+    // drawn in front of an item may hide no more of it than MAX_CLUTTER_HIDES.
     // With near set, the spot is sought beside that box, which piles clutter around the items.
     auto findSpot = [&](const Image& pic, bool hidden, const Box* near, float& outX, float& outY) {
         const float w = static_cast<float>(pic.Width()), h = static_cast<float>(pic.Height());
-        for (int attempt = 0; attempt < 120; ++attempt) {
+        for (int attempt = 0; attempt < (hidden ? 800 : 160); ++attempt) {
             const RestArea* area = &pickArea();
             float x = 0, y = 0;
             if (near) {
@@ -236,19 +302,25 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
                 y = rng.Range(area->Y0, area->Y1);
                 y -= rng.Range(0.0f, 4.0f);
             }
+            x = std::round(x);
+            y = std::round(y);
             if (y + h > mSource.Height - 70) continue;
             Box b{x, y, x + w, y + h};
+            if (hidden && underInterface(b)) continue;
             bool ok = true;
-            for (const Box& other : hiddenBoxes) {
+            for (std::size_t i = 0; i < hiddenBoxes.size() && ok; ++i) {
+                const Box& other = hiddenBoxes[i];
                 Box grown{other.X0 - 10, other.Y0 - 10, other.X1 + 10, other.Y1 + 10};
-                if (hidden ? overlap(b, grown) > 0 : (y < other.Y0 && overlap(b, other) > other.Area() * 0.2f)) {
-                    ok = false;
-                    break;
+                if (hidden) {
+                    ok = overlap(b, grown) <= 0;
+                } else if (y <= other.Y0 && overlap(b, other) > 0) {
+                    const Sampled& shape = shapes[i];
+                    ok = shape.Count + newlyHidden(i, pic, x, y) <= hideCap[i] * static_cast<float>(shape.Points.size());
                 }
             }
-            if (!ok && attempt < 119) continue;
-            outX = std::round(x);
-            outY = std::round(y);
+            if (!ok) continue;
+            outX = x;
+            outY = y;
             return true;
         }
         return false;
@@ -262,37 +334,51 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
     float sw = static_cast<float>(mSource.Width), sh = static_cast<float>(mSource.Height);
     mDocument.BackdropPolygon = {{0, 0}, {sw, 0}, {sw, sh}, {0, sh}};
     const std::string scene = Lower(mSource.Name);
+    const float unitsPerPixel = SceneRules::UnitsPerPixel(mSource.Height);
 
+    std::set<std::string> targets;
     std::size_t next = 0;
     for (const PoolSpec& pool : Pools()) {
         for (int n = 0; n < pool.Count; ++n) {
-            Image glyph;
-            const CatalogueItem* item = nullptr;
-            while (next < tagged.size() && glyph.Empty()) {
-                item = tagged[next++];
-                glyph = mFont.Render(item->Emoji);
-            }
-            if (glyph.Empty()) {
+            if (next >= tagged.size()) {
                 error = "the catalogue has too few pictures for " + mSource.Name;
                 return std::nullopt;
             }
-            // Harder pools: smaller, more turned, duller pictures.
+            const CatalogueItem* item = tagged[next++];
+            Image glyph = mFont.Render(item->Emoji).Trimmed();
+            if (glyph.Empty()) {
+                error = mSource.Name + ": item \"" + item->Name + "\": its picture " + item->Emoji + " is empty";
+                return std::nullopt;
+            }
+            // Harder pools: smaller, more turned pictures; the long side in pixels of a 1920 × 1080
+            // screen at the default zoom.
             int d = pool.Silhouette ? 1 : pool.Diff;
-            float side = pool.Silhouette ? rng.Range(84.0f, 108.0f)
-                                         : rng.Range(100.0f - 16.0f * d, 124.0f - 16.0f * d);
-            float turn = 18.0f + 12.0f * d;
-            Image pic = glyph.Transformed(side / std::max(glyph.Width(), glyph.Height()), rng.Range(-turn, turn));
-            desaturate(pic, 0.08f + 0.08f * d);
+            float pixels = pool.Silhouette ? rng.Range(92.0f, 108.0f) : rng.Range(114.0f - 18.0f * d, 128.0f - 18.0f * d);
+            float turn = 3.0f + 5.0f * d;
+            float degrees = rng.Range(-turn, turn);
+            float c = std::abs(std::cos(degrees * 3.14159265f / 180.0f)), s = std::abs(std::sin(degrees * 3.14159265f / 180.0f));
+            float gw = static_cast<float>(glyph.Width()), gh = static_cast<float>(glyph.Height());
+            float turnedSide = std::max(gw * c + gh * s, gw * s + gh * c);
+            Image pic = glyph.Transformed(pixels * unitsPerPixel / turnedSide, degrees);
+            desaturate(pic, 0.15f + 0.04f * (d - 1));
             Placed p{std::move(pic), 0, 0, true, true, 0, mDocument.HiddenItems.size()};
             if (!findSpot(p.Picture, true, nullptr, p.X, p.Y)) {
-                error = "no room to place the items of " + mSource.Name;
+                error = fmt::format("no room to place the items of {} ({} of them placed)", mSource.Name, placed.size());
                 return std::nullopt;
             }
             hiddenBoxes.push_back(boxOf(p));
+            {
+                auto points = PointsInside(SceneRules::Placed(TraceHull(p.Picture), p.X, p.Y), SAMPLE_STEP);
+                const std::size_t n = points.size();
+                shapes.push_back({std::move(points), std::vector<char>(n, 0), 0});
+                hideCap.push_back(CLUTTER_HIDES[d - 1]);
+            }
+            targets.insert(item->Emoji);
             SceneHiddenItem h;
             h.ItemName = item->Name;
             h.Object.Name = scene + "_" + slug(item->Name) + PoolPattern(pool.Silhouette, pool.Diff, pool.Layout);
             h.Object.Sprite = "items/" + slug(item->Name) + ".png";
+            h.Object.Picture = item->Emoji;
             h.Object.X = static_cast<int>(p.X);
             h.Object.Y = static_cast<int>(p.Y);
             if (pool.Silhouette) {
@@ -306,34 +392,64 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
         }
     }
 
-    // Patches: one item of each middle pool and two of each hard pool are partly covered.
+    // Patches: the last third of every pool (and one more per step of difficulty) lies partly under one,
+    // the harder the pool the more of it. The first items stay clear: the tutorials point at them.
     std::vector<std::pair<std::size_t, Placed>> patches;
+    std::vector<std::string> patchLooks;
     std::size_t first = 0;
     for (const PoolSpec& pool : Pools()) {
-        int covered = pool.Silhouette ? 0 : pool.Diff - 1;
+        const int d = pool.Silhouette ? 1 : pool.Diff;
+        const int covered = static_cast<int>(std::ceil(pool.Count * SceneRules::PARTLY_HIDDEN_SHARE)) + d - 1;
+        const float lowest = 0.06f + 0.07f * d, highest = lowest + 0.1f;
         for (int k = 0; k < covered; ++k) {
-            std::size_t idx = first + static_cast<std::size_t>(k) * 2;
+            std::size_t idx = first + static_cast<std::size_t>(pool.Count - 1 - k);
             const Placed& item = placed[idx];
-            int size = static_cast<int>(std::max(item.Picture.Width(), item.Picture.Height()) * rng.Range(0.5f, 0.65f));
-            Image pic = drawnPatch(rng, size);
-            // Over one side of the item, so that about a third of it stays covered.
-            float cx = item.X + item.Picture.Width() * (rng.Value() < 0.5f ? 0.1f : 0.9f);
-            float cy = item.Y + item.Picture.Height() * rng.Range(0.2f, 0.8f);
-            Placed patch{std::move(pic), 0, 0, false, false, 0, idx};
-            patch.X = std::round(cx - patch.Picture.Width() * 0.5f);
-            patch.Y = std::round(cy - patch.Picture.Height() * 0.5f);
-            patches.emplace_back(idx, std::move(patch));
+            const auto& points = shapes[idx].Points;
+            const float side = static_cast<float>(std::max(item.Picture.Width(), item.Picture.Height()));
+            std::optional<Placed> found;
+            for (int tries = 0; tries < 40 && !found; ++tries) {
+                Drawn cover = drawnPatch(rng, static_cast<int>(side * rng.Range(0.5f, 0.75f)));
+                for (int at = 0; at < 12 && !found; ++at) {
+                    const float angle = rng.Range(0.0f, 6.2831853f), reach = side * rng.Range(0.3f, 0.7f);
+                    const float cx = item.X + item.Picture.Width() * 0.5f + std::cos(angle) * reach;
+                    const float cy = item.Y + item.Picture.Height() * 0.5f + std::sin(angle) * reach;
+                    Placed patch{cover.Picture, std::round(cx - cover.Picture.Width() * 0.5f),
+                                 std::round(cy - cover.Picture.Height() * 0.5f), false, false, 0, idx};
+                    const Box box = boxOf(patch);
+                    bool clear = true;
+                    for (std::size_t o = 0; o < hiddenBoxes.size() && clear; ++o) clear = o == idx || overlap(box, hiddenBoxes[o]) <= 0;
+                    const float share = SceneRules::HiddenShare(points, {{&patch.Picture, patch.X, patch.Y}});
+                    if (clear && share >= lowest && share <= highest) {
+                        patch.Picture = std::move(cover.Picture);
+                        found = std::move(patch);
+                        patchLooks.push_back(cover.Looks);
+                    }
+                }
+            }
+            if (!found) {
+                error = mSource.Name + ": item \"" + mDocument.HiddenItems[idx].ItemName + "\": no place for its patch";
+                return std::nullopt;
+            }
+            hide(idx, found->Picture, found->X, found->Y);
+            patches.emplace_back(idx, std::move(*found));
         }
         first += static_cast<std::size_t>(pool.Count);
     }
 
+    std::vector<std::string> clutterLooks;
+    std::vector<std::string> clutterChoice;
+    for (const std::string& e : mCatalogue.Clutter) {
+        if (!targets.count(e)) clutterChoice.push_back(e);
+    }
     for (int i = 0; i < PASSIVE_COUNT; ++i) {
         Image pic;
+        std::string looks;
         bool useEmoji = i % 2 == 0;
         if (useEmoji) {
-            bool fromClutter = !mCatalogue.Clutter.empty() && (next >= tagged.size() || rng.Value() < 0.5f);
-            pic = fromClutter ? mFont.Render(mCatalogue.Clutter[static_cast<std::size_t>(rng.Range(0, static_cast<int>(mCatalogue.Clutter.size())))])
-                              : mFont.Render(tagged[next++]->Emoji);
+            bool fromClutter = !clutterChoice.empty() && (next >= tagged.size() || rng.Value() < 0.5f);
+            looks = fromClutter ? clutterChoice[static_cast<std::size_t>(rng.Range(0, static_cast<int>(clutterChoice.size())))]
+                                : tagged[next++]->Emoji;
+            pic = targets.count(looks) ? Image() : mFont.Render(looks);
             if (!pic.Empty()) {
                 float side = rng.Range(70.0f, 130.0f);
                 pic = pic.Transformed(side / std::max(pic.Width(), pic.Height()), rng.Range(-15.0f, 15.0f));
@@ -343,13 +459,20 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
         if (pic.Empty()) {
             // One draw per statement: argument order is unspecified, and the bytes must not
             // depend on the compiler.
-            Image drawn = drawnClutter(rng);
+            Drawn drawn = drawnClutter(rng, targets);
             float scale = rng.Range(0.7f, 1.05f);
-            pic = drawn.Transformed(scale, rng.Range(-6.0f, 6.0f));
+            pic = drawn.Picture.Transformed(scale, rng.Range(-6.0f, 6.0f));
+            looks = drawn.Looks;
         }
         Placed p{std::move(pic), 0, 0, false, true, 0, 0};
         const Box* near = rng.Value() < 0.5f ? &hiddenBoxes[static_cast<std::size_t>(rng.Range(0, static_cast<int>(hiddenBoxes.size())))] : nullptr;
-        if (findSpot(p.Picture, false, near, p.X, p.Y) || findSpot(p.Picture, false, nullptr, p.X, p.Y)) placed.push_back(std::move(p));
+        if (findSpot(p.Picture, false, near, p.X, p.Y) || findSpot(p.Picture, false, nullptr, p.X, p.Y)) {
+            for (std::size_t i = 0; i < hiddenBoxes.size(); ++i) {
+                if (p.Y <= hiddenBoxes[i].Y0 && overlap(boxOf(p), hiddenBoxes[i]) > 0) hide(i, p.Picture, p.X, p.Y);
+            }
+            placed.push_back(std::move(p));
+            clutterLooks.push_back(looks);
+        }
     }
 
     // Depth: what stands lower on the floor is nearer and drawn later.
@@ -373,8 +496,10 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
     }
 
     std::vector<Archive::Entry> entries;
+    std::map<std::string, const Image*> pictures;
     entries.emplace_back("backdrop.png", EncodePng(backdrop));
     int passiveNo = 0;
+    std::size_t clutterNo = 0;
     for (Placed& p : placed) {
         light.Apply(p.Picture, p.X, p.Y);
         if (p.Hidden) {
@@ -382,12 +507,14 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
             h.Object.Order = p.Order;
             h.Polygon = TraceHull(p.Picture);
             entries.emplace_back(h.Object.Sprite, EncodePng(p.Picture));
+            pictures[h.Object.Sprite] = &p.Picture;
             continue;
         }
         std::string id = fmt::format("{:02}", ++passiveNo);
         SceneSprite s{scene + "_clutter_" + id, "clutter/" + id + ".png", static_cast<int>(p.X),
-                      static_cast<int>(p.Y), 0.0f, 1.0f, p.Order};
+                      static_cast<int>(p.Y), 0.0f, 1.0f, p.Order, clutterLooks[clutterNo++]};
         entries.emplace_back(s.Sprite, EncodePng(p.Picture));
+        pictures[s.Sprite] = &p.Picture;
         mDocument.PassiveItems.push_back(std::move(s));
     }
     int patchNo = 0;
@@ -396,10 +523,20 @@ std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error)
         SceneHiddenItem& h = mDocument.HiddenItems[placed[idx].Item];
         std::string id = fmt::format("{:02}", ++patchNo);
         SceneSprite s{scene + "_patch_" + id, "patches/" + id + ".png", static_cast<int>(patch.X),
-                      static_cast<int>(patch.Y), 0.0f, 1.0f, h.Object.Order + 5};
+                      static_cast<int>(patch.Y), 0.0f, 1.0f, h.Object.Order + 5, patchLooks[static_cast<std::size_t>(patchNo - 1)]};
         h.Companion = s.Name;
         entries.emplace_back(s.Sprite, EncodePng(patch.Picture));
+        pictures[s.Sprite] = &patch.Picture;
         mDocument.PatchItems.push_back(std::move(s));
+    }
+    // The scene is held to the checker's rules before it is written.
+    auto problems = SceneRules::Check(mDocument, [&](const std::string& entry) -> const Image* {
+        auto it = pictures.find(entry);
+        return it == pictures.end() ? nullptr : it->second;
+    });
+    if (!problems.empty()) {
+        error = mSource.Name + ": " + problems.front();
+        return std::nullopt;
     }
     std::string text = mDocument.ToJson();
     entries.insert(entries.begin(), {"scene.json", std::vector<std::uint8_t>(text.begin(), text.end())});

@@ -1,5 +1,7 @@
 #include "tools/content/SceneDocument.h"
 
+#include "tools/content/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -27,6 +29,7 @@ ordered spriteJson(const char* nameKey, const std::string* itemName, const Scene
     o["Rotation"] = s.Rotation;
     o["Scale"] = s.Scale;
     o["Order"] = s.Order;
+    if (!s.Picture.empty()) o["Picture"] = s.Picture;
     return o;
 }
 
@@ -69,6 +72,7 @@ struct Reader {
         }
         s.X = (*pos)[0].get<int>();
         s.Y = (*pos)[1].get<int>();
+        if (auto picture = o.find("Picture"); picture != o.end() && !string(o, "Picture", s.Picture, where)) return false;
         return string(o, nameKey, s.Name, where) && string(o, "Sprite", s.Sprite, where) &&
                number(o, "Rotation", s.Rotation, where) && number(o, "Scale", s.Scale, where) &&
                number(o, "Order", s.Order, where);
@@ -126,8 +130,13 @@ std::string SceneDocument::ToJson() const {
 }
 
 std::optional<SceneDocument> SceneDocument::FromJson(const std::string& text, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto parsed = ParseJson(text, error);
+    if (!parsed) {
+        error = "scene.json: " + error;
+        return std::nullopt;
+    }
+    json& doc = *parsed;
+    if (!doc.is_object()) {
         error = "scene.json is not a JSON object";
         return std::nullopt;
     }

@@ -19,6 +19,9 @@ struct SceneSprite {
     float Rotation = 0.0f;
     float Scale = 1.0f;
     int Order = 0;
+    /// What the picture shows ("🍎", or a drawn kind's look-alike), so that a decoy can be told
+    /// from a copy of an item; "" when unknown.
+    std::string Picture;
 };
 
 struct SceneHiddenItem {

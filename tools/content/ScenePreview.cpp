@@ -1,10 +1,13 @@
 #include "tools/content/ScenePreview.h"
 
+#include "tools/content/InterfaceBands.h"
 #include "tools/content/Png.h"
 #include "tools/content/SceneBundle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 
 namespace vellmoor::content {
 
@@ -43,25 +46,46 @@ std::optional<Image> ScenePreview::Render(const Package& package, const std::str
         }
         scene.Draw(*img, s.S->X, doc->SceneHeight - s.S->Y - img->Height());
     }
-    if (!options.MarkPool.empty()) {
-        for (const Sprite& s : sprites) {
-            if (!s.Hidden || Lower(s.S->Name).find(Lower(options.MarkPool)) == std::string::npos) continue;
-            const auto& poly = s.Hidden->Polygon;
-            for (std::size_t i = 0; i < poly.size(); ++i) {
-                const Point& a = poly[i];
-                const Point& b = poly[(i + 1) % poly.size()];
-                float top = static_cast<float>(doc->SceneHeight - s.S->Y);
-                scene.Line({s.S->X + a.X, top - a.Y}, {s.S->X + b.X, top - b.Y}, 3, Rgba{255, 0, 255, 255});
+    if (options.Bands) {
+        static constexpr Rgba SHADES[] = {{255, 60, 60, 70}, {60, 120, 255, 70}, {255, 200, 40, 70}};
+        std::size_t k = 0;
+        for (const AspectClass& aspect : InterfaceBands::Classes()) {
+            const Rgba shade = SHADES[k++ % std::size(SHADES)];
+            for (const SceneBox& b : InterfaceBands(aspect, doc->SceneWidth, doc->SceneHeight).Swept()) {
+                scene.FillRect(b.X0, doc->SceneHeight - b.Y1, b.X1, doc->SceneHeight - b.Y0, shade);
             }
+        }
+    }
+    static constexpr Rgba POOL_COLOURS[] = {{255, 0, 255, 255}, {0, 230, 255, 255}, {255, 140, 0, 255}, {80, 255, 80, 255},
+                                            {255, 40, 40, 255}, {255, 255, 0, 255}, {255, 255, 255, 255}, {40, 80, 255, 255}};
+    std::map<std::string, Rgba> poolColour;
+    for (const Sprite& s : sprites) {
+        if (!s.Hidden) continue;
+        const std::string name = Lower(s.S->Name);
+        Rgba colour = POOL_COLOURS[0];
+        if (options.AllPools) {
+            const auto at = std::min(name.find("_item01_"), name.find("_silhouette_"));
+            const std::string pool = at == std::string::npos ? "" : name.substr(at);
+            colour = poolColour.emplace(pool, POOL_COLOURS[poolColour.size() % std::size(POOL_COLOURS)]).first->second;
+        } else if (options.MarkPool.empty() || name.find(Lower(options.MarkPool)) == std::string::npos) {
+            continue;
+        }
+        const auto& poly = s.Hidden->Polygon;
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const Point& a = poly[i];
+            const Point& b = poly[(i + 1) % poly.size()];
+            float top = static_cast<float>(doc->SceneHeight - s.S->Y);
+            scene.Line({s.S->X + a.X, top - a.Y}, {s.S->X + b.X, top - b.Y}, 3, colour);
         }
     }
 
     Point centre = options.Centre.value_or(Point{doc->SceneWidth * 0.5f, doc->SceneHeight * 0.5f});
     float zoom = std::max(options.Zoom, 0.1f);
-    float viewH = doc->SceneHeight / zoom, unitsPerPixel = viewH / options.Height;
+    const int height = options.Whole ? options.Width * doc->SceneHeight / std::max(1, doc->SceneWidth) : options.Height;
+    float viewH = doc->SceneHeight / zoom, unitsPerPixel = viewH / height;
     float left = centre.X - options.Width * unitsPerPixel * 0.5f, top = doc->SceneHeight - (centre.Y + viewH * 0.5f);
-    Image out(options.Width, options.Height, Rgba{0, 0, 0, 255});
-    for (int y = 0; y < options.Height; ++y) {
+    Image out(options.Width, height, Rgba{0, 0, 0, 255});
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < options.Width; ++x) {
             int sx = static_cast<int>(std::floor(left + (x + 0.5f) * unitsPerPixel));
             int sy = static_cast<int>(std::floor(top + (y + 0.5f) * unitsPerPixel));

@@ -1,5 +1,7 @@
 #include "tools/content/SceneSource.h"
 
+#include "tools/content/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 namespace vellmoor::content {
@@ -67,8 +69,10 @@ std::vector<std::string> strings(const json& o, const char* key) {
 }  // namespace
 
 std::optional<SceneSource> SceneSource::FromJson(const std::string& text, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto parsed = ParseJson(text, error);
+    if (!parsed) return std::nullopt;
+    json& doc = *parsed;
+    if (!doc.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }
@@ -144,8 +148,10 @@ std::optional<SceneSource> SceneSource::FromJson(const std::string& text, std::s
 }
 
 std::optional<Catalogue> Catalogue::FromJson(const std::string& text, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("Items") || !doc["Items"].is_array()) {
+    auto parsed = ParseJson(text, error);
+    if (!parsed) return std::nullopt;
+    json& doc = *parsed;
+    if (!doc.is_object() || !doc.contains("Items") || !doc["Items"].is_array()) {
         error = "the catalogue must be an object with an \"Items\" array";
         return std::nullopt;
     }

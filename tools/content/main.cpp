@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
     previewCmd->add_option("--at", centre, "scene point at the centre of the view: X Y")->expected(2);
     previewCmd->add_option("--size", preview.Width, "output width in pixels")->capture_default_str();
     previewCmd->add_option("--mark", preview.MarkPool, "outline the hit polygons of the items whose names contain this");
+    previewCmd->add_flag("--pools", preview.AllPools, "outline every hidden item, a colour per pool");
+    previewCmd->add_flag("--bands", preview.Bands, "shade where the interface can lie at the default zoom (16:9 red, 4:3 blue, 20:9 yellow)");
+    previewCmd->add_flag("--whole", preview.Whole, "make the picture the scene's shape, so zoom 1 shows all of it");
     previewCmd->add_option("--out", previewOut, "PNG file to write")->required();
 
     std::string checkPackage = "assets";

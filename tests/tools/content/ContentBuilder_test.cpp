@@ -12,8 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string ROOM = R"({ "Name": "Cellar", "Width": 1280, "Height": 960, "FloorLine": 330,
-  "Furniture": [ { "Kind": "shelf", "Rect": [40, 300, 400, 600] }, { "Kind": "table", "Rect": [560, 80, 500, 300] } ] })";
+const std::string ROOM = R"({ "Name": "Cellar", "Width": 2400, "Height": 1280, "FloorLine": 420,
+  "Furniture": [ { "Kind": "shelf", "Rect": [40, 380, 640, 780], "Shelves": 3 }, { "Kind": "table", "Rect": [760, 120, 900, 300] },
+                 { "Kind": "cabinet", "Rect": [1740, 380, 620, 360] }, { "Kind": "shelf", "Rect": [1740, 860, 620, 300], "Shelves": 1 } ] })";
 
 class ContentBuilderTest : public ::testing::Test {
 protected:
@@ -75,6 +76,12 @@ TEST_F(ContentBuilderTest, RefusesASourceNamedOtherThanItsScene) {
     writeRoom(R"({ "Name": "Vault", "Width": 1280, "Height": 960, "FloorLine": 330 })");
     std::string out = run(1);
     EXPECT_NE(out.find("must be named after the scene (vault.json)"), std::string::npos) << out;
+}
+
+TEST_F(ContentBuilderTest, ReportsASourceThatIsNotJsonWithItsLineAndColumn) {
+    writeRoom("{ \"Name\": \"Cellar\",\n  \"Width\": 2400\n  \"Height\": 1280 }");
+    std::string out = run(1);
+    EXPECT_NE(out.find("cellar.json: line 3, column 10: "), std::string::npos) << out;
 }
 
 TEST_F(ContentBuilderTest, ReportsABrokenSourceWithItsField) {

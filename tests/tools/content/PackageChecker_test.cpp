@@ -1,11 +1,13 @@
 #include "tools/content/PackageChecker.h"
 
 #include "tests/tools/support/PackageCopy.h"
+#include "tools/content/Archive.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace vellmoor::content {
 namespace {
@@ -28,6 +30,29 @@ json& row(json& table, int level) {
         if (r["lvl"] == level) return r;
     }
     throw std::runtime_error("no level " + std::to_string(level));
+}
+
+// Rewrites the entries of a scene's bundle.
+void editBundle(const PackageCopy& copy, const std::string& scene, const std::function<void(std::vector<Archive::Entry>&)>& edit) {
+    const std::string path = "bundles/crimescenes/" + scene;
+    auto bytes = ReadFileBytes(copy.Path() + "/" + path);
+    ASSERT_TRUE(bytes) << path;
+    std::string error;
+    auto entries = Archive::Read(*bytes, error);
+    ASSERT_TRUE(entries) << error;
+    edit(*entries);
+    auto zip = Archive::Write(*entries);
+    ASSERT_TRUE(zip);
+    copy.Write(path, std::string(zip->begin(), zip->end()));
+}
+
+// Moves the kitchen's first item to (x, y) under a name the fault's line can quote.
+void moveProbe(const PackageCopy& copy, int x, int y) {
+    copy.EditScene("Kitchen", [&](json& s) {
+        json& item = s["HiddenItems"][0];
+        item["ObjectName"] = "kitchen_probe_item01_diff1_layout_1";
+        item["Position"] = {x, y};
+    });
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -67,8 +92,8 @@ const Fault FAULTS[] = {
      [](const PackageCopy& c) { c.Remove("platforms/android/diffs/LevelSettings_101_150.json"); },
      "platforms/android/diffs/LevelSettings_101_150.json: missing, or not an object"},
     {"scene without a bundle",
-     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 5)["scene"] = "Garage"; }); },
-     "LevelSettings_1_50.json: row 5 (level 5): scene \"Garage\": bundles/crimescenes/garage: no such bundle"},
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 5)["scene"] = "Cellar"; }); },
+     "LevelSettings_1_50.json: row 5 (level 5): scene \"Cellar\": bundles/crimescenes/cellar: no such bundle"},
     {"scene name that is a path",
      [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 5)["scene"] = "../kitchen"; }); },
      "row 5 (level 5): scene name \"../kitchen\" is not a plain name"},
@@ -157,10 +182,89 @@ const Fault FAULTS[] = {
     {"configuration that is not JSON",
      [](const PackageCopy& c) { c.Write("platforms/android/GameConfig.json", "{ \"RatePopupShowLevel\": "); },
      "platforms/android/GameConfig.json: missing or not a JSON object"},
+    {"data file that is not JSON, at its line and column",
+     [](const PackageCopy& c) { c.Write("platforms/android/GameConfig.json", "{\n  \"RatePopupShowLevel\": 3,\n  oops\n}"); },
+     "platforms/android/GameConfig.json: not JSON: line 3, column 3: "},
+    {"scene template that is not JSON, at its line and column",
+     [](const PackageCopy& c) {
+         editBundle(c, "kitchen", [](std::vector<Archive::Entry>& entries) {
+             const std::string text = "{\n \"Format\": 1,\n ]";
+             entries.front().second.assign(text.begin(), text.end());
+         });
+     },
+     "bundles/crimescenes/kitchen: scene.json: line 3, column 2: "},
+    {"bundle entry outside the bundle",
+     [](const PackageCopy& c) {
+         editBundle(c, "kitchen", [](std::vector<Archive::Entry>& entries) { entries.emplace_back("../../evil", std::vector<std::uint8_t>{1}); });
+     },
+     "bundles/crimescenes/kitchen: entry \"../../evil\" lies outside the bundle"},
+    {"item under the search list",
+     [](const PackageCopy& c) { moveProbe(c, 1300, 20); },
+     "bundles/crimescenes/kitchen: kitchen_probe_item01_diff1_layout_1: 100 % of it lies under the interface at 4:3"},
+    {"item under the pause button on an ultra-wide screen",
+     [](const PackageCopy& c) { moveProbe(c, 1400, 1420); },
+     "kitchen_probe_item01_diff1_layout_1: 88 % of it lies under the interface at 20:9"},
+    {"item under the hint button at one end of the pan only",
+     [](const PackageCopy& c) { moveProbe(c, 2700, 40); },
+     "kitchen_probe_item01_diff1_layout_1: 100 % of it lies under the interface at 4:3"},
+    {"decoy with the picture of an item",
+     [](const PackageCopy& c) { c.EditScene("Kitchen", [](json& s) { s["PassiveItems"][0]["Picture"] = s["HiddenItems"][0]["Picture"]; }); },
+     "bundles/crimescenes/kitchen: kitchen_clutter_01: a decoy with the picture of a hidden item"},
+    {"scene no wider than a screen",
+     [](const PackageCopy& c) { c.EditScene("Kitchen", [](json& s) { s["SceneWidth"] = 2048; }); },
+     "bundles/crimescenes/kitchen: the scene is 2048 × 1536, less than 1.8 times as wide as tall"},
+    {"scene beyond a phone's texture limit",
+     [](const PackageCopy& c) { c.EditScene("Kitchen", [](json& s) { s["SceneWidth"] = 5120; }); },
+     "bundles/crimescenes/kitchen: the scene is 5120 × 1536, more than 4096 pixels a side"},
+    {"item far larger than the room's objects",
+     [](const PackageCopy& c) {
+         c.EditScene("Kitchen", [](json& s) {
+             json& item = s["HiddenItems"][0];
+             item["ObjectName"] = "kitchen_probe_item01_diff1_layout_1";
+             for (json& p : item["Polygon"]) p = {p[0].get<int>() * 3, p[1].get<int>() * 3};
+         });
+     },
+     "kitchen_probe_item01_diff1_layout_1: "},
+    {"pool with nothing partly hiding its items",
+     [](const PackageCopy& c) {
+         c.EditScene("Kitchen", [](json& s) {
+             s["PatchItems"] = json::array();
+             s["PassiveItems"] = json::array();
+             for (json& item : s["HiddenItems"]) item["Companion"] = "";
+         });
+     },
+     "bundles/crimescenes/kitchen: pool _item01_diff1_layout_1: 0 of 4 items are partly hidden (10..40 %), fewer than a third"},
+    {"scene shown twice within six levels",
+     [](const PackageCopy& c) { c.EditJson(WINDOW_1, [](json& t) { row(t, 2)["scene"] = row(t, 1)["scene"]; }); },
+     "LevelSettings_1_50.json: level 2: scene \"Kitchen\" already shown at level 1, within 6 levels"},
+    {"fewer than twelve rooms",
+     [](const PackageCopy& c) {
+         c.EditJson(BASE, [](json& b) { b["SceneNames"].erase(b["SceneNames"].begin() + 8, b["SceneNames"].end()); });
+     },
+     "LevelSettingsBase.json: \"SceneNames\" lists 8 scenes, fewer than 12"},
     {"a day without reminders",
      [](const PackageCopy& c) { c.EditJson("pushNotifiesSets.json", [](json& p) { p["DayList3"] = json::array(); }); },
      "pushNotifiesSets.json: \"DayList3\" must list the day's reminders"},
 };
+
+// The game skips an entry of a packed package whose name leaves the package; the checker names it.
+TEST(PackageCheckerTest, RefusesPackedEntriesNamedOutsideThePackage) {
+    auto zip = Archive::Write({{"../../evil", {1}}, {"/abs/evil", {1}}, {"loca/../../evil2", {1}}});
+    ASSERT_TRUE(zip);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("vellmoor-evil-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".pak"))
+                                 .string();
+    ASSERT_TRUE(WriteFileAtomically(path, *zip));
+    std::string error;
+    auto package = Package::Open(path, error);
+    ASSERT_TRUE(package) << error;
+    auto problems = PackageChecker(*package).Run();
+    std::filesystem::remove(path);
+    for (const char* name : {"../../evil", "/abs/evil", "loca/../../evil2"}) {
+        const std::string expected = path + ": entry \"" + name + "\" lies outside the package";
+        EXPECT_TRUE(std::find(problems.begin(), problems.end(), expected) != problems.end()) << expected << "\n" << joined(problems);
+    }
+}
 
 void PrintTo(const Fault& fault, std::ostream* os) {
     *os << fault.Name;

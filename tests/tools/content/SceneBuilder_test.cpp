@@ -3,6 +3,7 @@
 #include "tools/content/Archive.h"
 #include "tools/content/Package.h"
 #include "tools/content/Png.h"
+#include "tools/content/SceneRules.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +14,39 @@
 namespace vellmoor::content {
 namespace {
 
-// A small room, so that the build stays quick under the sanitizers.
+// A small room that still pans at every aspect class, so that the build stays quick under the
+// sanitizers.
 const char* const ROOM = R"({
-  "Name": "Cellar", "Width": 1280, "Height": 960, "FloorLine": 330, "WallPattern": "bricks",
-  "Lights": [ { "At": [640, 800], "Radius": 700, "Strength": 0.4 } ],
-  "Furniture": [ { "Kind": "shelf", "Rect": [40, 300, 400, 600], "Shelves": 3 },
-                 { "Kind": "table", "Rect": [560, 80, 500, 300] },
-                 { "Kind": "cabinet", "Rect": [900, 300, 340, 320] } ],
+  "Name": "Cellar", "Width": 2400, "Height": 1280, "FloorLine": 420, "WallPattern": "bricks",
+  "Lights": [ { "At": [1200, 1000], "Radius": 1200, "Strength": 0.4 } ],
+  "Furniture": [ { "Kind": "shelf", "Rect": [40, 380, 640, 780], "Shelves": 3 },
+                 { "Kind": "table", "Rect": [760, 120, 900, 300] },
+                 { "Kind": "cabinet", "Rect": [1740, 380, 620, 360] },
+                 { "Kind": "shelf", "Rect": [1740, 860, 620, 300], "Shelves": 1 } ],
   "Tags": ["kitchen"] })";
+
+std::string catalogueText() {
+    auto bytes = ReadFileBytes(std::string(VELLMOOR_SOURCE_DIR) + "/assets/scenes/catalogue.json");
+    EXPECT_TRUE(bytes);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
 
 struct Built {
     std::vector<std::uint8_t> Zip;
     SceneDocument Document;
 };
 
-Built build(std::uint64_t seed) {
+EmojiFont& font() {
     static EmojiFont font;
+    return font;
+}
+
+Built build(std::uint64_t seed) {
     std::string error;
     auto source = SceneSource::FromJson(ROOM, error);
-    auto catText = ReadFileBytes(std::string(VELLMOOR_SOURCE_DIR) + "/assets/scenes/catalogue.json");
-    EXPECT_TRUE(catText);
-    auto catalogue = Catalogue::FromJson(std::string(catText->begin(), catText->end()), error);
-    EXPECT_TRUE(source && catalogue && font.Ready()) << error << font.Error();
-    SceneBuilder builder(*source, *catalogue, font, seed);
+    auto catalogue = Catalogue::FromJson(catalogueText(), error);
+    EXPECT_TRUE(source && catalogue && font().Ready()) << error << font().Error();
+    SceneBuilder builder(*source, *catalogue, font(), seed);
     auto zip = builder.Build(error);
     EXPECT_TRUE(zip) << error;
     return {zip.value_or(std::vector<std::uint8_t>{}), builder.Document()};
@@ -91,6 +102,26 @@ TEST(SceneBuilderTest, BundleHoldsEveryPoolWithTracedPolygonsAndItsPictures) {
     }
     EXPECT_GT(covered, 0);
     for (const SceneSprite& p : doc.PatchItems) EXPECT_TRUE(files.count(p.Sprite));
+
+    // What the checker holds a shipped scene to holds for what the builder makes.
+    std::map<std::string, Image> decoded;
+    auto problems = SceneRules::Check(doc, [&](const std::string& entry) -> const Image* {
+        if (!decoded.count(entry) && files.count(entry)) decoded[entry] = DecodePng(*files[entry]).value_or(Image());
+        return decoded.count(entry) ? &decoded[entry] : nullptr;
+    });
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// An item whose picture the font cannot draw would vanish from its pool without a word.
+TEST(SceneBuilderTest, AnItemWithAnEmptyPictureFailsTheBuildNamingSceneAndItem) {
+    std::string error;
+    auto source = SceneSource::FromJson(ROOM, error);
+    auto catalogue = Catalogue::FromJson(catalogueText(), error);
+    ASSERT_TRUE(source && catalogue && font().Ready()) << error;
+    catalogue->Items.insert(catalogue->Items.begin(), CatalogueItem{"Ghost", "", {"kitchen"}});
+    SceneBuilder builder(*source, *catalogue, font(), 3);
+    EXPECT_FALSE(builder.Build(error));
+    EXPECT_NE(error.find("Cellar: item \"Ghost\""), std::string::npos) << error;
 }
 
 }  // namespace
