@@ -601,8 +601,10 @@ void HOGamePlayController::OnApplicationFocus(bool hasFocus) {
         ui::UIManager::IsFinishScreenActive() || GlobalGameData::CurrentGameState() != GameStates::InGame) {
         return;
     }
+    // The level's state and its lists land in one commit: a kill between two commits would
+    // pair the level with the lists of another. SaveData's save takes every pending write.
+    if (mHogManager != nullptr && GlobalGameData::LevelDifficulty()) mHogManager->WriteData();
     GlobalGameData::SaveData();
-    if (mHogManager != nullptr) mHogManager->SaveData();
 }
 
 }  // namespace vellmoor::game
