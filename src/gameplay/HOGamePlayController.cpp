@@ -437,6 +437,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                                                                                   : GlobalGameData::RewardTimeStandartMode()));
                     GlobalGameData::IncreaseBoosterHint(bombMode ? GlobalGameData::RewardHintBombMode()
                                                                  : GlobalGameData::RewardHintStandartMode());
+                    GlobalGameData::SaveImportant();
                     ui::UIManager::AddTimeScreenHide([this] { resumeAfterRescue(); });
                 }, -1);
             });
@@ -453,6 +454,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     if (!rescued(result)) return;
                     mAdsBombSaved = true;
                     GlobalGameData::IncreaseBoosterHint(GlobalGameData::RewardHintBombMode());
+                    GlobalGameData::SaveImportant();
                     if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
                     if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
                     ui::UIManager::BombScreenHide([this] { resumeAfterRescue(); });
