@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Kills the game at random moments of scripted play and checks every restart.
 
-    tests/app/kill_test.py VELLMOOR PACKAGE [--kills N] [--seed S]
+    tests/src/app/kill_test.py VELLMOOR PACKAGE [--kills N] [--seed S]
 
 The game runs in the harness (`vellmoor sim --stdin`) on one data folder and plays: it taps the
 items of each level, loses and regains focus now and then, collects the reward and starts the

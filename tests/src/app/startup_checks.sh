@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts that cannot go well end at once and write nothing to the data folder: no display,
 # a broken package, a data folder that another running game holds.
-#   tests/app/startup_checks.sh BUILD_BIN_DIR SOURCE_DIR
+#   tests/src/app/startup_checks.sh BUILD_BIN_DIR SOURCE_DIR
 set -u
 bin_dir=$1
 source_dir=$2
