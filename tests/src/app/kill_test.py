@@ -54,7 +54,8 @@ class Game:
             reply = self.process.stdout.readline()
         except (BrokenPipeError, OSError, ValueError):
             raise Killed()
-        if not reply:
+        # Nothing, or a reply cut short by the kill.
+        if not reply.endswith("\n"):
             raise Killed()
         return json.loads(reply)
 
