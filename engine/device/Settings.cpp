@@ -1,5 +1,6 @@
 #include "engine/device/Settings.h"
 
+#include "engine/io/BoundedJson.h"
 #include "engine/io/FolderResources.h"
 #include "engine/log/Log.h"
 #include "engine/net/UrlParts.h"
@@ -73,17 +74,17 @@ bool Settings::ApplyFile(const std::filesystem::path& file) {
         Log::Error("[Settings] {}", error);
         return false;
     }
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(bytes->begin(), bytes->end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message names the line and the column after its exception's tag.
-        const std::string_view what = e.what();
-        const std::size_t tag = what.find("] ");
-        Log::Error("[Settings] {} is not JSON: {}; using the build's settings", file.string(),
-                   tag == std::string_view::npos ? what : what.substr(tag + 2));
+    std::string notJson;
+    const auto parsed = ParseBoundedJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                                         file.string(), {}, &notJson);
+    if (!parsed) {
+        // Text over the budget has been logged by the parser.
+        if (!notJson.empty()) {
+            Log::Error("[Settings] {} is not JSON: {}; using the build's settings", file.string(), notJson);
+        }
         return false;
     }
+    const nlohmann::json& json = *parsed;
     if (!json.is_object()) {
         Log::Error("[Settings] {} is not a JSON object but {} {}; using the build's settings", file.string(),
                    json.is_array() ? "an" : "a", json.type_name());

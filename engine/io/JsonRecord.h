@@ -17,9 +17,10 @@
 
 namespace engine {
 
-/// Parses text as one JSON object after removing every line feed; logs the mapping error line
-/// and yields nothing when the text is not a JSON object.
-std::optional<nlohmann::json> ParseRecordJson(std::string_view text);
+/// Parses text as one JSON object after removing every line feed, within the budget of
+/// ParseBoundedJson (what names the text in its log line); logs the mapping error line and yields
+/// nothing when the text is not a JSON object.
+std::optional<nlohmann::json> ParseRecordJson(std::string_view text, std::string_view what = "data file");
 
 template <class T>
 struct IsNumberList : std::false_type {};

@@ -1,6 +1,7 @@
 #include "engine/notify/FileNotifications.h"
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/BoundedJson.h"
 #include "engine/io/FolderResources.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/log/Log.h"
@@ -60,7 +61,11 @@ void FileNotifications::load() {
     if (!std::filesystem::exists(mFile, ec)) return;
     std::string error;
     const auto bytes = FolderResources::ReadFile(mFile, error);
-    const auto json = bytes ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false) : nlohmann::json();
+    const auto parsed =
+        bytes ? ParseBoundedJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                                 mFile.string())
+              : std::nullopt;
+    const nlohmann::json json = parsed.value_or(nlohmann::json());
     if (!json.is_object() || !json.contains("scheduled") || !json["scheduled"].is_array()) {
         const auto aside = std::filesystem::path(mFile.string() + ".corrupt");
         std::filesystem::rename(mFile, aside, ec);

@@ -1,8 +1,11 @@
 // A preferences store that lives in memory only: for tests, and the fallback when no file
-// store can be opened. Save always succeeds and counts the saves.
+// store can be opened. Save always succeeds, counts the saves and tells the save listener, which
+// sees the store as a kill right after that save would leave it.
 #pragma once
 
 #include "engine/prefs/Prefs.h"
+
+#include <functional>
 
 namespace engine {
 
@@ -19,16 +22,19 @@ public:
     void DeleteAll() override { mValues.clear(); }
     bool Save() override {
         ++mSaveCount;
+        if (mSaveListener) mSaveListener(*this);
         return true;
     }
     std::map<std::string, PrefValue, std::less<>> Entries() const override { return mValues; }
     /// The stored value of key, or nullptr.
     const PrefValue* Find(std::string_view key) const;
     int SaveCount() const { return mSaveCount; }
+    void SetSaveListener(std::function<void(const MemoryPrefs&)> listener) { mSaveListener = std::move(listener); }
 
 private:
     std::map<std::string, PrefValue, std::less<>> mValues;
     int mSaveCount = 0;
+    std::function<void(const MemoryPrefs&)> mSaveListener;
 };
 
 }  // namespace engine

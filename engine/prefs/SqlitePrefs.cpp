@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <system_error>
@@ -28,6 +29,19 @@ private:
     int mRc = SQLITE_ERROR;
 };
 
+// A file path as the path of a file: URI.
+std::string uriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
@@ -37,27 +51,36 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path file) : mFile(std::move(file)) {
-    if (open() && load()) return;
-    const int code = mDb != nullptr ? sqlite3_errcode(mDb) : SQLITE_CANTOPEN;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL || code == SQLITE_NOMEM) {
-        // The file may well be sound (another process holds it, the disk is full): it stays
-        // where it is, for the next run.
-        Log::Error("[Prefs] Cannot open {} now: {}; preferences are kept in memory only", mFile.string(),
-                   sqlite3_errstr(code));
+    int code = open();
+    if (code == SQLITE_OK && load()) return;
+    if (code == SQLITE_OK) code = sqlite3_errcode(mDb);
+    std::error_code ec;
+    const bool notAFile = std::filesystem::exists(mFile, ec) && !std::filesystem::is_regular_file(mFile, ec);
+    if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && !notAFile) {
+        // Full, read-only, busy, locked: the file may well be sound and hold the player's
+        // progress. It stays where it is, is read as far as it can be, and every save tries
+        // to write to it again.
+        const std::string reason = sqlite3_errstr(code);
         close();
         mCache.DeleteAll();
+        const bool read = readOnly();
+        mMayWrite = read || !std::filesystem::exists(mFile, ec);
+        Log::Error("[Prefs] Cannot write {} now ({}); {}, and every save tries again", mFile.string(), reason,
+                   read ? "progress is read from it" : "nothing could be read from it");
+        mFailing = true;
         return;
     }
     Log::Error("[Prefs] Cannot read {}: {}; moving it aside and starting a fresh store", mFile.string(),
-               mDb != nullptr ? sqlite3_errmsg(mDb) : "cannot open");
+               notAFile ? "not a file" : sqlite3_errstr(code));
     close();
     mCache.DeleteAll();
     moveAside();
-    if (!open() || !load()) {
+    if (open() != SQLITE_OK || !load()) {
         Log::Error("[Prefs] Cannot create {}: {}; preferences are kept in memory only", mFile.string(),
                    mDb != nullptr ? sqlite3_errmsg(mDb) : "cannot open");
         close();
         mCache.DeleteAll();
+        mFailing = true;
     }
 }
 
@@ -69,26 +92,29 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::OpenIn(const std::filesystem::path& da
 
 SqlitePrefs::~SqlitePrefs() { close(); }
 
-bool SqlitePrefs::open() {
+int SqlitePrefs::open() {
     if (sqlite3_open_v2(mFile.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        return false;
+        return mDb != nullptr ? sqlite3_errcode(mDb) : SQLITE_CANTOPEN;
     }
+    // SQLite falls back to reading a file it may not write; such a store cannot take a save.
+    if (sqlite3_db_readonly(mDb, "main") == 1) return SQLITE_READONLY;
     // A short wait for a writer of another process, then the save is reported as refused.
     sqlite3_busy_timeout(mDb, 250);
     {
         // Finalized before the journal mode changes, which needs no statement running.
         Statement check(mDb, "PRAGMA quick_check");
-        if (!check.Ok() || check.Step() != SQLITE_ROW) return false;
+        if (!check.Ok() || check.Step() != SQLITE_ROW) return sqlite3_errcode(mDb);
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
-        if (verdict == nullptr || std::string_view(verdict) != "ok") return false;
+        if (verdict == nullptr || std::string_view(verdict) != "ok") return SQLITE_CORRUPT;
     }
-    return exec(mDb, "PRAGMA journal_mode=WAL") && exec(mDb, "PRAGMA synchronous=NORMAL") &&
-           exec(mDb,
-                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)") &&
-           sqlite3_prepare_v3(mDb, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
-                              SQLITE_PREPARE_PERSISTENT, &mUpsert, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v3(mDb, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &mRemove,
-                              nullptr) == SQLITE_OK;
+    const bool ready =
+        exec(mDb, "PRAGMA journal_mode=WAL") && exec(mDb, "PRAGMA synchronous=NORMAL") &&
+        exec(mDb, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)") &&
+        sqlite3_prepare_v3(mDb, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                           SQLITE_PREPARE_PERSISTENT, &mUpsert, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v3(mDb, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &mRemove,
+                           nullptr) == SQLITE_OK;
+    return ready ? SQLITE_OK : sqlite3_errcode(mDb);
 }
 
 bool SqlitePrefs::load() {
@@ -114,6 +140,22 @@ bool SqlitePrefs::load() {
         }
     }
     return rc == SQLITE_DONE;
+}
+
+bool SqlitePrefs::readOnly() {
+    if (sqlite3_open_v2(mFile.c_str(), &mDb, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK && load()) {
+        close();
+        return true;
+    }
+    close();
+    mCache.DeleteAll();
+    // Immutable: no locks and no journal files, for a folder where not even those can be made.
+    const std::string uri = "file:" + uriPath(mFile.string()) + "?immutable=1";
+    const bool read =
+        sqlite3_open_v2(uri.c_str(), &mDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK && load();
+    close();
+    if (!read) mCache.DeleteAll();
+    return read;
 }
 
 void SqlitePrefs::close() {
@@ -173,21 +215,37 @@ void SqlitePrefs::DeleteAll() {
 
 bool SqlitePrefs::Save() {
     if (mPending.empty()) return true;
-    if (mDb == nullptr) {
-        Log::Error("[Prefs] Save failed: no store file is open");
-        return false;
-    }
-    if (!exec(mDb, "BEGIN IMMEDIATE")) {
-        Log::Error("[Prefs] Save failed: {}", sqlite3_errmsg(mDb));
-        return false;
-    }
-    if (!writePending() || !exec(mDb, "COMMIT")) {
-        Log::Error("[Prefs] Save failed: {}", sqlite3_errmsg(mDb));
+    if (mDb == nullptr && !reopen()) return false;
+    if (!exec(mDb, "BEGIN IMMEDIATE") || !writePending() || !exec(mDb, "COMMIT")) {
+        // One line when saving stops working, not one per save point while it stays so.
+        if (!mFailing) Log::Error("[Prefs] Save failed: {}", sqlite3_errmsg(mDb));
+        mFailing = true;
         exec(mDb, "ROLLBACK");
+        // A connection that met a full disk or a file turned read-only is opened afresh by
+        // the next save.
+        close();
         return false;
     }
     mPending.clear();
+    if (mFailing) Log::Info("[Prefs] Saving to {} works again", mFile.string());
+    mFailing = false;
     return true;
+}
+
+bool SqlitePrefs::reopen() {
+    if (!mMayWrite) {
+        if (!mFailing) Log::Error("[Prefs] Save failed: {} could not be read, so it is not written", mFile.string());
+        mFailing = true;
+        return false;
+    }
+    if (const int code = open(); code == SQLITE_OK) {
+        return true;
+    } else if (!mFailing) {
+        Log::Error("[Prefs] Save failed: cannot open {}: {}", mFile.string(), sqlite3_errstr(code));
+    }
+    close();
+    mFailing = true;
+    return false;
 }
 
 bool SqlitePrefs::writePending() {

@@ -3,12 +3,16 @@
 //
 // Reads and writes touch the in-memory copy only; Save writes the keys changed or deleted
 // since the last successful Save in one transaction, so a save lands whole or not at all. When
-// the disk refuses a save, Save logs "[Prefs] ..." and returns false, and the same changes are
-// tried again by the next Save. A file that cannot be read as a store when it is opened is moved
-// aside ("prefs.sqlite3.corrupt-1", "-2", ...), the error is logged and a fresh store is used;
-// if not even a fresh file can be made, the store keeps working in memory and every Save fails.
-// A file that is only out of reach for now (locked by another process, a full disk) is left in
-// place and the store works in memory for this run.
+// the disk refuses a save, Save logs "[Prefs] ..." once (not again until a save succeeds) and
+// returns false, and the same changes are tried again by the next Save.
+//
+// Only a file that SQLite reports corrupt or not a database (or a path that is no file at all)
+// is moved aside ("prefs.sqlite3.corrupt-1", "-2", ...) for a fresh store; if not even a fresh
+// file can be made, the store keeps working in memory and every Save fails. A file that cannot
+// be written for now (a full disk, a read-only folder, another process's lock) is never moved:
+// its values are read with a read-only or an immutable opening, and every Save opens it for
+// writing again and, once it can, writes all the changes made meanwhile. A file that could not
+// even be read is not written in this run, so that stale defaults never overwrite it.
 #pragma once
 
 #include "engine/prefs/MemoryPrefs.h"
@@ -56,8 +60,11 @@ public:
     bool HasPendingChanges() const { return !mPending.empty(); }
 
 private:
-    bool open();
+    /// SQLITE_OK, or why the file cannot be used as a writable store.
+    int open();
     bool load();
+    bool readOnly();
+    bool reopen();
     void close();
     void moveAside();
     bool writePending();
@@ -69,6 +76,10 @@ private:
     sqlite3_stmt* mRemove = nullptr;
     MemoryPrefs mCache;
     std::set<std::string, std::less<>> mPending;
+    // False when the file exists but nothing could be read from it.
+    bool mMayWrite = true;
+    // Whether the last save (or the opening) failed: the next failure is not logged again.
+    bool mFailing = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 // script.
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
+#include "engine/backend/sdl/SdlDisplay.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/backend/sdl/SdlTextMetrics.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -33,6 +34,7 @@
 #include "src/app/CommandLineChecks.h"
 #include "src/app/GameApp.h"
 #include "src/app/HeadlessPlay.h"
+#include "src/app/StartupChecks.h"
 #include "src/app/demo/DemoApp.h"
 #include "src/content/ContentSim.h"
 #include "src/gameplay/GameplaySim.h"
@@ -46,6 +48,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -141,9 +144,8 @@ int runSim(SimCommandLine args) {
         }
         script.open(args.Script);
     }
-    if (!args.Package.empty() && !engine::Package::Open(args.Package)) {
-        std::fprintf(stderr, "vellmoor sim: no package at %s\n", args.Package.c_str());
-        return EXIT_UNUSABLE;
+    if (!args.Package.empty()) {
+        if (const int status = vellmoor::StartupChecks::CheckPackage(args.Package)) return status;
     }
     // Bundles are addressed by file URLs, which take absolute paths only.
     if (!args.Package.empty()) args.Package = std::filesystem::absolute(args.Package).lexically_normal().string();
@@ -172,7 +174,7 @@ int runSim(SimCommandLine args) {
         } else if (std::filesystem::create_directories(args.DataDir, ec); ec) {
             std::fprintf(stderr, "vellmoor sim: cannot make %s: %s\n", args.DataDir.c_str(), ec.message().c_str());
             status = EXIT_UNUSABLE;
-        } else {
+        } else if (status = vellmoor::StartupChecks::ClaimDataFolder(args.DataDir); status == 0) {
             options.DataFolder = args.DataDir;
         }
         if (status == 0) {
@@ -205,6 +207,10 @@ bool startScreenTakesInput() {
 
 int runWindow(const engine::Composition& composition, const std::string& dataDir,
               const std::vector<std::string>& settingOverrides, bool quitAfterFirstInputFrame = false) {
+    if (std::string reason; !engine::SdlDisplay::Available(reason)) {
+        std::fprintf(stderr, "vellmoor: no display (%s); use --headless-demo or sim\n", reason.c_str());
+        return EXIT_UNUSABLE;
+    }
     engine::LaunchSettings launch;
     launch.DataFolder = engine::DesktopDevice::ResolveDataFolder(dataDir);
     std::error_code ec;
@@ -212,6 +218,7 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         std::fprintf(stderr, "vellmoor: cannot make %s: %s\n", launch.DataFolder.c_str(), ec.message().c_str());
         return EXIT_UNUSABLE;
     }
+    if (const int status = vellmoor::StartupChecks::ClaimDataFolder(launch.DataFolder)) return status;
     launch.Package = engine::Package::InstalledLocation().string();
     launch.SettingOverrides = settingOverrides;
     engine::SdlWindow::Options window;
@@ -290,11 +297,21 @@ int main(int argc, char** argv) {
     }
     engine::SimRegistry registry;
     registerApplication(registry, false);
-    if (headlessDemo) {
-        registry.SetComposition(withNetwork(registry.GetComposition()));
-        RunFolder folder(false);
-        return vellmoor::HeadlessPlay::Run(registry, std::cout, folder.Path(), settingOverrides);
-    }
     if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition(), dataDir, settingOverrides);
+    if (const int status = vellmoor::StartupChecks::CheckPackage(engine::Package::InstalledLocation())) return status;
+    if (headlessDemo) {
+        std::optional<RunFolder> temporary;
+        std::filesystem::path folder = dataDir;
+        std::error_code ec;
+        if (dataDir.empty()) {
+            folder = temporary.emplace(false).Path();
+        } else if (std::filesystem::create_directories(folder, ec); ec) {
+            std::fprintf(stderr, "vellmoor: cannot make %s: %s\n", folder.c_str(), ec.message().c_str());
+            return EXIT_UNUSABLE;
+        }
+        if (const int status = vellmoor::StartupChecks::ClaimDataFolder(folder)) return status;
+        registry.SetComposition(withNetwork(registry.GetComposition()));
+        return vellmoor::HeadlessPlay::Run(registry, std::cout, folder, settingOverrides);
+    }
     return runWindow(registry.GetComposition(), dataDir, settingOverrides, quitAfterFirstInputFrame);
 }

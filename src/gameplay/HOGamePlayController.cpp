@@ -437,6 +437,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                                                                                   : GlobalGameData::RewardTimeStandartMode()));
                     GlobalGameData::IncreaseBoosterHint(bombMode ? GlobalGameData::RewardHintBombMode()
                                                                  : GlobalGameData::RewardHintStandartMode());
+                    GlobalGameData::SaveImportant();
                     ui::UIManager::AddTimeScreenHide([this] { resumeAfterRescue(); });
                 }, -1);
             });
@@ -453,6 +454,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     if (!rescued(result)) return;
                     mAdsBombSaved = true;
                     GlobalGameData::IncreaseBoosterHint(GlobalGameData::RewardHintBombMode());
+                    GlobalGameData::SaveImportant();
                     if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
                     if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
                     ui::UIManager::BombScreenHide([this] { resumeAfterRescue(); });
@@ -601,8 +603,10 @@ void HOGamePlayController::OnApplicationFocus(bool hasFocus) {
         ui::UIManager::IsFinishScreenActive() || GlobalGameData::CurrentGameState() != GameStates::InGame) {
         return;
     }
+    // The level's state and its lists land in one commit: a kill between two commits would
+    // pair the level with the lists of another. SaveData's save takes every pending write.
+    if (mHogManager != nullptr && GlobalGameData::LevelDifficulty()) mHogManager->WriteData();
     GlobalGameData::SaveData();
-    if (mHogManager != nullptr) mHogManager->SaveData();
 }
 
 }  // namespace vellmoor::game

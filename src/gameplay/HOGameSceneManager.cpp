@@ -250,11 +250,22 @@ void HOGameSceneManager::ContinueGame() {
 }
 
 void HOGameSceneManager::SaveStartData() {
-    prefs().SetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, joinNames(mActiveItemsInSearch));
-    prefs().Save();
+    auto& p = prefs();
+    p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, joinNames(mActiveItemsInSearch));
+    for (std::string_view key : {SAVEDATA_HOG_ACTIVE_ITEM_NAMES, SAVEDATA_HOG_ACTIVE_ITEM_INDEXES,
+                                 SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL,
+                                 SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC}) {
+        p.DeleteKey(key);
+    }
+    p.Save();
 }
 
 void HOGameSceneManager::SaveData() {
+    WriteData();
+    prefs().Save();
+}
+
+void HOGameSceneManager::WriteData() {
     auto& p = prefs();
     p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES, joinNames(mActiveItemsInSearch));
     std::string indexes;
@@ -273,7 +284,6 @@ void HOGameSceneManager::SaveData() {
         p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL);
         p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC);
     }
-    p.Save();
 }
 
 void HOGameSceneManager::restoreData() {
@@ -304,6 +314,13 @@ void HOGameSceneManager::restoreData() {
                 savedIndexes.push_back(*value);
             }
         }
+    }
+
+    if (!savedNames.empty() && std::none_of(mActiveItemsInSearch.begin(), mActiveItemsInSearch.end(), [&](const auto* item) {
+            return position(savedNames, item->ItemName()) >= 0;
+        })) {
+        engine::Log::Error("[HOGameSceneManager] the saved item list names none of this level's items; restore skipped");
+        return;
     }
 
     mActiveItemsAtStart.clear();

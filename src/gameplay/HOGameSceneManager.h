@@ -10,8 +10,12 @@
 //    its found animation and leaves with RemoveFindedItems.
 //  - CanInput() is the level's master input switch: while false, backdrop taps, camera gestures
 //    and the countdown stand still, and item taps count only while a tutorial item is set.
-//  - Saved lists are outside input: a saved index that is not a decimal integer, or fewer
-//    indexes than names, makes the whole saved list count as absent and the fresh list stays.
+//  - Saved lists are outside input: a saved index that is not a decimal integer, fewer indexes
+//    than names, or names of which none is in this level's pool (another level's list) make
+//    the whole saved list count as absent and the fresh list stays.
+//  - A new level's start clears the saved list of the level before, in the save of its
+//    starting list; WriteData leaves the save to the caller, which commits the lists together
+//    with the game state.
 //  - The countdown runs in 0.05 s steps of real time; starting it stops a running one.
 #pragma once
 
@@ -91,6 +95,8 @@ public:
     void ContinueGame();
     void SaveStartData();
     void SaveData();
+    /// What SaveData writes, without saving the store.
+    void WriteData();
     void DeactivateClosedWordsMode();
     void RemoveFindedItems(const Items& items);
 

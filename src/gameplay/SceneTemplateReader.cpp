@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PolygonCollider2D.h"
+#include "engine/io/BoundedJson.h"
 #include "engine/io/Bundle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -214,22 +215,25 @@ engine::ObjectTemplate readScene(const json& scene, const SceneTemplateReader::P
 }  // namespace
 
 std::optional<engine::ObjectTemplate> SceneTemplateReader::Read(const engine::Bundle& bundle, std::string& error) {
-    const auto text = bundle.LoadText(engine::Bundle::SCENE_ENTRY);
-    if (!text) {
+    // Read as bytes: a copy as a string would double what a large scene.json costs.
+    const auto bytes = bundle.LoadBytes(engine::Bundle::SCENE_ENTRY);
+    if (!bytes) {
         error = "no readable scene.json";
         return std::nullopt;
     }
-    return ReadText(*text, [&bundle](const std::string& entry) { return bundle.LoadBytes(entry); }, error);
+    return ReadText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                    [&bundle](const std::string& entry) { return bundle.LoadBytes(entry); }, error);
 }
 
 std::optional<engine::ObjectTemplate> SceneTemplateReader::ReadText(std::string_view sceneJson,
                                                                     const PictureSource& pictures,
                                                                     std::string& error) {
-    const json scene = json::parse(sceneJson, nullptr, false);
-    if (scene.is_discarded()) {
-        error = "scene.json is not JSON";
+    const std::optional<json> parsed = engine::ParseBoundedJson(sceneJson, "scene.json");
+    if (!parsed) {
+        error = "scene.json is not JSON or is too large";
         return std::nullopt;
     }
+    const json& scene = *parsed;
     try {
         return readScene(scene, pictures);
     } catch (const BadScene& e) {

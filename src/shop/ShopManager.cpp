@@ -42,6 +42,8 @@ bool ShopManager::BuyLocalItem(const IPurchaseItemLocal& item) {
     } else {
         GlobalGameData::IncreaseBoosterHint(item.Amount());
     }
+    // The coins spent and the item bought are saved together, at once.
+    GlobalGameData::SaveImportant();
     return true;
 }
 

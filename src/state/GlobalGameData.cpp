@@ -554,7 +554,8 @@ void GlobalGameData::getSavedData() {
     auto& s = state();
     if (!p.HasKey(SAVEDATA_GAME_STATE)) return;
     s.CurrentGameState = static_cast<GameStates>(p.GetInt(SAVEDATA_GAME_STATE));
-    SetLevel(p.GetInt(SAVEDATA_LEVEL, 0));
+    // Level 0 has no row and a start on it could never begin; no level below 1 is played.
+    SetLevel(std::max(p.GetInt(SAVEDATA_LEVEL, 0), 1));
     const StartParams& start = Cfg().ParamsOnStart;
     SetLifeCount(p.GetInt(SAVEDATA_LIFE_COUNTER, start.GetLifeCount()));
     SetCoinsCount(p.GetInt(SAVEDATA_COINS_COUNTER, start.GetCoinsOnStart()));
@@ -591,6 +592,13 @@ void GlobalGameData::writeStock() {
 void GlobalGameData::writeProgress(int level) {
     engine::IPrefs& p = prefs();
     const auto& s = state();
+    // A level without a row could never be started again: the stock is kept, the progress
+    // stays where it was saved last.
+    if (!LevelSettings::HasLevel(level)) {
+        writeStock();
+        p.Save();
+        return;
+    }
     p.SetInt(SAVEDATA_GAME_STATE, static_cast<int>(s.CurrentGameState));
     p.SetInt(SAVEDATA_LEVEL, level);
     writeStock();
@@ -628,7 +636,7 @@ int GlobalGameData::ColdStartLevelNumber() {
     engine::IPrefs& p = prefs();
     int level = p.GetInt(SAVEDATA_COLDSTART_LEVEL_NUMBER, -1);
     if (level == -1) {
-        level = p.GetInt(SAVEDATA_LEVEL, 1);
+        level = std::max(p.GetInt(SAVEDATA_LEVEL, 1), 1);
         p.SetInt(SAVEDATA_COLDSTART_LEVEL_NUMBER, level);
         p.Save();
     }
@@ -645,6 +653,7 @@ bool GlobalGameData::CanSendToAmplitude() {
 }
 
 void GlobalGameData::DebugSetNewLevel(int newlevel) {
+    if (!LevelSettings::HasLevel(newlevel)) return;
     SetLevel(newlevel);
     state().CurrentGameState = GameStates::Other;
     engine::IPrefs& p = prefs();

@@ -114,13 +114,18 @@ LevelDiffPtr authoredRow(int num) {
     return it == s.Settings->end() ? nullptr : *it;
 }
 
-LevelDiffPtr generatedRow(int num) {
+const std::optional<LevelSettingsBase>& baseSettings() {
     LevelSettingsStatics& s = statics();
     if (!s.BaseLoaded) {
         s.BaseLoaded = true;
         s.BaseSettings = loadBase();
     }
-    if (!s.BaseSettings) return nullptr;
+    return s.BaseSettings;
+}
+
+LevelDiffPtr generatedRow(int num) {
+    LevelSettingsStatics& s = statics();
+    if (!baseSettings()) return nullptr;
     const LevelSettingsBase& base = *s.BaseSettings;
     engine::Random& random = engine::World::Current().GetRandom();
     auto pick = [&random](const auto& list) -> const auto& {
@@ -152,6 +157,11 @@ LevelDiffPtr LevelSettings::GetLevel(int num) {
     LevelDiffPtr row = num < 1 ? nullptr : num <= LAST_AUTHORED_LEVEL ? authoredRow(num) : generatedRow(num);
     if (!row) engine::Log::Error("[LevelSettings::GetLevel] no row for level {}", num);
     return row;
+}
+
+bool LevelSettings::HasLevel(int num) {
+    if (num < 1) return false;
+    return num <= LAST_AUTHORED_LEVEL ? authoredRow(num) != nullptr : baseSettings().has_value();
 }
 
 int LevelSettings::CurMinLevel() { return statics().CurMinLevel; }

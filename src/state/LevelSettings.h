@@ -28,6 +28,8 @@ public:
 
     /// The row of level num (from 1), or nullptr.
     static LevelDiffPtr GetLevel(int num);
+    /// Whether level num has a row, without generating one (and so without drawing randoms).
+    static bool HasLevel(int num);
     /// Bounds of the window held now; both 0 before the first load.
     static int CurMinLevel();
     static int CurMaxLevel();

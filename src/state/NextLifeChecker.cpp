@@ -22,6 +22,10 @@ engine::Task NextLifeChecker::Run() {
     bool secsChanged = true;
 
     for (;;) {
+        // A clock set back (or a date saved under a later clock) would stretch the wait; no
+        // life is ever further away than one refill period.
+        const engine::DateTime latest = clock.UtcNow() + engine::TimeSpan::FromSeconds(G::NextLifeAddSecsValue());
+        if (G::NextLifeDate() > latest) G::SetNextLifeDate(latest);
         if (G::LifeCount() < G::LifeCountMax()) {
             if (G::NextLifeDate() <= clock.UtcNow() && secsChanged) {
                 secsChanged = false;

@@ -212,6 +212,8 @@ engine::Task FinishScreen::plainReward() {
 
 void FinishScreen::finish(bool needDouble, bool offerNextLevelAd) {
     GlobalGameData::GetReward(needDouble);
+    // What the player earns is saved when it is earned, not at the next focus loss.
+    GlobalGameData::SaveImportant();
     if (mOnStartHideCallback) mOnStartHideCallback();
     const BtnTypes result = needDouble ? BtnTypes::Double : BtnTypes::NoThanks;
     hideScreen([this, result, offerNextLevelAd] {

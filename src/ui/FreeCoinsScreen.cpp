@@ -107,6 +107,7 @@ engine::Task FreeCoinsScreen::watchVideo() {
         coinIcon->Owner().SetActive(false);
     }
     GlobalGameData::IncreaseCoins(coins, COMMENT);
+    GlobalGameData::SaveImportant();
     setButtonsInteractable(true);
 }
 

@@ -237,10 +237,11 @@ engine::Task LifeRefillScreen::watchVideo(PurchaseLocalProductTypes type, int am
     if (!AdAwait::Rewarded(outcome)) co_return;
     if (life) {
         GlobalGameData::IncreaseLifeCount(amount);
-        reportState(LifeRefillScreenStates::AddLifesSuccess);
     } else {
         GlobalGameData::IncreaseBoosterHint(amount);
     }
+    GlobalGameData::SaveImportant();
+    if (life) reportState(LifeRefillScreenStates::AddLifesSuccess);
 }
 
 }  // namespace vellmoor::ui

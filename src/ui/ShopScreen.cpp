@@ -112,6 +112,7 @@ engine::Task ShopScreen::videoProcess(ShopScreenItemAbstract& item) {
     item.StartAfterBuyAnim([arrived] { *arrived = true; });
     co_await engine::WaitUntil{[a] { return *a; }};
     GlobalGameData::IncreaseCoins(coins, AD_COINS_COMMENT);
+    GlobalGameData::SaveImportant();
 }
 
 engine::Task ShopScreen::purchaseProcess(ShopScreenItemAbstract& item) {

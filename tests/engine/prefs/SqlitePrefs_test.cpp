@@ -1,5 +1,6 @@
 #include "engine/prefs/SqlitePrefs.h"
 
+#include "tests/engine/support/FaultVfs.h"
 #include "tests/engine/support/LogCapture.h"
 #include "tests/engine/support/TempDir.h"
 
@@ -197,14 +198,64 @@ TEST_F(SqlitePrefsTest, AFileLockedByAnotherProcessIsNotTakenForCorrupt) {
     {
         test::LogCapture log;
         auto prefs = Open();
-        EXPECT_TRUE(log.Contains("preferences are kept in memory only"));
+        EXPECT_TRUE(log.Contains("progress is read from it"));
         EXPECT_FALSE(std::filesystem::exists(mDir / "prefs.sqlite3.corrupt-1"));
+        EXPECT_EQ(prefs->GetInt("coins"), 99);
         prefs->SetInt("coins", 1);
         EXPECT_FALSE(prefs->Save());
     }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(Open()->GetInt("coins"), 99);
+}
+
+// A disk that refuses writes (full, or a read-only folder) at start: the good store is read and
+// kept, saves fail with one log line between them, and the first save after the disk recovers
+// writes everything changed meanwhile.
+TEST_F(SqlitePrefsTest, AStoreThatCannotBeWrittenIsReadAndKeptUntilSavesWorkAgain) {
+    for (const auto mode : {test::FaultVfs::Mode::Full, test::FaultVfs::Mode::ReadOnly}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        test::TempDir dir;
+        test::FaultVfs vfs;
+        {
+            auto prefs = SqlitePrefs::OpenIn(dir.Path());
+            prefs->SetInt("level", 2);
+            prefs->SetInt("coins", 205);
+            ASSERT_TRUE(prefs->Save());
+        }
+        vfs.SetMode(mode);
+        test::LogCapture log;
+        auto prefs = SqlitePrefs::OpenIn(dir.Path());
+        EXPECT_EQ(prefs->GetInt("level"), 2);
+        EXPECT_EQ(prefs->GetInt("coins"), 205);
+        EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3.corrupt-1"));
+        prefs->SetInt("coins", 215);
+        prefs->SetInt("hint", 3);
+        EXPECT_FALSE(prefs->Save());
+        prefs->SetInt("coins", 225);
+        EXPECT_FALSE(prefs->Save());
+        EXPECT_EQ(log.Lines().size(), 1u) << log.Lines().back();
+
+        vfs.SetMode(test::FaultVfs::Mode::Healthy);
+        EXPECT_TRUE(prefs->Save());
+        prefs.reset();
+        auto reopened = SqlitePrefs::OpenIn(dir.Path());
+        EXPECT_EQ(reopened->GetInt("level"), 2);
+        EXPECT_EQ(reopened->GetInt("coins"), 225);
+        EXPECT_EQ(reopened->GetInt("hint"), 3);
+    }
+}
+
+TEST_F(SqlitePrefsTest, AReadOnlyFolderWithoutAStoreCreatesItOnceWritable) {
+    test::FaultVfs vfs;
+    vfs.SetMode(test::FaultVfs::Mode::ReadOnly);
+    auto prefs = Open();
+    prefs->SetInt("level", 3);
+    EXPECT_FALSE(prefs->Save());
+    vfs.SetMode(test::FaultVfs::Mode::Healthy);
+    EXPECT_TRUE(prefs->Save());
+    prefs.reset();
+    EXPECT_EQ(Open()->GetInt("level"), 3);
 }
 
 TEST_F(SqlitePrefsTest, UnusableFolderKeepsValuesInMemoryAndSavesFail) {

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 namespace vellmoor::game {
 namespace {
 
@@ -283,6 +286,34 @@ TEST_F(LevelPlayTest, ABombLevelResumesAfterFocusLossAndAKill) {
     EXPECT_EQ(scene.ItemNamesAtStart(), atStart);
     EXPECT_EQ(scene.FindItemContainName(found), nullptr);
     EXPECT_EQ(mWorld.Panel().GetItemPreview(found)->Status(), "found");
+}
+
+// Each save is what a kill right after it would leave: a level in progress must never come
+// back with the list of another level.
+TEST_F(LevelPlayTest, EverySaveOfALevelInProgressHoldsItsOwnList) {
+    using Scene = HOGameSceneManager;
+    std::vector<std::string> strays;
+    mWorld.Prefs().SetSaveListener([&strays](const engine::MemoryPrefs& p) {
+        if (p.GetInt(GlobalGameData::SAVEDATA_GAME_STATE, 1) != static_cast<int>(GameStates::InGame)) return;
+        std::set<std::string> atStart;
+        std::istringstream starting(p.GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START));
+        for (std::string name; std::getline(starting, name, ',');) atStart.insert(name);
+        std::istringstream names(p.GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES));
+        for (std::string name; std::getline(names, name, ',');) {
+            if (atStart.count(name) == 0) strays.push_back(name);
+        }
+    });
+    for (int level : {1, 4}) {  // two pools without an item in common
+        GlobalGameData::SetLevel(level);
+        ASSERT_TRUE(mWorld.StartLevel());
+        mWorld.TapItem(searchNames().front());
+        mWorld.Seconds(1.0);
+        mWorld.World().SetApplicationFocus(false);
+        mWorld.World().SetApplicationFocus(true);
+        mWorld.Step(2);
+    }
+    EXPECT_TRUE(strays.empty()) << strays.front();
+    EXPECT_FALSE(mWorld.Prefs().GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES).empty());
 }
 
 TEST_F(LevelPlayTest, WithoutHintsTheHintOpensTheRefillScreenAndRevealsNothing) {

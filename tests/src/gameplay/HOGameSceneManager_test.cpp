@@ -94,6 +94,7 @@ TEST_F(SceneTest, RestoreKeepsTheSavedItemsInTheirPlacesAndCorruptListsCountAsAb
         {"itemc,iteme", "2,x", {}},
         {"itemc,iteme", "2", {}},
         {"itemc,iteme", "2,4 ", {}},
+        {"itemf,itemg", "0,1", {}},  // another level's list
     };
     for (const Case& c : cases) {
         test::GameplayWorld world;
@@ -118,6 +119,20 @@ TEST_F(SceneTest, RestoreKeepsTheSavedItemsInTheirPlacesAndCorruptListsCountAsAb
                       (std::vector<std::string>{"found", "found", "itemc", "found", "iteme"}));
         }
     }
+}
+
+TEST_F(SceneTest, ANewLevelClearsTheSavedListOfTheLevelBefore) {
+    auto& p = mWorld.Prefs();
+    for (auto key : {Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, Scene::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES,
+                     Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME}) {
+        p.SetString(key, "itemf");
+    }
+    start(1);
+    for (auto key : {Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, Scene::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES,
+                     Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME}) {
+        EXPECT_FALSE(p.HasKey(key)) << key;
+    }
+    EXPECT_FALSE(p.GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START).empty());
 }
 
 TEST_F(SceneTest, ARestoreWithoutIndexesNumbersTheItemsByTheirFreshPlaces) {

@@ -393,9 +393,10 @@ TEST_F(InitTest, SaveDataWritesExactlyTheKeysOfItsState) {
     G::SetLevel(120);  // no row
     EXPECT_EQ(written(GameStates::InGame, G::SaveData), K{});
     EXPECT_EQ(written(GameStates::InGame, G::SaveImportant), K{});
-    K finishWithoutRow = progress;
-    finishWithoutRow.insert({std::string(G::SAVEDATA_STARS), std::string(G::SAVEDATA_TIMER)});
-    EXPECT_EQ(written(GameStates::InGame, G::SaveDataFinishScreen), finishWithoutRow);
+    // The next level has no row either: it is never stored, the stock is.
+    EXPECT_EQ(written(GameStates::InGame, G::SaveDataFinishScreen), stock);
+    G::SetLevel(100);  // the last row of its window; 101 has none
+    EXPECT_EQ(written(GameStates::Other, G::SaveDataFinishScreen), stock);
 }
 
 TEST_F(InitTest, DebugSetNewLevelDiscardsTheLevelInProgress) {
@@ -412,6 +413,19 @@ TEST_F(InitTest, DebugSetNewLevelDiscardsTheLevelInProgress) {
         EXPECT_FALSE(p.HasKey(key)) << key;
     }
     EXPECT_TRUE(p.HasKey(G::SAVEDATA_COINS_COUNTER));
+}
+
+TEST_F(InitTest, AStoredLevelBelowOneReadsAsOne) {
+    for (int stored : {0, -4}) {
+        w.Prefs().SetInt(G::SAVEDATA_GAME_STATE, 1);
+        w.Prefs().SetInt(G::SAVEDATA_LEVEL, stored);
+        w.Prefs().DeleteKey(G::SAVEDATA_COLDSTART_LEVEL_NUMBER);
+        w.Relaunch();
+        init();
+        EXPECT_EQ(G::Level(), 1) << stored;
+        ASSERT_NE(G::LevelDifficulty(), nullptr);
+        EXPECT_EQ(G::ColdStartLevelNumber(), 1);
+    }
 }
 
 TEST_F(InitTest, ColdStartLevelNumberTakesTheSavedLevelOnce) {

@@ -80,6 +80,21 @@ TEST_F(NextLifeCheckerTest, WithoutASavedDateTheCountdownStartsFromNow) {
     EXPECT_EQ(G::LifeCount(), 2);
 }
 
+TEST_F(NextLifeCheckerTest, AClockSetBackNeverLengthensTheWaitBeyondOneRefill) {
+    G::SetLifeCountMax(3);
+    G::SetNextLifeAddSecsValue(60);
+    G::SetLifeCount(1);
+    saveDate(TimeSpan::FromMinutes(30));  // saved under a clock that ran ahead
+    NextLifeChecker::Start();
+    EXPECT_EQ(shown.back(), "01:00");
+
+    tick();
+    w.Clock().Advance(-TimeSpan::FromMinutes(10));
+    tick();
+    EXPECT_EQ(shown.back(), "01:00");
+    EXPECT_LE(G::NextLifeCountSecs(), 60.0);
+}
+
 TEST(NextLifeCountdown, ShowsMinutesAndSecondsOnly) {
     EXPECT_EQ(NextLifeChecker::CountdownText(3700), "01:40");
     EXPECT_EQ(NextLifeChecker::CountdownText(59.7), "00:59");
