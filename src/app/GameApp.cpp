@@ -10,6 +10,7 @@
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/analytics/LocalAnalyticsClients.h"
 #include "src/analytics/AnalyticsSnapshot.h"
+#include "src/analytics/GameDataAnalytics.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/app/GameHud.h"
 #include "src/app/MainScene.h"
@@ -121,6 +122,7 @@ engine::Composition GameApp::Composition() {
             world.HasService<engine::Settings>() ? world.Service<engine::Settings>() : engine::Settings();
         sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, deviceId,
                                             sdk::LocalAnalyticsClients::DeliveriesFrom(settings));
+        analytics::GameDataAnalytics::Provide(world);
         // The harness may have provided a network it configures; the window gets the plain one.
         if (!world.HasService<sdk::IAdNetwork>()) {
             world.ProvideService<sdk::IAdNetwork>(std::make_unique<sdk::SimulatedAdNetwork>(world));

@@ -22,10 +22,12 @@
 #include "src/content/FerroTools.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
+#include "src/diagnostics/DebugPanelLayout.h"
 #include "src/gameplay/HOGamePlayController.h"
 #include "src/gameplay/SceneShifter.h"
 #include "src/shop/ShopManager.h"
 #include "src/state/LifeLoseOnFailManager.h"
+#include "src/tutorial/TutorHand.h"
 #include "src/tutorial/TutorialLayout.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/InternetPanelLayout.h"
@@ -122,6 +124,7 @@ void MainScene::BuildMain(World& world) {
     game::TutorialLayout::BuildGameUI(world, hudCanvas, hud.HintBtn, hud.Items);
 
     GameObject& mainCanvas = ui::ScreensLayout::BuildMainCanvas(world);
+    DebugPanelLayout::Build(world);
     ui::InternetPanelLayout::Build(world, mainCanvas, checker);
 
     GameObject& root = world.CreateObject("RootDI");
