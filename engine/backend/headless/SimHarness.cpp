@@ -304,23 +304,23 @@ std::optional<json> SimHarness::RunLine(int number, std::string_view text) {
 }
 
 int SimHarness::RunScript(std::istream& script, const std::string& name, std::ostream& out, std::ostream& errors) {
-    std::vector<std::pair<int, std::string>> lines;
-    std::string text;
-    bool malformed = false;
-    for (int number = 1; std::getline(script, text); ++number) {
+    std::vector<SimSourceLine> source;
+    bool malformed = !SimScript::Expand(script, name, source, errors);
+    std::vector<SimSourceLine> lines;
+    for (SimSourceLine& line : source) {
         try {
-            if (SimScript::ParseLine(mRegistry, number, text)) lines.emplace_back(number, text);
+            if (SimScript::ParseLine(mRegistry, line.Number, line.Text)) lines.push_back(std::move(line));
         } catch (const SimError& e) {
-            errors << name << ':' << number << ": " << e.what() << '\n';
+            errors << line.File << ':' << line.Number << ": " << e.what() << '\n';
             malformed = true;
         }
     }
     if (malformed) return 2;
-    for (const auto& [number, line] : lines) {
+    for (const SimSourceLine& line : lines) {
         try {
-            if (auto reply = RunLine(number, line)) out << reply->dump() << '\n';
+            if (auto reply = RunLine(line.Number, line.Text)) out << reply->dump() << '\n';
         } catch (const SimError& e) {
-            errors << name << ':' << number << ": " << e.what() << '\n';
+            errors << line.File << ':' << line.Number << ": " << e.what() << '\n';
             return 1;
         }
     }
