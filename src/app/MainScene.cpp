@@ -1,7 +1,6 @@
 #include "src/app/MainScene.h"
 
 #include "engine/core/World.h"
-#include "engine/device/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +19,7 @@
 #include "src/app/ServiceStubs.h"
 #include "src/content/BuildSetting.h"
 #include "src/content/FerroTools.h"
+#include "src/content/GameSettings.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
 #include "src/diagnostics/DebugPanelLayout.h"
@@ -52,16 +52,16 @@ using engine::World;
 InternetChecker& buildServices(World& world) {
     world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
     world.CreateObject("AMPManager").AddComponent<analytics::AMPManager>().ApiKey =
-        BuildSetting(engine::Settings::PRODUCT_ANALYTICS_KEY);
+        BuildSetting(GameSettings::PRODUCT_ANALYTICS_KEY);
     // The product analytics sits below the ads and the screen metrics, so it is told here where
     // two of its user properties come from.
     analytics::AMPManager::SetAdsViewsCountSource([] { return ads::AdsManager::AdsViewsCount(); });
     analytics::AMPManager::SetScreenRatioSource([] { return FerroTools::GetCurRatioDouble(); });
-    analytics::AppsflyerController::SetDevKey(BuildSetting(engine::Settings::ATTRIBUTION_KEY));
+    analytics::AppsflyerController::SetDevKey(BuildSetting(GameSettings::ATTRIBUTION_KEY));
     world.CreateObject("AppsflyerController").AddComponent<analytics::AppsflyerController>();
     world.CreateObject("YandexAppMetricaLifeCycleModule")
         .AddComponent<analytics::YandexAppMetricaLifeCycleModule>()
-        .ApiKey = BuildSetting(engine::Settings::APP_METRICS_KEY);
+        .ApiKey = BuildSetting(GameSettings::APP_METRICS_KEY);
     analytics::RegisterAttributionProviders();
     world.CreateObject("AdsTargetingAnalyticsManager").AddComponent<analytics::AdsTargetingAnalyticsManager>();
     world.CreateObject("FPSCounterLight").AddComponent<analytics::FPSCounterLight>();

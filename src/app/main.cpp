@@ -32,6 +32,7 @@
 #include "src/ads/AdsSim.h"
 #include "src/app/CommandLineChecks.h"
 #include "src/app/GameApp.h"
+#include "src/app/GameIdentity.h"
 #include "src/app/HeadlessPlay.h"
 #include "src/app/demo/DemoApp.h"
 #include "src/content/ContentSim.h"
@@ -163,7 +164,8 @@ int runSim(SimCommandLine args) {
         engine::SimOptions options;
         options.Fps = args.Fps;
         options.Seed = args.Seed;
-        options.Package = args.Package;
+        options.Package = args.Package.empty() ? vellmoor::GameIdentity::InstalledPackage().string() : args.Package;
+        options.Identity = vellmoor::GameIdentity::Get();
         options.SettingOverrides = args.SettingOverrides;
         std::error_code ec;
         if (args.DataDir.empty()) {
@@ -206,15 +208,17 @@ bool startScreenTakesInput() {
 int runWindow(const engine::Composition& composition, const std::string& dataDir,
               const std::vector<std::string>& settingOverrides, bool quitAfterFirstInputFrame = false) {
     engine::LaunchSettings launch;
-    launch.DataFolder = engine::DesktopDevice::ResolveDataFolder(dataDir);
+    launch.Identity = vellmoor::GameIdentity::Get();
+    launch.DataFolder = engine::DesktopDevice::ResolveDataFolder(dataDir, launch.Identity.DataFolderName);
     std::error_code ec;
     if (std::filesystem::create_directories(launch.DataFolder, ec); ec) {
         std::fprintf(stderr, "vellmoor: cannot make %s: %s\n", launch.DataFolder.c_str(), ec.message().c_str());
         return EXIT_UNUSABLE;
     }
-    launch.Package = engine::Package::InstalledLocation().string();
+    launch.Package = vellmoor::GameIdentity::InstalledPackage().string();
     launch.SettingOverrides = settingOverrides;
     engine::SdlWindow::Options window;
+    window.Title = launch.Identity.WindowTitle;
     if (quitAfterFirstInputFrame) {
         window.QuitWhen = [](engine::World& world) {
             const bool onStartScreen = !playerCanAct(world) && startScreenTakesInput();
@@ -228,6 +232,7 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         engine::PlatformServices::Provide(world, launch);
         engine::DesktopDeviceOptions device;
         device.DataFolder = launch.DataFolder;
+        device.AppIdentifier = launch.Identity.ApplicationId;
         device.AllowedUrlHosts = world.Service<engine::Settings>().BrowserHosts();
         world.ProvideService<engine::IDevice>(std::make_unique<engine::DesktopDevice>(std::move(device)));
         provideNetwork(world);

@@ -52,6 +52,7 @@ protected:
         SimOptions options;
         options.DataFolder = mFolder;
         options.Package = VELLMOOR_SOURCE_DIR "/assets";
+        options.Identity.Settings = {{"DEBUG_PANELS", "0", false}};
         SimHarness harness(mRegistry, options);
         std::istringstream in(script);
         mOut.str("");
@@ -67,6 +68,7 @@ protected:
         SimOptions options;
         options.DataFolder = mFolder;
         options.Package = VELLMOOR_SOURCE_DIR "/assets";
+        options.Identity.Settings = {{"DEBUG_PANELS", "0", false}};
         SimHarness harness(mRegistry, options);
         std::ifstream in(mFolder / files.front().first);
         mOut.str("");
@@ -178,7 +180,7 @@ TEST_F(SimHarnessTest, AnIncludeThatCannotBeReadFailsTheScriptBeforeItRuns) {
 TEST_F(SimHarnessTest, ASettingLineReachesTheBuildSettingsOfEveryStart) {
     std::vector<std::string> seen;
     mRegistry.SetComposition([&seen](World& world, const LaunchSettings&) {
-        seen.push_back(world.Service<Settings>().Get(Settings::DEBUG_PANELS));
+        seen.push_back(world.Service<Settings>().Get("DEBUG_PANELS"));
     });
     EXPECT_EQ(run("setting DEBUG_PANELS 1\nstart\nkill\nrestart\n"), 0) << mErrors.str();
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "1"}));

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "src/ads/AdsManager.h"
+#include "src/app/GameIdentity.h"
 #include "src/content/ContentSim.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
@@ -48,6 +49,7 @@ protected:
 
 TEST_F(ServicesInTheHarness, TheProbeTheViewerAndTheOpeningIntentComeFromTheScript) {
     engine::SimOptions options;
+    options.Identity = GameIdentity::Get();
     options.DataFolder = mFolder;
     options.Package = VELLMOOR_SOURCE_DIR "/assets";
     engine::SimHarness harness(mRegistry, options);

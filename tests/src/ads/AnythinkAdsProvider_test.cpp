@@ -4,6 +4,7 @@
 #include "engine/device/Settings.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "src/ads/AnythinkAdBanner.h"
+#include "src/content/GameSettings.h"
 #include "tests/src/support/LogCapture.h"
 #include "tests/src/support/TestDevice.h"
 
@@ -31,7 +32,7 @@ protected:
         auto d = std::make_unique<test::TestDevice>();
         device = d.get();
         world.ProvideService<engine::IDevice>(std::move(d));
-        world.ProvideService<engine::Settings>(std::make_unique<engine::Settings>());
+        world.ProvideService<engine::Settings>(std::make_unique<engine::Settings>(GameSettings::Definitions()));
         for (AdFormat f : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner}) {
             network->Behaviour(f).LoadSeconds = 0.0;
             network->Behaviour(f).PlaySeconds = 1.0;
