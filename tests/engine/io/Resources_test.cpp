@@ -2,9 +2,9 @@
 #include "engine/io/Package.h"
 #include "engine/io/PackageResources.h"
 
-#include "tests/engine/support/LogCapture.h"
-#include "tests/engine/support/TempDir.h"
-#include "tests/engine/support/ZipMaker.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ZipMaker.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "src/gameplay/SuccessIconsPool.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/GameplayWorld.h"
-#include "tests/src/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/core/GameObject.h"
 
@@ -34,7 +34,7 @@ protected:
     }
 
     test::GameplayWorld mWorld;
-    test::LogCapture mLog;
+    engine::test::LogCapture mLog;
 };
 
 TEST_F(SourceLoaderTest, AShippedBundleIsTakenFirstAndNamedByItsRelativeName) {
