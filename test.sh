@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the tests. With no arguments: both configurations,
-# release (gcc) and asan-ubsan (clang, with the fuzz targets), every test. This is what CI runs.
+# Installs what is missing, checks the include rule (tools/check-layers), builds and runs the
+# tests. With no arguments: both configurations, release (gcc) and asan-ubsan (clang, with the
+# fuzz targets), every test. This is what CI runs.
 #   ./test.sh                 everything, as CI
 #   ./test.sh release         one configuration (release, asan-ubsan or debug)
 #   ./test.sh -R PATTERN      only the tests whose names match PATTERN (a ctest filter)
 #   ./test.sh --help          this text
 set -euo pipefail
 cd "$(dirname "$0")"
-usage() { sed -n '2,7s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,8s/^# \{0,1\}//p' "$0"; }
 presets=()
 filter=()
 while [ $# -gt 0 ]; do
@@ -22,6 +23,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#presets[@]} -gt 0 ] || presets=(release asan-ubsan)
 scripts/install-deps.sh
+tools/check-layers
 jobs=$(nproc)
 for preset in "${presets[@]}"; do
   echo "== $preset"

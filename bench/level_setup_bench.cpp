@@ -226,7 +226,7 @@ void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
         std::shared_ptr<const engine::ObjectTemplate> scene;
         bool answered = false;
         vellmoor::SourceLoader::LoadBundleAsset("crimescenes/" + ShippedScene::lowered(SHIPPED_SCENE), SHIPPED_SCENE,
-                                                false, [&](std::shared_ptr<const engine::ObjectTemplate> t) {
+                                                false, &vellmoor::game::SceneTemplateReader::Read, [&](std::shared_ptr<const engine::ObjectTemplate> t) {
                                                     scene = std::move(t);
                                                     answered = true;
                                                 });

@@ -1,6 +1,9 @@
 // What a backend tells the application's composition about the run it is part of: where the
-// player's data and the application package are, and whether anything is shown.
+// player's data and the application package are, whether anything is shown, and who the
+// application said it is.
 #pragma once
+
+#include "engine/backend/AppIdentity.h"
 
 #include <filesystem>
 #include <functional>
@@ -20,6 +23,8 @@ struct LaunchSettings final {
     std::vector<std::string> SettingOverrides;
     /// True when no window exists (the harness, the headless demo).
     bool Headless = false;
+    /// What the application told the engine about itself; its settings join the engine's.
+    AppIdentity Identity;
 };
 
 /// Builds the application into a fresh World whose platform services are already provided:

@@ -22,11 +22,12 @@ void applyLogLevel(const Settings& settings) {
 
 void PlatformServices::Provide(World& world, const LaunchSettings& launch, std::unique_ptr<IPrefs> prefs) {
     world.ProvideService<IPrefs>(prefs ? std::move(prefs) : SqlitePrefs::OpenIn(launch.DataFolder));
-    if (auto package = launch.Package.empty() ? Package::OpenInstalled() : Package::Open(launch.Package)) {
+    if (auto package = launch.Package.empty() ? nullptr : Package::Open(launch.Package)) {
         world.ProvideService<IResources>(std::move(package));
     }
     world.ProvideService<INotifications>(std::make_unique<FileNotifications>(launch.DataFolder));
-    auto settings = std::make_unique<Settings>(Settings::Load(launch.DataFolder, launch.SettingOverrides));
+    auto settings = std::make_unique<Settings>(
+        Settings::Load(launch.DataFolder, launch.SettingOverrides, launch.Identity.Settings));
     applyLogLevel(*settings);
     world.ProvideService<Settings>(std::move(settings));
 }

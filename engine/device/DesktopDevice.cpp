@@ -49,7 +49,7 @@ bool isDeviceId(std::string_view text) {
 DesktopDevice::DesktopDevice(DesktopDeviceOptions options)
     : mOptions(std::move(options)),
       mLocale(LocaleFromEnvironment()),
-      mDataFolder(ResolveDataFolder(mOptions.DataFolder)) {
+      mDataFolder(ResolveDataFolder(mOptions.DataFolder, mOptions.DataFolderName)) {
     std::error_code ec;
     std::filesystem::create_directories(mDataFolder, ec);
     if (ec) Log::Error("[Device] Cannot create the data folder {}: {}", mDataFolder.string(), ec.message());
@@ -90,18 +90,19 @@ DeviceLocale DesktopDevice::LocaleFromEnvironment() {
     return ParseLocale("C");
 }
 
-std::filesystem::path DesktopDevice::ResolveDataFolder(const std::filesystem::path& explicitFolder) {
+std::filesystem::path DesktopDevice::ResolveDataFolder(const std::filesystem::path& explicitFolder,
+                                                       const std::string& name) {
     if (!explicitFolder.empty()) return explicitFolder;
     const std::filesystem::path xdg = environment("XDG_DATA_HOME");
     // The XDG rules ignore a relative XDG_DATA_HOME.
-    if (xdg.is_absolute()) return xdg / "vellmoor";
+    if (xdg.is_absolute()) return xdg / name;
     std::filesystem::path home = environment("HOME");
     if (home.empty()) {
         if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
             home = entry->pw_dir;
         }
     }
-    return home / ".local" / "share" / "vellmoor";
+    return home / ".local" / "share" / name;
 }
 
 std::string DesktopDevice::loadOrCreateDeviceId() const {

@@ -17,6 +17,10 @@ namespace engine {
 struct DesktopDeviceOptions final {
     /// The data folder given on the command line (--data-dir); empty for the XDG default.
     std::filesystem::path DataFolder;
+    /// Below the XDG data folder when DataFolder is empty.
+    std::string DataFolderName{};
+    /// The identifier the operating system knows the application by.
+    std::string AppIdentifier{};
     /// Hosts OpenUrl may open.
     std::vector<std::string> AllowedUrlHosts;
     /// The program that opens a URL, looked up on PATH.
@@ -25,7 +29,6 @@ struct DesktopDeviceOptions final {
 
 class DesktopDevice final : public IDevice {
 public:
-    static constexpr const char* APP_IDENTIFIER = "org.vellmoor.game";
     static constexpr const char* DEVICE_ID_FILE = "device_id";
 
     explicit DesktopDevice(DesktopDeviceOptions options = {});
@@ -39,7 +42,7 @@ public:
     void SetScreen(ScreenInfo screen) { mScreen = screen; }
     void Vibrate(int milliseconds) override;
     std::string AppVersion() const override { return VersionOfBuild(); }
-    std::string AppIdentifier() const override { return APP_IDENTIFIER; }
+    std::string AppIdentifier() const override { return mOptions.AppIdentifier; }
     std::string DeviceId() const override { return mDeviceId; }
     std::filesystem::path DataFolder() const override { return mDataFolder; }
     bool OpenUrl(const std::string& url) override;
@@ -51,9 +54,9 @@ public:
     static DeviceLocale ParseLocale(std::string_view name);
     /// The locale of LC_ALL, else LC_MESSAGES, else LANG (the first one set and not empty).
     static DeviceLocale LocaleFromEnvironment();
-    /// The explicit folder, else $XDG_DATA_HOME/vellmoor (an absolute one), else
-    /// ~/.local/share/vellmoor.
-    static std::filesystem::path ResolveDataFolder(const std::filesystem::path& explicitFolder);
+    /// The explicit folder, else $XDG_DATA_HOME/NAME (an absolute one), else
+    /// ~/.local/share/NAME, NAME being the application's data folder name.
+    static std::filesystem::path ResolveDataFolder(const std::filesystem::path& explicitFolder, const std::string& name);
     /// Why url may not be opened with these hosts allowed, or empty when it may.
     static std::string RefusalOf(const std::string& url, const std::vector<std::string>& allowedHosts);
 

@@ -25,7 +25,7 @@ public:
     DeviceLocale LocaleValue{"en", "US", ""};
     ScreenInfo ScreenValue;
     std::string Version = "0.0.0-test";
-    std::string Identifier = "org.vellmoor.test";
+    std::string Identifier = "org.example.test";
     std::string Id = "0123456789abcdef0123456789abcdef";
     std::filesystem::path Folder;
     bool OpenUrlResult = true;

@@ -12,12 +12,6 @@
 namespace engine {
 namespace {
 
-const SettingDefinition* find(std::string_view key) {
-    const auto& all = Settings::Definitions();
-    auto it = std::find_if(all.begin(), all.end(), [&](const SettingDefinition& d) { return key == d.Key; });
-    return it == all.end() ? nullptr : &*it;
-}
-
 // A key from outside input, safe to print.
 std::string shownKey(std::string_view key) {
     std::string out;
@@ -28,38 +22,21 @@ std::string shownKey(std::string_view key) {
 }  // namespace
 
 const std::vector<SettingDefinition>& Settings::Definitions() {
-    // Development defaults in the shape of the real values (ids: a letter and 13 hex digits;
-    // keys: 32 hex digits) that reach no real account. A release build supplies its own through
-    // settings.json or the command line.
     static const std::vector<SettingDefinition> definitions = {
-        {AD_APP_ID, "a0000000000000", false},
-        {AD_APP_KEY, "00000000000000000000000000000000", true},
-        {AD_PLACEMENT_REWARDED, "b0000000000001", false},
-        {AD_PLACEMENT_INTERSTITIAL, "b0000000000002", false},
-        {AD_PLACEMENT_BANNER, "b0000000000003", false},
-        {PRODUCT_ANALYTICS_KEY, "00000000000000000000000000000000", true},
-        {PRODUCT_ANALYTICS_ENDPOINT, "", false},
-        {APP_METRICS_KEY, "vellmoor-dev-metrics-key", true},
-        {APP_METRICS_ENDPOINT, "", false},
-        {ATTRIBUTION_KEY, "vellmoor-dev-attribution-key", true},
-        {ATTRIBUTION_ENDPOINT, "", false},
-        {APP_EVENTS_APP_ID, "vellmoor-dev-app-events", false},
-        {APP_EVENTS_ENDPOINT, "", false},
         {PROBE_URL, "https://example.com/", false},
-        {CONTENT_HOST, "https://content.vellmoor.example/", false},
-        {PRIVACY_HOST, "https://vellmoor.example/", false},
-        {DEBUG_PANELS, "0", false},
         {LOG_LEVEL, "info", false},
     };
     return definitions;
 }
 
-Settings::Settings() {
-    for (const auto& definition : Definitions()) mValues.emplace(definition.Key, definition.Default);
+Settings::Settings(std::vector<SettingDefinition> appDefinitions) : mDefinitions(Definitions()) {
+    mDefinitions.insert(mDefinitions.end(), appDefinitions.begin(), appDefinitions.end());
+    for (const auto& definition : mDefinitions) mValues.emplace(definition.Key, definition.Default);
 }
 
-Settings Settings::Load(const std::filesystem::path& dataFolder, const std::vector<std::string>& overrides) {
-    Settings settings;
+Settings Settings::Load(const std::filesystem::path& dataFolder, const std::vector<std::string>& overrides,
+                        std::vector<SettingDefinition> appDefinitions) {
+    Settings settings(std::move(appDefinitions));
     settings.ApplyFile(dataFolder / FILE_NAME);
     for (const auto& keyValue : overrides) settings.ApplyOverride(keyValue);
     return settings;
@@ -132,24 +109,31 @@ std::string Settings::Get(std::string_view key) const {
 
 bool Settings::IsOnValue(std::string_view value) { return value == "1" || value == "true" || value == "on"; }
 
-bool Settings::IsSecret(std::string_view key) {
+const SettingDefinition* Settings::find(std::string_view key) const {
+    auto it = std::find_if(mDefinitions.begin(), mDefinitions.end(),
+                           [&](const SettingDefinition& d) { return key == d.Key; });
+    return it == mDefinitions.end() ? nullptr : &*it;
+}
+
+bool Settings::IsSecret(std::string_view key) const {
     const auto* definition = find(key);
     return definition != nullptr && definition->Secret;
 }
 
-bool Settings::IsKnown(std::string_view key) { return find(key) != nullptr; }
+bool Settings::IsKnown(std::string_view key) const { return find(key) != nullptr; }
 
 std::vector<std::string> Settings::BrowserHosts() const {
     std::vector<std::string> hosts;
-    for (const char* key : {PRIVACY_HOST, CONTENT_HOST}) {
-        if (auto parts = UrlParts::Parse(Get(key))) hosts.push_back(parts->Host);
+    for (const auto& definition : mDefinitions) {
+        if (!definition.BrowserHost) continue;
+        if (auto parts = UrlParts::Parse(Get(definition.Key))) hosts.push_back(parts->Host);
     }
     return hosts;
 }
 
 std::string Settings::Dump() const {
     std::string out;
-    for (const auto& definition : Definitions()) {
+    for (const auto& definition : mDefinitions) {
         out += fmt::format("{}={}\n", definition.Key, definition.Secret ? REDACTED : Get(definition.Key));
     }
     return out;

@@ -22,14 +22,14 @@ std::optional<std::string> Package::LoadTextVia(const IResources& resources, std
     return std::string(bytes->begin(), bytes->end());
 }
 
-std::filesystem::path Package::InstalledLocation() {
+std::filesystem::path Package::InstalledLocation(const std::string& fileName, const std::filesystem::path& fallback) {
     std::error_code ec;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto beside = executable.parent_path() / FILE_NAME;
+        auto beside = executable.parent_path() / fileName;
         if (std::filesystem::is_regular_file(beside, ec)) return beside;
     }
-    return VELLMOOR_ASSETS_DIR;
+    return fallback;
 }
 
 }  // namespace engine

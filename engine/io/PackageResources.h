@@ -1,4 +1,4 @@
-// The application package as a zip (vellmoor.pak, packed by the build from assets/): entries read
+// The application package as a zip (the package file the build packs): entries read
 // from the archive on demand, under the caps of ZipArchive.
 #pragma once
 

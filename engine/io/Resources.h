@@ -1,8 +1,8 @@
 // The application package: text resources and data assets addressed by a path without its
 // extension ("platforms/android/GameConfig" is the file "platforms/android/GameConfig.json").
 //
-// In development the package is the assets/ folder; installed, it is vellmoor.pak (a zip) beside
-// the binary. Paths are relative, '/'-separated and checked (PackagePath): an absolute path, a
+// In development the package is a folder of the source tree; installed, it is the application's
+// package file (a zip) beside the binary. Paths are relative, '/'-separated and checked (PackagePath): an absolute path, a
 // "..", a backslash, an empty segment or a character outside [A-Za-z0-9_.-] is refused with a
 // logged error.
 #pragma once

@@ -1,7 +1,6 @@
 #include "sdk/analytics/LocalAnalyticsClients.h"
 
 #include "engine/core/World.h"
-#include "engine/device/Settings.h"
 #include "sdk/analytics/LocalAppEventsClient.h"
 #include "sdk/analytics/LocalAppMetricsClient.h"
 #include "sdk/analytics/LocalAttributionClient.h"
@@ -39,14 +38,6 @@ void LocalAnalyticsClients::Provide(engine::World& world, const std::filesystem:
         std::make_unique<LocalAttributionClient>(deviceId, writerFor(dataFolder, SERVICES[2], deliveries[2])));
     world.ProvideService<IAppEventsClient>(
         std::make_unique<LocalAppEventsClient>(writerFor(dataFolder, SERVICES[3], deliveries[3])));
-}
-
-LocalAnalyticsClients::Deliveries LocalAnalyticsClients::DeliveriesFrom(const engine::Settings& settings) {
-    using S = engine::Settings;
-    return {AnalyticsDelivery{settings.Get(S::PRODUCT_ANALYTICS_ENDPOINT), settings.Get(S::PRODUCT_ANALYTICS_KEY)},
-            AnalyticsDelivery{settings.Get(S::APP_METRICS_ENDPOINT), settings.Get(S::APP_METRICS_KEY)},
-            AnalyticsDelivery{settings.Get(S::ATTRIBUTION_ENDPOINT), settings.Get(S::ATTRIBUTION_KEY)},
-            AnalyticsDelivery{settings.Get(S::APP_EVENTS_ENDPOINT), settings.Get(S::APP_EVENTS_APP_ID)}};
 }
 
 std::array<CallRecorder*, 4> LocalAnalyticsClients::Recorders(engine::World& world) {

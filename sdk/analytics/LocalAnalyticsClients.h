@@ -14,7 +14,6 @@
 #include <utility>
 
 namespace engine {
-class Settings;
 class World;
 }  // namespace engine
 
@@ -37,8 +36,6 @@ public:
     /// deliveries are in SERVICES order.
     static void Provide(engine::World& world, const std::filesystem::path& dataFolder, const std::string& deviceId,
                         const Deliveries& deliveries = {});
-    /// The endpoints and keys of the build settings, in SERVICES order.
-    static Deliveries DeliveriesFrom(const engine::Settings& settings);
     /// The recorders of the clients provided to world, in SERVICES order (null where the World
     /// holds another kind of client).
     static std::array<CallRecorder*, 4> Recorders(engine::World& world);

@@ -8,6 +8,7 @@
 #include "src/analytics/AMPManager.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/content/AdOnScreen.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
@@ -112,7 +113,7 @@ void AdsManager::Start() {
 }
 
 engine::Task AdsManager::startTask() {
-    nowShow = false;
+    AdOnScreen::Set(false);
     engine::GameObject& providerObject = GetWorld().CreateObject("AdsProvider", &Owner());
     auto& factory = state().factory;
     currentAdsProvider = factory ? &factory(providerObject) : &providerObject.AddComponent<AnythinkAdsProvider>();
@@ -124,7 +125,10 @@ void AdsManager::OnApplicationFocus(bool hasFocus) { mNowInFocus = hasFocus; }
 
 void AdsManager::OnDestroy() {
     auto& s = state();
-    if (s.instance == this) s.instance = nullptr;
+    if (s.instance == this) {
+        s.instance = nullptr;
+        AdOnScreen::Set(false);
+    }
 }
 
 bool AdsManager::checkPlacement(PlacementId needPlacement) {
@@ -174,11 +178,11 @@ bool AdsManager::adIsReady(PlacementId needPlacement) {
 void AdsManager::ShowAd(PlacementId needPlacement, ShowCallback callback, int coinsReward) {
     AdsManager* manager = Instance();
     if (manager == nullptr) return;
-    if (manager->currentAdsProvider == nullptr || manager->nowShow) {
+    if (manager->currentAdsProvider == nullptr || AdOnScreen::Now()) {
         if (callback) callback(AdShowResTypes::Canceled);
         return;
     }
-    manager->nowShow = true;
+    AdOnScreen::Set(true);
     manager->StartTask(manager->showTask(needPlacement, std::move(callback), coinsReward), "show");
 }
 
@@ -229,7 +233,7 @@ engine::Task AdsManager::showTask(PlacementId needPlacement, ShowCallback callba
     state().shows.push_back({needPlacement, kind, result});
 
     co_await engine::WaitUntil{[this] { return mNowInFocus; }};
-    nowShow = false;
+    AdOnScreen::Set(false);
     if (callback) callback(result);
 }
 
@@ -266,9 +270,6 @@ void AdsManager::SetAdsViewsCount(int count) {
     analytics::AMPManager::SetUserProperties();
 }
 
-bool AdsManager::NowShow() {
-    AdsManager* manager = Instance();
-    return manager != nullptr && manager->nowShow;
-}
+bool AdsManager::NowShow() { return AdOnScreen::Now(); }
 
 }  // namespace vellmoor::ads

@@ -93,7 +93,6 @@ private:
     IAdsProvider* currentAdsProvider = nullptr;
     engine::DateTime mLastInterstitialShowTime;
     engine::DateTime mLastRewardedShowTime;
-    bool nowShow = false;
     bool mNowInFocus = true;
     bool mIsInstance = false;
 };

@@ -1,11 +1,11 @@
 #include "src/ads/AnythinkAdBanner.h"
 
 #include "engine/core/World.h"
-#include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "sdk/ads/IAdNetwork.h"
 #include "src/content/BuildSetting.h"
 #include "src/content/FerroTools.h"
+#include "src/content/GameSettings.h"
 
 namespace vellmoor::ads {
 
@@ -15,7 +15,7 @@ sdk::IAdNetwork* AnythinkAdBanner::network() const {
 }
 
 void AnythinkAdBanner::Init() {
-    mPlacementId = BuildSetting(engine::Settings::AD_PLACEMENT_BANNER);
+    mPlacementId = BuildSetting(GameSettings::AD_PLACEMENT_BANNER);
     auto* n = network();
     if (n == nullptr) return;
     n->SetBannerListener(this);

@@ -1,7 +1,7 @@
 #include "src/ads/AnythinkAdInterstitial.h"
 
-#include "engine/device/Settings.h"
 #include "sdk/ads/IAdNetwork.h"
+#include "src/content/GameSettings.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,7 @@ namespace vellmoor::ads {
 
 AnythinkAdInterstitial::AnythinkAdInterstitial()
     : AnythinkFullScreenAd(sdk::AdFormat::Interstitial, "AnythinkAdInterstitial",
-                           engine::Settings::AD_PLACEMENT_INTERSTITIAL) {}
+                           GameSettings::AD_PLACEMENT_INTERSTITIAL) {}
 
 void AnythinkAdInterstitial::setListener(sdk::IAdNetwork& network, bool attach) {
     network.SetInterstitialListener(attach ? this : nullptr);

@@ -1,14 +1,14 @@
 #include "src/ads/AnythinkAdRewarded.h"
 
-#include "engine/device/Settings.h"
 #include "sdk/ads/IAdNetwork.h"
+#include "src/content/GameSettings.h"
 
 #include <fmt/format.h>
 
 namespace vellmoor::ads {
 
 AnythinkAdRewarded::AnythinkAdRewarded()
-    : AnythinkFullScreenAd(sdk::AdFormat::Rewarded, "AnythinkAdRewarded", engine::Settings::AD_PLACEMENT_REWARDED) {}
+    : AnythinkFullScreenAd(sdk::AdFormat::Rewarded, "AnythinkAdRewarded", GameSettings::AD_PLACEMENT_REWARDED) {}
 
 void AnythinkAdRewarded::setListener(sdk::IAdNetwork& network, bool attach) {
     network.SetRewardedListener(attach ? this : nullptr);

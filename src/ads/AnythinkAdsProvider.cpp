@@ -1,10 +1,10 @@
 #include "src/ads/AnythinkAdsProvider.h"
 
 #include "engine/core/World.h"
-#include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "sdk/ads/IAdNetwork.h"
 #include "src/content/BuildSetting.h"
+#include "src/content/GameSettings.h"
 
 namespace vellmoor::ads {
 
@@ -28,7 +28,7 @@ void AnythinkAdsProvider::Init() {
     }
     auto& network = world.Service<sdk::IAdNetwork>();
     network.SetLogDebug(true);
-    network.Start(BuildSetting(engine::Settings::AD_APP_ID), BuildSetting(engine::Settings::AD_APP_KEY), this);
+    network.Start(BuildSetting(GameSettings::AD_APP_ID), BuildSetting(GameSettings::AD_APP_KEY), this);
 }
 
 void AnythinkAdsProvider::OnDestroy() {

@@ -1,6 +1,6 @@
 #include "src/app/CommandLineChecks.h"
 
-#include "engine/device/Settings.h"
+#include "src/content/GameSettings.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +20,7 @@ std::string shown(std::string_view text) {
 }  // namespace
 
 std::string CommandLineChecks::SettingOverrides(const std::vector<std::string>& overrides) {
+    const engine::Settings settings(GameSettings::Definitions());
     for (const std::string& keyValue : overrides) {
         const std::size_t equals = keyValue.find('=');
         if (equals == std::string::npos) {
@@ -27,9 +28,9 @@ std::string CommandLineChecks::SettingOverrides(const std::vector<std::string>& 
         }
         if (equals == 0) return "--set =...: the KEY of KEY=VALUE is missing";
         const std::string_view key = std::string_view(keyValue).substr(0, equals);
-        if (!engine::Settings::IsKnown(key)) {
+        if (!settings.IsKnown(key)) {
             std::string known;
-            for (const auto& definition : engine::Settings::Definitions()) {
+            for (const auto& definition : settings.All()) {
                 known += known.empty() ? "" : ", ";
                 known += definition.Key;
             }

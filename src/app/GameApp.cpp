@@ -10,9 +10,11 @@
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "sdk/analytics/LocalAnalyticsClients.h"
 #include "src/analytics/AnalyticsSnapshot.h"
+#include "src/analytics/GameDataAnalytics.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/app/GameHud.h"
 #include "src/app/MainScene.h"
+#include "src/content/GameSettings.h"
 #include "src/content/InternetChecker.h"
 #include "src/diagnostics/Reporter.h"
 #include "src/diagnostics/ReporterManager.h"
@@ -112,6 +114,15 @@ json stateSection(engine::World& world) {
     return state;
 }
 
+// Where the analytics services' records go and the keys sent with them, in the clients' order.
+sdk::LocalAnalyticsClients::Deliveries analyticsDeliveries(const engine::Settings& settings) {
+    using S = GameSettings;
+    return {sdk::AnalyticsDelivery{settings.Get(S::PRODUCT_ANALYTICS_ENDPOINT), settings.Get(S::PRODUCT_ANALYTICS_KEY)},
+            sdk::AnalyticsDelivery{settings.Get(S::APP_METRICS_ENDPOINT), settings.Get(S::APP_METRICS_KEY)},
+            sdk::AnalyticsDelivery{settings.Get(S::ATTRIBUTION_ENDPOINT), settings.Get(S::ATTRIBUTION_KEY)},
+            sdk::AnalyticsDelivery{settings.Get(S::APP_EVENTS_ENDPOINT), settings.Get(S::APP_EVENTS_APP_ID)}};
+}
+
 }  // namespace
 
 engine::Composition GameApp::Composition() {
@@ -119,9 +130,10 @@ engine::Composition GameApp::Composition() {
         const std::string deviceId =
             world.HasService<engine::IDevice>() ? world.Service<engine::IDevice>().DeviceId() : std::string();
         const engine::Settings settings =
-            world.HasService<engine::Settings>() ? world.Service<engine::Settings>() : engine::Settings();
-        sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, deviceId,
-                                            sdk::LocalAnalyticsClients::DeliveriesFrom(settings));
+            world.HasService<engine::Settings>() ? world.Service<engine::Settings>()
+                                                 : engine::Settings(GameSettings::Definitions());
+        sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, deviceId, analyticsDeliveries(settings));
+        analytics::GameDataAnalytics::Provide(world);
         // The harness may have provided a network it configures; the window gets the plain one.
         if (!world.HasService<sdk::IAdNetwork>()) {
             world.ProvideService<sdk::IAdNetwork>(std::make_unique<sdk::SimulatedAdNetwork>(world));

@@ -4,6 +4,7 @@
 #include "engine/backend/headless/SimHarness.h"
 #include "engine/backend/headless/SimRegistry.h"
 #include "engine/log/Log.h"
+#include "src/app/GameIdentity.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -107,6 +108,8 @@ int HeadlessPlay::Run(engine::SimRegistry& registry, std::ostream& out, const st
                       const std::vector<std::string>& settingOverrides) {
     engine::SimOptions options;
     options.DataFolder = dataFolder;
+    options.Package = GameIdentity::InstalledPackage().string();
+    options.Identity = GameIdentity::Get();
     options.SettingOverrides = settingOverrides;
     engine::SimHarness harness(registry, options);
     engine::Log::SetConsole(nullptr);  // the player's account below replaces the log

@@ -1,7 +1,6 @@
 #include "src/app/MainScene.h"
 
 #include "engine/core/World.h"
-#include "engine/device/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,12 +19,15 @@
 #include "src/app/ServiceStubs.h"
 #include "src/content/BuildSetting.h"
 #include "src/content/FerroTools.h"
+#include "src/content/GameSettings.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
+#include "src/diagnostics/DebugPanelLayout.h"
 #include "src/gameplay/HOGamePlayController.h"
 #include "src/gameplay/SceneShifter.h"
 #include "src/shop/ShopManager.h"
 #include "src/state/LifeLoseOnFailManager.h"
+#include "src/tutorial/TutorHand.h"
 #include "src/tutorial/TutorialLayout.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/InternetPanelLayout.h"
@@ -50,16 +52,16 @@ using engine::World;
 InternetChecker& buildServices(World& world) {
     world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
     world.CreateObject("AMPManager").AddComponent<analytics::AMPManager>().ApiKey =
-        BuildSetting(engine::Settings::PRODUCT_ANALYTICS_KEY);
+        BuildSetting(GameSettings::PRODUCT_ANALYTICS_KEY);
     // The product analytics sits below the ads and the screen metrics, so it is told here where
     // two of its user properties come from.
     analytics::AMPManager::SetAdsViewsCountSource([] { return ads::AdsManager::AdsViewsCount(); });
     analytics::AMPManager::SetScreenRatioSource([] { return FerroTools::GetCurRatioDouble(); });
-    analytics::AppsflyerController::SetDevKey(BuildSetting(engine::Settings::ATTRIBUTION_KEY));
+    analytics::AppsflyerController::SetDevKey(BuildSetting(GameSettings::ATTRIBUTION_KEY));
     world.CreateObject("AppsflyerController").AddComponent<analytics::AppsflyerController>();
     world.CreateObject("YandexAppMetricaLifeCycleModule")
         .AddComponent<analytics::YandexAppMetricaLifeCycleModule>()
-        .ApiKey = BuildSetting(engine::Settings::APP_METRICS_KEY);
+        .ApiKey = BuildSetting(GameSettings::APP_METRICS_KEY);
     analytics::RegisterAttributionProviders();
     world.CreateObject("AdsTargetingAnalyticsManager").AddComponent<analytics::AdsTargetingAnalyticsManager>();
     world.CreateObject("FPSCounterLight").AddComponent<analytics::FPSCounterLight>();
@@ -122,6 +124,7 @@ void MainScene::BuildMain(World& world) {
     game::TutorialLayout::BuildGameUI(world, hudCanvas, hud.HintBtn, hud.Items);
 
     GameObject& mainCanvas = ui::ScreensLayout::BuildMainCanvas(world);
+    DebugPanelLayout::Build(world);
     ui::InternetPanelLayout::Build(world, mainCanvas, checker);
 
     GameObject& root = world.CreateObject("RootDI");

@@ -33,6 +33,7 @@
 #include "src/ads/AdsSim.h"
 #include "src/app/CommandLineChecks.h"
 #include "src/app/GameApp.h"
+#include "src/app/GameIdentity.h"
 #include "src/app/HeadlessPlay.h"
 #include "src/app/StartupChecks.h"
 #include "src/app/demo/DemoApp.h"
@@ -165,7 +166,8 @@ int runSim(SimCommandLine args) {
         engine::SimOptions options;
         options.Fps = args.Fps;
         options.Seed = args.Seed;
-        options.Package = args.Package;
+        options.Package = args.Package.empty() ? vellmoor::GameIdentity::InstalledPackage().string() : args.Package;
+        options.Identity = vellmoor::GameIdentity::Get();
         options.SettingOverrides = args.SettingOverrides;
         std::error_code ec;
         if (args.DataDir.empty()) {
@@ -212,16 +214,18 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         return EXIT_UNUSABLE;
     }
     engine::LaunchSettings launch;
-    launch.DataFolder = engine::DesktopDevice::ResolveDataFolder(dataDir);
+    launch.Identity = vellmoor::GameIdentity::Get();
+    launch.DataFolder = engine::DesktopDevice::ResolveDataFolder(dataDir, launch.Identity.DataFolderName);
     std::error_code ec;
     if (std::filesystem::create_directories(launch.DataFolder, ec); ec) {
         std::fprintf(stderr, "vellmoor: cannot make %s: %s\n", launch.DataFolder.c_str(), ec.message().c_str());
         return EXIT_UNUSABLE;
     }
     if (const int status = vellmoor::StartupChecks::ClaimDataFolder(launch.DataFolder)) return status;
-    launch.Package = engine::Package::InstalledLocation().string();
+    launch.Package = vellmoor::GameIdentity::InstalledPackage().string();
     launch.SettingOverrides = settingOverrides;
     engine::SdlWindow::Options window;
+    window.Title = launch.Identity.WindowTitle;
     if (quitAfterFirstInputFrame) {
         window.QuitWhen = [](engine::World& world) {
             const bool onStartScreen = !playerCanAct(world) && startScreenTakesInput();
@@ -235,6 +239,7 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         engine::PlatformServices::Provide(world, launch);
         engine::DesktopDeviceOptions device;
         device.DataFolder = launch.DataFolder;
+        device.AppIdentifier = launch.Identity.ApplicationId;
         device.AllowedUrlHosts = world.Service<engine::Settings>().BrowserHosts();
         world.ProvideService<engine::IDevice>(std::make_unique<engine::DesktopDevice>(std::move(device)));
         provideNetwork(world);
@@ -298,7 +303,7 @@ int main(int argc, char** argv) {
     engine::SimRegistry registry;
     registerApplication(registry, false);
     if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition(), dataDir, settingOverrides);
-    if (const int status = vellmoor::StartupChecks::CheckPackage(engine::Package::InstalledLocation())) return status;
+    if (const int status = vellmoor::StartupChecks::CheckPackage(vellmoor::GameIdentity::InstalledPackage())) return status;
     if (headlessDemo) {
         std::optional<RunFolder> temporary;
         std::filesystem::path folder = dataDir;

@@ -5,8 +5,8 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "src/ads/AdsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
+#include "src/content/AdOnScreen.h"
 #include "src/content/LocalizationManager.h"
 #include "src/content/PushNotifyCenterAndroid.h"
 #include "src/state/GlobalGameData.h"
@@ -98,7 +98,7 @@ void PushNotifyManager::OnApplicationFocus(bool hasFocus) {
     if (!mNotifyCenterInited) return;
     if (!hasFocus) {
         mShowedPushesCount = 0;
-        mUnfocusedByAd = ads::AdsManager::NowShow();
+        mUnfocusedByAd = AdOnScreen::Now();
         if (engine::IPrefs* store = prefs()) {
             store->SetString(SAVE_LAST_UNFOCUSED_DATE, FormatUnfocusedDate(GetWorld().Clock().LocalNow()));
             store->Save();

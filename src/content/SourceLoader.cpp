@@ -6,7 +6,6 @@
 #include "engine/log/Log.h"
 #include "engine/task/TaskHost.h"
 #include "src/content/FileUtils.h"
-#include "src/gameplay/SceneTemplateReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,7 +37,8 @@ bool SourceLoader::IsPlainName(std::string_view name) {
     });
 }
 
-void SourceLoader::LoadBundleAsset(std::string url, std::string assetName, bool onErrorRepeatLoad, Callback callback) {
+void SourceLoader::LoadBundleAsset(std::string url, std::string assetName, bool onErrorRepeatLoad, SceneReader reader,
+                                   Callback callback) {
     if (!plainRelativeName(url)) {
         engine::Log::Error("[SourceLoader] refused bundle name \"{}\": not a plain name", url);
         if (callback) callback(nullptr);
@@ -46,11 +46,11 @@ void SourceLoader::LoadBundleAsset(std::string url, std::string assetName, bool 
     }
     auto& world = engine::World::Current();
     engine::TaskHost::Run(world, "SourceLoader",
-                          loadBundleAsset(std::move(url), std::move(assetName), onErrorRepeatLoad, std::move(callback)));
+                          loadBundleAsset(std::move(url), std::move(assetName), onErrorRepeatLoad, reader, std::move(callback)));
 }
 
 engine::Task SourceLoader::loadBundleAsset(std::string url, std::string assetName, bool onErrorRepeatLoad,
-                                           Callback callback) {
+                                           SceneReader reader, Callback callback) {
     std::unique_ptr<engine::Bundle> bundle;
     co_await loadBundleEnumerator(url, onErrorRepeatLoad, [&bundle](std::unique_ptr<engine::Bundle> b) {
         bundle = std::move(b);
@@ -63,7 +63,7 @@ engine::Task SourceLoader::loadBundleAsset(std::string url, std::string assetNam
     engine::Log::Info("[bundle loaded] {}", url);
     bundle->SetName(url);
     std::string error;
-    auto scene = game::SceneTemplateReader::Read(*bundle, error);
+    auto scene = reader(*bundle, error);
     bundle->Unload();
     if (scene && !sameIgnoringCase(scene->Name, assetName)) {
         error = "holds the scene \"" + scene->Name + "\", not \"" + assetName + "\"";

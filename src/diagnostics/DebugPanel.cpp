@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "src/content/BuildSetting.h"
+#include "src/content/GameSettings.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/BaseScreen.h"
 
@@ -18,7 +19,7 @@ void DebugPanel::Awake() {
 }
 
 void DebugPanel::OnEnable() {
-    if (!engine::Settings::IsOnValue(BuildSetting(engine::Settings::DEBUG_PANELS))) {
+    if (!engine::Settings::IsOnValue(BuildSetting(GameSettings::DEBUG_PANELS))) {
         Owner().SetActive(false);
         return;
     }

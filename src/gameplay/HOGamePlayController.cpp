@@ -15,16 +15,17 @@
 #include "src/content/SourceLoader.h"
 #include "src/gameplay/BoosterHintBtn.h"
 #include "src/gameplay/HOGameCam.h"
-#include "src/gameplay/MissIconsPool.h"
-#include "src/gameplay/SuccessIconsPool.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGameSceneManager.h"
+#include "src/gameplay/ITutorHand.h"
 #include "src/gameplay/ITutorialManager.h"
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/MissIconsPool.h"
 #include "src/gameplay/SceneShifter.h"
+#include "src/gameplay/SceneTemplateReader.h"
+#include "src/gameplay/SuccessIconsPool.h"
 #include "src/state/GlobalGameData.h"
-#include "src/tutorial/TutorHand.h"
 #include "src/ui/UIManager.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
     engine::Log::Info("[TRYING LOADING CRIMESCENE]{}", path);
     // Shared with the loader's callback, which may outlive this task.
     auto result = std::make_shared<std::pair<bool, std::shared_ptr<const engine::ObjectTemplate>>>();
-    SourceLoader::LoadBundleAsset(path, sceneName, true, [result](std::shared_ptr<const engine::ObjectTemplate> t) {
+    SourceLoader::LoadBundleAsset(path, sceneName, true, &SceneTemplateReader::Read, [result](std::shared_ptr<const engine::ObjectTemplate> t) {
         *result = {true, std::move(t)};
     });
     while (!result->first) co_await engine::NextFrame{};

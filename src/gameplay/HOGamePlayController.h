@@ -16,7 +16,7 @@
 #include "src/gameplay/ComboScoreManager.h"
 #include "src/gameplay/FinishResults.h"
 #include "src/state/ModeTypes.h"
-#include "src/tutorial/ILevelController_Tutorial.h"
+#include "src/gameplay/ILevelController_Tutorial.h"
 
 #include <functional>
 #include <list>
@@ -34,11 +34,11 @@ namespace vellmoor::game {
 class BoosterHintBtn;
 class HOGameHiddenItem;
 class HOGameSceneManager;
+class ITutorHand;
 class ITutorialManager;
 class MissIconsPool;
 class SceneShifter;
 class SuccessIconsPool;
-class TutorHand;
 
 class HOGamePlayController final : public engine::Component, public ILevelController_Tutorial {
 public:
@@ -54,7 +54,7 @@ public:
         SuccessIconsPool* SuccessIcons = nullptr;
         MissIconsPool* MissIcons = nullptr;
         /// Points at the first level's tutorial item until it is found.
-        game::TutorHand* TutorHand = nullptr;
+        ITutorHand* TutorHand = nullptr;
     };
     using FinishCallback = std::function<void(FinishResults)>;
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
-#include "src/tutorial/ITimerTutor.h"
+#include "src/gameplay/ITimerTutor.h"
 
 #include <string>
 

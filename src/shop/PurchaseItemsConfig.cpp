@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "src/shop/ConfigsLoader.h"
-#include "src/state/PackageText.h"
+#include "src/shop/PackageText.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "src/state/GlobalGameData.h"
 
 #include <fmt/format.h>
 
@@ -32,18 +31,18 @@ std::string ShopManager::SpendingComment(const IPurchaseItemLocal& item) {
     return fmt::format("{0}_X{1}", PurchaseLocalProductTypeName(item.ProductType()), item.Amount());
 }
 
-bool ShopManager::BuyLocalItem(const IPurchaseItemLocal& item) {
-    if (!GlobalGameData::DecreaseCoins(item.Price(), SpendingComment(item))) {
+bool ShopManager::BuyLocalItem(const IPurchaseItemLocal& item, IWallet& wallet) {
+    if (!wallet.DecreaseCoins(item.Price(), SpendingComment(item))) {
         OnFreeCoinsScreenRequestedEvent().Invoke();
         return false;
     }
     if (item.ProductType() == PurchaseLocalProductTypes::Life) {
-        GlobalGameData::IncreaseLifeCount(item.Amount());
+        wallet.IncreaseLifeCount(item.Amount());
     } else {
-        GlobalGameData::IncreaseBoosterHint(item.Amount());
+        wallet.IncreaseBoosterHint(item.Amount());
     }
     // The coins spent and the item bought are saved together, at once.
-    GlobalGameData::SaveImportant();
+    wallet.SaveNow();
     return true;
 }
 

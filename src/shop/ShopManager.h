@@ -1,4 +1,4 @@
-// Carries out purchases. Local items are paid from the coin balance of GlobalGameData; store
+// Carries out purchases. Local items are paid from the coin balance of the wallet given; store
 // items go through a store step that no store is connected to, so it always reports failure
 // and nothing is charged or granted.
 //
@@ -12,6 +12,7 @@
 #include "engine/task/Task.h"
 #include "src/shop/IPurchaseItemLocal.h"
 #include "src/shop/IPurchaseItemStore.h"
+#include "src/shop/IWallet.h"
 
 #include <functional>
 #include <string>
@@ -30,9 +31,9 @@ public:
 
     /// The spending comment of a local item: "<product type>_X<amount>" ("Life_X2").
     static std::string SpendingComment(const IPurchaseItemLocal& item);
-    /// Takes the price and grants the item; false, nothing spent, and the free-coins request
-    /// when the balance is short.
-    static bool BuyLocalItem(const IPurchaseItemLocal& item);
+    /// Takes the price from wallet and grants the item; false, nothing spent, and the
+    /// free-coins request when the balance is short.
+    static bool BuyLocalItem(const IPurchaseItemLocal& item, IWallet& wallet);
     /// Buys a coin pack through the store; complete reports the outcome exactly once.
     static void BuyStoreItem(const IPurchaseItemStore& item, BeforeRewardAction beforeRewardAction,
                              CompleteCallback complete);

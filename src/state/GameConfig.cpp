@@ -3,9 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "src/shop/PackageText.h"
 #include "src/state/CohortVariantJson.h"
 #include "src/state/GlobalGameData.h"
-#include "src/state/PackageText.h"
 
 #include <algorithm>
 #include <initializer_list>

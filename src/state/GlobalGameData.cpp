@@ -5,10 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/task/TaskHost.h"
-#include "src/analytics/AMPManager.h"
-#include "src/analytics/AdsTargetingAnalyticsManager.h"
-#include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/shop/ConfigsLoader.h"
+#include "src/state/IGameDataAnalytics.h"
 #include "src/state/LevelSettings.h"
 #include "src/state/NextLifeChecker.h"
 
@@ -22,9 +20,12 @@
 namespace vellmoor {
 namespace {
 
-using analytics::AdsTargetingAnalyticsManager;
-using analytics::AMPManager;
-using analytics::GameEventsAnalyticsManager;
+// Reports to the analytics the composition provided, if any.
+template <class Send>
+void report(Send send) {
+    engine::World& world = engine::World::Current();
+    if (world.HasService<IGameDataAnalytics>()) send(world.Service<IGameDataAnalytics>());
+}
 
 struct GlobalGameDataStatics final {
     bool Pause = false;
@@ -237,7 +238,7 @@ void GlobalGameData::SetLevel(int level) {
     s.levelDifficulty = LevelSettings::GetLevel(level);
     s.mStarsScore = 0;
     s.OnLevelChangedEvent.Invoke(level);
-    AMPManager::SetUserProperties();
+    report([](IGameDataAnalytics& a) { a.UserPropertiesChanged(); });
 }
 
 void GlobalGameData::LevelIncrease() { SetLevel(state().level + 1); }
@@ -268,13 +269,13 @@ void GlobalGameData::SetCoinsCount(int count) {
 
 void GlobalGameData::IncreaseCoins(int addVal, std::string_view comment) {
     SetCoinsCount(clampCoins(static_cast<long double>(state().mCoinsCount) + addVal));
-    GameEventsAnalyticsManager::SendEvent__game_increase_currency(comment, addVal);
+    report([&](IGameDataAnalytics& a) { a.CoinsIncreased(comment, addVal); });
 }
 
 bool GlobalGameData::DecreaseCoins(int value, std::string_view comment) {
     if (state().mCoinsCount < value) return false;
     SetCoinsCount(state().mCoinsCount - value);
-    GameEventsAnalyticsManager::SendEvent__game_decrease_currency(comment, value);
+    report([&](IGameDataAnalytics& a) { a.CoinsDecreased(comment, value); });
     return true;
 }
 
@@ -414,8 +415,7 @@ void GlobalGameData::initCohort(bool versionChanged) {
         p.Save();
         for (const auto& [group, cohort] : s.mAvailableCohortGroups) {
             const std::string name = cohortEntryName(group, cohort);
-            GameEventsAnalyticsManager::SendEvent__ab_group_main(
-                GameEventsAnalyticsManager::ABGroupActionTypes::Remove, name);
+            report([&](IGameDataAnalytics& a) { a.CohortGroupRemoved(name); });
             engine::Log::Info("[COHORT] Main removed; last name:{}", name);
         }
         s.mAvailableCohortGroups.clear();
@@ -439,8 +439,7 @@ void GlobalGameData::initCohort(bool versionChanged) {
         checkAvailableCohortGroups();
         for (const auto& [group, cohort] : s.mAvailableCohortGroups) {
             const std::string name = cohortEntryName(group, cohort);
-            GameEventsAnalyticsManager::SendEvent__ab_group_main(GameEventsAnalyticsManager::ABGroupActionTypes::Add,
-                                                                 name);
+            report([&](IGameDataAnalytics& a) { a.CohortGroupAdded(name); });
             engine::Log::Info("[COHORT] Main Added; new name:{}", name);
         }
     }
@@ -471,7 +470,7 @@ engine::Task GlobalGameData::initTask(std::function<void()> completeCallback) {
         engine::Log::Info("DAY_1_SESSION");
         p.SetString(SAVEDATA_LAST_DAY_SESSION, now.ToTicksString());
         p.Save();
-        AdsTargetingAnalyticsManager::LOG_EVENT_DAY1_SESSION();
+        report([](IGameDataAnalytics& a) { a.DayOneSession(); });
     }
 
     if (!p.HasKey(SAVEDATA_DAY1_RETENTION_SENDED)) {
@@ -479,7 +478,7 @@ engine::Task GlobalGameData::initTask(std::function<void()> completeCallback) {
         if (sinceInstall >= engine::TimeSpan::FromHours(24) && sinceInstall < engine::TimeSpan::FromHours(48)) {
             p.SetInt(SAVEDATA_DAY1_RETENTION_SENDED, 1);
             p.Save();
-            AdsTargetingAnalyticsManager::LOG_EVENT_DAY1_RETENTION();
+            report([](IGameDataAnalytics& a) { a.DayOneRetention(); });
         }
     }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "src/shop/PackageText.h"
 #include "src/state/CohortVariantJson.h"
 #include "src/state/LevelSettingsBase.h"
-#include "src/state/PackageText.h"
 
 #include <fmt/format.h>
 

@@ -16,8 +16,8 @@
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
 #include "src/state/ILifeLoseOnFailManager.h"
-#include "src/ui/LifeLoseScreenBtnTypes.h"
-#include "src/ui/ScreenButtons.h"
+#include "src/state/LifeLoseScreenBtnTypes.h"
+#include "src/state/ScreenButtons.h"
 
 namespace vellmoor {
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"
+#include "src/gameplay/ITutorHand.h"
 
 namespace engine {
 class Image;
@@ -18,7 +19,7 @@ class RectTransform;
 
 namespace vellmoor::game {
 
-class TutorHand final : public engine::Component {
+class TutorHand final : public engine::Component, public ITutorHand {
 public:
     static constexpr float FINGER_TILT_DEGREES = 55.0f;
 
@@ -36,8 +37,8 @@ public:
     void OnDisable() override { mSeq.Kill(); }
     void OnDestroy() override { mSeq.Kill(); }
 
-    void ShowAnim();
-    void Hide();
+    void ShowAnim() override;
+    void Hide() override;
 
     float FingerTilt() const { return mFingerTilt; }
 

@@ -16,7 +16,7 @@
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/gameplay/ItemsContainer.h"
 #include "src/state/GlobalGameData.h"
-#include "src/tutorial/ILevelController_Tutorial.h"
+#include "src/gameplay/ILevelController_Tutorial.h"
 #include "src/tutorial/TutorArrow.h"
 #include "src/tutorial/TutorContinueBtn.h"
 #include "src/tutorial/TutorFocusControl.h"

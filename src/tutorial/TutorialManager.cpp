@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/LevelDiff.h"
-#include "src/tutorial/ITimerTutor.h"
+#include "src/gameplay/ITimerTutor.h"
 #include "src/tutorial/ITutorialGameUI.h"
 
 namespace vellmoor::game {

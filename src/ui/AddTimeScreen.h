@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "src/state/ScreenButtons.h"
 #include "src/ui/BaseScreen.h"
-#include "src/ui/ScreenButtons.h"
 #include "src/ui/UIManager.h"
 
 namespace engine {

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "engine/task/Task.h"
+#include "src/state/ScreenButtons.h"
 #include "src/ui/BaseScreen.h"
-#include "src/ui/ScreenButtons.h"
 #include "src/ui/UIManager.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 
 #include <functional>
 
+#include "src/state/LifeLoseScreenBtnTypes.h"
 #include "src/ui/BaseScreen.h"
-#include "src/ui/LifeLoseScreenBtnTypes.h"
 
 namespace engine {
 class Button;

@@ -10,6 +10,7 @@
 #include "src/content/InternetChecker.h"
 #include "src/content/LocalizationManager.h"
 #include "src/shop/ShopManager.h"
+#include "src/state/GameDataWallet.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/NextLifeChecker.h"
 #include "src/ui/AdAwait.h"
@@ -211,7 +212,8 @@ void LifeRefillScreen::Hide() {
 
 void LifeRefillScreen::onBuy(const IPurchaseItemLocal& item) {
     EnableBtns(false);
-    if (ShopManager::BuyLocalItem(item)) {
+    GameDataWallet wallet;
+    if (ShopManager::BuyLocalItem(item, wallet)) {
         Analytics::SendEvent__shop_buy(PurchaseLocalProductTypeName(item.ProductType()),
                                        item.Amount(), item.Price());
         if (item.ProductType() == PurchaseLocalProductTypes::Life)

@@ -14,8 +14,8 @@
 
 #include "engine/task/Task.h"
 #include "src/shop/IPurchaseItemLocal.h"
+#include "src/state/ScreenButtons.h"
 #include "src/ui/BaseScreen.h"
-#include "src/ui/ScreenButtons.h"
 #include "src/ui/UIManager.h"
 
 namespace engine {

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
-#include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/BuildSetting.h"
+#include "src/content/GameSettings.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/ToggleBtn.h"
 
@@ -24,7 +24,7 @@ Analytics::SettingsStatus status(bool value) {
 }  // namespace
 
 std::string OptionsScreen::PrivacyUrl() {
-    std::string host = BuildSetting(engine::Settings::PRIVACY_HOST);
+    std::string host = BuildSetting(GameSettings::PRIVACY_HOST);
     if (!host.empty() && host.back() != '/') host += '/';
     return host + PRIVACY_PATH;
 }

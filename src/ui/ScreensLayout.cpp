@@ -11,7 +11,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/content/LocaKeys.h"
-#include "src/diagnostics/DebugPanelLayout.h"
 #include "src/shop/ShopManager.h"
 #include "src/ui/BackCurtainAnimation.h"
 #include "src/ui/CirclePreloader.h"
@@ -257,7 +256,6 @@ GameObject& ScreensLayout::BuildMainCanvas(World& world) {
     buildStartPause(world, canvas);
     buildPanels(world, canvas);
     PopupsLayout::Build(world, canvas);
-    DebugPanelLayout::Build(world);
     raisePanels(canvas);
     buildRateGame(world, canvas);
     buildPreloader(world, canvas);

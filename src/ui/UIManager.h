@@ -8,7 +8,7 @@
 // State is class-wide (a slot of the current World), so every test starts empty.
 #pragma once
 
-#include "src/ui/ScreenButtons.h"
+#include "src/state/ScreenButtons.h"
 
 #include <functional>
 

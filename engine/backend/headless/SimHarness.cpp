@@ -157,7 +157,7 @@ void SimHarness::startApplication(bool restart) {
     mEverStarted = true;
     std::unique_ptr<IPrefs> prefs = std::move(mStoredPrefs);
     if (prefs) prefs->Save();
-    LaunchSettings launch{mOptions.DataFolder, mOptions.Package, mOptions.SettingOverrides, true};
+    LaunchSettings launch{mOptions.DataFolder, mOptions.Package, mOptions.SettingOverrides, true, mOptions.Identity};
     mBackend.Start([this, &prefs, &launch](World& world) {
         world.Static<Screen>().Set(mScreen.Width, mScreen.Height, mScreen.Dpi);
         auto device = std::make_unique<ScriptedDevice>();
@@ -165,7 +165,7 @@ void SimHarness::startApplication(bool restart) {
         device->ScreenValue = mScreen;
         device->Folder = mOptions.DataFolder;
         device->Version = DesktopDevice::VersionOfBuild();
-        device->Identifier = DesktopDevice::APP_IDENTIFIER;
+        device->Identifier = mOptions.Identity.ApplicationId;
         world.ProvideService<IDevice>(std::move(device));
         PlatformServices::Provide(world, launch, prefs ? std::move(prefs) : mOptions.OpenPrefs(mOptions.DataFolder));
         mRegistry.GetComposition()(world, launch);
@@ -304,23 +304,23 @@ std::optional<json> SimHarness::RunLine(int number, std::string_view text) {
 }
 
 int SimHarness::RunScript(std::istream& script, const std::string& name, std::ostream& out, std::ostream& errors) {
-    std::vector<std::pair<int, std::string>> lines;
-    std::string text;
-    bool malformed = false;
-    for (int number = 1; std::getline(script, text); ++number) {
+    std::vector<SimSourceLine> source;
+    bool malformed = !SimScript::Expand(script, name, source, errors);
+    std::vector<SimSourceLine> lines;
+    for (SimSourceLine& line : source) {
         try {
-            if (SimScript::ParseLine(mRegistry, number, text)) lines.emplace_back(number, text);
+            if (SimScript::ParseLine(mRegistry, line.Number, line.Text)) lines.push_back(std::move(line));
         } catch (const SimError& e) {
-            errors << name << ':' << number << ": " << e.what() << '\n';
+            errors << line.File << ':' << line.Number << ": " << e.what() << '\n';
             malformed = true;
         }
     }
     if (malformed) return 2;
-    for (const auto& [number, line] : lines) {
+    for (const SimSourceLine& line : lines) {
         try {
-            if (auto reply = RunLine(number, line)) out << reply->dump() << '\n';
+            if (auto reply = RunLine(line.Number, line.Text)) out << reply->dump() << '\n';
         } catch (const SimError& e) {
-            errors << name << ':' << number << ": " << e.what() << '\n';
+            errors << line.File << ':' << line.Number << ": " << e.what() << '\n';
             return 1;
         }
     }
@@ -397,8 +397,10 @@ void SimHarness::registerGenericCommands() {
                    })});
     // A build setting for the next start, as `--set KEY=VALUE` would give it.
     add("setting", {P::BeforeStart, 2, 2, true,
-                    [](const SimArgs& a) {
-                        if (!Settings::IsKnown(a.Text(0))) throw SimError("no build setting " + a.Text(0));
+                    [this](const SimArgs& a) {
+                        if (!Settings(mOptions.Identity.Settings).IsKnown(a.Text(0))) {
+                            throw SimError("no build setting " + a.Text(0));
+                        }
                     },
                     act([](SimHarness& h, const SimArgs& a) {
                         h.mOptions.SettingOverrides.push_back(a.Text(0) + "=" + a.Text(1));

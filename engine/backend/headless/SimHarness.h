@@ -1,7 +1,7 @@
-// The play harness behind `vellmoor sim`: runs the application on the headless backend and
-// drives it with commands, the way a player, the operating system or an outside service would —
-// through the engine's input, focus, clock and service stand-ins, never by reaching into the
-// game.
+// The play harness behind the game's `sim` command: runs the application on the headless
+// backend and drives it with commands, the way a player, the operating system or an outside
+// service would — through the engine's input, focus, clock and service stand-ins, never by
+// reaching into the game.
 //
 // A script is read whole before anything runs, so a malformed line fails the run (status 2)
 // before the application starts. Running stops at the first command that cannot act or the
@@ -23,6 +23,7 @@
 // snapshot's "log" holds the lines since the previous dump.
 #pragma once
 
+#include "engine/backend/AppIdentity.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/SimRegistry.h"
 #include "engine/backend/headless/SimScript.h"
@@ -46,8 +47,11 @@ struct SimOptions final {
     std::uint64_t Seed = 1;
     /// The run's data folder; it must exist.
     std::filesystem::path DataFolder;
-    /// The application package (folder or zip); empty: the installed one.
+    /// The application package (folder or zip); empty: none.
     std::string Package;
+    /// Who the application is: the device's application id, and the settings `setting` accepts
+    /// beside the engine's.
+    AppIdentity Identity;
     /// KEY=VALUE overrides of the build settings.
     std::vector<std::string> SettingOverrides;
     /// Opens the preferences store of a data folder (default: the SQLite store in it).

@@ -5,6 +5,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
 namespace engine {
 namespace {
 
@@ -26,7 +32,49 @@ std::string_view nextWord(std::string_view& text) {
     return word;
 }
 
+// Expands script into lines; includes holds the files being read, outermost first.
+bool expand(std::istream& script, const std::string& name, std::vector<SimSourceLine>& lines, std::ostream& errors,
+            std::vector<std::filesystem::path>& includes) {
+    bool readable = true;
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        std::string_view rest = text;
+        if (nextWord(rest) != "include") {
+            lines.push_back({name, number, text});
+            continue;
+        }
+        const std::filesystem::path file = std::filesystem::path(name).parent_path() / std::string(trim(rest));
+        std::error_code ec;
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+        std::ifstream in(file);
+        const char* refusal = nullptr;
+        if (trim(rest).empty()) {
+            refusal = "include names no file";
+        } else if (ec || !in) {
+            refusal = "cannot read the included file";
+        } else if (std::find(includes.begin(), includes.end(), canonical) != includes.end()) {
+            refusal = "the included file includes itself";
+        }
+        if (refusal != nullptr) {
+            errors << name << ':' << number << ": " << refusal << " " << file.string() << '\n';
+            readable = false;
+            continue;
+        }
+        includes.push_back(canonical);
+        readable = expand(in, file.string(), lines, errors, includes) && readable;
+        includes.pop_back();
+    }
+    return readable;
+}
+
 }  // namespace
+
+bool SimScript::Expand(std::istream& script, const std::string& name, std::vector<SimSourceLine>& lines,
+                       std::ostream& errors) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> includes{std::filesystem::weakly_canonical(name, ec)};
+    return expand(script, name, lines, errors, includes);
+}
 
 std::optional<SimLine> SimScript::ParseLine(const SimRegistry& registry, int number, std::string_view text) {
     std::string_view rest = trim(text);

@@ -24,7 +24,7 @@ public:
     struct Options final {
         int Width = 1280;
         int Height = 720;
-        std::string Title = "Vellmoor";
+        std::string Title;
         /// Checked after every frame once it is on screen; the window quits when it holds (for
         /// measurements that end at a given frame). Empty: run until the window is closed.
         std::function<bool(World&)> QuitWhen;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace engine {
@@ -51,11 +52,28 @@ protected:
         SimOptions options;
         options.DataFolder = mFolder;
         options.Package = VELLMOOR_SOURCE_DIR "/assets";
+        options.Identity.Settings = {{"DEBUG_PANELS", "0", false}};
         SimHarness harness(mRegistry, options);
         std::istringstream in(script);
         mOut.str("");
         mErrors.str("");
         return harness.RunScript(in, "t.sim", mOut, mErrors);
+    }
+    // Writes the scripts below the data folder and runs the first of them from its file.
+    int runFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+        for (const auto& [relative, text] : files) {
+            std::filesystem::create_directories((mFolder / relative).parent_path());
+            std::ofstream(mFolder / relative) << text;
+        }
+        SimOptions options;
+        options.DataFolder = mFolder;
+        options.Package = VELLMOOR_SOURCE_DIR "/assets";
+        options.Identity.Settings = {{"DEBUG_PANELS", "0", false}};
+        SimHarness harness(mRegistry, options);
+        std::ifstream in(mFolder / files.front().first);
+        mOut.str("");
+        mErrors.str("");
+        return harness.RunScript(in, (mFolder / files.front().first).string(), mOut, mErrors);
     }
     std::vector<json> dumps() const {
         std::vector<json> out;
@@ -120,10 +138,49 @@ TEST_F(SimHarnessTest, AScriptThatDoesNotParseRunsNothing) {
     }
 }
 
+TEST_F(SimHarnessTest, IncludedScriptsRunInPlaceAndNameTheirOwnLines) {
+    const std::pair<std::string, std::string> prelude{"s/prelude.sim", "clock 2026-12-23T20:55:00Z\ninclude common/go.sim\n"};
+    const std::pair<std::string, std::string> go{"s/common/go.sim", "start\nframes 2\n"};
+    EXPECT_EQ(runFiles({{"s/main.sim", "include prelude.sim\nexpect frame == 3\nexpect utc == 2026-12-23T20:55:00Z\n"},
+                        prelude, go}),
+              0)
+        << mErrors.str();
+    EXPECT_EQ(mStarts, 1);
+
+    EXPECT_EQ(runFiles({{"s/main.sim", "include prelude.sim\ninclude common/check.sim\nframes 1\n"}, prelude, go,
+                        {"s/common/check.sim", "# checks\nexpect frame == 99\n"}}),
+              1);
+    EXPECT_EQ(mErrors.str(), (mFolder / "s/common/check.sim").string() + ":2: expect failed: frame is 3, expected == 99\n");
+}
+
+TEST_F(SimHarnessTest, AnIncludeThatCannotBeReadFailsTheScriptBeforeItRuns) {
+    struct Case {
+        const char* What;
+        std::vector<std::pair<std::string, std::string>> Files;
+        const char* Error;  // the start of the message, after the folder
+    };
+    const std::vector<Case> cases = {
+        {"a missing file", {{"main.sim", "start\ninclude nowhere.sim\n"}}, "main.sim:2: cannot read the included file"},
+        {"no file named", {{"main.sim", "start\ninclude\n"}}, "main.sim:2: include names no file"},
+        {"a file that includes itself", {{"main.sim", "start\ninclude main.sim\n"}},
+         "main.sim:2: the included file includes itself"},
+        {"a cycle through another file", {{"main.sim", "include b/b.sim\n"}, {"b/b.sim", "start\ninclude ../main.sim\n"}},
+         "b/b.sim:2: the included file includes itself"},
+        {"a bad line in an included file", {{"main.sim", "start\ninclude b.sim\n"}, {"b.sim", "\nbogus 1\n"}},
+         "b.sim:2: unknown command 'bogus'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(runFiles(c.Files), 2);
+        EXPECT_EQ(mErrors.str().rfind((mFolder / c.Error).string(), 0), 0u) << mErrors.str();
+        EXPECT_EQ(mStarts, 0);
+    }
+}
+
 TEST_F(SimHarnessTest, ASettingLineReachesTheBuildSettingsOfEveryStart) {
     std::vector<std::string> seen;
     mRegistry.SetComposition([&seen](World& world, const LaunchSettings&) {
-        seen.push_back(world.Service<Settings>().Get(Settings::DEBUG_PANELS));
+        seen.push_back(world.Service<Settings>().Get("DEBUG_PANELS"));
     });
     EXPECT_EQ(run("setting DEBUG_PANELS 1\nstart\nkill\nrestart\n"), 0) << mErrors.str();
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "1"}));

@@ -1,6 +1,6 @@
 #include "engine/device/DataFolderLock.h"
 
-#include "tests/engine/support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
 #include "engine/device/DesktopDevice.h"
 
-#include "tests/engine/support/LogCapture.h"
-#include "tests/engine/support/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -40,6 +40,13 @@ public:
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> mSaved;
 };
+
+// The options of an application whose data folder is named "app".
+DesktopDeviceOptions named() {
+    DesktopDeviceOptions options;
+    options.DataFolderName = "app";
+    return options;
+}
 
 DesktopDeviceOptions optionsIn(const std::filesystem::path& folder) {
     DesktopDeviceOptions options;
@@ -86,12 +93,12 @@ TEST(DesktopDeviceTest, DataFolderIsExplicitElseXdgElseHome) {
     EnvironmentGuard env;
     env.Set("HOME", "/home/player");
     env.Set("XDG_DATA_HOME", "/data/xdg");
-    EXPECT_EQ(DesktopDevice::ResolveDataFolder("/tmp/explicit"), "/tmp/explicit");
-    EXPECT_EQ(DesktopDevice::ResolveDataFolder({}), "/data/xdg/vellmoor");
+    EXPECT_EQ(DesktopDevice::ResolveDataFolder("/tmp/explicit", "app"), "/tmp/explicit");
+    EXPECT_EQ(DesktopDevice::ResolveDataFolder({}, "app"), "/data/xdg/app");
     env.Set("XDG_DATA_HOME", "relative/ignored");
-    EXPECT_EQ(DesktopDevice::ResolveDataFolder({}), "/home/player/.local/share/vellmoor");
+    EXPECT_EQ(DesktopDevice::ResolveDataFolder({}, "app"), "/home/player/.local/share/app");
     env.Set("XDG_DATA_HOME", std::nullopt);
-    EXPECT_EQ(DesktopDevice::ResolveDataFolder({}), "/home/player/.local/share/vellmoor");
+    EXPECT_EQ(DesktopDevice::ResolveDataFolder({}, "app"), "/home/player/.local/share/app");
 }
 
 TEST(DesktopDeviceTest, CreatesTheDataFolderAndKeepsOneDeviceId) {
@@ -100,26 +107,28 @@ TEST(DesktopDeviceTest, CreatesTheDataFolderAndKeepsOneDeviceId) {
     env.Set("XDG_DATA_HOME", dir.Path().string());
     std::string id;
     {
-        DesktopDevice device;
-        EXPECT_EQ(device.DataFolder(), dir / "vellmoor");
-        EXPECT_TRUE(std::filesystem::is_directory(dir / "vellmoor"));
+        DesktopDevice device(named());
+        EXPECT_EQ(device.DataFolder(), dir / "app");
+        EXPECT_TRUE(std::filesystem::is_directory(dir / "app"));
         id = device.DeviceId();
         EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
     }
-    EXPECT_EQ(DesktopDevice().DeviceId(), id);
+    EXPECT_EQ(DesktopDevice(named()).DeviceId(), id);
     EXPECT_NE(DesktopDevice(optionsIn(dir / "other")).DeviceId(), id);
 
-    dir.Write("vellmoor/device_id", "garbage");
-    const std::string replaced = DesktopDevice().DeviceId();
+    dir.Write("app/device_id", "garbage");
+    const std::string replaced = DesktopDevice(named()).DeviceId();
     EXPECT_NE(replaced, id);
-    EXPECT_EQ(DesktopDevice().DeviceId(), replaced);
+    EXPECT_EQ(DesktopDevice(named()).DeviceId(), replaced);
 }
 
 TEST(DesktopDeviceTest, AnswersVersionIdentifierAndScreenAndLogsVibration) {
     test::TempDir dir;
-    DesktopDevice device(optionsIn(dir.Path()));
+    DesktopDeviceOptions options = optionsIn(dir.Path());
+    options.AppIdentifier = "org.example.app";
+    DesktopDevice device(options);
     EXPECT_TRUE(std::regex_match(device.AppVersion(), std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << device.AppVersion();
-    EXPECT_EQ(device.AppIdentifier(), DesktopDevice::APP_IDENTIFIER);
+    EXPECT_EQ(device.AppIdentifier(), "org.example.app");
     device.SetScreen({1920, 1080, 96.0f});
     EXPECT_EQ(device.Screen().Width, 1920);
     EXPECT_EQ(device.Screen().Dpi, 96.0f);

@@ -1,7 +1,7 @@
 #include "engine/io/BoundedJson.h"
 
 #include "engine/io/JsonRecord.h"
-#include "tests/engine/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/io/BundleLoader.h"
 
-#include "tests/engine/support/LogCapture.h"
-#include "tests/engine/support/TempDir.h"
-#include "tests/engine/support/ZipMaker.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ZipMaker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/io/PackagePath.h"
 
-#include "tests/engine/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

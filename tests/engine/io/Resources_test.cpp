@@ -2,9 +2,9 @@
 #include "engine/io/Package.h"
 #include "engine/io/PackageResources.h"
 
-#include "tests/engine/support/LogCapture.h"
-#include "tests/engine/support/TempDir.h"
-#include "tests/engine/support/ZipMaker.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ZipMaker.h"
 
 #include <gtest/gtest.h>
 
@@ -73,11 +73,11 @@ TEST(PackageTest, OpensOnlyAFolderOrAReadableZip) {
     EXPECT_TRUE(log.Contains("[Resources] Cannot open the package"));
 }
 
-TEST(PackageTest, InstalledPackageIsThePakBesideTheBinaryOrTheSourceAssets) {
-    const auto location = Package::InstalledLocation();
-    EXPECT_TRUE(location.filename() == Package::FILE_NAME || location == std::filesystem::path(VELLMOOR_SOURCE_DIR) / "assets")
-        << location;
-    EXPECT_NE(Package::OpenInstalled(), nullptr);
+TEST(PackageTest, InstalledPackageIsTheFileBesideTheBinaryElseTheFallback) {
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path fallback = VELLMOOR_SOURCE_DIR "/assets";
+    EXPECT_EQ(Package::InstalledLocation(executable.filename().string(), fallback), executable);
+    EXPECT_EQ(Package::InstalledLocation("no-such-package.pak", fallback), fallback);
 }
 
 }  // namespace

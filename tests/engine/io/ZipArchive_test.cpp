@@ -1,7 +1,7 @@
 #include "engine/io/ZipArchive.h"
 
-#include "tests/engine/support/LogCapture.h"
-#include "tests/engine/support/ZipMaker.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ZipMaker.h"
 
 #include <gtest/gtest.h>
 

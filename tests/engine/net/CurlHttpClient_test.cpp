@@ -1,7 +1,7 @@
 #include "engine/net/CurlHttpClient.h"
 
-#include "tests/engine/support/LogCapture.h"
 #include "tests/engine/support/LoopbackHttpServer.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

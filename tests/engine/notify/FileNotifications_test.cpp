@@ -1,7 +1,7 @@
 #include "engine/notify/FileNotifications.h"
 
-#include "tests/engine/support/LogCapture.h"
-#include "tests/engine/support/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 #include "engine/prefs/SqlitePrefs.h"
 
 #include "tests/engine/support/FaultVfs.h"
-#include "tests/engine/support/LogCapture.h"
-#include "tests/engine/support/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -2,7 +2,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
-#include "engine/device/Settings.h"
 #include "sdk/analytics/IAppEventsClient.h"
 #include "sdk/analytics/IAppMetricsClient.h"
 #include "sdk/analytics/IAttributionClient.h"
@@ -36,16 +35,10 @@ TEST(LocalAnalyticsClients, RecordEveryCallAsOneJsonLinePerServiceFileWithoutKey
     testing::LoopbackHttpServer server;
     {
         engine::World world(std::make_unique<engine::ManualClock>(engine::DateTime::FromUnixSeconds(1'766'500'000)));
-        engine::Settings settings;
-        for (const char* key : {engine::Settings::PRODUCT_ANALYTICS_KEY, engine::Settings::APP_METRICS_KEY,
-                                engine::Settings::ATTRIBUTION_KEY}) {
-            settings.Set(key, KEY);
-        }
-        settings.Set(engine::Settings::PRODUCT_ANALYTICS_ENDPOINT, server.Url() + "/product");
-        settings.Set(engine::Settings::APP_METRICS_ENDPOINT, server.Url() + "/metrics");
-        settings.Set(engine::Settings::ATTRIBUTION_ENDPOINT, server.Url() + "/attribution");
-        settings.Set(engine::Settings::APP_EVENTS_ENDPOINT, server.Url() + "/app_events");
-        LocalAnalyticsClients::Provide(world, dir, "dev-1", LocalAnalyticsClients::DeliveriesFrom(settings));
+        const LocalAnalyticsClients::Deliveries deliveries = {
+            AnalyticsDelivery{server.Url() + "/product", KEY}, AnalyticsDelivery{server.Url() + "/metrics", KEY},
+            AnalyticsDelivery{server.Url() + "/attribution", KEY}, AnalyticsDelivery{server.Url() + "/app_events", ""}};
+        LocalAnalyticsClients::Provide(world, dir, "dev-1", deliveries);
         auto& product = world.Service<IProductAnalyticsClient>();
         product.Initialize(KEY, "user-1");
         product.LogEvent("level_start", {{"level", std::int64_t{3}}, {"mode", std::string("bomb")}});

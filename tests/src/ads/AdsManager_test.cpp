@@ -12,9 +12,9 @@
 #include "src/state/GameConfig.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/ClockedWorld.h"
-#include "tests/src/support/LogCapture.h"
 #include "tests/src/support/ScriptedAdsProvider.h"
 #include "tests/src/support/TestResources.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +279,7 @@ TEST_F(AdsManagerTest, TheFifthViewQueuesItsMilestoneOnce) {
 }
 
 TEST_F(AdsManagerTest, TheBannerShowsFromItsLevelOnly) {
-    test::LogCapture log;
+    engine::test::LogCapture log;
     GlobalGameData::SetLevel(3);
     AdsManager::ShowBannerAd();
     EXPECT_EQ(provider->BannerShows, 0);

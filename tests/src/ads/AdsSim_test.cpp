@@ -4,10 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "src/ads/AdsManager.h"
+#include "src/app/GameIdentity.h"
 #include "src/content/ContentSim.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
-#include "tests/src/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,11 @@ protected:
 
 TEST_F(ServicesInTheHarness, TheProbeTheViewerAndTheOpeningIntentComeFromTheScript) {
     engine::SimOptions options;
+    options.Identity = GameIdentity::Get();
     options.DataFolder = mFolder;
     options.Package = VELLMOOR_SOURCE_DIR "/assets";
     engine::SimHarness harness(mRegistry, options);
-    test::LogCapture log;
+    engine::test::LogCapture log;
     int line = 0;
     const auto run = [&](const std::string& command) { return harness.RunLine(++line, command); };
     run("prefs.string vellmoor_tiloom_last_unfocused_date 2026;1;1;0;0");

@@ -4,8 +4,9 @@
 #include "engine/device/Settings.h"
 #include "sdk/ads/SimulatedAdNetwork.h"
 #include "src/ads/AnythinkAdBanner.h"
-#include "tests/src/support/LogCapture.h"
+#include "src/content/GameSettings.h"
 #include "tests/src/support/TestDevice.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
         auto d = std::make_unique<test::TestDevice>();
         device = d.get();
         world.ProvideService<engine::IDevice>(std::move(d));
-        world.ProvideService<engine::Settings>(std::make_unique<engine::Settings>());
+        world.ProvideService<engine::Settings>(std::make_unique<engine::Settings>(GameSettings::Definitions()));
         for (AdFormat f : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner}) {
             network->Behaviour(f).LoadSeconds = 0.0;
             network->Behaviour(f).PlaySeconds = 1.0;
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(AnythinkAdsProviderTest, AFailedStartLeavesNothingReadyForTheRun) {
     network->SetStartSucceeds(false);
-    test::LogCapture log;
+    engine::test::LogCapture log;
     start();
     EXPECT_TRUE(log.Has("[VellmoorAnythinkAd AnythinkAdProvider::Init] fail: network unavailable"));
     EXPECT_FALSE(provider->Inited());
@@ -96,12 +97,12 @@ TEST_F(AnythinkAdsProviderTest, AStartedProviderCreatesItsAdObjectsAndPreloads) 
 TEST_F(AnythinkAdsProviderTest, FailedLoadsBackOffExponentiallyAndASuccessResetsIt) {
     network->Behaviour(AdFormat::Rewarded).Fill = false;
     network->Behaviour(AdFormat::Rewarded).NoFillError = {"4001", "no fill"};
-    test::LogCapture log;
+    engine::test::LogCapture log;
     start();
     const std::string prefix = "[VellmoorAnythinkAd AnythinkAdRewarded::Load] StartLoad with delay:";
     const auto delays = [&] {
         std::vector<std::string> out;
-        for (const auto& line : log.Lines) {
+        for (const auto& line : log.Lines()) {
             if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
         }
         return out;
@@ -121,7 +122,7 @@ TEST_F(AnythinkAdsProviderTest, FailedLoadsBackOffExponentiallyAndASuccessResets
     EXPECT_EQ(provider->GetErrorCode(AdTypes::Rewarded), "");
 
     network->Behaviour(AdFormat::Rewarded).Fill = false;
-    log.Lines.clear();
+    log.Clear();
     show(AdTypes::Rewarded);  // returns two seconds after the close
     EXPECT_EQ(delays(), (std::vector<std::string>{"1", "2"})) << "reload after the show, then 2 s again";
 }

@@ -6,6 +6,7 @@
 #include "sdk/analytics/LocalAnalyticsClients.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/app/GameIdentity.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -39,6 +40,7 @@ TEST(AnalyticsSnapshot, DumpsShowWhatWasDispatchedAndSentSinceThePreviousDump) {
     });
     AnalyticsSnapshot::Register(registry);
     engine::SimOptions options;
+    options.Identity = GameIdentity::Get();
     options.DataFolder = dir;
     options.Package = VELLMOOR_SOURCE_DIR "/assets";
     std::ostringstream out;

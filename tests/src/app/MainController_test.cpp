@@ -8,8 +8,8 @@
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/StartPauseScreen.h"
 #include "src/ui/UIManager.h"
-#include "tests/src/support/LogCapture.h"
 #include "tests/src/support/StateTestWorld.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(MainControllerTest, AFirstStartPlaysLevelOneWithoutTheStartScreen) {
-    test::LogCapture log;
+    engine::test::LogCapture log;
     launch();
     seconds(1.0);
     EXPECT_EQ(mLevel.Starts, 0) << "the pre-start progress runs for a second first";
@@ -195,7 +195,7 @@ TEST_F(MainControllerTest, AWinPaysThroughTheFinishScreenAndOpensTheStartScreenO
 }
 
 TEST_F(MainControllerTest, TheRatePromptComesOncePerSession) {
-    test::LogCapture log;
+    engine::test::LogCapture log;
     launch();
     seconds(1.5);
     const int rateLevel = GlobalGameData::RatePopupShowLevel();
@@ -219,7 +219,7 @@ TEST_F(MainControllerTest, TheRatePromptComesOncePerSession) {
 }
 
 TEST_F(MainControllerTest, FourWinsPromptWhenTheConfiguredLevelIsNotReached) {
-    test::LogCapture log;
+    engine::test::LogCapture log;
     mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_GAME_STATE, static_cast<int>(GameStates::Other));
     mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_LEVEL, 20);
     launch();

@@ -2,9 +2,9 @@
 #include "src/content/LocalizationManager.h"
 
 #include "engine/core/World.h"
-#include "tests/src/support/LogCapture.h"
 #include "tests/src/support/TestDevice.h"
 #include "tests/src/support/TestResources.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(LocalizationTest, LoadsTheTableOfTheDeviceLocaleOnFirstUse) {
     device->LocaleValue = {"pt", "BR", ""};
-    test::LogCapture log;
+    engine::test::LogCapture log;
     EXPECT_EQ(LocalizationManager::GetLoca("key_hello"), "Olá (BR)");
     EXPECT_EQ(LocalizationManager::SelectedLanguageFileName(), "pt_br");
     EXPECT_TRUE(log.Has("[LocalizationManager inited] DeviceLangCode:pt; DeviceRegionCode:BR; DeviceScriptCode:; "
@@ -107,29 +107,29 @@ TEST_F(LocalizationTest, ConsentAppliesWhereTheRowSaysSo) {
 }
 
 TEST_F(LocalizationTest, AMalformedPlaceholderIsShownAsItStandsAndLogged) {
-    test::LogCapture log;
+    engine::test::LogCapture log;
     EXPECT_EQ(LocalizationManager::GetLocaFormat("key_bad_pattern", {std::int64_t{3}}), "Level {0");
-    ASSERT_FALSE(log.Errors.empty());
-    EXPECT_EQ(log.Errors.back().rfind("[TextFormat] ", 0), 0u);
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ(log.Errors().back().rfind("[TextFormat] ", 0), 0u);
 }
 
 TEST_F(LocalizationTest, ABrokenTableLeavesEveryKeyNotFoundAndIsLoggedOnce) {
     device->LocaleValue = {"ru", "RU", ""};
-    test::LogCapture log;
+    engine::test::LogCapture log;
     EXPECT_EQ(LocalizationManager::GetLoca("key_hello"), "key_not_found: key_hello");
     EXPECT_EQ(LocalizationManager::GetLoca("key_hello"), "key_not_found: key_hello");
-    EXPECT_EQ(log.Errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(LocalizationTest, DeviceCodesBeforeInitialisationLogAnError) {
-    test::LogCapture log;
+    engine::test::LogCapture log;
     EXPECT_EQ(LocalizationManager::DeviceLanguageCode(), "");
     EXPECT_TRUE(log.Has("[LocaleIDsManager] Not Initialized!!!"));
 }
 
 TEST_F(LocalizationTest, AFailingLocaleReaderFallsBackToTheDefaultRow) {
     device->LocaleFails = true;
-    test::LogCapture log;
+    engine::test::LogCapture log;
     EXPECT_EQ(LocalizationManager::GetLoca("key_hello"), "Hello");
     EXPECT_EQ(log.CountStartingWith("Get Android Lang Data Error:"), 1);
 }

@@ -7,9 +7,9 @@
 #include "src/content/PushNotifyCenterAndroid.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/ClockedWorld.h"
-#include "tests/src/support/LogCapture.h"
 #include "tests/src/support/ScriptedAdsProvider.h"
 #include "tests/src/support/TestResources.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ TEST_F(PushNotifyManagerTest, TheStoredFocusLossTimeSurvivesAColdStartAndNamesTh
     make(plan, DateTime::FromParts(2026, 12, 23, 21, 5));
     world->World.Service<engine::IPrefs>().SetString(PushNotifyManager::SAVE_LAST_UNFOCUSED_DATE, "2026;12;22;21;5");
     notifications->SetOpenedBy("r7");
-    test::LogCapture log;
+    engine::test::LogCapture log;
     comeBack(0.0);
     EXPECT_EQ(manager->ShowedPushesCount(), 1);
     EXPECT_TRUE(log.Has("[PushNotifyManager] clickedPush:r7; showed pushes cnt:1"));

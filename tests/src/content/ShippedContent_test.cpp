@@ -3,9 +3,9 @@
 #include "src/content/PushNotifiesSet.h"
 
 #include "engine/core/World.h"
-#include "tests/src/support/LogCapture.h"
 #include "tests/src/support/TestDevice.h"
 #include "tests/src/support/TestResources.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,13 @@ TEST(ShippedContent, TablesAndPlanReadCleanly) {
         device->LocaleValue = {row.LanguageCode, row.RegionCode, row.ScriptCode};
         world.ProvideService<engine::IDevice>(std::move(device));
         world.ProvideService<engine::IResources>(std::make_unique<test::TestResources>(assets));
-        test::LogCapture log;
+        engine::test::LogCapture log;
         EXPECT_EQ(LocalizationManager::SelectedLanguageFileName(), row.LocalizationFile);
         const std::string level = LocalizationManager::GetLocaFormat("key_ingame_level_panel", {std::int64_t{12}});
         EXPECT_NE(level.find("12"), std::string::npos) << row.LocalizationFile << ": " << level;
         EXPECT_NE(LocalizationManager::GetLoca("key_no_internet_panel").rfind("key_not_found", 0), 0u);
         EXPECT_NE(LocalizationManager::GetLoca("key_no_internet_panel_no_ads").rfind("key_not_found", 0), 0u);
-        EXPECT_TRUE(log.Errors.empty()) << row.LocalizationFile << ": " << log.Errors.front();
+        EXPECT_TRUE(log.Errors().empty()) << row.LocalizationFile << ": " << log.Errors().front();
     }
 
     auto plan = PushNotifiesSet::FromJson(*files.LoadText(PushNotifiesSet::RESOURCE));

@@ -2,6 +2,7 @@
 
 #include "engine/device/Settings.h"
 #include "engine/ui/Button.h"
+#include "src/content/GameSettings.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/BaseScreen.h"
 #include "src/ui/OptionsScreen.h"
@@ -22,8 +23,8 @@ using ui::StartPauseBtnTypes;
 class DebugPanelTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        engine::Settings settings;
-        settings.Set(engine::Settings::DEBUG_PANELS, GetParam());
+        engine::Settings settings(GameSettings::Definitions());
+        settings.Set(GameSettings::DEBUG_PANELS, GetParam());
         mWorld.World().ProvideService<engine::Settings>(std::make_unique<engine::Settings>(settings));
         bool inited = false;
         GlobalGameData::Init([&inited] { inited = true; });

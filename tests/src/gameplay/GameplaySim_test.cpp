@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "src/app/GameIdentity.h"
 #include "src/gameplay/HOGamePlayController.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/GameplayWorld.h"
@@ -62,6 +63,7 @@ protected:
             world.CreateObject("LevelRunner").AddComponent<LevelRunner>(level.Controller);
         });
         engine::SimOptions options;
+        options.Identity = GameIdentity::Get();
         options.DataFolder = mFolder / "data";
         options.Package = (mFolder / "package").string();
         mHarness = std::make_unique<engine::SimHarness>(mRegistry, options);

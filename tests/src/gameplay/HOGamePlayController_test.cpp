@@ -1,20 +1,20 @@
 #include "src/gameplay/HOGamePlayController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "src/ads/AdsManager.h"
+#include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/UIManager.h"
-#include "engine/core/World.h"
-#include "src/gameplay/ComboIndicator.h"
 #include "tests/src/support/FakeScreens.h"
 #include "tests/src/support/GameplayWorld.h"
-#include "tests/src/support/LogCapture.h"
 #include "tests/src/support/ScriptedAdsProvider.h"
-#include "src/ads/AdsManager.h"
-#include "engine/core/GameObject.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +203,7 @@ TEST_F(LevelPlayTest, AFoundItemLeavesTheSceneAfterItsAnimationAndItsSlotCloses)
 }
 
 TEST_F(LevelPlayTest, ASceneThatCannotLoadIsReportedAfterThreeRounds) {
-    test::LogCapture log;
+    engine::test::LogCapture log;
     GlobalGameData::SetLevel(6);
     EXPECT_FALSE(mWorld.StartLevel());
     EXPECT_EQ(log.CountStartingWith("!!![LoadBundleResult]crimescenes/missingroom : success:False"), 3);
@@ -213,7 +213,7 @@ TEST_F(LevelPlayTest, ASceneThatCannotLoadIsReportedAfterThreeRounds) {
 }
 
 TEST_F(LevelPlayTest, ASceneNameThatIsNotPlainNeverReachesAPath) {
-    test::LogCapture log;
+    engine::test::LogCapture log;
     GlobalGameData::SetLevel(5);
     EXPECT_FALSE(mWorld.StartLevel());
     EXPECT_EQ(log.CountStartingWith("[Bundle"), 0);

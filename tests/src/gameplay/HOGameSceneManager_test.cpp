@@ -10,7 +10,7 @@
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/FakeScreens.h"
 #include "tests/src/support/GameplayWorld.h"
-#include "tests/src/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +194,7 @@ TEST_F(SceneTest, ABombIndexOutsideTheEligibleItemsFallsBackToARandomOne) {
     test::GameplayWorld world(R"({"lvl": 1, "scene": "Testroom", "mode": "bomb", "diff": 1, "layout": 1,
                                   "time": 60, "bombindx": 9})");
     world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
-    test::LogCapture log;
+    engine::test::LogCapture log;
     GlobalGameData::SetLevel(1);
     ASSERT_TRUE(world.StartLevel());
     ASSERT_NE(world.Scene().BombItem(), nullptr);

@@ -4,10 +4,11 @@
 #include "src/content/FileUtils.h"
 #include "src/gameplay/BoosterHintBtn.h"
 #include "src/gameplay/FeedbackIcon.h"
+#include "src/gameplay/SceneTemplateReader.h"
 #include "src/gameplay/SuccessIconsPool.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/GameplayWorld.h"
-#include "tests/src/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/core/GameObject.h"
 
@@ -22,7 +23,7 @@ protected:
     std::string load(const std::string& url, const std::string& asset, bool repeat) {
         std::string result;
         bool done = false;
-        SourceLoader::LoadBundleAsset(url, asset, repeat, [&](std::shared_ptr<const engine::ObjectTemplate> t) {
+        SourceLoader::LoadBundleAsset(url, asset, repeat, &game::SceneTemplateReader::Read, [&](std::shared_ptr<const engine::ObjectTemplate> t) {
             EXPECT_FALSE(done) << "called back twice";
             done = true;
             result = t ? t->Name : "none";
@@ -33,7 +34,7 @@ protected:
     }
 
     test::GameplayWorld mWorld;
-    test::LogCapture mLog;
+    engine::test::LogCapture mLog;
 };
 
 TEST_F(SourceLoaderTest, AShippedBundleIsTakenFirstAndNamedByItsRelativeName) {

@@ -2,6 +2,7 @@
 
 #include "src/shop/PurchaseLocalItem.h"
 #include "src/shop/PurchaseStoreItem.h"
+#include "src/state/GameDataWallet.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/StateTestWorld.h"
 
@@ -29,19 +30,20 @@ TEST(ShopManager, BuyLocalItemPaysAndGrantsOrAsksForFreeCoins) {
     G::SetLifeCount(1);
     G::SetBoosterHintCount(0);
     const PurchaseLocalItem lives = item("life", 2, 900);
+    GameDataWallet wallet;
 
     G::SetCoinsCount(899);
-    EXPECT_FALSE(ShopManager::BuyLocalItem(lives));
+    EXPECT_FALSE(ShopManager::BuyLocalItem(lives, wallet));
     EXPECT_EQ(freeCoins, 1);
     EXPECT_EQ(G::CoinsCount(), 899);
     EXPECT_EQ(G::LifeCount(), 1);
 
     G::SetCoinsCount(900);
-    EXPECT_TRUE(ShopManager::BuyLocalItem(lives));
+    EXPECT_TRUE(ShopManager::BuyLocalItem(lives, wallet));
     EXPECT_EQ(G::CoinsCount(), 0);
     EXPECT_EQ(G::LifeCount(), 3);
     G::SetCoinsCount(500);
-    EXPECT_TRUE(ShopManager::BuyLocalItem(item("hint", 3, 300)));
+    EXPECT_TRUE(ShopManager::BuyLocalItem(item("hint", 3, 300), wallet));
     EXPECT_EQ(G::BoosterHintCount(), 3);
     EXPECT_EQ(freeCoins, 1);
 

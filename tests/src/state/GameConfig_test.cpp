@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/StateTestWorld.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +28,6 @@ std::shared_ptr<const GameConfig> load() {
 }
 
 /// Collects error lines of the log while alive.
-class ErrorLog final {
-public:
-    ErrorLog() {
-        mId = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) Lines.emplace_back(line);
-        });
-    }
-    ~ErrorLog() { engine::Log::RemoveListener(mId); }
-    std::vector<std::string> Lines;
-
-private:
-    int mId = 0;
-};
-
 TEST(GameConfig, MissingKeysAndNestedRecordsKeepTheirDefaults) {
     test::StateTestWorld w;
     auto c = GameConfig::CreateFromJSON(R"({"ConfigVersion": 7, "Unknown": 1, "ParamsOnStart": {"hintCount": 4},
@@ -71,12 +58,12 @@ TEST(GameConfig, LoadPrefersAMappingCachedStringThenTheShippedFile) {
     w.Prefs().SetString(GameConfig::SAVEDATA_FIREBASE_GAMECONFIG, R"({"ConfigVersion": 11})");
     EXPECT_EQ(load()->ConfigVersion, 11);
 
-    ErrorLog errors;
+    engine::test::LogCapture errors;
     w.Prefs().SetString(GameConfig::SAVEDATA_FIREBASE_GAMECONFIG, "{not json");
     auto shipped = load();
     EXPECT_EQ(shipped->ConfigVersion, 3);  // the multi-line fixture file
     EXPECT_EQ(shipped->ModesTime.standart_time.A, 120);
-    EXPECT_EQ(errors.Lines, std::vector<std::string>{"[LevelsData::CreateFromJSON] Wrong json format!!!"});
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{"[LevelsData::CreateFromJSON] Wrong json format!!!"});
 }
 
 TEST(GameConfig, MissingOrMalformedShippedFileYieldsDefaultsAndAnError) {
@@ -84,13 +71,13 @@ TEST(GameConfig, MissingOrMalformedShippedFileYieldsDefaultsAndAnError) {
                                                std::optional<std::string>{""}}) {
         test::StateTestWorld w;
         w.Resources().Override(std::string(GameConfig::SHIPPED_PATH), shipped);
-        ErrorLog errors;
+        engine::test::LogCapture errors;
         auto c = load();
         ASSERT_TRUE(c);
         EXPECT_EQ(c->ConfigVersion, 0);
         EXPECT_EQ(c->ParamsOnStart.MaxLifeCount.A, 3);
-        ASSERT_FALSE(errors.Lines.empty());
-        EXPECT_NE(errors.Lines.back().find("[GameConfig::LoadCnfg]"), std::string::npos);
+        ASSERT_FALSE(errors.Errors().empty());
+        EXPECT_NE(errors.Errors().back().find("[GameConfig::LoadCnfg]"), std::string::npos);
     }
 }
 

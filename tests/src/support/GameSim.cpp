@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "src/ads/AdsSim.h"
 #include "src/app/GameApp.h"
+#include "src/app/GameIdentity.h"
 #include "src/content/ContentSim.h"
 #include "src/gameplay/GameplaySim.h"
 
@@ -32,6 +33,7 @@ GameSim::GameSim() {
     ads::AdsSim::Register(*mRegistry);
     ContentSim::Register(*mRegistry);
     engine::SimOptions options;
+    options.Identity = GameIdentity::Get();
     options.DataFolder = mFolder;
     options.Package = std::string(VELLMOOR_SOURCE_DIR) + "/assets";
     mHarness = std::make_unique<engine::SimHarness>(*mRegistry, options);

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "src/analytics/GameDataAnalytics.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGamePlayController.h"
@@ -263,6 +264,7 @@ void GameplayWorld::build(std::unique_ptr<engine::MemoryPrefs> prefs) {
     auto resources = std::make_unique<FixtureResources>(mRoot);
     resources->Override("platforms/android/diffs/LevelSettings_1_50", "{\"LevelsDiff\": [" + mLevelRows + "]}");
     mWorld->ProvideService<engine::IResources>(std::move(resources));
+    analytics::GameDataAnalytics::Provide(*mWorld);
     auto device = std::make_unique<TestDevice>();
     device->DataFolderValue = DataFolder();
     mWorld->ProvideService<engine::IDevice>(std::move(device));

@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/Resources.h"
 #include "engine/prefs/Prefs.h"
+#include "src/analytics/GameDataAnalytics.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/state/GlobalGameData.h"
 
@@ -47,6 +48,7 @@ void StateTestWorld::build(std::uint64_t seed, engine::DateTime start, std::uniq
     mWorld->ProvideService<engine::IPrefs>(std::move(prefs));
     mResources = resources.get();
     mWorld->ProvideService<engine::IResources>(std::move(resources));
+    analytics::GameDataAnalytics::Provide(*mWorld);
     auto device = std::make_unique<TestDevice>();
     device->Version = std::move(version);
     mDevice = device.get();

@@ -4,7 +4,7 @@
 // manager, the tutorial layer and the hand, wired as the game's composition wires them.
 #pragma once
 
-#include "src/tutorial/ITimerTutor.h"
+#include "src/gameplay/ITimerTutor.h"
 #include "src/tutorial/ShiftAddons.h"
 #include "src/tutorial/TutorialLayout.h"
 #include "tests/src/support/FakeScreens.h"

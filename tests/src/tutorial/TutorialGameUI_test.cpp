@@ -15,8 +15,8 @@
 #include "src/tutorial/TutorHand.h"
 #include "src/tutorial/TutorLayout.h"
 #include "src/tutorial/TutorialManager.h"
-#include "tests/src/support/LogCapture.h"
 #include "tests/src/support/TutorialWorld.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -229,7 +229,7 @@ TEST(TutorialGameUITest, BombTutorialPointsAtTheBombSlotAndFreezesTheFuse) {
 }
 
 TEST(TutorialGameUITest, BombTutorialOnALevelWithoutABombIsSkippedWithoutHoldingTheGame) {
-    test::LogCapture log;
+    engine::test::LogCapture log;
     TutorialWorld w;
     ASSERT_TRUE(w.StartLevel(11));
     EXPECT_FALSE(w.UI().Running());

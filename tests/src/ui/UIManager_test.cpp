@@ -1,8 +1,8 @@
 #include "src/ui/UIManager.h"
 
 #include "engine/core/World.h"
-#include "tests/src/support/LogCapture.h"
 #include "tests/src/ui/support/ScreensTestWorld.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(UIManagerTest, EntryPointsWithoutTheirScreenLogAndReportNothing) {
     test::ScreensTestWorld w(1920, 1080, false);
-    test::LogCapture log;
+    engine::test::LogCapture log;
     bool reported = false;
     UIManager::StartPauseScreenShow(StartPauseScreenType::Start, [&reported](StartPauseBtnTypes) { reported = true; });
     UIManager::FinishScreenShow([&reported](FinishBtnTypes) { reported = true; }, nullptr);

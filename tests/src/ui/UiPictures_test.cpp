@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "tests/src/support/FixtureResources.h"
-#include "tests/src/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(UiPicturesTest, PicturesComeFromThePackageOnceAndAMissingOneIsLoggedOnce) {
     engine::World world;
     world.ProvideService<engine::IResources>(
         std::make_unique<test::FixtureResources>(std::string(VELLMOOR_SOURCE_DIR) + "/assets"));
-    test::LogCapture log;
+    engine::test::LogCapture log;
     const auto coin = UiPictures::Get("coin");
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->Size(), (engine::Vec2{128.0f, 128.0f})) << "the size from the PNG header";

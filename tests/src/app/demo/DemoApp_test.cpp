@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/Button.h"
+#include "src/app/GameIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ protected:
         std::filesystem::create_directories(mFolder);
         DemoApp::Register(mRegistry);
         engine::SimOptions options;
+        options.Identity = GameIdentity::Get();
         options.DataFolder = mFolder;
         mHarness = std::make_unique<engine::SimHarness>(mRegistry, options);
     }

@@ -8,6 +8,8 @@
 #include "engine/io/Resources.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/Screen.h"
+#include "src/analytics/GameDataAnalytics.h"
+#include "src/diagnostics/DebugPanelLayout.h"
 #include "src/ui/ScreensLayout.h"
 #include "tests/src/support/FixtureResources.h"
 #include "tests/src/support/TestDevice.h"
@@ -31,10 +33,12 @@ public:
         auto device = std::make_unique<TestDevice>();
         device->ScreenValue = {width, height, 160.0f};
         mWorld->ProvideService<engine::IDevice>(std::move(device));
+        analytics::GameDataAnalytics::Provide(*mWorld);
         mWorld->Static<engine::Screen>().Set(width, height);
         if (withLayout) {
             engine::ConstructionBatch batch(*mWorld);
             ui::ScreensLayout::BuildMainCanvas(*mWorld);
+            DebugPanelLayout::Build(*mWorld);
         }
     }
 

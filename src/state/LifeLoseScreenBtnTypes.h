@@ -1,4 +1,4 @@
-// The buttons the life-lose screen reports. The life-loss flow decides what each means.
+// The buttons the life-lose screen reports. The life-loss flow (beside it in the game state) decides what each means.
 #pragma once
 
 #include <cstdint>

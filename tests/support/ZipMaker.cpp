@@ -1,6 +1,6 @@
-#include "tests/engine/support/ZipMaker.h"
+#include "tests/support/ZipMaker.h"
 
-#include "tests/engine/support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <zip.h>
 

@@ -1,5 +1,5 @@
 // The values screens report when they close and the ways some of them are opened. Callers and
-// screens agree on these through UIManager.
+// screens agree on these through UIManager; they live with the game state, whose life-loss flow speaks them too.
 #pragma once
 
 #include <cstdint>

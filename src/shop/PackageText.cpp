@@ -1,4 +1,4 @@
-#include "src/state/PackageText.h"
+#include "src/shop/PackageText.h"
 
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"

@@ -1,4 +1,4 @@
-#include "tests/engine/support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,0 +1,17 @@
+#include "src/state/GameDataWallet.h"
+
+#include "src/state/GlobalGameData.h"
+
+namespace vellmoor {
+
+bool GameDataWallet::DecreaseCoins(int value, std::string_view comment) {
+    return GlobalGameData::DecreaseCoins(value, comment);
+}
+
+void GameDataWallet::IncreaseLifeCount(int add) { GlobalGameData::IncreaseLifeCount(add); }
+
+void GameDataWallet::IncreaseBoosterHint(int add) { GlobalGameData::IncreaseBoosterHint(add); }
+
+void GameDataWallet::SaveNow() { GlobalGameData::SaveImportant(); }
+
+}  // namespace vellmoor
