@@ -599,3 +599,42 @@ TEST(SdlOffscreen, AnOpaquePictureStillBlendsWhenFadedOrTurned) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A frame drawn whole and batched (as on a GPU) goes to SDL in one call per run of commands that
+// share a texture within a pass, and shows what the drawing of a software window shows.
+TEST(SdlOffscreen, AWholeBatchedFrameMakesOneCallPerTextureRunAndShowsTheSamePicture) {
+    auto backdrop = opaqueRed(8);  // flat: SDL samples a scaled copy and a triangle a little apart
+    auto item = checker();
+    auto shadow = Material::Create("silhouette", Material::Shading::Silhouette);
+    shadow->SetVector("_Color", Vec4(Color::FromHex(0x336699)));
+    ListMaker m(200, 100);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 200, 100}, true, Color::FromHex(0x808080));
+    m.Quad({0, 0, 120, 100}, Color::White(), backdrop.get());
+    for (float x : {130.0f, 150.0f, 170.0f}) m.Quad({x, 70, 16, 16}, Color::White(), item.get());
+    m.Quad({130, 40, 60, 20}, Color::FromHex(0xff8000));
+    m.Quad({130, 10, 16, 16}, {1, 1, 1, 0.5f}, item.get());
+    m.Quad({150, 10, 16, 16}, Color::White(), item.get());
+    m.Quad({170, 10, 16, 16}, Color::White(), item.get(), shadow.get());
+    m.Pass(DrawPass::Kind::Canvas, {0, 0, 200, 100}, false);
+    m.Text("Ab", {10, 60, 60, 30}, Color::FromHex(0xffff00), 20);
+    m.Quad({125, 88, 70, 8}, {0, 0, 1, 0.5f});
+
+    SdlOffscreen batched(200, 100, SdlRenderer::Drawing::WholeBatched);
+    batched.Draw(m.List());
+    // The black of the whole output and the pass's background, then the runs: the backdrop,
+    // three items, the flat bar, two items, the silhouette's white copy; the text, the bar.
+    EXPECT_EQ(batched.DrawCalls(), 2 + 5 + 2);
+    SdlOffscreen partial(200, 100);
+    partial.Draw(m.List());
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {60, 50}, {20, 80}, {133, 82}, {182, 74}, {160, 50}, {134, 22}, {162, 14}, {174, 22}, {180, 14}, {160, 92}}) {
+        expectColor(batched.Pixel(x, y), partial.Pixel(x, y), ("at " + std::to_string(x) + "," + std::to_string(y)).c_str());
+    }
+    EXPECT_EQ(batched.Draw(m.List()).size(), 1u) << "drawn whole again";
+}
+
+}  // namespace
+}  // namespace engine
