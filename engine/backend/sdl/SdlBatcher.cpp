@@ -1,6 +1,12 @@
 #include "engine/backend/sdl/SdlBatcher.h"
 
+#include <SDL.h>
+
+#include <cstddef>
+
 namespace engine {
+
+static_assert(sizeof(SdlBatcher::Colour) == sizeof(SDL_Color) && offsetof(SDL_Color, a) == offsetof(SdlBatcher::Colour, A));
 
 SdlBatcher::SdlBatcher(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
@@ -34,7 +40,7 @@ void SdlBatcher::Flush() {
             SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         }
         constexpr int STRIDE = sizeof(Vertex);
-        SDL_RenderGeometryRaw(mRenderer, mTexture, &mVertices.front().X, STRIDE, &mVertices.front().Colour, STRIDE,
+        SDL_RenderGeometryRaw(mRenderer, mTexture, &mVertices.front().X, STRIDE, reinterpret_cast<const SDL_Color*>(&mVertices.front().Tint), STRIDE,
                               mTexture != nullptr ? &mVertices.front().U : nullptr, STRIDE, static_cast<int>(mVertices.size()),
                               mIndices.data(), static_cast<int>(mIndices.size()), sizeof(int));
         ++mCalls;

@@ -9,20 +9,28 @@
 // clip rectangle, and at the end of a frame) and nowhere else, so the order of drawing is kept.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
 class SdlBatcher final {
 public:
+    /// Laid out as SDL_Color.
+    struct Colour final {
+        std::uint8_t R = 255;
+        std::uint8_t G = 255;
+        std::uint8_t B = 255;
+        std::uint8_t A = 255;
+    };
     struct Vertex final {
         float X = 0.0f;
         float Y = 0.0f;
-        SDL_Color Colour{255, 255, 255, 255};
+        Colour Tint;
         float U = 0.0f;
         float V = 0.0f;
     };

@@ -391,7 +391,8 @@ void SdlRenderer::batchGeometry(const DrawList& list, const DrawCommand& command
     }
     const Shade shaded = shade(command);
     if (!shaded.Visible) return;
-    const SDL_Color colour = toSdl(shaded.Tint);
+    const SDL_Color c = toSdl(shaded.Tint);
+    const SdlBatcher::Colour colour{c.r, c.g, c.b, c.a};
     const Rect& b = command.Bounds;
     mScratchVertices.resize(command.VertexCount);
     for (std::uint32_t i = 0; i < command.VertexCount; ++i) {
@@ -410,7 +411,7 @@ void SdlRenderer::batchText(const DrawText& text) {
     const TextEntry* entry = textImage(text);
     if (entry == nullptr) return;
     const Rect place = textTarget(text, *entry);
-    const SDL_Color colour{255, 255, 255, toSdl(text.Tint).a};
+    const SdlBatcher::Colour colour{255, 255, 255, toSdl(text.Tint).a};
     const SdlBatcher::Vertex corners[4] = {{place.X, place.Y, colour, 0.0f, 0.0f},
                                            {place.XMax(), place.Y, colour, 1.0f, 0.0f},
                                            {place.XMax(), place.YMax(), colour, 1.0f, 1.0f},

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include "engine/backend/sdl/SdlInputMapper.h"
+#include "engine/backend/sdl/SdlPresenter.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
 #include "engine/core/World.h"
@@ -151,20 +152,16 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
             return 1;
         }
         SDL_RendererInfo info;
-        bool software = false;
-        if (SDL_GetRendererInfo(session.Renderer, &info) == 0) {
-            Log::Info("[SdlWindow] renderer: {}", info.name);
-            software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        }
+        if (SDL_GetRendererInfo(session.Renderer, &info) == 0) Log::Info("[SdlWindow] renderer: {}", info.name);
         updateSizes(world);  // the device the build provided learns the screen too
         SdlRenderer drawer(session.Renderer, SDL_GetWindowPixelFormat(session.Window));
+        SdlPresenter presenter(session.Window, session.Renderer);
         DrawListBuilder builder;
         bool presented = false;
 
         bool running = true;
         bool redraw = true;
         std::uint64_t drawnRevision = 0;
-        std::vector<SDL_Rect> rects;
         double last = secondsNow();
         while (running) {
             const double frameStart = secondsNow();
@@ -202,18 +199,7 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
 
             const DrawList& list = builder.Build(world);
             if (redraw || list.Revision() != drawnRevision) {
-                const auto& changed = drawer.Draw(list);
-                if (!software) {
-                    SDL_RenderPresent(session.Renderer);
-                } else if (!changed.empty()) {
-                    // SDL's software renderer of a window draws into the window's surface and
-                    // presents it whole; sending only the changed rectangles is the same present
-                    // for a fraction of the pixels.
-                    SDL_RenderFlush(session.Renderer);
-                    rects.clear();
-                    for (const auto& r : changed) rects.push_back({r.X, r.Y, r.Width, r.Height});
-                    SDL_UpdateWindowSurfaceRects(session.Window, rects.data(), static_cast<int>(rects.size()));
-                }
+                presenter.Present(drawer.Draw(list));
                 drawnRevision = list.Revision();
                 redraw = false;
                 if (!presented && options.FirstFramePresented) options.FirstFramePresented();
