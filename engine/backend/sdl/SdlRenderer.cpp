@@ -218,6 +218,15 @@ std::uint64_t drawnSize(std::uint64_t source, const DrawList& list, const DrawCo
     return print.Value();
 }
 
+// A picture at its drawn size (as drawnSize names it) and the whole pixel it starts at.
+std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
+    Print print;
+    print.Add(size);
+    print.Add(static_cast<int>(std::lround(command.Bounds.X)));
+    print.Add(static_cast<int>(std::lround(command.Bounds.Y)));
+    return print.Value();
+}
+
 void destroy(SDL_Texture*& texture) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
     texture = nullptr;
@@ -426,9 +435,10 @@ void SdlRenderer::footprints(const DrawList& list) {
     mDrawnSizes.clear();
     std::swap(mDrawnSources, mLastDrawnSources);
     mDrawnSources.clear();
+    std::swap(mDrawnPlaces, mLastDrawnPlaces);
+    mDrawnPlaces.clear();
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
-    const float maxScaled = MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
     for (const DrawPass& pass : list.Passes) {
         const PixelRect clip = intersection(
             output, {static_cast<int>(std::floor(pass.Viewport.X)), static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
@@ -491,17 +501,19 @@ void SdlRenderer::footprints(const DrawList& list) {
                     if (command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
                         const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
                         const std::uint64_t size = drawnSize(source, list, command);
+                        const std::uint64_t place = drawnPlace(size, command);
                         ++mDrawnSizes[size];
                         mDrawnSources.insert(source);
+                        mDrawnPlaces.insert(place);
                         // A picture that stops is redrawn with its finer sampling.
-                        print.Add(resizing(source, size));
+                        print.Add(sampledNearest(source, size, place, command));
                     }
                 }
                 const bool scaled = command.Tex != nullptr ||
                                     (command.Mat != nullptr && command.Mat->GetShading() == Material::Shading::Spotlight);
                 // Too large to keep a scaled copy of: drawn directly, which only a whole draw
                 // keeps exact.
-                if (scaled && (command.Bounds.Width + 2.0f) * (command.Bounds.Height + 2.0f) > maxScaled) mWhole = true;
+                if (scaled && tooLargeToKeep(command.Bounds)) mWhole = true;
             }
             touched = intersection(touched, clip);
             mCommandAreas[i] = bounding(mCommandAreas[i], touched);
@@ -786,7 +798,7 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     // Drawn at a new size every frame (a curtain leaf opening, a camera zooming), a picture is
     // sampled nearest, several times cheaper; it gets its linear sampling back when it stops. It
     // is drawn whole each time, as its footprint changed.
-    const bool nearest = mKeepsPixels && rescaled && resizing(key.Id, size);
+    const bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, drawnPlace(size, command), command);
     if (!nearest && mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && rescaled &&
         static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
@@ -818,6 +830,18 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
 
 bool SdlRenderer::resizing(std::uint64_t source, std::uint64_t size) const {
     return mLastDrawnSources.contains(source) && !mLastDrawnSizes.contains(size);
+}
+
+bool SdlRenderer::tooLargeToKeep(const Rect& bounds) const {
+    return (bounds.Width + 2.0f) * (bounds.Height + 2.0f) >
+           MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
+}
+
+bool SdlRenderer::sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const {
+    // A picture too large to keep scaled is scaled again at every draw; while it moves (a camera
+    // panning far zoomed in) it is sampled nearest too, several times cheaper than linear.
+    return resizing(source, size) ||
+           (tooLargeToKeep(command.Bounds) && mLastDrawnSizes.contains(size) && !mLastDrawnPlaces.contains(place));
 }
 
 SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height,

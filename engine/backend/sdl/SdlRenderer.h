@@ -192,6 +192,9 @@ private:
                        bool wholeTexture, bool opaque, SourceKey key);
     // Drawn in the previous draw, but at none of this size.
     bool resizing(std::uint64_t source, std::uint64_t size) const;
+    bool tooLargeToKeep(const Rect& bounds) const;
+    // Resizing, or too large to keep scaled and moved since the previous draw.
+    bool sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const;
     SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height, bool needed);
     void drawText(const DrawList& list, const DrawText& text);
     const TextEntry* textImage(const DrawText& text);
@@ -232,6 +235,8 @@ private:
     std::unordered_map<std::uint64_t, int> mLastDrawnSizes;
     std::unordered_set<std::uint64_t> mDrawnSources;  // the pictures this draw draws on quads
     std::unordered_set<std::uint64_t> mLastDrawnSources;
+    std::unordered_set<std::uint64_t> mDrawnPlaces;  // this draw's pictures by drawn size and place
+    std::unordered_set<std::uint64_t> mLastDrawnPlaces;
     std::vector<PixelRect> mDamage;
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;
