@@ -10,6 +10,7 @@
 #include "engine/io/PackageResources.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "src/content/SourceLoader.h"
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/gameplay/SceneShifter.h"
@@ -69,13 +70,23 @@ struct ShippedScene final {
     ShippedScene(const ShippedScene&) = delete;
     ShippedScene& operator=(const ShippedScene&) = delete;
 
-    /// The services a level's set-up uses: preferences, the package, a device with a data folder.
-    void Provide(engine::World& world) const {
+    /// What a level is set up with: the scene camera and the shifter that frames the scene.
+    struct Stage final {
+        engine::Camera& Camera;
+        vellmoor::game::SceneShifter& Shifter;
+    };
+
+    /// The services a level's set-up uses (preferences, the package, a device with a data
+    /// folder), a screen of width × height and a stage.
+    Stage Provide(engine::World& world, int width, int height) const {
         world.ProvideService<engine::IPrefs>(std::make_unique<engine::MemoryPrefs>());
         world.ProvideService<engine::IResources>(engine::PackageResources::Open(Package));
         auto device = std::make_unique<engine::ScriptedDevice>();
         device->Folder = Folder / "data";
         world.ProvideService<engine::IDevice>(std::move(device));
+        engine::Screen::Current().Set(width, height);
+        return {world.CreateObject("HogCamera").AddComponent<engine::Camera>(),
+                world.CreateObject("SceneShifter").AddComponent<vellmoor::game::SceneShifter>(nullptr, nullptr)};
     }
 
     /// Loads the scene's template from the package, stepping the world until it comes; none on
@@ -93,12 +104,11 @@ struct ShippedScene final {
     }
 
     /// Builds the scene as a standard level and frames it.
-    static engine::GameObject& SetUp(engine::World& world, const engine::ObjectTemplate& scene, engine::Camera& camera,
-                                     vellmoor::game::SceneShifter& shifter) {
+    static engine::GameObject& SetUp(engine::World& world, const engine::ObjectTemplate& scene, const Stage& stage) {
         auto& root = world.Instantiate(scene);
         auto* manager = root.GetComponent<vellmoor::game::HOGameSceneManager>();
-        manager->InitForGame("standart", 1, 1, 60, -1, false, &camera, "");
-        shifter.InitSceneSizesAndPos(manager->SceneResolution(), root.GetTransform(), camera);
+        manager->InitForGame("standart", 1, 1, 60, -1, false, &stage.Camera, "");
+        stage.Shifter.InitSceneSizesAndPos(manager->SceneResolution(), root.GetTransform(), stage.Camera);
         return root;
     }
 

@@ -165,10 +165,7 @@ void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
         return;
     }
     engine::World world;
-    shipped.Provide(world);
-    engine::Screen::Current().Set(DRAWN_WIDTH, DRAWN_HEIGHT);
-    auto& camera = world.CreateObject("HogCamera").AddComponent<engine::Camera>();
-    auto& shifter = world.CreateObject("SceneShifter").AddComponent<vellmoor::game::SceneShifter>(nullptr, nullptr);
+    const auto stage = shipped.Provide(world, DRAWN_WIDTH, DRAWN_HEIGHT);
     engine::DrawListBuilder builder;
     std::size_t drawn = 0;
     double firstFrameSeconds = 0.0;
@@ -179,7 +176,7 @@ void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
             state.SkipWithError("the shipped scene did not load");
             return;
         }
-        auto& root = ShippedScene::SetUp(world, *scene, camera, shifter);
+        auto& root = ShippedScene::SetUp(world, *scene, stage);
         world.Step(1.0f / 60.0f);
         const auto built = std::chrono::steady_clock::now();
         engine::SdlOffscreen surface(DRAWN_WIDTH, DRAWN_HEIGHT);

@@ -39,20 +39,17 @@ void frames(benchmark::State& state, const std::string& driver, bool moving) {
         return;
     }
     engine::World world;
-    shipped.Provide(world);
-    engine::Screen::Current().Set(WIDTH, HEIGHT);
-    auto& camera = world.CreateObject("HogCamera").AddComponent<engine::Camera>();
-    auto& shifter = world.CreateObject("SceneShifter").AddComponent<vellmoor::game::SceneShifter>(nullptr, nullptr);
+    const auto stage = shipped.Provide(world, WIDTH, HEIGHT);
     const auto scene = shipped.Load(world);
     if (!scene) {
         state.SkipWithError("the shipped scene did not load");
         return;
     }
-    bench::ShippedScene::SetUp(world, *scene, camera, shifter);
+    bench::ShippedScene::SetUp(world, *scene, stage);
     engine::DrawListBuilder builder;
     world.Step(1.0f / 60.0f);
     window->DrawAndPresent(builder.Build(world));  // decodes every picture
-    engine::Transform& eye = camera.GetTransform();
+    engine::Transform& eye = stage.Camera.GetTransform();
     const engine::Vec3 home = eye.Position();
     long long calls = 0;
     float offset = 0.0f;
