@@ -8,8 +8,8 @@
 // build does it: the loader finds the bundle in the package, the scene is built and set up, and
 // the first frame is drawn by the software renderer, which decodes every picture it draws. The
 // floor is libpng alone decoding that bundle's pictures, measured in the same run.
-#include "bench/ShippedScene.h"
 #include "bench/BenchMain.h"
+#include "bench/ShippedScene.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
