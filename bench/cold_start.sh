@@ -4,10 +4,11 @@
 #
 # Headless: one harness run finds that frame (its number and game time); every measured run
 # then plays exactly that many frames and ends, so the harness's polling of the snapshot is not
-# counted as the game's work. In the window: the game under Xvfb with SDL's software renderer
-# (no GPU), quitting by itself after that frame (--quit-after-first-input-frame). Each run is
-# under /usr/bin/time -v; the script prints the medians of the game time to that frame, the
-# process's CPU time (user + system) and its peak memory.
+# counted as the game's work. In the window: the game under Xvfb with the renderer it picks by
+# default (software, where there is no GPU), quitting by itself after that frame
+# (--quit-after-first-input-frame). Each run is under /usr/bin/time -v; the script prints the
+# medians of the game time to that frame, the process's wall time (headless: from before exec
+# to its exit), its CPU time (user + system) and its peak memory.
 #
 #   bench/cold_start.sh [BUILD_DIR] [RUNS]      (defaults: build/release, 9)
 set -euo pipefail
@@ -38,14 +39,18 @@ SIM
 read -r frame game_time < <(python3 -c 'import json,sys; d = json.loads(open(sys.argv[1]).readline()); print(d["frame"], d["game_time"])' "$work/find.json")
 printf 'screen 1920 1080\nstart\nframes %d\nkill\n' "$((frame - 1))" > "$work/measure.sim"
 
-: > "$work/cpu" ; : > "$work/rss"
+: > "$work/cpu" ; : > "$work/rss" ; : > "$work/wall"
 for ((i = 1; i <= runs; ++i)); do
+    before=$(date +%s%N)
+    "$binary" sim --package "$root/assets" "$work/measure.sim" > /dev/null 2>&1
+    echo $((($(date +%s%N) - before) / 1000)) | awk '{ print $1 / 1000 }' >> "$work/wall"
     /usr/bin/time -v -o "$work/time.txt" "$binary" sim --package "$root/assets" "$work/measure.sim" > /dev/null 2>&1
     cpu_ms "$work/time.txt" >> "$work/cpu"
     rss_mb "$work/time.txt" >> "$work/rss"
 done
 printf 'cold start, headless, %d runs (medians)\n' "$runs"
 printf '  game time to the first actionable frame: %.3f s (frame %d)\n' "$game_time" "$frame"
+printf '  wall time of the process:                %.1f ms\n' "$(median < "$work/wall")"
 printf '  CPU time of the process (user + system): %.0f ms\n' "$(median < "$work/cpu")"
 printf '  peak memory (maximum resident set):      %.1f MB\n' "$(median < "$work/rss")"
 
@@ -58,17 +63,14 @@ fi
 for ((i = 1; i <= runs; ++i)); do
     data="$work/data-$i"
     mkdir -p "$data"
-    # The software renderer draws into the window surface, which SDL would otherwise present
-    # through OpenGL (Mesa's CPU rasteriser, outside the measured process's drawing).
-    SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy \
-        xvfb-run -a -s '-screen 0 1920x1080x24' \
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24' \
         /usr/bin/time -v -o "$work/wtime.txt" "$binary" --data-dir "$data" --quit-after-first-input-frame \
         > "$work/wout.txt" 2> /dev/null
     sed -n 's/^first input frame: game time \([0-9.]*\) s.*/\1/p' "$work/wout.txt" >> "$work/wgame"
     cpu_ms "$work/wtime.txt" >> "$work/wcpu"
     rss_mb "$work/wtime.txt" >> "$work/wrss"
 done
-printf 'cold start, window 1280 x 720 (Xvfb, software renderer), %d runs (medians)\n' "$runs"
+printf 'cold start, window 1280 x 720 (Xvfb, default renderer), %d runs (medians)\n' "$runs"
 printf '  game time to the first actionable frame: %.3f s\n' "$(median < "$work/wgame")"
 printf '  CPU time of the process (user + system): %.0f ms\n' "$(median < "$work/wcpu")"
 printf '  peak memory (maximum resident set):      %.1f MB\n' "$(median < "$work/wrss")"

@@ -9,6 +9,7 @@
 // the first frame is drawn by the software renderer, which decodes every picture it draws. The
 // floor is libpng alone decoding that bundle's pictures, measured in the same run.
 #include "bench/BenchMain.h"
+#include "bench/ShippedScene.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -150,57 +151,11 @@ BENCHMARK(BM_LibpngDecodeOfTheScenePictures)->Unit(benchmark::kMillisecond);
 
 // --- a shipped scene inside a zipped package -------------------------------------------------
 
-constexpr const char* SHIPPED_SCENE = "Kitchen";
 constexpr int DRAWN_WIDTH = 1024;
 constexpr int DRAWN_HEIGHT = 768;  // the scene's shape: every picture is in view and drawn
 
-struct ShippedScene final {
-    std::filesystem::path Folder;
-    std::filesystem::path Package;
-    std::vector<std::vector<std::uint8_t>> Pictures;
-    std::string Error;
-
-    ShippedScene() {
-        const auto source =
-            std::filesystem::path(VELLMOOR_SOURCE_DIR) / "assets/bundles/crimescenes" / lowered(SHIPPED_SCENE);
-        std::ifstream in(source, std::ios::binary);
-        std::vector<std::uint8_t> bundle{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (bundle.empty()) {
-            Error = "no " + source.string() + ": build the content first";
-            return;
-        }
-        std::string error;
-        if (auto opened = engine::Bundle::FromBytes(bundle, error)) {
-            for (const auto& name : opened->EntryNames()) {
-                if (name.ends_with(".png")) Pictures.push_back(*opened->LoadBytes(name));
-            }
-        }
-        Folder = std::filesystem::temp_directory_path() / fmt::format("vellmoor-setup-bench-{}", ::getpid());
-        std::filesystem::create_directories(Folder / "data");
-        Package = Folder / "vellmoor.pak";
-        int zipError = 0;
-        zip_t* archive = zip_open(Package.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
-        const std::string entry = "bundles/crimescenes/" + lowered(SHIPPED_SCENE);
-        const zip_int64_t index =
-            zip_file_add(archive, entry.c_str(), zip_source_buffer(archive, bundle.data(), bundle.size(), 0), 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-        if (zip_close(archive) != 0) Error = "cannot write " + Package.string();
-    }
-    ~ShippedScene() {
-        std::error_code ec;
-        std::filesystem::remove_all(Folder, ec);
-    }
-
-    static std::string lowered(std::string text) {
-        for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    }
-};
-
-const ShippedScene& shippedScene() {
-    static const ShippedScene s;
-    return s;
-}
+using bench::ShippedScene;
+using bench::shippedScene;
 
 void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
     engine::Log::SetConsole(nullptr);
@@ -210,35 +165,18 @@ void BM_LevelSetupFromPackageDrawn(benchmark::State& state) {
         return;
     }
     engine::World world;
-    world.ProvideService<engine::IPrefs>(std::make_unique<engine::MemoryPrefs>());
-    world.ProvideService<engine::IResources>(engine::PackageResources::Open(shipped.Package));
-    auto device = std::make_unique<engine::ScriptedDevice>();
-    device->Folder = shipped.Folder / "data";
-    world.ProvideService<engine::IDevice>(std::move(device));
-    engine::Screen::Current().Set(DRAWN_WIDTH, DRAWN_HEIGHT);
-    auto& camera = world.CreateObject("HogCamera").AddComponent<engine::Camera>();
-    auto& shifter = world.CreateObject("SceneShifter").AddComponent<vellmoor::game::SceneShifter>(nullptr, nullptr);
+    const auto stage = shipped.Provide(world, DRAWN_WIDTH, DRAWN_HEIGHT);
     engine::DrawListBuilder builder;
     std::size_t drawn = 0;
     double firstFrameSeconds = 0.0;
     double drawSeconds = 0.0;
     for (auto _ : state) {
-        std::shared_ptr<const engine::ObjectTemplate> scene;
-        bool answered = false;
-        vellmoor::SourceLoader::LoadBundleAsset("crimescenes/" + ShippedScene::lowered(SHIPPED_SCENE), SHIPPED_SCENE,
-                                                false, &vellmoor::game::SceneTemplateReader::Read, [&](std::shared_ptr<const engine::ObjectTemplate> t) {
-                                                    scene = std::move(t);
-                                                    answered = true;
-                                                });
-        while (!answered) world.Step(1.0f / 60.0f);
+        const auto scene = shipped.Load(world);
         if (!scene) {
             state.SkipWithError("the shipped scene did not load");
             return;
         }
-        auto& root = world.Instantiate(*scene);
-        auto* manager = root.GetComponent<vellmoor::game::HOGameSceneManager>();
-        manager->InitForGame("standart", 1, 1, 60, -1, false, &camera, "");
-        shifter.InitSceneSizesAndPos(manager->SceneResolution(), root.GetTransform(), camera);
+        auto& root = ShippedScene::SetUp(world, *scene, stage);
         world.Step(1.0f / 60.0f);
         const auto built = std::chrono::steady_clock::now();
         engine::SdlOffscreen surface(DRAWN_WIDTH, DRAWN_HEIGHT);

@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xauth python3 time
+  xvfb xauth xdotool python3 time
 )
 missing=()
 for p in "${packages[@]}"; do

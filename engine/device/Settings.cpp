@@ -25,6 +25,7 @@ const std::vector<SettingDefinition>& Settings::Definitions() {
     static const std::vector<SettingDefinition> definitions = {
         {PROBE_URL, "https://example.com/", false},
         {LOG_LEVEL, "info", false},
+        {RENDERER, "auto", false},
     };
     return definitions;
 }

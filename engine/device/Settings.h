@@ -33,6 +33,9 @@ public:
 
     static constexpr const char* PROBE_URL = "PROBE_URL";
     static constexpr const char* LOG_LEVEL = "LOG_LEVEL";
+    /// How a window draws: "auto" (the GPU's renderer, in software where OpenGL itself would run
+    /// on the CPU), "gl" or "software". SDL_RENDER_DRIVER in the environment overrides it.
+    static constexpr const char* RENDERER = "RENDERER";
 
     /// The engine's own settings, in a fixed order.
     static const std::vector<SettingDefinition>& Definitions();

@@ -7,6 +7,9 @@
 //                               shows it first); prints that frame's game time (cold-start
 //                               measurements)
 //   vellmoor --version          prints the version
+//   vellmoor --quit-after-frames N
+//                               the game in a window for N frames; prints the milliseconds from
+//                               process start to the first frame presented
 //   vellmoor demo               the engine demo in a window
 //   vellmoor --headless-demo    plays a few levels without a window and prints what happened
 //   vellmoor sim [...] SCRIPT   the play harness on the game (see the harness's header)
@@ -23,6 +26,7 @@
 #include "engine/backend/sdl/SdlTextMetrics.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/PlatformServices.h"
+#include "engine/backend/ProcessClock.h"
 #include "engine/core/World.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/Settings.h"
@@ -208,7 +212,8 @@ bool startScreenTakesInput() {
 }
 
 int runWindow(const engine::Composition& composition, const std::string& dataDir,
-              const std::vector<std::string>& settingOverrides, bool quitAfterFirstInputFrame = false) {
+              const std::vector<std::string>& settingOverrides, bool quitAfterFirstInputFrame = false,
+              int quitAfterFrames = 0) {
     if (std::string reason; !engine::SdlDisplay::Available(reason)) {
         std::fprintf(stderr, "vellmoor: no display (%s); use --headless-demo or sim\n", reason.c_str());
         return EXIT_UNUSABLE;
@@ -235,6 +240,15 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
             return true;
         };
     }
+    if (quitAfterFrames > 0) {
+        window.FirstFramePresented = [] {
+            if (const auto ms = engine::ProcessClock::MillisecondsSinceStart()) {
+                std::printf("first frame presented: %.1f ms after process start\n", *ms);
+                std::fflush(stdout);
+            }
+        };
+        window.QuitWhen = [quitAfterFrames, frames = 0](engine::World&) mutable { return ++frames >= quitAfterFrames; };
+    }
     return engine::SdlWindow::Run(window, [&](engine::World& world) {
         engine::PlatformServices::Provide(world, launch);
         engine::DesktopDeviceOptions device;
@@ -258,6 +272,10 @@ int main(int argc, char** argv) {
     app.add_flag("--quit-after-first-input-frame", quitAfterFirstInputFrame,
                  "quit once the player can act on the level; print that frame's game time");
     app.set_version_flag("--version", engine::DesktopDevice::VersionOfBuild());
+    int quitAfterFrames = 0;
+    app.add_option("--quit-after-frames", quitAfterFrames,
+                   "quit after N frames in the window; print the time from process start to the first")
+        ->check(CLI::PositiveNumber);
     std::string dataDir;
     CLI::Option* dataDirOption =
         app.add_option("--data-dir", dataDir, "the player's data folder (default: $XDG_DATA_HOME/vellmoor)");
@@ -318,5 +336,5 @@ int main(int argc, char** argv) {
         registry.SetComposition(withNetwork(registry.GetComposition()));
         return vellmoor::HeadlessPlay::Run(registry, std::cout, folder, settingOverrides);
     }
-    return runWindow(registry.GetComposition(), dataDir, settingOverrides, quitAfterFirstInputFrame);
+    return runWindow(registry.GetComposition(), dataDir, settingOverrides, quitAfterFirstInputFrame, quitAfterFrames);
 }

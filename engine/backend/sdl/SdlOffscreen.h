@@ -25,8 +25,9 @@ public:
     /// SDL_PIXELFORMAT_RGB888.
     static constexpr std::uint32_t FORMAT = 0x16161804u;
 
-    /// A surface of width × height pixels (at least 1 × 1).
-    SdlOffscreen(int width, int height);
+    /// A surface of width × height pixels (at least 1 × 1), drawn as the software renderer draws
+    /// a window (only what changed), or as drawing says.
+    SdlOffscreen(int width, int height, SdlRenderer::Drawing drawing = SdlRenderer::Drawing::ForRenderer);
     SdlOffscreen(const SdlOffscreen&) = delete;
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;
     ~SdlOffscreen();
@@ -36,6 +37,8 @@ public:
     /// Draws a frame; the surface then shows it whole. Returns the rectangles redrawn (y down),
     /// valid until the next draw: all of the surface at first, then only what changed.
     const std::vector<SdlRenderer::PixelRect>& Draw(const DrawList& list);
+    /// The SDL draw calls the last draw made.
+    int DrawCalls() const { return mDrawer->DrawCalls(); }
     /// The pixel at (x, y) in screen pixels, origin lower-left, always opaque; transparent black
     /// outside.
     Color Pixel(int x, int y) const;

@@ -218,6 +218,15 @@ std::uint64_t drawnSize(std::uint64_t source, const DrawList& list, const DrawCo
     return print.Value();
 }
 
+// A picture at its drawn size (as drawnSize names it) and the whole pixel it starts at.
+std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
+    Print print;
+    print.Add(size);
+    print.Add(static_cast<int>(std::lround(command.Bounds.X)));
+    print.Add(static_cast<int>(std::lround(command.Bounds.Y)));
+    return print.Value();
+}
+
 void destroy(SDL_Texture*& texture) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
     texture = nullptr;
@@ -280,12 +289,12 @@ private:
     }
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat)
-    : mRenderer(renderer), mPictureFormat(SDL_PIXELFORMAT_RGBA32), mPngFormat(PNG_FORMAT_RGBA) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
+    : mRenderer(renderer), mPictureFormat(SDL_PIXELFORMAT_RGBA32), mPngFormat(PNG_FORMAT_RGBA), mBatcher(renderer) {
     if (TTF_Init() != 0) Log::Error("[SdlRenderer] SDL_ttf: {}", TTF_GetError());
     SDL_RendererInfo info;
     mDirectPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    mKeepsPixels = mDirectPixels;
+    mKeepsPixels = drawing == Drawing::ForRenderer ? mDirectPixels : drawing == Drawing::Partial;
     if (!mDirectPixels) return;
     // SDL copies between surfaces of one format with memcpy, and converts between any two others
     // pixel by pixel: pictures take the output's channel order, and without alpha its format.
@@ -330,17 +339,93 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     if (width != mOutputWidth || height != mOutputHeight) mWhole = true;
     mOutputWidth = width;
     mOutputHeight = height;
+    mDrawCalls = 0;
+    mBatcher.ResetCalls();
     if (mKeepsPixels) {
         footprints(list);
         damage();
+        for (const PixelRect& region : mDamage) drawRegion(list, region);
     } else {
         mDamage.assign(1, {0, 0, width, height});
+        drawBatched(list);
     }
     mWhole = false;
-    for (const PixelRect& region : mDamage) drawRegion(list, region);
     SDL_RenderSetClipRect(mRenderer, nullptr);
+    mDrawCalls += mBatcher.Calls();
     evict();
     return mDamage;
+}
+
+void SdlRenderer::drawBatched(const DrawList& list) {
+    prepareTextures(list, 0, 0);
+    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);  // what no pass clears shows black
+    ++mDrawCalls;
+    for (const DrawPass& pass : list.Passes) {
+        mBatcher.Flush();
+        const PixelRect clip = intersection(
+            output, {static_cast<int>(std::floor(pass.Viewport.X)), static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
+                     static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))});
+        if (empty(clip)) continue;
+        const SDL_Rect sdlClip = toSdl(clip);
+        SDL_RenderSetClipRect(mRenderer, &sdlClip);
+        if (pass.ClearViewport) {
+            const SDL_Color bg = toSdl(pass.Background);
+            SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, bg.a);
+            SDL_RenderFillRect(mRenderer, &sdlClip);
+            ++mDrawCalls;
+        }
+        const std::uint32_t end =
+            std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
+        for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
+            const DrawCommand& command = list.Commands[i];
+            if (command.Type == DrawCommand::Kind::Text) {
+                if (command.TextIndex < list.Texts.size()) batchText(list.Texts[command.TextIndex]);
+            } else {
+                batchGeometry(list, command);
+            }
+        }
+    }
+    mBatcher.Flush();
+}
+
+void SdlRenderer::batchGeometry(const DrawList& list, const DrawCommand& command) {
+    if (command.VertexCount == 0 || command.IndexCount == 0 ||
+        std::size_t(command.FirstVertex) + command.VertexCount > list.Vertices.size() ||
+        std::size_t(command.FirstIndex) + command.IndexCount > list.Indices.size()) {
+        return;
+    }
+    const Shade shaded = shade(command);
+    if (!shaded.Visible) return;
+    const SDL_Color c = toSdl(shaded.Tint);
+    const SdlBatcher::Colour colour{c.r, c.g, c.b, c.a};
+    const Rect& b = command.Bounds;
+    mScratchVertices.resize(command.VertexCount);
+    for (std::uint32_t i = 0; i < command.VertexCount; ++i) {
+        const DrawVertex& v = list.Vertices[command.FirstVertex + i];
+        Vec2 uv = v.Uv;
+        if (shaded.UvFromBounds) {
+            uv = {b.Width > 0 ? (v.Position.X - b.X) / b.Width : 0.0f, b.Height > 0 ? (v.Position.Y - b.Y) / b.Height : 0.0f};
+        }
+        mScratchVertices[i] = {v.Position.X, static_cast<float>(mOutputHeight) - v.Position.Y, colour, uv.X, 1.0f - uv.Y};
+    }
+    mBatcher.Add(shaded.Texture, mScratchVertices,
+                 std::span(list.Indices).subspan(command.FirstIndex, command.IndexCount));
+}
+
+void SdlRenderer::batchText(const DrawText& text) {
+    const TextEntry* entry = textImage(text);
+    if (entry == nullptr) return;
+    const Rect place = textTarget(text, *entry);
+    const SdlBatcher::Colour colour{255, 255, 255, toSdl(text.Tint).a};
+    const SdlBatcher::Vertex corners[4] = {{place.X, place.Y, colour, 0.0f, 0.0f},
+                                           {place.XMax(), place.Y, colour, 1.0f, 0.0f},
+                                           {place.XMax(), place.YMax(), colour, 1.0f, 1.0f},
+                                           {place.X, place.YMax(), colour, 0.0f, 1.0f}};
+    mBatcher.AddQuad(entry->Image, corners);
 }
 
 void SdlRenderer::footprints(const DrawList& list) {
@@ -350,9 +435,10 @@ void SdlRenderer::footprints(const DrawList& list) {
     mDrawnSizes.clear();
     std::swap(mDrawnSources, mLastDrawnSources);
     mDrawnSources.clear();
+    std::swap(mDrawnPlaces, mLastDrawnPlaces);
+    mDrawnPlaces.clear();
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
-    const float maxScaled = MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
     for (const DrawPass& pass : list.Passes) {
         const PixelRect clip = intersection(
             output, {static_cast<int>(std::floor(pass.Viewport.X)), static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
@@ -415,17 +501,19 @@ void SdlRenderer::footprints(const DrawList& list) {
                     if (command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
                         const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
                         const std::uint64_t size = drawnSize(source, list, command);
+                        const std::uint64_t place = drawnPlace(size, command);
                         ++mDrawnSizes[size];
                         mDrawnSources.insert(source);
+                        mDrawnPlaces.insert(place);
                         // A picture that stops is redrawn with its finer sampling.
-                        print.Add(resizing(source, size));
+                        print.Add(sampledNearest(source, size, place, command));
                     }
                 }
                 const bool scaled = command.Tex != nullptr ||
                                     (command.Mat != nullptr && command.Mat->GetShading() == Material::Shading::Spotlight);
                 // Too large to keep a scaled copy of: drawn directly, which only a whole draw
                 // keeps exact.
-                if (scaled && (command.Bounds.Width + 2.0f) * (command.Bounds.Height + 2.0f) > maxScaled) mWhole = true;
+                if (scaled && tooLargeToKeep(command.Bounds)) mWhole = true;
             }
             touched = intersection(touched, clip);
             mCommandAreas[i] = bounding(mCommandAreas[i], touched);
@@ -512,6 +600,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderFillRect(mRenderer, &whole);
+        ++mDrawCalls;
     }
     // The pictures from there on that are not decoded yet are decoded together before drawing
     // (after the first region nothing is left to decode).
@@ -533,6 +622,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
             SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, bg.a);
             SDL_RenderFillRect(mRenderer, &clip);
+            ++mDrawCalls;
         }
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         const std::uint32_t end = std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount,
@@ -550,43 +640,50 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
     }
 }
 
+SdlRenderer::Shade SdlRenderer::shade(const DrawCommand& command) {
+    const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
+    Shade out;
+    out.Tint = command.Tint;
+    // Scaled copies are told apart by what they were made from: a texture's plain or white
+    // image, or the spotlight's mask.
+    if (command.Tex != nullptr) out.Key = {command.Tex->Id() * 4, command.Tex->Revision()};
+    switch (shading) {
+        case Material::Shading::Sprite:
+            if (command.Tex != nullptr) {
+                out.Texture = plainTexture(*command.Tex);
+                out.Opaque = out.Texture != nullptr && mTextures[command.Tex->Id()].Opaque;
+            }
+            break;
+        case Material::Shading::Silhouette:
+            out.Tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::White())).ToColor(), out.Tint);
+            if (command.Tex != nullptr) out.Texture = whiteTexture(*command.Tex);
+            out.Key.Id += 1;
+            break;
+        case Material::Shading::Spotlight:
+            out.Tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::Black())).ToColor(), out.Tint);
+            out.Texture = spotlightMask(*command.Mat, static_cast<int>(std::ceil(command.Bounds.Width)),
+                                        static_cast<int>(std::ceil(command.Bounds.Height)));
+            out.UvFromBounds = true;
+            out.Key = {(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(command.Mat)) << 2) | 2u,
+                       command.Mat->Revision()};
+            break;
+    }
+    // A picture that could not be made is not drawn as a flat rectangle in its place.
+    out.Visible = out.Tint.A > 0.0f && !(command.Tex != nullptr && out.Texture == nullptr && shading != Material::Shading::Spotlight);
+    return out;
+}
+
 void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command) {
     if (command.VertexCount == 0 || command.IndexCount == 0) return;
     if (std::size_t(command.FirstVertex) + command.VertexCount > list.Vertices.size() ||
         std::size_t(command.FirstIndex) + command.IndexCount > list.Indices.size()) {
         return;
     }
-    const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
-    Color tint = command.Tint;
-    SDL_Texture* texture = nullptr;
-    bool uvFromBounds = false;
-    bool opaque = false;
-    // Scaled copies are told apart by what they were made from: a texture's plain or white
-    // image, or the spotlight's mask.
-    SourceKey key;
-    if (command.Tex != nullptr) key = {command.Tex->Id() * 4, command.Tex->Revision()};
-    switch (shading) {
-        case Material::Shading::Sprite:
-            if (command.Tex != nullptr) {
-                texture = plainTexture(*command.Tex);
-                opaque = texture != nullptr && mTextures[command.Tex->Id()].Opaque;
-            }
-            break;
-        case Material::Shading::Silhouette:
-            tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::White())).ToColor(), tint);
-            if (command.Tex != nullptr) texture = whiteTexture(*command.Tex);
-            key.Id += 1;
-            break;
-        case Material::Shading::Spotlight:
-            tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::Black())).ToColor(), tint);
-            texture = spotlightMask(*command.Mat, static_cast<int>(std::ceil(command.Bounds.Width)),
-                                    static_cast<int>(std::ceil(command.Bounds.Height)));
-            uvFromBounds = true;
-            key = {(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(command.Mat)) << 2) | 2u, command.Mat->Revision()};
-            break;
-    }
-    if (command.Tex != nullptr && texture == nullptr && shading != Material::Shading::Spotlight) return;
-    if (tint.A <= 0.0f) return;
+    const Shade shaded = shade(command);
+    if (!shaded.Visible) return;
+    SDL_Texture* texture = shaded.Texture;
+    const Color tint = shaded.Tint;
+    const bool uvFromBounds = shaded.UvFromBounds;
     if (texture == nullptr && isUprightQuad(list, command)) {
         // A flat rectangle is a fill, far cheaper than two triangles in software; an opaque one
         // needs no blending, which makes it a plain copy of the colour.
@@ -603,10 +700,11 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
         if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(mRenderer, &target);
+        ++mDrawCalls;
         if (c.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
         return;
     }
-    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds, opaque, key)) return;
+    if (texture != nullptr && drawRectangle(list, command, texture, tint, uvFromBounds, shaded.Opaque, shaded.Key)) return;
 
     mScratchXy.resize(std::size_t(command.VertexCount) * 2);
     mScratchUv.resize(std::size_t(command.VertexCount) * 2);
@@ -627,6 +725,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
                           texture != nullptr ? mScratchUv.data() : nullptr, 2 * sizeof(float),
                           static_cast<int>(command.VertexCount), list.Indices.data() + command.FirstIndex,
                           static_cast<int>(command.IndexCount), sizeof(std::uint32_t));
+    ++mDrawCalls;
 }
 
 bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
@@ -699,7 +798,7 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     // Drawn at a new size every frame (a curtain leaf opening, a camera zooming), a picture is
     // sampled nearest, several times cheaper; it gets its linear sampling back when it stops. It
     // is drawn whole each time, as its footprint changed.
-    const bool nearest = mKeepsPixels && rescaled && resizing(key.Id, size);
+    const bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, drawnPlace(size, command), command);
     if (!nearest && mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && rescaled &&
         static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
@@ -720,6 +819,7 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     SDL_SetTextureBlendMode(texture, blend);
     if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_RenderCopyExF(mRenderer, texture, &source, &target, angle, nullptr, flip);
+    ++mDrawCalls;
     if (nearest) {
         // SDL reads the sampling when the copy runs, so it runs before the sampling goes back.
         SDL_RenderFlush(mRenderer);
@@ -730,6 +830,18 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
 
 bool SdlRenderer::resizing(std::uint64_t source, std::uint64_t size) const {
     return mLastDrawnSources.contains(source) && !mLastDrawnSizes.contains(size);
+}
+
+bool SdlRenderer::tooLargeToKeep(const Rect& bounds) const {
+    return (bounds.Width + 2.0f) * (bounds.Height + 2.0f) >
+           MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
+}
+
+bool SdlRenderer::sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const {
+    // A picture too large to keep scaled is scaled again at every draw; while it moves (a camera
+    // panning far zoomed in) it is sampled nearest too, several times cheaper than linear.
+    return resizing(source, size) ||
+           (tooLargeToKeep(command.Bounds) && mLastDrawnSizes.contains(size) && !mLastDrawnPlaces.contains(place));
 }
 
 SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height,
@@ -769,6 +881,7 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const 
     SDL_SetTextureAlphaMod(texture, 255);
     const SDL_Rect from = toSdl(source);
     SDL_RenderCopy(mRenderer, texture, &from, nullptr);
+    ++mDrawCalls;
     SDL_SetRenderTarget(mRenderer, nullptr);
     SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
     if (found != nullptr) {
@@ -786,6 +899,7 @@ void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
     const SDL_FRect target{place.X, place.Y, place.Width, place.Height};
     SDL_SetTextureAlphaMod(entry->Image, toSdl(text.Tint).a);
     SDL_RenderCopyF(mRenderer, entry->Image, nullptr, &target);
+    ++mDrawCalls;
 }
 
 const SdlRenderer::TextEntry* SdlRenderer::textImage(const DrawText& text) {
@@ -1057,6 +1171,7 @@ void SdlRenderer::fillTranslucent(const PixelRect& area, const SDL_Color& colour
         const SDL_Rect whole = toSdl(area);
         SDL_SetRenderDrawColor(mRenderer, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRect(mRenderer, &whole);
+        ++mDrawCalls;
         return;
     }
     SDL_SetTextureAlphaMod(image, colour.a);
@@ -1067,6 +1182,7 @@ void SdlRenderer::fillTranslucent(const PixelRect& area, const SDL_Color& colour
             const SDL_Rect from{0, 0, std::min(SWATCH_WIDTH, right - x), std::min(SWATCH_HEIGHT, bottom - y)};
             const SDL_Rect to{x, y, from.w, from.h};
             SDL_RenderCopy(mRenderer, image, &from, &to);
+            ++mDrawCalls;
         }
     }
 }

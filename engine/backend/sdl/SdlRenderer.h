@@ -32,10 +32,15 @@
 // cheaper than scaling), and kept while it is drawn. A picture drawn at a new size each frame (a
 // curtain leaf opening, a camera zooming) is sampled nearest, which is several times cheaper, and
 // gets its linear sampling back as soon as it keeps its size: the one place where a frame drawn
-// in part differs from one drawn whole, which has no previous frame to tell a move from. An accelerated renderer's back buffer is undefined after a present,
-// so there every draw is whole.
+// in part differs from one drawn whole, which has no previous frame to tell a move from.
+//
+// An accelerated renderer's back buffer is undefined after a present, so there every draw is
+// whole, and batched (SdlBatcher): the commands' triangles go to SDL in one call per run of
+// commands that share a texture within a pass. The window presents nothing when the list did not
+// change, so a still scene costs no drawing at all on either path.
 #pragma once
 
+#include "engine/backend/sdl/SdlBatcher.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -82,10 +87,14 @@ public:
     static constexpr int SWATCH_WIDTH = 512;
     static constexpr int SWATCH_HEIGHT = 64;
 
+    /// How frames are drawn: only what changed (a software renderer, which keeps its pixels), or
+    /// whole and batched (an accelerated one). ForRenderer picks by the renderer.
+    enum class Drawing { ForRenderer, Partial, WholeBatched };
+
     /// The renderer must outlive this object; outputFormat is the SDL pixel format it draws into
     /// (a window's surface, an off-screen surface), which a software renderer keeps pictures in.
     /// Initialises SDL_ttf (reference counted).
-    SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat);
+    SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing = Drawing::ForRenderer);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer();
@@ -97,6 +106,8 @@ public:
     /// The output's pixels were lost or changed behind the renderer's back (a window exposed or
     /// resized): the next draw is whole.
     void Invalidate();
+    /// The SDL draw calls (fills, copies, geometry) the last draw made.
+    int DrawCalls() const { return mDrawCalls; }
 
 private:
     struct TextureEntry final {
@@ -153,6 +164,16 @@ private:
         bool White = false;
     };
     struct Decode;
+    // How a command is drawn: its texture (none for a flat colour), its colour, and whether it is
+    // seen at all.
+    struct Shade final {
+        SDL_Texture* Texture = nullptr;
+        Color Tint;
+        bool UvFromBounds = false;  // the spotlight's mask spans the command's bounds
+        bool Opaque = false;
+        SourceKey Key;
+        bool Visible = false;
+    };
 
     void prepareTextures(const DrawList& list, std::size_t firstPass, std::uint32_t firstCommand);
     void makeTextures(std::span<const Wanted> wanted);
@@ -162,11 +183,18 @@ private:
     void footprints(const DrawList& list);
     void damage();
     void drawRegion(const DrawList& list, const PixelRect& region);
+    void drawBatched(const DrawList& list);
+    void batchGeometry(const DrawList& list, const DrawCommand& command);
+    void batchText(const DrawText& text);
+    Shade shade(const DrawCommand& command);
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
                        bool wholeTexture, bool opaque, SourceKey key);
     // Drawn in the previous draw, but at none of this size.
     bool resizing(std::uint64_t source, std::uint64_t size) const;
+    bool tooLargeToKeep(const Rect& bounds) const;
+    // Resizing, or too large to keep scaled and moved since the previous draw.
+    bool sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const;
     SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height, bool needed);
     void drawText(const DrawList& list, const DrawText& text);
     const TextEntry* textImage(const DrawText& text);
@@ -191,6 +219,9 @@ private:
     PixelRect mPassClip;  // the pass being drawn: its viewport within the output
     PixelRect mClip;      // and that within the region being redrawn
     int mDrawCount = 0;
+    int mDrawCalls = 0;
+    SdlBatcher mBatcher;
+    std::vector<SdlBatcher::Vertex> mScratchVertices;
     std::unordered_map<std::uint64_t, TextureEntry> mTextures;
     std::unordered_map<std::string, TextEntry> mTexts;
     std::map<std::pair<bool, int>, _TTF_Font*> mFonts;
@@ -204,6 +235,8 @@ private:
     std::unordered_map<std::uint64_t, int> mLastDrawnSizes;
     std::unordered_set<std::uint64_t> mDrawnSources;  // the pictures this draw draws on quads
     std::unordered_set<std::uint64_t> mLastDrawnSources;
+    std::unordered_set<std::uint64_t> mDrawnPlaces;  // this draw's pictures by drawn size and place
+    std::unordered_set<std::uint64_t> mLastDrawnPlaces;
     std::vector<PixelRect> mDamage;
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;

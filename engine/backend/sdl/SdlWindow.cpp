@@ -1,9 +1,12 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include "engine/backend/sdl/SdlInputMapper.h"
+#include "engine/backend/sdl/SdlPresenter.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlRendererChoice.h"
 #include "engine/core/World.h"
 #include "engine/device/DesktopDevice.h"
+#include "engine/device/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawListBuilder.h"
@@ -12,6 +15,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -32,6 +36,50 @@ struct SdlSession final {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 };
+
+constexpr unsigned GL_RENDERER_STRING = 0x1F01;  // GL_RENDERER, without OpenGL's headers
+
+// The OpenGL renderer string of an OpenGL renderer's context; empty for other renderers.
+std::string glRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GL_RENDERER_STRING) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* softwareRenderer(SDL_Window* window) { return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE); }
+
+SDL_Renderer* createRenderer(SDL_Window* window, const World& world) {
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver != nullptr && *driver != '\0') {
+        Log::Info("[SdlWindow] SDL_RENDER_DRIVER={}", driver);
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
+    const std::string value = world.HasService<Settings>() ? world.Service<Settings>().Get(Settings::RENDERER) : "auto";
+    auto setting = SdlRendererChoice::Parse(value);
+    if (!setting) {
+        Log::Warning("[SdlWindow] RENDERER '{}' is none of auto, gl, software: auto", value);
+        setting = SdlRendererChoice::Setting::Auto;
+    }
+    if (*setting == SdlRendererChoice::Setting::Software) return softwareRenderer(window);
+    if (*setting == SdlRendererChoice::Setting::Auto && !SdlRendererChoice::HasGpuDevice()) {
+        Log::Info("[SdlWindow] no GPU device: OpenGL would draw on the CPU, drawing in software");
+        return softwareRenderer(window);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        Log::Warning("[SdlWindow] no accelerated renderer ({}); drawing in software", SDL_GetError());
+        return softwareRenderer(window);
+    }
+    const std::string gl = glRendererString(renderer);
+    if (*setting == SdlRendererChoice::Setting::Auto && SdlRendererChoice::IsCpuRasteriser(gl)) {
+        Log::Info("[SdlWindow] OpenGL draws on the CPU ({}): drawing in software", gl);
+        SDL_DestroyRenderer(renderer);
+        return softwareRenderer(window);
+    }
+    return renderer;
+}
 
 int refreshRate(SDL_Window* window) {
     SDL_DisplayMode mode{};
@@ -56,6 +104,11 @@ void feed(Input& input, const std::vector<SdlInputMapper::TouchEvent>& touches) 
 }  // namespace
 
 int SdlWindow::Run(const Options& options, const Builder& build) {
+    // Whatever renderer draws, SDL's own batching of its calls is sound: every state this
+    // backend changes goes through SDL. The software renderer presents through the window's
+    // surface, which SDL would otherwise upload to an OpenGL renderer of its own every frame.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("[SdlWindow] no video: {}", SDL_GetError());
         return 1;
@@ -67,28 +120,15 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
         Log::Error("[SdlWindow] no window: {}", SDL_GetError());
         return 1;
     }
-    session.Renderer = SDL_CreateRenderer(session.Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (session.Renderer == nullptr) {
-        Log::Warning("[SdlWindow] no accelerated renderer ({}); drawing in software", SDL_GetError());
-        session.Renderer = SDL_CreateRenderer(session.Window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (session.Renderer == nullptr) {
-        Log::Error("[SdlWindow] no renderer: {}", SDL_GetError());
-        return 1;
-    }
-
-    SDL_RendererInfo info;
-    bool software = false;
-    if (SDL_GetRendererInfo(session.Renderer, &info) == 0) {
-        Log::Info("[SdlWindow] renderer: {}", info.name);
-        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
-
     SdlInputMapper mapper;
     auto updateSizes = [&](World& world) {
         int ww = 0, wh = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(session.Window, &ww, &wh);
-        SDL_GetRendererOutputSize(session.Renderer, &pw, &ph);
+        if (session.Renderer != nullptr) {
+            SDL_GetRendererOutputSize(session.Renderer, &pw, &ph);
+        } else {
+            SDL_GetWindowSizeInPixels(session.Window, &pw, &ph);
+        }
         mapper.SetSizes(ww, wh, pw, ph);
         float dpi = 0.0f;
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(session.Window), &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
@@ -102,17 +142,26 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
     };
 
     {
-        SdlRenderer drawer(session.Renderer, SDL_GetWindowPixelFormat(session.Window));
-        DrawListBuilder builder;
         World world;
         updateSizes(world);
         build(world);
+        // The renderer follows the build, whose settings choose it.
+        session.Renderer = createRenderer(session.Window, world);
+        if (session.Renderer == nullptr) {
+            Log::Error("[SdlWindow] no renderer: {}", SDL_GetError());
+            return 1;
+        }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(session.Renderer, &info) == 0) Log::Info("[SdlWindow] renderer: {}", info.name);
         updateSizes(world);  // the device the build provided learns the screen too
+        SdlRenderer drawer(session.Renderer, SDL_GetWindowPixelFormat(session.Window));
+        SdlPresenter presenter(session.Window, session.Renderer);
+        DrawListBuilder builder;
+        bool presented = false;
 
         bool running = true;
         bool redraw = true;
         std::uint64_t drawnRevision = 0;
-        std::vector<SDL_Rect> rects;
         double last = secondsNow();
         while (running) {
             const double frameStart = secondsNow();
@@ -150,20 +199,11 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
 
             const DrawList& list = builder.Build(world);
             if (redraw || list.Revision() != drawnRevision) {
-                const auto& changed = drawer.Draw(list);
-                if (!software) {
-                    SDL_RenderPresent(session.Renderer);
-                } else if (!changed.empty()) {
-                    // SDL's software renderer of a window draws into the window's surface and
-                    // presents it whole; sending only the changed rectangles is the same present
-                    // for a fraction of the pixels.
-                    SDL_RenderFlush(session.Renderer);
-                    rects.clear();
-                    for (const auto& r : changed) rects.push_back({r.X, r.Y, r.Width, r.Height});
-                    SDL_UpdateWindowSurfaceRects(session.Window, rects.data(), static_cast<int>(rects.size()));
-                }
+                presenter.Present(drawer.Draw(list));
                 drawnRevision = list.Revision();
                 redraw = false;
+                if (!presented && options.FirstFramePresented) options.FirstFramePresented();
+                presented = true;
             }
             if (options.QuitWhen && options.QuitWhen(world)) break;
             const int target = world.GetTime().TargetFrameRate();

@@ -420,43 +420,56 @@ TEST(SdlOffscreen, ATranslucentRectangleLargerThanASwatchBlendsEverywhere) {
     }
 }
 
-// A picture drawn at a new size each frame is sampled nearest (every pixel one of its texels);
-// once it keeps its size it is redrawn with linear sampling, as a whole draw has it.
-TEST(SdlOffscreen, APictureChangingSizeIsSampledNearestUntilItStops) {
+// A picture drawn at a new size each frame is sampled nearest (every pixel one of its texels), and
+// so is one too large to keep scaled while it moves (a camera panning far zoomed in); once it keeps
+// its size and place it is redrawn with linear sampling, as a whole draw has it.
+TEST(SdlOffscreen, APictureChangingSizeOrMovingTooLargeIsSampledNearestUntilItStops) {
     auto picture = noise(16, 16, true);
     std::set<std::uint32_t> texels;
     for (std::size_t i = 0; i < picture->Pixels().size(); i += 4) {
         const auto* p = &picture->Pixels()[i];
         texels.insert((std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]);
     }
-    std::vector<std::unique_ptr<ListMaker>> makers;
-    const auto draw = [&](float side) -> const DrawList& {
-        ListMaker& m = *makers.emplace_back(std::make_unique<ListMaker>(80, 80));
-        m.Pass(DrawPass::Kind::Camera, {0, 0, 80, 80}, true, Color::FromHex(0x808080));
-        m.Quad({5, 5, side, side}, Color::White(), picture.get());
-        return m.List();
+    const struct {
+        const char* Name;
+        Rect First;
+        Rect Moving;  // then kept
+    } cases[] = {
+        {"growing", {5, 5, 40, 40}, {5, 5, 53, 53}},
+        {"panning, three outputs large", {-40, -30, 140, 140}, {-33, -30, 140, 140}},
     };
-    const auto pixels = [](const SdlOffscreen& screen, int side) {
-        std::vector<std::uint32_t> all;
-        for (int y = 6; y < 4 + side; ++y) {
-            for (int x = 6; x < 4 + side; ++x) {
-                const Color c = screen.Pixel(x, y);
-                all.push_back((std::uint32_t(std::lround(c.R * 255)) << 16) | (std::uint32_t(std::lround(c.G * 255)) << 8) |
-                              std::uint32_t(std::lround(c.B * 255)));
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<ListMaker>> makers;
+        const auto draw = [&](const Rect& place) -> const DrawList& {
+            ListMaker& m = *makers.emplace_back(std::make_unique<ListMaker>(80, 80));
+            m.Pass(DrawPass::Kind::Camera, {0, 0, 80, 80}, true, Color::FromHex(0x808080));
+            m.Quad(place, Color::White(), picture.get());
+            return m.List();
+        };
+        // The pixels inside both the picture and the output, a pixel in from the picture's edges.
+        const auto pixels = [&](const SdlOffscreen& screen) {
+            std::vector<std::uint32_t> all;
+            const Rect& r = c.Moving;
+            for (int y = std::max(0, static_cast<int>(r.Y) + 1); y < std::min(80, static_cast<int>(r.YMax()) - 1); ++y) {
+                for (int x = std::max(0, static_cast<int>(r.X) + 1); x < std::min(80, static_cast<int>(r.XMax()) - 1); ++x) {
+                    const Color p = screen.Pixel(x, y);
+                    all.push_back((std::uint32_t(std::lround(p.R * 255)) << 16) | (std::uint32_t(std::lround(p.G * 255)) << 8) |
+                                  std::uint32_t(std::lround(p.B * 255)));
+                }
             }
-        }
-        return all;
-    };
-    SdlOffscreen screen(80, 80);
-    screen.Draw(draw(40));
-    screen.Draw(draw(53));
-    const auto moving = pixels(screen, 53);
-    EXPECT_TRUE(std::all_of(moving.begin(), moving.end(), [&](std::uint32_t c) { return texels.contains(c); }));
-    EXPECT_FALSE(screen.Draw(draw(53)).empty()) << "stopping redraws it";
-    SdlOffscreen whole(80, 80);
-    whole.Draw(draw(53));
-    EXPECT_EQ(pixels(screen, 53), pixels(whole, 53));
-    EXPECT_NE(pixels(whole, 53), moving);
+            return all;
+        };
+        SdlOffscreen screen(80, 80);
+        screen.Draw(draw(c.First));
+        screen.Draw(draw(c.Moving));
+        const auto moving = pixels(screen);
+        EXPECT_TRUE(std::all_of(moving.begin(), moving.end(), [&](std::uint32_t p) { return texels.contains(p); })) << c.Name;
+        EXPECT_FALSE(screen.Draw(draw(c.Moving)).empty()) << c.Name << ": stopping redraws it";
+        SdlOffscreen whole(80, 80);
+        whole.Draw(draw(c.Moving));
+        EXPECT_EQ(pixels(screen), pixels(whole)) << c.Name;
+        EXPECT_NE(pixels(whole), moving) << c.Name;
+    }
 }
 
 TEST(SdlOffscreen, SavesAPngAndReportsAnUnwritablePath) {
@@ -595,6 +608,45 @@ TEST(SdlOffscreen, AnOpaquePictureStillBlendsWhenFadedOrTurned) {
     expectColor(screen.Pixel(60, 20), {0.5f, 0, 0.5f, 1}, "faded: half and half");
     expectColor(screen.Pixel(100, 20), Color::FromHex(0xff0000), "turned: its middle");
     expectColor(screen.Pixel(89, 9), Color::FromHex(0x0000ff), "turned: the background in its corners");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A frame drawn whole and batched (as on a GPU) goes to SDL in one call per run of commands that
+// share a texture within a pass, and shows what the drawing of a software window shows.
+TEST(SdlOffscreen, AWholeBatchedFrameMakesOneCallPerTextureRunAndShowsTheSamePicture) {
+    auto backdrop = opaqueRed(8);  // flat: SDL samples a scaled copy and a triangle a little apart
+    auto item = checker();
+    auto shadow = Material::Create("silhouette", Material::Shading::Silhouette);
+    shadow->SetVector("_Color", Vec4(Color::FromHex(0x336699)));
+    ListMaker m(200, 100);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 200, 100}, true, Color::FromHex(0x808080));
+    m.Quad({0, 0, 120, 100}, Color::White(), backdrop.get());
+    for (float x : {130.0f, 150.0f, 170.0f}) m.Quad({x, 70, 16, 16}, Color::White(), item.get());
+    m.Quad({130, 40, 60, 20}, Color::FromHex(0xff8000));
+    m.Quad({130, 10, 16, 16}, {1, 1, 1, 0.5f}, item.get());
+    m.Quad({150, 10, 16, 16}, Color::White(), item.get());
+    m.Quad({170, 10, 16, 16}, Color::White(), item.get(), shadow.get());
+    m.Pass(DrawPass::Kind::Canvas, {0, 0, 200, 100}, false);
+    m.Text("Ab", {10, 60, 60, 30}, Color::FromHex(0xffff00), 20);
+    m.Quad({125, 88, 70, 8}, {0, 0, 1, 0.5f});
+
+    SdlOffscreen batched(200, 100, SdlRenderer::Drawing::WholeBatched);
+    batched.Draw(m.List());
+    // The black of the whole output and the pass's background, then the runs: the backdrop,
+    // three items, the flat bar, two items, the silhouette's white copy; the text, the bar.
+    EXPECT_EQ(batched.DrawCalls(), 2 + 5 + 2);
+    SdlOffscreen partial(200, 100);
+    partial.Draw(m.List());
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {60, 50}, {20, 80}, {133, 82}, {182, 74}, {160, 50}, {134, 22}, {162, 14}, {174, 22}, {180, 14}, {160, 92}}) {
+        expectColor(batched.Pixel(x, y), partial.Pixel(x, y), ("at " + std::to_string(x) + "," + std::to_string(y)).c_str());
+    }
+    EXPECT_EQ(batched.Draw(m.List()).size(), 1u) << "drawn whole again";
 }
 
 }  // namespace
