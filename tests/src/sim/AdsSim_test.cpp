@@ -1,11 +1,11 @@
-#include "src/ads/AdsSim.h"
+#include "src/sim/AdsSim.h"
 
 #include "engine/backend/headless/SimHarness.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "src/ads/AdsManager.h"
 #include "src/app/GameIdentity.h"
-#include "src/content/ContentSim.h"
+#include "src/sim/ContentSim.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
 #include "tests/support/LogCapture.h"
@@ -34,8 +34,8 @@ protected:
             world.CreateObject("AdsManager").AddComponent<ads::AdsManager>();
             world.CreateObject("PushNotifyManager").AddComponent<PushNotifyManager>();
         });
-        ads::AdsSim::Register(mRegistry);
-        ContentSim::Register(mRegistry);
+        sim::AdsSim::Register(mRegistry);
+        sim::ContentSim::Register(mRegistry);
         engine::Log::SetConsole(nullptr);
     }
     void TearDown() override {

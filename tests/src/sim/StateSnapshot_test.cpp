@@ -1,4 +1,4 @@
-#include "src/state/StateSnapshot.h"
+#include "src/sim/StateSnapshot.h"
 
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/StateTestWorld.h"
@@ -11,12 +11,12 @@ namespace {
 
 TEST(StateSnapshot, ReportsTheLiveStateAndTheResolvedRow) {
     test::StateTestWorld w;
-    EXPECT_TRUE(StateSnapshot::State(w.World()).is_null());
-    EXPECT_TRUE(StateSnapshot::Row(w.World()).is_null());
+    EXPECT_TRUE(sim::StateSnapshot::State(w.World()).is_null());
+    EXPECT_TRUE(sim::StateSnapshot::Row(w.World()).is_null());
     w.Init();
     GlobalGameData::SetLevel(2);
     GlobalGameData::SetCurrentGameState(GameStates::InGame);
-    const nlohmann::json state = StateSnapshot::State(w.World());
+    const nlohmann::json state = sim::StateSnapshot::State(w.World());
     EXPECT_EQ(state["level"], 2);
     EXPECT_EQ(state["coins"], 150);
     EXPECT_EQ(state["lives"], 3);
@@ -28,7 +28,7 @@ TEST(StateSnapshot, ReportsTheLiveStateAndTheResolvedRow) {
     EXPECT_EQ(state["cohort"]["type"], "A");
     EXPECT_EQ(state["cohort"]["group"], "not_in_cohort_group");
 
-    const nlohmann::json row = StateSnapshot::Row(w.World());
+    const nlohmann::json row = sim::StateSnapshot::Row(w.World());
     EXPECT_EQ(row["lvl"], 2);
     EXPECT_EQ(row["scene"], "scene_2");
     EXPECT_EQ(row["mode"], "bomb");
@@ -36,7 +36,7 @@ TEST(StateSnapshot, ReportsTheLiveStateAndTheResolvedRow) {
     EXPECT_EQ(row["bombindx"], 1);
 
     GlobalGameData::SetLevel(120);
-    EXPECT_TRUE(StateSnapshot::Row(w.World()).is_null());
+    EXPECT_TRUE(sim::StateSnapshot::Row(w.World()).is_null());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "src/ads/AdsSim.h"
+#include "src/sim/AdsSim.h"
 
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
@@ -16,7 +16,9 @@
 #include <optional>
 #include <span>
 
-namespace vellmoor::ads {
+namespace vellmoor::sim {
+
+using ads::AdsManager;
 namespace {
 
 using nlohmann::json;
@@ -134,4 +136,4 @@ void AdsSim::Register(engine::SimRegistry& registry) {
     registry.AddDumpListener([](engine::World& world) { world.Static<DumpedShows>().Count = AdsManager::ShowRecords().size(); });
 }
 
-}  // namespace vellmoor::ads
+}  // namespace vellmoor::sim

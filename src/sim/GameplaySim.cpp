@@ -1,4 +1,4 @@
-#include "src/gameplay/GameplaySim.h"
+#include "src/sim/GameplaySim.h"
 
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
@@ -29,7 +29,14 @@
 #include <string>
 #include <optional>
 
-namespace vellmoor::game {
+namespace vellmoor::sim {
+
+using game::HOGameBackground;
+using game::HOGameCam;
+using game::HOGameHiddenItem;
+using game::HOGameSceneManager;
+using game::ItemPreviewImage;
+using game::ItemsContainer;
 
 namespace {
 
@@ -272,4 +279,4 @@ void GameplaySim::Register(engine::SimRegistry& registry) {
     registry.AddSnapshotSection("search_list", searchListSection);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::sim

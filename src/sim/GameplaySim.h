@@ -8,11 +8,11 @@ namespace engine {
 class SimRegistry;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::sim {
 
 class GameplaySim final {
 public:
     static void Register(engine::SimRegistry& registry);
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::sim

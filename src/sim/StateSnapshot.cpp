@@ -1,10 +1,10 @@
-#include "src/state/StateSnapshot.h"
+#include "src/sim/StateSnapshot.h"
 
 #include "src/state/GlobalGameData.h"
 
 #include <nlohmann/json.hpp>
 
-namespace vellmoor {
+namespace vellmoor::sim {
 
 nlohmann::json StateSnapshot::State(engine::World& /*world*/) {
     using G = GlobalGameData;
@@ -50,4 +50,4 @@ nlohmann::json StateSnapshot::Row(engine::World& /*world*/) {
     };
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::sim

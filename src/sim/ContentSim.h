@@ -9,7 +9,7 @@ namespace engine {
 class SimRegistry;
 }
 
-namespace vellmoor {
+namespace vellmoor::sim {
 
 class ContentSim final {
 public:
@@ -19,4 +19,4 @@ public:
     static void Register(engine::SimRegistry& registry);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::sim

@@ -1,4 +1,4 @@
-#include "src/analytics/AnalyticsSnapshot.h"
+#include "src/sim/AnalyticsSnapshot.h"
 
 #include "engine/backend/headless/SimRegistry.h"
 #include "engine/core/World.h"
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor::analytics {
+namespace vellmoor::sim {
 namespace {
 
 struct SnapshotLog {
@@ -28,8 +28,8 @@ void AnalyticsSnapshot::Attach(engine::World& world) {
     SnapshotLog& log = world.Static<SnapshotLog>();
     if (log.Attached) return;
     log.Attached = true;
-    if (GameEventsAnalyticsManager* manager = GameEventsAnalyticsManager::Instance()) {
-        manager->OnEventDispatchedEvent.Add(&log, &log, [&log](const EventData& ev) {
+    if (analytics::GameEventsAnalyticsManager* manager = analytics::GameEventsAnalyticsManager::Instance()) {
+        manager->OnEventDispatchedEvent.Add(&log, &log, [&log](const analytics::EventData& ev) {
             std::string text = "{\"name\":\"";
             text += ToString(ev.EventName);
             text += "\",\"params\":";
@@ -78,4 +78,4 @@ void AnalyticsSnapshot::Consume(engine::World& world) {
     for (auto& calls : log.Calls) calls.clear();
 }
 
-}  // namespace vellmoor::analytics
+}  // namespace vellmoor::sim

@@ -11,7 +11,7 @@ namespace engine {
 class World;
 }
 
-namespace vellmoor {
+namespace vellmoor::sim {
 
 class StateSnapshot final {
 public:
@@ -21,4 +21,4 @@ public:
     static nlohmann::json Row(engine::World& world);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::sim

@@ -1,4 +1,4 @@
-#include "src/content/ContentSim.h"
+#include "src/sim/ContentSim.h"
 
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::sim {
 namespace {
 
 using nlohmann::json;
@@ -94,4 +94,4 @@ void ContentSim::Register(engine::SimRegistry& registry) {
     });
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::sim

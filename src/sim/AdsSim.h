@@ -14,7 +14,7 @@ namespace engine {
 class SimRegistry;
 }
 
-namespace vellmoor::ads {
+namespace vellmoor::sim {
 
 class AdsSim final {
 public:
@@ -24,4 +24,4 @@ public:
     static void Register(engine::SimRegistry& registry);
 };
 
-}  // namespace vellmoor::ads
+}  // namespace vellmoor::sim

@@ -15,7 +15,7 @@ class SimRegistry;
 class World;
 }  // namespace engine
 
-namespace vellmoor::analytics {
+namespace vellmoor::sim {
 
 class AnalyticsSnapshot final {
 public:
@@ -30,4 +30,4 @@ public:
     static void Consume(engine::World& world);
 };
 
-}  // namespace vellmoor::analytics
+}  // namespace vellmoor::sim

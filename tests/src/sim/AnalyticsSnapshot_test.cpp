@@ -1,4 +1,4 @@
-#include "src/analytics/AnalyticsSnapshot.h"
+#include "src/sim/AnalyticsSnapshot.h"
 
 #include "engine/backend/headless/SimHarness.h"
 #include "engine/core/World.h"
@@ -35,10 +35,10 @@ TEST(AnalyticsSnapshot, DumpsShowWhatWasDispatchedAndSentSinceThePreviousDump) {
     registry.SetComposition([&metrics](engine::World& world, const engine::LaunchSettings& launch) {
         sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, "dev");
         world.CreateObject("GameEventsAnalyticsManager").AddComponent<GameEventsAnalyticsManager>().SetupDI({&metrics});
-        AnalyticsSnapshot::Attach(world);
+        sim::AnalyticsSnapshot::Attach(world);
         world.CreateObject("Pause").AddComponent<PauseReporter>();
     });
-    AnalyticsSnapshot::Register(registry);
+    sim::AnalyticsSnapshot::Register(registry);
     engine::SimOptions options;
     options.Identity = GameIdentity::Get();
     options.DataFolder = dir;

@@ -1,4 +1,4 @@
-#include "src/gameplay/GameplaySim.h"
+#include "src/sim/GameplaySim.h"
 
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
@@ -57,7 +57,7 @@ protected:
         std::filesystem::create_directories(mFolder / "package/bundles/crimescenes");
         std::ofstream(mFolder / "package/bundles/crimescenes/testroom", std::ios::binary)
             .write(reinterpret_cast<const char*>(bundle.data()), static_cast<std::streamsize>(bundle.size()));
-        GameplaySim::Register(mRegistry);
+        sim::GameplaySim::Register(mRegistry);
         mRegistry.SetComposition([](engine::World& world, const engine::LaunchSettings&) {
             auto level = test::ComposeLevel(world);
             world.CreateObject("LevelRunner").AddComponent<LevelRunner>(level.Controller);
