@@ -10,7 +10,7 @@
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/FPSCounterLight.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/ModeTypes.h"
@@ -94,7 +94,7 @@ void MainController::Awake() {
     GetWorld().Tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     lastUnfocusTime = utcNow() - engine::TimeSpan::FromMinutes(START_UNFOCUS_MINUTES);
     LocalizationManager::Init();
-    const BannerSize banner = FerroTools::GetBannerSizeDependencyOnDeviceDPI(320, 50);
+    const BannerSize banner = DeviceTools::GetBannerSizeDependencyOnDeviceDPI(320, 50);
     engine::Log::Info("DPI:({}, {})", banner.Width, banner.Height);
 }
 
@@ -133,7 +133,7 @@ void MainController::sendUserPropsDebug() const {
     if (GetWorld().HasService<engine::IDevice>()) version = GetWorld().Service<engine::IDevice>().AppVersion();
     GameEventsAnalyticsManager::SendEvent_user_props_debug(
         GlobalGameData::Level(), ads::AdsManager::AdsViewsCount(), GlobalGameData::BoosterHintCount(),
-        FerroTools::GetCurRatioDouble(), GlobalGameData::MusicEnabled(), GlobalGameData::SoundsEnabled(),
+        DeviceTools::GetCurRatioDouble(), GlobalGameData::MusicEnabled(), GlobalGameData::SoundsEnabled(),
         GlobalGameData::LifeCount(), version, GlobalGameData::AvailableCohortGroupString());
 }
 

@@ -18,7 +18,7 @@
 #include "src/app/RootDI.h"
 #include "src/app/ServiceStubs.h"
 #include "src/content/BuildSetting.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/GameSettings.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
@@ -56,7 +56,7 @@ InternetChecker& buildServices(World& world) {
     // The product analytics sits below the ads and the screen metrics, so it is told here where
     // two of its user properties come from.
     analytics::AMPManager::SetAdsViewsCountSource([] { return ads::AdsManager::AdsViewsCount(); });
-    analytics::AMPManager::SetScreenRatioSource([] { return FerroTools::GetCurRatioDouble(); });
+    analytics::AMPManager::SetScreenRatioSource([] { return DeviceTools::GetCurRatioDouble(); });
     analytics::AppsflyerController::SetDevKey(BuildSetting(GameSettings::ATTRIBUTION_KEY));
     world.CreateObject("AppsflyerController").AddComponent<analytics::AppsflyerController>();
     world.CreateObject("YandexAppMetricaLifeCycleModule")

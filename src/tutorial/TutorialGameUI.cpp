@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/LocalizationManager.h"
 #include "src/gameplay/BoosterHintBtn.h"
 #include "src/gameplay/HOGameSceneManager.h"
@@ -123,7 +123,7 @@ engine::Vec2 TutorialGameUI::CanvasToFocus(engine::Vec2 canvasPoint) const {
 }
 
 const ShiftAddons& TutorialGameUI::shifts() const {
-    return FerroTools::IsUltraWideScreen() ? mParts.SidePanelShifts : mParts.Shifts;
+    return DeviceTools::IsUltraWideScreen() ? mParts.SidePanelShifts : mParts.Shifts;
 }
 
 engine::Vec2 TutorialGameUI::canvasPointOf(const engine::GameObject& element) const {
@@ -212,7 +212,7 @@ engine::Task TutorialGameUI::silhouetteSequence() {
     hold();
     const auto point = canvasPointOf(mParts.ItemsContainerPanel->Owner());
     // Shifts holds a spotlight offset for every aspect class, the ultra-wide ones included.
-    const auto offset = mParts.Shifts.FocusForSilhouette(FerroTools::GetCurRatio());
+    const auto offset = mParts.Shifts.FocusForSilhouette(DeviceTools::GetCurRatio());
     const auto& screen = engine::Screen::Current();
     const float radius = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width()) *
                          SILHOUETTE_RADIUS_FACTOR;

@@ -1,4 +1,4 @@
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
@@ -51,17 +51,17 @@ engine::ScreenInfo screen() {
 double roundEven(double v) { return std::nearbyint(v); }
 
 double targetAspect(double a) {
-    if (a >= FerroTools::a19_5__9) return 1.7777778;
-    if (a >= FerroTools::a19_3__9) return 1.8;
-    if (a >= FerroTools::a18_5__9) return 1.7;
-    if (a >= FerroTools::a18__9) return 1.65;
-    if (a >= FerroTools::a19_5__10) return 1.6;
+    if (a >= DeviceTools::a19_5__9) return 1.7777778;
+    if (a >= DeviceTools::a19_3__9) return 1.8;
+    if (a >= DeviceTools::a18_5__9) return 1.7;
+    if (a >= DeviceTools::a18__9) return 1.65;
+    if (a >= DeviceTools::a19_5__10) return 1.6;
     return 1.7777778;
 }
 
 }  // namespace
 
-DeviceLanguageData FerroTools::GetAndroidDeviceLanguageData() {
+DeviceLanguageData DeviceTools::GetAndroidDeviceLanguageData() {
     DeviceLanguageData data;
     try {
         auto& world = engine::World::Current();
@@ -70,6 +70,7 @@ DeviceLanguageData FerroTools::GetAndroidDeviceLanguageData() {
         data.LangCode = locale.Language;
         data.RegionCode = locale.Region;
         data.ScriptCode = locale.Script;
+        // The line keeps its first tag: the logs read on devices are searched for it.
         engine::Log::Info("[FerroTools::GetAndroidDeviceLanguageData ] langCode:{}; regionCode:{}; scriptCode:{}",
                           data.LangCode, data.RegionCode, data.ScriptCode);
     } catch (const std::exception& e) {
@@ -78,7 +79,7 @@ DeviceLanguageData FerroTools::GetAndroidDeviceLanguageData() {
     return data;
 }
 
-int FerroTools::GetDeclensionForAllDigit(int needVal) {
+int DeviceTools::GetDeclensionForAllDigit(int needVal) {
     if (needVal >= 11 && needVal <= 19) return 3;
     const long long magnitude = needVal < 0 ? -static_cast<long long>(needVal) : needVal;
     const int last = static_cast<int>(magnitude % 10);
@@ -87,7 +88,7 @@ int FerroTools::GetDeclensionForAllDigit(int needVal) {
     return 3;
 }
 
-RatioTypes FerroTools::GetCurRatio() {
+RatioTypes DeviceTools::GetCurRatio() {
     auto& state = engine::World::Current().Static<ScreenMetricsState>();
     if (state.CurRatio != RatioTypes::None) return state.CurRatio;
     const engine::ScreenInfo s = screen();
@@ -109,17 +110,17 @@ RatioTypes FerroTools::GetCurRatio() {
     return kept;
 }
 
-double FerroTools::GetCurRatioDouble() {
+double DeviceTools::GetCurRatioDouble() {
     const engine::ScreenInfo s = screen();
     return roundEven(static_cast<double>(s.Height) / s.Width * 100.0) / 100.0;
 }
 
-bool FerroTools::IsUltraWideScreen() {
+bool DeviceTools::IsUltraWideScreen() {
     const engine::ScreenInfo s = screen();
     return static_cast<double>(s.Width) / s.Height >= a19_5__10;
 }
 
-GameSizeSettings FerroTools::GetGameSizeSettingsBySceneWidth(float sceneWidth) {
+GameSizeSettings DeviceTools::GetGameSizeSettingsBySceneWidth(float sceneWidth) {
     const engine::ScreenInfo s = screen();
     const double a = static_cast<double>(s.Width) / s.Height;
     const double b = targetAspect(a);
@@ -140,7 +141,7 @@ GameSizeSettings FerroTools::GetGameSizeSettingsBySceneWidth(float sceneWidth) {
     return out;
 }
 
-BannerSize FerroTools::GetBannerSizeDependencyOnDeviceDPI(int defBannerWidthPX, int defBannerHeightPX) {
+BannerSize DeviceTools::GetBannerSizeDependencyOnDeviceDPI(int defBannerWidthPX, int defBannerHeightPX) {
     const engine::ScreenInfo s = screen();
     const double density = s.Dpi / 160.0;
     const double heightDp = s.Height / density;

@@ -14,7 +14,7 @@
 
 namespace vellmoor {
 
-class FerroTools final {
+class DeviceTools final {
 public:
     // Width-over-height thresholds of the screen split (the names read as aspect classes).
     static constexpr double a19_5__10 = 1.94;
@@ -25,7 +25,7 @@ public:
     static constexpr double a19_3__9 = 2.13;
     static constexpr double a19_5__9 = 2.15;
 
-    FerroTools() = delete;
+    DeviceTools() = delete;
 
     /// Language, country and script of the device's default locale; a failure is logged and
     /// leaves the codes not yet read empty.

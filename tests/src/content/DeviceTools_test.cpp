@@ -1,4 +1,4 @@
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 
 #include "engine/core/World.h"
 #include "tests/src/support/TestDevice.h"
@@ -19,14 +19,14 @@ test::TestDevice& provideScreen(engine::World& world, int width, int height, flo
     return ref;
 }
 
-TEST(FerroTools, PluralFormOfCounts) {
+TEST(DeviceTools, PluralFormOfCounts) {
     const std::vector<std::pair<int, int>> cases = {{1, 1},  {2, 2},  {4, 2},  {5, 3},   {11, 3},  {14, 3},  {19, 3},
                                                     {21, 1}, {22, 2}, {25, 3}, {0, 3},   {101, 1}, {111, 1}, {112, 2},
                                                     {12, 3}, {20, 3}, {-1, 1}, {-12, 2}};
-    for (auto [n, form] : cases) EXPECT_EQ(FerroTools::GetDeclensionForAllDigit(n), form) << n;
+    for (auto [n, form] : cases) EXPECT_EQ(DeviceTools::GetDeclensionForAllDigit(n), form) << n;
 }
 
-TEST(FerroTools, ScreenSplitByAspect) {
+TEST(DeviceTools, ScreenSplitByAspect) {
     struct Case {
         int Width, Height;
         GameSizeSettings Expected;
@@ -49,17 +49,17 @@ TEST(FerroTools, ScreenSplitByAspect) {
     for (const auto& c : cases) {
         engine::World world;
         provideScreen(world, c.Width, c.Height);
-        const GameSizeSettings s = FerroTools::GetGameSizeSettingsBySceneWidth(2000.0f);
+        const GameSizeSettings s = DeviceTools::GetGameSizeSettingsBySceneWidth(2000.0f);
         EXPECT_NEAR(s.CamOrthoSize, c.Expected.CamOrthoSize, 0.01f) << c.Width;
         EXPECT_NEAR(s.CamRectWidth, c.Expected.CamRectWidth, 1e-5f) << c.Width;
         EXPECT_EQ(s.GameScreenWidth, c.Expected.GameScreenWidth) << c.Width;
         EXPECT_EQ(s.ItemsPanelScreenWidth, c.Expected.ItemsPanelScreenWidth) << c.Width;
         EXPECT_EQ(s.IsCustomAspect, c.Expected.IsCustomAspect) << c.Width;
-        EXPECT_EQ(FerroTools::IsUltraWideScreen(), c.Expected.IsCustomAspect) << c.Width;
+        EXPECT_EQ(DeviceTools::IsUltraWideScreen(), c.Expected.IsCustomAspect) << c.Width;
     }
 }
 
-TEST(FerroTools, AspectClassIsTheNearestListedOneAndATieKeepsTheEarlier) {
+TEST(DeviceTools, AspectClassIsTheNearestListedOneAndATieKeepsTheEarlier) {
     struct Case {
         int Width, Height;
         RatioTypes Expected;
@@ -77,28 +77,28 @@ TEST(FerroTools, AspectClassIsTheNearestListedOneAndATieKeepsTheEarlier) {
     for (const auto& c : cases) {
         engine::World world;
         provideScreen(world, c.Width, c.Height);
-        EXPECT_EQ(FerroTools::GetCurRatio(), c.Expected) << c.Width << "x" << c.Height;
+        EXPECT_EQ(DeviceTools::GetCurRatio(), c.Expected) << c.Width << "x" << c.Height;
     }
 }
 
-TEST(FerroTools, AspectClassIsComputedOncePerWorld) {
+TEST(DeviceTools, AspectClassIsComputedOncePerWorld) {
     engine::World world;
     auto& device = provideScreen(world, 1920, 1080);
-    EXPECT_EQ(FerroTools::GetCurRatio(), RatioTypes::RATIO_16_X_9);
+    EXPECT_EQ(DeviceTools::GetCurRatio(), RatioTypes::RATIO_16_X_9);
     device.ScreenValue = {1024, 768, 160.0f};
-    EXPECT_EQ(FerroTools::GetCurRatio(), RatioTypes::RATIO_16_X_9);
-    EXPECT_DOUBLE_EQ(FerroTools::GetCurRatioDouble(), 0.75);
+    EXPECT_EQ(DeviceTools::GetCurRatio(), RatioTypes::RATIO_16_X_9);
+    EXPECT_DOUBLE_EQ(DeviceTools::GetCurRatioDouble(), 0.75);
 }
 
-TEST(FerroTools, RatioAsANumberRoundsToTwoDecimals) {
+TEST(DeviceTools, RatioAsANumberRoundsToTwoDecimals) {
     engine::World world;
     provideScreen(world, 1080, 2400);
-    EXPECT_DOUBLE_EQ(FerroTools::GetCurRatioDouble(), 2.22);
+    EXPECT_DOUBLE_EQ(DeviceTools::GetCurRatioDouble(), 2.22);
     provideScreen(world, 1000, 1125);  // 1.125: a tie goes to the even neighbour
-    EXPECT_DOUBLE_EQ(FerroTools::GetCurRatioDouble(), 1.12);
+    EXPECT_DOUBLE_EQ(DeviceTools::GetCurRatioDouble(), 1.12);
 }
 
-TEST(FerroTools, BannerSizeFollowsTheDensityClassOfTheScreenHeight) {
+TEST(DeviceTools, BannerSizeFollowsTheDensityClassOfTheScreenHeight) {
     struct Case {
         int Width, Height;
         float Dpi;
@@ -114,19 +114,19 @@ TEST(FerroTools, BannerSizeFollowsTheDensityClassOfTheScreenHeight) {
     for (const auto& c : cases) {
         engine::World world;
         provideScreen(world, c.Width, c.Height, c.Dpi);
-        EXPECT_EQ(FerroTools::GetBannerSizeDependencyOnDeviceDPI(320, 50), c.Expected) << c.Width << "x" << c.Height;
+        EXPECT_EQ(DeviceTools::GetBannerSizeDependencyOnDeviceDPI(320, 50), c.Expected) << c.Width << "x" << c.Height;
     }
 }
 
-TEST(FerroTools, DeviceLocaleAndItsFailure) {
+TEST(DeviceTools, DeviceLocaleAndItsFailure) {
     engine::World world;
     auto& device = provideScreen(world, 1920, 1080);
     device.LocaleValue = {"pt", "BR", ""};
-    const DeviceLanguageData data = FerroTools::GetAndroidDeviceLanguageData();
+    const DeviceLanguageData data = DeviceTools::GetAndroidDeviceLanguageData();
     EXPECT_EQ(data.LangCode, "pt");
     EXPECT_EQ(data.RegionCode, "BR");
     device.LocaleFails = true;
-    EXPECT_EQ(FerroTools::GetAndroidDeviceLanguageData().LangCode, "");
+    EXPECT_EQ(DeviceTools::GetAndroidDeviceLanguageData().LangCode, "");
 }
 
 }  // namespace
