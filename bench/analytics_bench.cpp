@@ -9,7 +9,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "sdk/analytics/LocalAppMetricsClient.h"
 #include "sdk/analytics/LocalProductAnalyticsClient.h"
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/analytics/YandexAppMetrciaManager.h"
 #include "src/state/GlobalGameData.h"
@@ -33,7 +33,7 @@ void runFrames(benchmark::State& bench, bool sendEvent) {
     GlobalGameData::SetCoinsCount(120);
     GlobalGameData::SetLifeCount(4);
 
-    auto& amp = world.CreateObject("AMPManager").AddComponent<analytics::AMPManager>();
+    auto& amp = world.CreateObject("AMPManager").AddComponent<analytics::ProductAnalyticsQueue>();
     analytics::YandexAppMetrciaManager metrics;
     auto& manager = world.CreateObject("GameEventsAnalyticsManager").AddComponent<GameEventsAnalyticsManager>();
     manager.SetupDI({&amp, &metrics});

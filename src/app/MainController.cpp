@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "src/ads/AdsManager.h"
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/FPSCounterLight.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
@@ -160,7 +160,7 @@ engine::Task MainController::loop() {
     ui::BackCurtainAnimation::ShowNow();
     GlobalGameData::Init([s] { s->inited = true; });
     co_await UntilSet{{[st] { return st->inited; }}};
-    analytics::AMPManager::SetUserProperties();
+    analytics::ProductAnalyticsQueue::SetUserProperties();
     if (s->isInstallSession) sendUserPropsDebug();
     s->needRestore = GlobalGameData::CurrentGameState() == GameStates::InGame;
     GlobalGameData::SetCurrentGameState(GameStates::Other);

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/analytics/YandexAppMetrciaManager.h"
 #include "src/app/HOGamePlayLevel.h"
@@ -43,7 +43,7 @@ void RootDI::Awake() {
     engine::World& world = GetWorld();
     if (auto* events = world.FindObjectOfType<analytics::GameEventsAnalyticsManager>(true)) {
         std::vector<analytics::IGameEventsAnalytics*> sinks;
-        if (auto* product = world.FindObjectOfType<analytics::AMPManager>(true)) sinks.push_back(product);
+        if (auto* product = world.FindObjectOfType<analytics::ProductAnalyticsQueue>(true)) sinks.push_back(product);
         sinks.push_back(mAppMetricsSink.get());
         events->SetupDI(std::move(sinks));
     } else {

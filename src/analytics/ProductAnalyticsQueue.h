@@ -33,7 +33,7 @@ class IProductAnalyticsClient;
 
 namespace vellmoor::analytics {
 
-class AMPManager final : public engine::Component, public IGameEventsAnalytics {
+class ProductAnalyticsQueue final : public engine::Component, public IGameEventsAnalytics {
 public:
     struct AMPManagerLateEvent final {
         std::string eventName;
@@ -73,7 +73,7 @@ public:
     std::string ApiKey;
 
     /// The live manager, or nullptr. Any thread.
-    static AMPManager* Instance();
+    static ProductAnalyticsQueue* Instance();
     /// Whether the event is one of those never sent to this service.
     static bool IsExcluded(GameEventsNames eventName);
 

@@ -1,4 +1,4 @@
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -16,15 +16,15 @@ namespace {
 
 // Reached from any thread, so an atomic rather than a World slot; cleared when the manager is
 // destroyed, which every World teardown does.
-std::atomic<AMPManager*> gInstance{nullptr};
+std::atomic<ProductAnalyticsQueue*> gInstance{nullptr};
 
-struct AMPState {
+struct QueueState {
     bool LoginPropsSetted = false;
     std::function<int()> AdsViewsCount;
     std::function<double()> ScreenRatio;
 };
 
-AMPState& state() { return engine::World::Current().Static<AMPState>(); }
+QueueState& state() { return engine::World::Current().Static<QueueState>(); }
 
 constexpr std::array EXCLUDED = {
     GameEventsNames::ad_impression_show_mopub, GameEventsNames::ad_interstitial_start,
@@ -43,20 +43,20 @@ static_assert(EXCLUDED.size() == 22);
 
 }  // namespace
 
-AMPManager* AMPManager::Instance() { return gInstance.load(std::memory_order_acquire); }
+ProductAnalyticsQueue* ProductAnalyticsQueue::Instance() { return gInstance.load(std::memory_order_acquire); }
 
-bool AMPManager::IsExcluded(GameEventsNames eventName) {
+bool ProductAnalyticsQueue::IsExcluded(GameEventsNames eventName) {
     for (GameEventsNames e : EXCLUDED) {
         if (e == eventName) return true;
     }
     return false;
 }
 
-void AMPManager::SetAdsViewsCountSource(std::function<int()> source) { state().AdsViewsCount = std::move(source); }
-void AMPManager::SetScreenRatioSource(std::function<double()> source) { state().ScreenRatio = std::move(source); }
+void ProductAnalyticsQueue::SetAdsViewsCountSource(std::function<int()> source) { state().AdsViewsCount = std::move(source); }
+void ProductAnalyticsQueue::SetScreenRatioSource(std::function<double()> source) { state().ScreenRatio = std::move(source); }
 
-void AMPManager::Awake() {
-    AMPManager* expected = nullptr;
+void ProductAnalyticsQueue::Awake() {
+    ProductAnalyticsQueue* expected = nullptr;
     if (!gInstance.compare_exchange_strong(expected, this, std::memory_order_acq_rel)) {
         GetWorld().Destroy(Owner());
         return;
@@ -68,15 +68,16 @@ void AMPManager::Awake() {
     StartTask(initTask(), "Init");
 }
 
-void AMPManager::OnDestroy() {
+void ProductAnalyticsQueue::OnDestroy() {
     if (!mIsInstance) return;
-    AMPManager* expected = this;
+    ProductAnalyticsQueue* expected = this;
     gInstance.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel);
 }
 
-engine::Task AMPManager::initTask() {
+engine::Task ProductAnalyticsQueue::initTask() {
     co_await engine::NextFrame{};
     engine::World& world = GetWorld();
+    // The log lines keep the tag and the object its name that the logs and scripts know them by.
     if (!world.HasService<sdk::IProductAnalyticsClient>()) {
         engine::Log::Error("[AMPManager] no product-analytics client; nothing will be sent");
         co_return;
@@ -90,9 +91,9 @@ engine::Task AMPManager::initTask() {
     engine::Log::Info("[AMPManager] SessionId:{}", client.SessionId());
 }
 
-void AMPManager::Update() { process(); }
+void ProductAnalyticsQueue::Update() { process(); }
 
-void AMPManager::process() {
+void ProductAnalyticsQueue::process() {
     if (mClient == nullptr) return;
     for (auto& e : mWaitEvents.TakeAll()) mClient->LogEvent(e.eventName, e.props);
     for (auto& e : mWaitSetUserProps.TakeAll()) mClient->SetUserProperties(e.props);
@@ -101,13 +102,13 @@ void AMPManager::process() {
     for (auto& e : mWaitRevenueEvents.TakeAll()) mClient->LogRevenue(e.productName, e.quantity, e.price);
 }
 
-void AMPManager::SendEvent(GameEventsNames eventName, const EventParams& parameters, const EventParams&) {
+void ProductAnalyticsQueue::SendEvent(GameEventsNames eventName, const EventParams& parameters, const EventParams&) {
     if (IsExcluded(eventName) || !GlobalGameData::CanSendToAmplitude()) return;
     mWaitEvents.Push({std::string(ToString(eventName)), ToProperties(parameters)});
 }
 
-sdk::Properties AMPManager::BuildUserProperties() {
-    const AMPState& s = state();
+sdk::Properties ProductAnalyticsQueue::BuildUserProperties() {
+    const QueueState& s = state();
     const engine::World& world = engine::World::Current();
     sdk::Properties props{
         {"CurrentLevel", std::int64_t{GlobalGameData::Level()}},
@@ -126,44 +127,44 @@ sdk::Properties AMPManager::BuildUserProperties() {
     return props;
 }
 
-void AMPManager::SetUserProperties() {
-    AMPManager* manager = Instance();
+void ProductAnalyticsQueue::SetUserProperties() {
+    ProductAnalyticsQueue* manager = Instance();
     if (manager == nullptr || !GlobalGameData::CanSendToAmplitude()) return;
     manager->mWaitSetUserProps.Push({BuildUserProperties()});
 }
 
-void AMPManager::SetUserPropertiesOnLogin() {
+void ProductAnalyticsQueue::SetUserPropertiesOnLogin() {
     if (Instance() == nullptr) return;
-    AMPState& s = state();
+    QueueState& s = state();
     if (s.LoginPropsSetted) return;
     s.LoginPropsSetted = true;
     SetUserProperties();
 }
 
-void AMPManager::SetUserProperty(std::string_view propName, sdk::PropertyValue propValue) {
-    if (AMPManager* manager = Instance()) manager->mWaitSetUserProps.Push({{{std::string(propName), std::move(propValue)}}});
+void ProductAnalyticsQueue::SetUserProperty(std::string_view propName, sdk::PropertyValue propValue) {
+    if (ProductAnalyticsQueue* manager = Instance()) manager->mWaitSetUserProps.Push({{{std::string(propName), std::move(propValue)}}});
 }
 
-void AMPManager::SetOnceUserProperty(std::string_view propName, std::string_view propValue) {
-    if (AMPManager* manager = Instance()) {
+void ProductAnalyticsQueue::SetOnceUserProperty(std::string_view propName, std::string_view propValue) {
+    if (ProductAnalyticsQueue* manager = Instance()) {
         manager->mWaitSetOnceUserProps.Push({std::string(propName), std::string(propValue)});
     }
 }
 
-void AMPManager::IncrementUserProperty(std::string_view propName) {
-    if (AMPManager* manager = Instance()) manager->mWaitIncrementUserProps.Push({std::string(propName), 1});
+void ProductAnalyticsQueue::IncrementUserProperty(std::string_view propName) {
+    if (ProductAnalyticsQueue* manager = Instance()) manager->mWaitIncrementUserProps.Push({std::string(propName), 1});
 }
 
-void AMPManager::LogRevenueEvent(std::string_view productName, double price, int quantity) {
-    if (AMPManager* manager = Instance()) manager->mWaitRevenueEvents.Push({std::string(productName), price, quantity});
+void ProductAnalyticsQueue::LogRevenueEvent(std::string_view productName, double price, int quantity) {
+    if (ProductAnalyticsQueue* manager = Instance()) manager->mWaitRevenueEvents.Push({std::string(productName), price, quantity});
 }
 
-void AMPManager::LogEvent(const AMPManagerEventBase& ev) {
-    if (AMPManager* manager = Instance()) manager->mWaitEvents.Push({ev.EventName(), ev.EventProps()});
+void ProductAnalyticsQueue::LogEvent(const AMPManagerEventBase& ev) {
+    if (ProductAnalyticsQueue* manager = Instance()) manager->mWaitEvents.Push({ev.EventName(), ev.EventProps()});
 }
 
-void AMPManager::LogEventImmediate(const AMPManagerEventBase& ev) {
-    AMPManager* manager = Instance();
+void ProductAnalyticsQueue::LogEventImmediate(const AMPManagerEventBase& ev) {
+    ProductAnalyticsQueue* manager = Instance();
     if (manager == nullptr) return;
     LogEvent(ev);
     manager->process();
