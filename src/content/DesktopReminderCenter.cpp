@@ -1,4 +1,4 @@
-#include "src/content/PushNotifyCenterAndroid.h"
+#include "src/content/DesktopReminderCenter.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -16,30 +16,31 @@ engine::INotifications* notifications() {
 
 }  // namespace
 
-void PushNotifyCenterAndroid::Init(std::function<void(bool)> complete) {
+void DesktopReminderCenter::Init(std::function<void(bool)> complete) {
     engine::INotifications* service = notifications();
     if (service != nullptr) {
         service->RegisterChannel({CHANNEL_ID, CHANNEL_NAME, CHANNEL_DESCRIPTION, CHANNEL_IMPORTANCE});
-        service->OnReceivedInForegroundEvent.Remove(this, &PushNotifyCenterAndroid::onReceived);
-        service->OnReceivedInForegroundEvent.Add(this, &PushNotifyCenterAndroid::onReceived);
+        service->OnReceivedInForegroundEvent.Remove(this, &DesktopReminderCenter::onReceived);
+        service->OnReceivedInForegroundEvent.Add(this, &DesktopReminderCenter::onReceived);
     } else {
+        // The tags of its log lines are the ones the device logs are searched for.
         engine::Log::Error("[PushNotifyCenterAndroid] no notification service");
     }
     if (complete) complete(service != nullptr);
 }
 
-void PushNotifyCenterAndroid::OnDestroy() {
+void DesktopReminderCenter::OnDestroy() {
     if (engine::INotifications* service = notifications()) service->OnReceivedInForegroundEvent.RemoveAll(this);
 }
 
-void PushNotifyCenterAndroid::onReceived(const engine::Notification& n) {
+void DesktopReminderCenter::onReceived(const engine::Notification& n) {
     engine::Log::Info(
         "[PushNotifyCenterAndroid runtime]Notification received : {}\n\n Notification received: \n .Title: {}\n "
         ".Body: {}\n .Channel: {}",
         n.IntentData, n.Title, n.Body, n.ChannelId);
 }
 
-void PushNotifyCenterAndroid::SendNotify(const std::string& title, const std::string& descr, const std::string& id,
+void DesktopReminderCenter::SendNotify(const std::string& title, const std::string& descr, const std::string& id,
                                          engine::DateTime fireTime) {
     engine::INotifications* service = notifications();
     if (service == nullptr) return;
@@ -54,17 +55,17 @@ void PushNotifyCenterAndroid::SendNotify(const std::string& title, const std::st
     service->Schedule(std::move(n));
 }
 
-void PushNotifyCenterAndroid::CancelAllNotify() {
+void DesktopReminderCenter::CancelAllNotify() {
     if (engine::INotifications* service = notifications()) service->CancelAll();
 }
 
-std::string PushNotifyCenterAndroid::GetOpenedPushData() {
+std::string DesktopReminderCenter::GetOpenedPushData() {
     engine::INotifications* service = notifications();
     auto opened = service != nullptr ? service->OpenedBy() : std::nullopt;
     return opened && !opened->IntentData.empty() ? opened->IntentData : std::string("none");
 }
 
-void PushNotifyCenterAndroid::ScheduleTest() {
+void DesktopReminderCenter::ScheduleTest() {
     const engine::DateTime now = GetWorld().Clock().LocalNow();
     for (int i = 0; i < 20; ++i) {
         const std::string text = "test_" + std::to_string(i);

@@ -13,7 +13,7 @@ struct Notification;
 
 namespace vellmoor {
 
-class PushNotifyCenterAndroid final : public engine::Component, public IPushNotifyCenter {
+class DesktopReminderCenter final : public engine::Component, public IPushNotifyCenter {
 public:
     static constexpr const char* CHANNEL_ID = "vellmoor_channel_0";
     static constexpr const char* CHANNEL_NAME = "Vellmoor Channel 0";
