@@ -11,7 +11,7 @@
 #include "sdk/analytics/LocalProductAnalyticsClient.h"
 #include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/analytics/AppMetricsSink.h"
 #include "src/state/GlobalGameData.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +34,7 @@ void runFrames(benchmark::State& bench, bool sendEvent) {
     GlobalGameData::SetLifeCount(4);
 
     auto& amp = world.CreateObject("AMPManager").AddComponent<analytics::ProductAnalyticsQueue>();
-    analytics::YandexAppMetrciaManager metrics;
+    analytics::AppMetricsSink metrics;
     auto& manager = world.CreateObject("GameEventsAnalyticsManager").AddComponent<GameEventsAnalyticsManager>();
     manager.SetupDI({&amp, &metrics});
     for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);

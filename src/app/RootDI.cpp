@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/analytics/AppMetricsSink.h"
 #include "src/app/HOGamePlayLevel.h"
 #include "src/app/MainController.h"
 #include "src/gameplay/ComboIndicator.h"
@@ -19,7 +19,7 @@
 namespace vellmoor {
 
 RootDI::RootDI()
-    : mAppMetricsSink(std::make_unique<analytics::YandexAppMetrciaManager>()),
+    : mAppMetricsSink(std::make_unique<analytics::AppMetricsSink>()),
       mLifeLoseScreens(std::make_unique<ui::LifeLoseFlowScreens>()) {}
 
 RootDI::~RootDI() = default;

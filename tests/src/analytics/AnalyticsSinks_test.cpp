@@ -1,6 +1,6 @@
 #include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/YandexAppMetricaLifeCycleModule.h"
-#include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/analytics/AppMetricsSink.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -132,7 +132,7 @@ TEST_F(SinkTest, ASecondProductQueueRemovesItself) {
 }
 
 TEST_F(SinkTest, MetricsSinkMergesWithEventParametersWinningAndFlushesAfterKeyEvents) {
-    YandexAppMetrciaManager sink;
+    AppMetricsSink sink;
     sink.SendEvent(GameEventsNames::level_start, EventParams{{"level", 3}, {"coins", 1}}, COMMON);
     sink.SendEvent(GameEventsNames::shop_open, {}, COMMON);
     sink.SendEvent(GameEventsNames::user_props_debug, EventParams{{"hintcount", 1}}, COMMON);

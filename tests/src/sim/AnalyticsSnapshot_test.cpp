@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "sdk/analytics/LocalAnalyticsClients.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/analytics/AppMetricsSink.h"
 #include "src/app/GameIdentity.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ TEST(AnalyticsSnapshot, DumpsShowWhatWasDispatchedAndSentSinceThePreviousDump) {
     engine::Log::SetConsole(nullptr);
     const auto dir = std::filesystem::temp_directory_path() / ("vellmoor_snapshot_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
-    YandexAppMetrciaManager metrics;
+    AppMetricsSink metrics;
     engine::SimRegistry registry;
     registry.SetComposition([&metrics](engine::World& world, const engine::LaunchSettings& launch) {
         sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, "dev");

@@ -1,4 +1,4 @@
-#include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/analytics/AppMetricsSink.h"
 
 #include "engine/core/World.h"
 #include "sdk/analytics/IAppMetricsClient.h"
@@ -31,7 +31,7 @@ double priceOf(const EventValue* value) {
 
 }  // namespace
 
-EventParams YandexAppMetrciaManager::Merge(const EventParams& parameters, const EventParams& additionalParameters) {
+EventParams AppMetricsSink::Merge(const EventParams& parameters, const EventParams& additionalParameters) {
     EventParams merged = parameters;
     merged.Reserve(parameters.Size() + additionalParameters.Size());
     for (const auto& [key, value] : additionalParameters) {
@@ -40,7 +40,7 @@ EventParams YandexAppMetrciaManager::Merge(const EventParams& parameters, const 
     return merged;
 }
 
-void YandexAppMetrciaManager::SendEvent(GameEventsNames eventName, const EventParams& parameters,
+void AppMetricsSink::SendEvent(GameEventsNames eventName, const EventParams& parameters,
                                         const EventParams& additionalParameters) {
     if (eventName == GameEventsNames::user_props_debug) return;
     engine::World* world = engine::World::CurrentOrNull();

@@ -12,7 +12,7 @@
 
 namespace vellmoor::analytics {
 
-class YandexAppMetrciaManager final : public IGameEventsAnalytics {
+class AppMetricsSink final : public IGameEventsAnalytics {
 public:
     void SendEvent(GameEventsNames eventName, const EventParams& parameters,
                    const EventParams& additionalParameters) override;
