@@ -5,9 +5,9 @@
 
 namespace vellmoor::analytics {
 
-class IAnlyticsProvider {
+class IAttributionProvider {
 public:
-    virtual ~IAnlyticsProvider() = default;
+    virtual ~IAttributionProvider() = default;
     virtual void Init() = 0;
     virtual void LOG_EVENT_DAY1_SESSION() = 0;
     virtual void LOG_EVENT_DAY1_RETENTION() = 0;
