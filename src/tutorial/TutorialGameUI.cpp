@@ -21,7 +21,7 @@
 #include "src/tutorial/TutorContinueBtn.h"
 #include "src/tutorial/TutorFocusControl.h"
 #include "src/tutorial/TutorInfoText.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 
 #include <utility>
 
@@ -129,7 +129,7 @@ const ShiftAddons& TutorialGameUI::shifts() const {
 engine::Vec2 TutorialGameUI::canvasPointOf(const engine::GameObject& element) const {
     const auto* rect = element.GetComponent<engine::RectTransform>();
     if (rect == nullptr) return {};
-    return ScreenToCanvas(tutorlayout::PivotOnScreen(*rect));
+    return ScreenToCanvas(tutorplacement::PivotOnScreen(*rect));
 }
 
 void TutorialGameUI::hold() {

@@ -1,4 +1,4 @@
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace vellmoor::game::tutorlayout {
+namespace vellmoor::game::tutorplacement {
 
 engine::Vec2 ScreenToParentLocal(const engine::RectTransform& element, engine::Vec2 screen) {
     const auto* parent = element.ParentRect();
@@ -44,4 +44,4 @@ std::shared_ptr<const engine::Sprite> RoundSprite(const std::string& name, float
     return engine::Sprite::Create(engine::Texture::FromPixels(name, SIDE, SIDE, std::move(rgba)));
 }
 
-}  // namespace vellmoor::game::tutorlayout
+}  // namespace vellmoor::game::tutorplacement
