@@ -177,8 +177,8 @@ engine::Task MainController::loop() {
         s->playClicked = false;
         if (s->needShowStartScreen) {
             hidePreloader();
-            ui::UIManager::StartPauseScreenShow(ui::StartPauseScreenType::Start,
-                                                [s](ui::StartPauseBtnTypes) { s->playClicked = true; });
+            ui::UIManager::StartPauseScreenShow(StartPauseScreenType::Start,
+                                                [s](StartPauseBtnTypes) { s->playClicked = true; });
         } else {
             s->playClicked = true;
         }
@@ -296,7 +296,7 @@ engine::Task MainController::loop() {
                     co_await UntilSet{{[st] { return st->rateGameDone; }}};
                 }
                 s->finishScreenDone = false;
-                ui::UIManager::FinishScreenShow([s](ui::FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
+                ui::UIManager::FinishScreenShow([s](FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
                 co_await UntilSet{{[st] { return st->finishScreenDone; }}};
                 GlobalGameData::LevelIncrease();
                 s->needShowStartScreen = true;
