@@ -1,4 +1,4 @@
-// The `vellmoor` program: the game in a window, the engine demo, and the play harness.
+// The `vellmoor` program: the game in a window, the engine demo (sandbox/demo), and the play harness.
 //
 //   vellmoor                    the game in a window
 //   vellmoor --quit-after-first-input-frame
@@ -39,7 +39,7 @@
 #include "src/app/GameIdentity.h"
 #include "src/app/HeadlessPlay.h"
 #include "src/app/StartupChecks.h"
-#include "src/app/demo/DemoApp.h"
+#include "sandbox/demo/DemoApp.h"
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/ui/BackCurtainAnimation.h"
 #include "src/ui/StartPauseScreen.h"
@@ -106,7 +106,7 @@ engine::Composition withTextMetrics(engine::Composition composition) {
 
 void registerApplication(engine::SimRegistry& registry, bool demo) {
     if (demo) {
-        vellmoor::demo::DemoApp::Register(registry);
+        sandbox::demo::DemoApp::Register(registry);
     } else {
         vellmoor::GameApp::Register(registry);
     }
@@ -315,7 +315,7 @@ int main(int argc, char** argv) {
         if (verbose || simVerbose) simArgs.SettingOverrides.emplace_back(VERBOSE_OVERRIDE);
         return runSim(simArgs);
     }
-    if (*demo) return runWindow(withTextMetrics(vellmoor::demo::DemoApp::Composition()), dataDir, settingOverrides);
+    if (*demo) return runWindow(withTextMetrics(sandbox::demo::DemoApp::Composition()), dataDir, settingOverrides);
     if (const int status = vellmoor::StartupChecks::CheckPackage(vellmoor::GameIdentity::InstalledPackage())) return status;
     if (headlessDemo) {
         std::optional<RunFolder> temporary;

@@ -1,10 +1,10 @@
-#include "src/app/demo/DemoGem.h"
+#include "sandbox/demo/DemoGem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 
 void DemoGem::Restore() {
     mFound = true;
@@ -27,4 +27,4 @@ void DemoGem::showFound() {
     renderer->SetSharedMaterial(std::move(grey));
 }
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

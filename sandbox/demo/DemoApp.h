@@ -17,7 +17,7 @@ namespace engine {
 class SimRegistry;
 }
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 
 class DemoApp final {
 public:
@@ -30,4 +30,4 @@ public:
     static int RunHeadless(std::ostream& out, const std::filesystem::path& dataFolder);
 };
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

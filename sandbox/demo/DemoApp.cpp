@@ -1,4 +1,4 @@
-#include "src/app/demo/DemoApp.h"
+#include "sandbox/demo/DemoApp.h"
 
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
@@ -6,15 +6,15 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "src/app/demo/DemoController.h"
-#include "src/app/demo/DemoScene.h"
+#include "sandbox/demo/DemoController.h"
+#include "sandbox/demo/DemoScene.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <ostream>
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 namespace {
 
 using nlohmann::json;
@@ -114,4 +114,4 @@ int DemoApp::RunHeadless(std::ostream& out, const std::filesystem::path& dataFol
     return status;
 }
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

@@ -15,7 +15,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 
 class DemoGem;
 
@@ -54,4 +54,4 @@ private:
     engine::Button& mCloseButton;
 };
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

@@ -1,4 +1,4 @@
-#include "src/app/demo/DemoCameraControl.h"
+#include "sandbox/demo/DemoCameraControl.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 
 using engine::TouchPhase;
 using engine::Vec2;
@@ -68,4 +68,4 @@ void DemoCameraControl::clampView() {
     transform.SetPosition(p);
 }
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

@@ -12,7 +12,7 @@ namespace engine {
 class Camera;
 }
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 
 class DemoCameraControl final : public engine::Component {
 public:
@@ -32,4 +32,4 @@ private:
     std::vector<int> mUiFingers;  // fingers that began on the UI
 };
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

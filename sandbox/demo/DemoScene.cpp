@@ -1,4 +1,4 @@
-#include "src/app/demo/DemoScene.h"
+#include "sandbox/demo/DemoScene.h"
 
 #include "engine/core/World.h"
 #include "engine/input/PolygonCollider2D.h"
@@ -11,14 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/app/demo/DemoArt.h"
-#include "src/app/demo/DemoCameraControl.h"
-#include "src/app/demo/DemoController.h"
-#include "src/app/demo/DemoGem.h"
+#include "sandbox/demo/DemoArt.h"
+#include "sandbox/demo/DemoCameraControl.h"
+#include "sandbox/demo/DemoController.h"
+#include "sandbox/demo/DemoGem.h"
 
 #include <cmath>
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 namespace {
 
 using engine::Color;
@@ -133,4 +133,4 @@ void DemoScene::Build(World& world) {
     world.CreateObject("Demo").AddComponent<DemoController>(std::move(gems), counterText, info, popup, close);
 }
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

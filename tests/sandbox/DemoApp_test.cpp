@@ -1,4 +1,4 @@
-#include "src/app/demo/DemoApp.h"
+#include "sandbox/demo/DemoApp.h"
 
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
@@ -7,7 +7,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/Button.h"
-#include "src/app/GameIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,7 @@
 #include <filesystem>
 #include <sstream>
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 namespace {
 
 using engine::Color;
@@ -31,7 +30,7 @@ protected:
         std::filesystem::create_directories(mFolder);
         DemoApp::Register(mRegistry);
         engine::SimOptions options;
-        options.Identity = GameIdentity::Get();
+        options.Identity.ApplicationId = "sandbox.demo";
         options.DataFolder = mFolder;
         mHarness = std::make_unique<engine::SimHarness>(mRegistry, options);
     }
@@ -127,4 +126,4 @@ TEST(DemoAppHeadless, PlaysToTheEndAndTellsWhatHappened) {
 }
 
 }  // namespace
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

@@ -1,10 +1,10 @@
-#include "src/app/demo/DemoArt.h"
+#include "sandbox/demo/DemoArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 namespace {
 
 using engine::Color;
@@ -80,4 +80,4 @@ std::shared_ptr<engine::Texture> DemoArt::Panel(int width, int height, int radiu
     return engine::Texture::FromPixels("demo_panel", width, height, std::move(rgba));
 }
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

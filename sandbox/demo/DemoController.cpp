@@ -1,4 +1,4 @@
-#include "src/app/demo/DemoController.h"
+#include "sandbox/demo/DemoController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,13 +9,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/app/demo/DemoGem.h"
+#include "sandbox/demo/DemoGem.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 
 void DemoController::Awake() {
     for (DemoGem* gem : mGems) {
@@ -100,4 +100,4 @@ void DemoController::save() {
     prefs.Save();
 }
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

@@ -14,7 +14,7 @@ namespace engine {
 class World;
 }
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 
 class DemoScene final {
 public:
@@ -44,4 +44,4 @@ public:
     static void Build(engine::World& world);
 };
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 
 class DemoArt final {
 public:
@@ -24,4 +24,4 @@ public:
     static std::shared_ptr<engine::Texture> Panel(int width, int height, int radius);
 };
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace vellmoor::demo {
+namespace sandbox::demo {
 
 class DemoGem final : public engine::Component, public engine::IPointerClickHandler {
 public:
@@ -26,4 +26,4 @@ private:
     bool mFound = false;
 };
 
-}  // namespace vellmoor::demo
+}  // namespace sandbox::demo
