@@ -9,9 +9,9 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "sdk/analytics/LocalAppMetricsClient.h"
 #include "sdk/analytics/LocalProductAnalyticsClient.h"
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/analytics/AppMetricsSink.h"
 #include "src/state/GlobalGameData.h"
 
 #include <benchmark/benchmark.h>
@@ -33,8 +33,8 @@ void runFrames(benchmark::State& bench, bool sendEvent) {
     GlobalGameData::SetCoinsCount(120);
     GlobalGameData::SetLifeCount(4);
 
-    auto& amp = world.CreateObject("AMPManager").AddComponent<analytics::AMPManager>();
-    analytics::YandexAppMetrciaManager metrics;
+    auto& amp = world.CreateObject("AMPManager").AddComponent<analytics::ProductAnalyticsQueue>();
+    analytics::AppMetricsSink metrics;
     auto& manager = world.CreateObject("GameEventsAnalyticsManager").AddComponent<GameEventsAnalyticsManager>();
     manager.SetupDI({&amp, &metrics});
     for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "src/ads/AnythinkAdsProvider.h"
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/AdOnScreen.h"
@@ -267,7 +267,7 @@ void AdsManager::SetAdsViewsCount(int count) {
         prefs.SetInt(SAVE_ADS_VIEWS_COUNT, count);
         prefs.Save();
     }
-    analytics::AMPManager::SetUserProperties();
+    analytics::ProductAnalyticsQueue::SetUserProperties();
 }
 
 bool AdsManager::NowShow() { return AdOnScreen::Now(); }

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "sdk/ads/IAdNetwork.h"
 #include "src/content/BuildSetting.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/GameSettings.h"
 
 namespace vellmoor::ads {
@@ -19,7 +19,7 @@ void AnythinkAdBanner::Init() {
     auto* n = network();
     if (n == nullptr) return;
     n->SetBannerListener(this);
-    const BannerSize size = FerroTools::GetBannerSizeDependencyOnDeviceDPI(DEFAULT_WIDTH_PX, DEFAULT_HEIGHT_PX);
+    const BannerSize size = DeviceTools::GetBannerSizeDependencyOnDeviceDPI(DEFAULT_WIDTH_PX, DEFAULT_HEIGHT_PX);
     n->LoadBanner(mPlacementId, {size.Width, size.Height, size.Width, sdk::BannerOrientation::Portrait});
 }
 

@@ -8,7 +8,7 @@
 namespace vellmoor::analytics {
 namespace {
 
-using Milestone = std::function<void(IAnlyticsProvider&)>;
+using Milestone = std::function<void(IAttributionProvider&)>;
 
 struct ProviderType final {
     std::string ChildName;
@@ -50,7 +50,7 @@ void AdsTargetingAnalyticsManager::Start() {
         engine::GameObject& child = GetWorld().CreateObject(type.ChildName, &Owner());
         mProvidersList.push_back(&type.Factory(child));
     }
-    for (IAnlyticsProvider* provider : mProvidersList) provider->Init();
+    for (IAttributionProvider* provider : mProvidersList) provider->Init();
     mInited = true;
 }
 
@@ -61,7 +61,7 @@ void AdsTargetingAnalyticsManager::Update() {
     while (!queue.empty()) {
         Milestone action = std::move(queue.front());
         queue.pop_front();
-        for (IAnlyticsProvider* provider : mProvidersList) action(*provider);
+        for (IAttributionProvider* provider : mProvidersList) action(*provider);
     }
 }
 
@@ -69,52 +69,52 @@ void AdsTargetingAnalyticsManager::OnDestroy() {
     if (statics().Instance == this) statics().Instance = nullptr;
 }
 
-void AdsTargetingAnalyticsManager::LOG_EVENT_DAY1_SESSION() { enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_DAY1_SESSION(); }); }
+void AdsTargetingAnalyticsManager::LOG_EVENT_DAY1_SESSION() { enqueue([](IAttributionProvider& p) { p.LOG_EVENT_DAY1_SESSION(); }); }
 void AdsTargetingAnalyticsManager::LOG_EVENT_DAY1_RETENTION() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_DAY1_RETENTION(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_DAY1_RETENTION(); });
 }
-void AdsTargetingAnalyticsManager::LOG_EVENT_TUTORIAL_END() { enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_TUTORIAL_END(); }); }
+void AdsTargetingAnalyticsManager::LOG_EVENT_TUTORIAL_END() { enqueue([](IAttributionProvider& p) { p.LOG_EVENT_TUTORIAL_END(); }); }
 void AdsTargetingAnalyticsManager::LOG_EVENT_ADS_VIEWS_COUNT_1() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_1(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_1(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_ADS_VIEWS_COUNT_5() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_5(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_5(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_ADS_VIEWS_COUNT_10() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_10(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_10(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_ADS_VIEWS_COUNT_20() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_20(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_20(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_ADS_VIEWS_COUNT_30() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_30(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_30(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_ADS_VIEWS_COUNT_50() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_50(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_50(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_ADS_VIEWS_COUNT_100() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_100(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_ADS_VIEWS_COUNT_100(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_ADS_VIEW(int cnt) {
-    enqueue([cnt](IAnlyticsProvider& p) { p.LOG_EVENT_ADS_VIEW(cnt); });
+    enqueue([cnt](IAttributionProvider& p) { p.LOG_EVENT_ADS_VIEW(cnt); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_LEVEL_COMPLETED_1() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_1(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_1(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_LEVEL_COMPLETED_3() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_3(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_3(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_LEVEL_COMPLETED_7() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_7(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_7(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_LEVEL_COMPLETED_14() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_14(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_14(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_LEVEL_COMPLETED_30() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_30(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_30(); });
 }
 void AdsTargetingAnalyticsManager::LOG_EVENT_LEVEL_COMPLETED_60() {
-    enqueue([](IAnlyticsProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_60(); });
+    enqueue([](IAttributionProvider& p) { p.LOG_EVENT_LEVEL_COMPLETED_60(); });
 }
 
 }  // namespace vellmoor::analytics

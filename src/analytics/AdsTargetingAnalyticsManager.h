@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "src/analytics/IAnlyticsProvider.h"
+#include "src/analytics/IAttributionProvider.h"
 
 #include <cstddef>
 #include <functional>
@@ -22,7 +22,7 @@ namespace vellmoor::analytics {
 class AdsTargetingAnalyticsManager final : public engine::Component {
 public:
     /// Adds the provider's component to the child object it is given and returns it.
-    using ProviderFactory = std::function<IAnlyticsProvider&(engine::GameObject& child)>;
+    using ProviderFactory = std::function<IAttributionProvider&(engine::GameObject& child)>;
 
     /// Registers a provider type created by every manager that starts afterwards, on a child
     /// object named childName ("AppsflyerAnalyticsProvider", "FacebookAnalyticsProvider").
@@ -52,7 +52,7 @@ public:
     static void LOG_EVENT_LEVEL_COMPLETED_60();
 
     bool Inited() const { return mInited; }
-    const std::vector<IAnlyticsProvider*>& Providers() const { return mProvidersList; }
+    const std::vector<IAttributionProvider*>& Providers() const { return mProvidersList; }
 
     void Awake() override;
     void Start() override;
@@ -60,10 +60,10 @@ public:
     void OnDestroy() override;
 
 private:
-    static void enqueue(std::function<void(IAnlyticsProvider&)> milestone);
+    static void enqueue(std::function<void(IAttributionProvider&)> milestone);
 
     bool mInited = false;
-    std::vector<IAnlyticsProvider*> mProvidersList;
+    std::vector<IAttributionProvider*> mProvidersList;
 };
 
 }  // namespace vellmoor::analytics

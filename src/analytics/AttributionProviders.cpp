@@ -10,10 +10,10 @@ namespace vellmoor::analytics {
 void RegisterAttributionProviders() {
     AdsTargetingAnalyticsManager::AddProviderType(
         "AppsflyerAnalyticsProvider",
-        [](engine::GameObject& child) -> IAnlyticsProvider& { return child.AddComponent<AppsflyerAnalyticsProvider>(); });
+        [](engine::GameObject& child) -> IAttributionProvider& { return child.AddComponent<AppsflyerAnalyticsProvider>(); });
     AdsTargetingAnalyticsManager::AddProviderType(
         "FacebookAnalyticsProvider",
-        [](engine::GameObject& child) -> IAnlyticsProvider& { return child.AddComponent<FacebookAnalyticsProvider>(); });
+        [](engine::GameObject& child) -> IAttributionProvider& { return child.AddComponent<FacebookAnalyticsProvider>(); });
 }
 
 }  // namespace vellmoor::analytics

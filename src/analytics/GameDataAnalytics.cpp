@@ -1,7 +1,7 @@
 #include "src/analytics/GameDataAnalytics.h"
 
 #include "engine/core/World.h"
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 
@@ -13,7 +13,7 @@ void GameDataAnalytics::Provide(engine::World& world) {
     world.ProvideService<IGameDataAnalytics>(std::make_unique<GameDataAnalytics>());
 }
 
-void GameDataAnalytics::UserPropertiesChanged() { AMPManager::SetUserProperties(); }
+void GameDataAnalytics::UserPropertiesChanged() { ProductAnalyticsQueue::SetUserProperties(); }
 
 void GameDataAnalytics::CoinsIncreased(std::string_view comment, int amount) {
     GameEventsAnalyticsManager::SendEvent__game_increase_currency(comment, amount);

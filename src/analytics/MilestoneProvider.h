@@ -1,10 +1,10 @@
-// The common part of the attribution providers: every milestone operation of IAnlyticsProvider
+// The common part of the attribution providers: every milestone operation of IAttributionProvider
 // becomes one call of onMilestone with the milestone's identity (and the count of the ad-view
 // milestone), so a provider only says what its service calls each milestone.
 #pragma once
 
 #include "engine/core/Component.h"
-#include "src/analytics/IAnlyticsProvider.h"
+#include "src/analytics/IAttributionProvider.h"
 
 #include <cstdint>
 
@@ -17,7 +17,7 @@ enum class Milestone : std::int32_t {
     LevelCompleted1, LevelCompleted3, LevelCompleted7, LevelCompleted14, LevelCompleted30, LevelCompleted60,
 };
 
-class MilestoneProvider : public engine::Component, public IAnlyticsProvider {
+class MilestoneProvider : public engine::Component, public IAttributionProvider {
 public:
     void LOG_EVENT_DAY1_SESSION() final { onMilestone(Milestone::Day1Session, 0); }
     void LOG_EVENT_DAY1_RETENTION() final { onMilestone(Milestone::Day1Retention, 0); }

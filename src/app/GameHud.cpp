@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/GameSizeSettings.h"
 #include "src/content/LevelText.h"
 #include "src/gameplay/BombContainer.h"
@@ -359,9 +359,9 @@ void GameHud::applyLayout() {
     const auto& screen = GetWorld().Static<engine::Screen>();
     mLaidOutWidth = screen.Width();
     mLaidOutHeight = screen.Height();
-    mSidePanel = FerroTools::IsUltraWideScreen();
+    mSidePanel = DeviceTools::IsUltraWideScreen();
     // The scene's width plays no part in how the screen is shared.
-    const GameSizeSettings sizes = FerroTools::GetGameSizeSettingsBySceneWidth(ui::ScreensLayout::REFERENCE_WIDTH);
+    const GameSizeSettings sizes = DeviceTools::GetGameSizeSettingsBySceneWidth(ui::ScreensLayout::REFERENCE_WIDTH);
     const float camRectWidth = mSidePanel ? sizes.CamRectWidth : 1.0f;
     if (mArrangement.SceneCamera != nullptr) mArrangement.SceneCamera->SetViewportRect({0.0f, 0.0f, camRectWidth, 1.0f});
     if (mSidePanel) {

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 
 namespace vellmoor {
 
@@ -16,7 +16,7 @@ const engine::Color RING = engine::Color::FromHex(0xFFE680);
 
 engine::GameObject& HintMarker::Build(engine::World& world) {
     engine::GameObject& marker = world.CreateObject("hintParticles");
-    auto& ring = marker.AddComponent<engine::SpriteRenderer>(game::tutorlayout::RoundSprite("hint_ring", 8.0f));
+    auto& ring = marker.AddComponent<engine::SpriteRenderer>(game::tutorplacement::RoundSprite("hint_ring", 8.0f));
     ring.SetColor(RING);
     ring.SetSortingOrder(SORTING_ORDER);
     marker.AddComponent<HintMarker>(&ring);

@@ -6,11 +6,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "src/ads/AdsManager.h"
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/FPSCounterLight.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/ModeTypes.h"
@@ -94,7 +94,7 @@ void MainController::Awake() {
     GetWorld().Tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     lastUnfocusTime = utcNow() - engine::TimeSpan::FromMinutes(START_UNFOCUS_MINUTES);
     LocalizationManager::Init();
-    const BannerSize banner = FerroTools::GetBannerSizeDependencyOnDeviceDPI(320, 50);
+    const BannerSize banner = DeviceTools::GetBannerSizeDependencyOnDeviceDPI(320, 50);
     engine::Log::Info("DPI:({}, {})", banner.Width, banner.Height);
 }
 
@@ -133,7 +133,7 @@ void MainController::sendUserPropsDebug() const {
     if (GetWorld().HasService<engine::IDevice>()) version = GetWorld().Service<engine::IDevice>().AppVersion();
     GameEventsAnalyticsManager::SendEvent_user_props_debug(
         GlobalGameData::Level(), ads::AdsManager::AdsViewsCount(), GlobalGameData::BoosterHintCount(),
-        FerroTools::GetCurRatioDouble(), GlobalGameData::MusicEnabled(), GlobalGameData::SoundsEnabled(),
+        DeviceTools::GetCurRatioDouble(), GlobalGameData::MusicEnabled(), GlobalGameData::SoundsEnabled(),
         GlobalGameData::LifeCount(), version, GlobalGameData::AvailableCohortGroupString());
 }
 
@@ -160,7 +160,7 @@ engine::Task MainController::loop() {
     ui::BackCurtainAnimation::ShowNow();
     GlobalGameData::Init([s] { s->inited = true; });
     co_await UntilSet{{[st] { return st->inited; }}};
-    analytics::AMPManager::SetUserProperties();
+    analytics::ProductAnalyticsQueue::SetUserProperties();
     if (s->isInstallSession) sendUserPropsDebug();
     s->needRestore = GlobalGameData::CurrentGameState() == GameStates::InGame;
     GlobalGameData::SetCurrentGameState(GameStates::Other);
@@ -177,8 +177,8 @@ engine::Task MainController::loop() {
         s->playClicked = false;
         if (s->needShowStartScreen) {
             hidePreloader();
-            ui::UIManager::StartPauseScreenShow(ui::StartPauseScreenType::Start,
-                                                [s](ui::StartPauseBtnTypes) { s->playClicked = true; });
+            ui::UIManager::StartPauseScreenShow(StartPauseScreenType::Start,
+                                                [s](StartPauseBtnTypes) { s->playClicked = true; });
         } else {
             s->playClicked = true;
         }
@@ -296,7 +296,7 @@ engine::Task MainController::loop() {
                     co_await UntilSet{{[st] { return st->rateGameDone; }}};
                 }
                 s->finishScreenDone = false;
-                ui::UIManager::FinishScreenShow([s](ui::FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
+                ui::UIManager::FinishScreenShow([s](FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
                 co_await UntilSet{{[st] { return st->finishScreenDone; }}};
                 GlobalGameData::LevelIncrease();
                 s->needShowStartScreen = true;

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "src/ads/AdsManager.h"
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
 #include "src/analytics/AppsflyerController.h"
 #include "src/analytics/AttributionProviders.h"
@@ -18,7 +18,7 @@
 #include "src/app/RootDI.h"
 #include "src/app/ServiceStubs.h"
 #include "src/content/BuildSetting.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/GameSettings.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
@@ -51,12 +51,12 @@ using engine::World;
 // with the screens.
 InternetChecker& buildServices(World& world) {
     world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
-    world.CreateObject("AMPManager").AddComponent<analytics::AMPManager>().ApiKey =
+    world.CreateObject("AMPManager").AddComponent<analytics::ProductAnalyticsQueue>().ApiKey =
         BuildSetting(GameSettings::PRODUCT_ANALYTICS_KEY);
     // The product analytics sits below the ads and the screen metrics, so it is told here where
     // two of its user properties come from.
-    analytics::AMPManager::SetAdsViewsCountSource([] { return ads::AdsManager::AdsViewsCount(); });
-    analytics::AMPManager::SetScreenRatioSource([] { return FerroTools::GetCurRatioDouble(); });
+    analytics::ProductAnalyticsQueue::SetAdsViewsCountSource([] { return ads::AdsManager::AdsViewsCount(); });
+    analytics::ProductAnalyticsQueue::SetScreenRatioSource([] { return DeviceTools::GetCurRatioDouble(); });
     analytics::AppsflyerController::SetDevKey(BuildSetting(GameSettings::ATTRIBUTION_KEY));
     world.CreateObject("AppsflyerController").AddComponent<analytics::AppsflyerController>();
     world.CreateObject("YandexAppMetricaLifeCycleModule")

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/analytics/AppMetricsSink.h"
 #include "src/app/HOGamePlayLevel.h"
 #include "src/app/MainController.h"
 #include "src/gameplay/ComboIndicator.h"
@@ -19,7 +19,7 @@
 namespace vellmoor {
 
 RootDI::RootDI()
-    : mAppMetricsSink(std::make_unique<analytics::YandexAppMetrciaManager>()),
+    : mAppMetricsSink(std::make_unique<analytics::AppMetricsSink>()),
       mLifeLoseScreens(std::make_unique<ui::LifeLoseFlowScreens>()) {}
 
 RootDI::~RootDI() = default;
@@ -43,7 +43,7 @@ void RootDI::Awake() {
     engine::World& world = GetWorld();
     if (auto* events = world.FindObjectOfType<analytics::GameEventsAnalyticsManager>(true)) {
         std::vector<analytics::IGameEventsAnalytics*> sinks;
-        if (auto* product = world.FindObjectOfType<analytics::AMPManager>(true)) sinks.push_back(product);
+        if (auto* product = world.FindObjectOfType<analytics::ProductAnalyticsQueue>(true)) sinks.push_back(product);
         sinks.push_back(mAppMetricsSink.get());
         events->SetupDI(std::move(sinks));
     } else {

@@ -20,7 +20,7 @@ class HOGamePlayController;
 }
 
 namespace analytics {
-class YandexAppMetrciaManager;
+class AppMetricsSink;
 }
 
 namespace ui {
@@ -37,7 +37,7 @@ public:
 private:
     void wireTutorials(game::HOGamePlayController& controller);
 
-    std::unique_ptr<analytics::YandexAppMetrciaManager> mAppMetricsSink;
+    std::unique_ptr<analytics::AppMetricsSink> mAppMetricsSink;
     std::unique_ptr<HOGamePlayLevel> mLevelPlay;
     std::unique_ptr<ui::LifeLoseFlowScreens> mLifeLoseScreens;
 };

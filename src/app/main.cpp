@@ -1,4 +1,4 @@
-// The `vellmoor` program: the game in a window, the engine demo, and the play harness.
+// The `vellmoor` program: the game in a window, the engine demo (sandbox/demo), and the play harness.
 //
 //   vellmoor                    the game in a window
 //   vellmoor --quit-after-first-input-frame
@@ -34,15 +34,12 @@
 #include "engine/log/Log.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/ui/Button.h"
-#include "src/ads/AdsSim.h"
 #include "src/app/CommandLineChecks.h"
 #include "src/app/GameApp.h"
 #include "src/app/GameIdentity.h"
 #include "src/app/HeadlessPlay.h"
 #include "src/app/StartupChecks.h"
-#include "src/app/demo/DemoApp.h"
-#include "src/content/ContentSim.h"
-#include "src/gameplay/GameplaySim.h"
+#include "sandbox/demo/DemoApp.h"
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/ui/BackCurtainAnimation.h"
 #include "src/ui/StartPauseScreen.h"
@@ -98,22 +95,22 @@ private:
     bool mKeep;
 };
 
-void registerApplication(engine::SimRegistry& registry, bool demo) {
-    if (demo) {
-        vellmoor::demo::DemoApp::Register(registry);
-    } else {
-        vellmoor::GameApp::Register(registry);
-        vellmoor::game::GameplaySim::Register(registry);
-    }
-    // Labels fit themselves with the renderer's font metrics, headless as in the window, so the
-    // harness reports the texts a screenshot draws.
-    registry.SetComposition([inner = registry.GetComposition()](engine::World& world, const engine::LaunchSettings& launch) {
+// Labels fit themselves with the renderer's font metrics, headless as in the window, so the
+// harness reports the texts a screenshot draws.
+engine::Composition withTextMetrics(engine::Composition composition) {
+    return [inner = std::move(composition)](engine::World& world, const engine::LaunchSettings& launch) {
         if (!world.HasService<engine::ITextMetrics>()) world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::SdlTextMetrics>());
         inner(world, launch);
-    });
-    // After the application's composition, which these wrap with their service stand-ins.
-    vellmoor::ads::AdsSim::Register(registry);
-    vellmoor::ContentSim::Register(registry);
+    };
+}
+
+void registerApplication(engine::SimRegistry& registry, bool demo) {
+    if (demo) {
+        sandbox::demo::DemoApp::Register(registry);
+    } else {
+        vellmoor::GameApp::Register(registry);
+    }
+    registry.SetComposition(withTextMetrics(registry.GetComposition()));
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
             engine::SdlScreenshot::Capture(world, file);
@@ -318,9 +315,7 @@ int main(int argc, char** argv) {
         if (verbose || simVerbose) simArgs.SettingOverrides.emplace_back(VERBOSE_OVERRIDE);
         return runSim(simArgs);
     }
-    engine::SimRegistry registry;
-    registerApplication(registry, false);
-    if (*demo) return runWindow(vellmoor::demo::DemoApp::Composition(), dataDir, settingOverrides);
+    if (*demo) return runWindow(withTextMetrics(sandbox::demo::DemoApp::Composition()), dataDir, settingOverrides);
     if (const int status = vellmoor::StartupChecks::CheckPackage(vellmoor::GameIdentity::InstalledPackage())) return status;
     if (headlessDemo) {
         std::optional<RunFolder> temporary;
@@ -333,8 +328,11 @@ int main(int argc, char** argv) {
             return EXIT_UNUSABLE;
         }
         if (const int status = vellmoor::StartupChecks::ClaimDataFolder(folder)) return status;
+        engine::SimRegistry registry;
+        registerApplication(registry, false);
         registry.SetComposition(withNetwork(registry.GetComposition()));
         return vellmoor::HeadlessPlay::Run(registry, std::cout, folder, settingOverrides);
     }
-    return runWindow(registry.GetComposition(), dataDir, settingOverrides, quitAfterFirstInputFrame, quitAfterFrames);
+    return runWindow(withTextMetrics(vellmoor::GameApp::Composition()), dataDir, settingOverrides, quitAfterFirstInputFrame,
+                     quitAfterFrames);
 }

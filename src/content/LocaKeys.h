@@ -1,7 +1,7 @@
 // Every string-table key the game looks up, with the placeholders its text carries: the one list
 // that `vellmoor-content check` holds every shipped table to. A key whose text counts something
 // is a stem: the tables hold the stem followed by 1, 2 and 3, and the number picks one through
-// the plural rule (FerroTools::GetDeclensionForAllDigit). The reminder plan names its own keys.
+// the plural rule (DeviceTools::GetDeclensionForAllDigit). The reminder plan names its own keys.
 //
 // Header-only and plain, so the content tool reads the same list the game is built with.
 #pragma once

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/LocalizationManager.h"
 
 namespace vellmoor {
@@ -25,7 +25,7 @@ void LocaleIDsManager::LoadCfg() {
 }
 
 void LocaleIDsManager::GetDeviceLocaleData() {
-    const DeviceLanguageData device = FerroTools::GetAndroidDeviceLanguageData();
+    const DeviceLanguageData device = DeviceTools::GetAndroidDeviceLanguageData();
     mDeviceLocaleData.LangCode = device.LangCode;
     mDeviceLocaleData.RegionCode = device.RegionCode;
     mDeviceLocaleData.ScriptCode = device.ScriptCode;

@@ -4,7 +4,7 @@
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/LocaleIDsManager.h"
 
 #include <fmt/format.h>
@@ -92,7 +92,7 @@ std::string LocalizationManager::GetLocaFormat(std::string_view needKey,
 }
 
 std::string LocalizationManager::GetLocaCount(std::string_view stem, int count) {
-    return GetLocaFormat(fmt::format("{}{}", stem, FerroTools::GetDeclensionForAllDigit(count)),
+    return GetLocaFormat(fmt::format("{}{}", stem, DeviceTools::GetDeclensionForAllDigit(count)),
                          {static_cast<std::int64_t>(count)});
 }
 

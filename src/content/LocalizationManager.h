@@ -27,7 +27,7 @@ public:
     /// The key's text with its "{0}"-style placeholders filled.
     static std::string GetLocaFormat(std::string_view needKey, std::initializer_list<engine::TextFormat::Arg> args);
     /// A text that counts: the key stem followed by the count's plural form (1, 2 or 3,
-    /// FerroTools::GetDeclensionForAllDigit), its "{0}" filled with the count.
+    /// DeviceTools::GetDeclensionForAllDigit), its "{0}" filled with the count.
     static std::string GetLocaCount(std::string_view stem, int count);
 
     static std::string DeviceLanguageCode();

@@ -8,7 +8,7 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/AdOnScreen.h"
 #include "src/content/LocalizationManager.h"
-#include "src/content/PushNotifyCenterAndroid.h"
+#include "src/content/DesktopReminderCenter.h"
 #include "src/state/GlobalGameData.h"
 
 #include <fmt/format.h>
@@ -72,7 +72,7 @@ void PushNotifyManager::Start() {
     }
     if (!mPushNotifiesSet) engine::Log::Error("[PushNotifyManager] no reminder plan \"{}\"", PushNotifiesSet::RESOURCE);
     engine::GameObject& centerObject = world.CreateObject("PushNotifyCenter_Android", &Owner());
-    curNotifyCenter = &centerObject.AddComponent<PushNotifyCenterAndroid>();
+    curNotifyCenter = &centerObject.AddComponent<DesktopReminderCenter>();
     StartTask(startTask(), "start");
 }
 

@@ -420,8 +420,8 @@ void HOGamePlayController::finishGame(FinishResults res) {
     const bool bombMode = mCurrentMode == ModeTypes::bomb;
     switch (res) {
         case FinishResults::FailTime:
-            ui::UIManager::AddTimeScreenShow([this, bombMode](ui::AddTimeBtnTypes btn) {
-                if (btn == ui::AddTimeBtnTypes::CloseBtn) {
+            ui::UIManager::AddTimeScreenShow([this, bombMode](AddTimeBtnTypes btn) {
+                if (btn == AddTimeBtnTypes::CloseBtn) {
                     sendFinishEvent(static_cast<int>(R::lose), static_cast<int>(W::time_up));
                     // Reported once the screen is gone: a popup opened while it is still closing
                     // would stack on it and bring it back when that popup closes.
@@ -444,8 +444,8 @@ void HOGamePlayController::finishGame(FinishResults res) {
             });
             break;
         case FinishResults::FailBomb:
-            ui::UIManager::BombScreenShow([this](ui::BombBtnTypes btn) {
-                if (btn == ui::BombBtnTypes::CloseBtn) {
+            ui::UIManager::BombScreenShow([this](BombBtnTypes btn) {
+                if (btn == BombBtnTypes::CloseBtn) {
                     sendFinishEvent(static_cast<int>(R::lose), static_cast<int>(W::bomb));
                     if (mFinishCallback) mFinishCallback(FinishResults::RestartByBomb);
                     return;
@@ -546,7 +546,7 @@ engine::Task HOGamePlayController::hintTask() {
     if (GlobalGameData::BoosterHintCount() <= 0) {
         GlobalGameData::SetPause(true);
         auto hidden = std::make_shared<bool>(false);
-        ui::UIManager::LifeRefillScreenShow(ui::LifeRefillScreenPanelTypes::Hints, nullptr, [hidden] { *hidden = true; },
+        ui::UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Hints, nullptr, [hidden] { *hidden = true; },
                                             true);
         while (!*hidden) co_await engine::NextFrame{};
         GlobalGameData::SetPause(false);
@@ -583,8 +583,8 @@ void HOGamePlayController::onPauseClick(bool clicked) {
     if (clicked) Analytics::SendEvent__level_state(Analytics::LevelStates::pause);
     stopControllerTasks();
     HOGameSceneManager::SetCanInput(false);
-    ui::UIManager::StartPauseScreenShow(ui::StartPauseScreenType::Pause, [this](ui::StartPauseBtnTypes btn) {
-        if (btn == ui::StartPauseBtnTypes::Play) {
+    ui::UIManager::StartPauseScreenShow(StartPauseScreenType::Pause, [this](StartPauseBtnTypes btn) {
+        if (btn == StartPauseBtnTypes::Play) {
             Analytics::SendEvent__level_state(Analytics::LevelStates::resume);
             continueGame();
         } else {
@@ -599,8 +599,8 @@ void HOGamePlayController::OnApplicationFocus(bool hasFocus) {
     Analytics::SendEvent__activity(hasFocus ? Analytics::ActivityStatus::active : Analytics::ActivityStatus::idle);
     if (hasFocus) return;
     GlobalGameData::SaveImportant();
-    if (ui::UIManager::IsStartPauseScreenShownAs(ui::StartPauseScreenType::Start) ||
-        ui::UIManager::IsStartPauseScreenShownAs(ui::StartPauseScreenType::Finish) ||
+    if (ui::UIManager::IsStartPauseScreenShownAs(StartPauseScreenType::Start) ||
+        ui::UIManager::IsStartPauseScreenShownAs(StartPauseScreenType::Finish) ||
         ui::UIManager::IsFinishScreenActive() || GlobalGameData::CurrentGameState() != GameStates::InGame) {
         return;
     }

@@ -4,7 +4,6 @@
 #include "engine/io/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "src/shop/ConfigsLoader.h"
 #include "src/shop/PackageText.h"
 
 #include <algorithm>
@@ -116,7 +115,5 @@ std::vector<std::shared_ptr<const IPurchaseItemLocal>> PurchaseItemsConfig::GetL
 std::vector<std::shared_ptr<const IPurchaseItemStore>> PurchaseItemsConfig::GetStoreItems() const {
     return views<IPurchaseItemStore>(StoreItems);
 }
-
-const IPurchaseItemsConfig& ConfigsLoader::GetPurchaseItemsConfig() { return PurchaseItemsConfig::Load(); }
 
 }  // namespace vellmoor

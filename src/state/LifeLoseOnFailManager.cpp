@@ -14,7 +14,7 @@ namespace {
 // arrives after the run was stopped writes into memory that still exists.
 struct RunFlags final {
     bool ShowDone = false;
-    std::optional<ui::LifeLoseScreenBtnTypes> BtnClicked;
+    std::optional<LifeLoseScreenBtnTypes> BtnClicked;
     bool LifeLoseScreenHided = false;
     bool RefillPopupHided = false;
 };
@@ -44,27 +44,27 @@ engine::Task LifeLoseOnFailManager::lifeLose(
 
     Screens->LifeLoseScreenShow(
         [flags] { flags->ShowDone = true; },
-        [flags](ui::LifeLoseScreenBtnTypes btn) { flags->BtnClicked = btn; });
+        [flags](LifeLoseScreenBtnTypes btn) { flags->BtnClicked = btn; });
     co_await engine::WaitUntil{[f] { return f->ShowDone; }};
 
     GlobalGameData::DecreaseLifeCount();
 
     for (bool decided = false; !decided;) {
         co_await engine::WaitUntil{[f] { return f->BtnClicked.has_value(); }};
-        const ui::LifeLoseScreenBtnTypes btn = *flags->BtnClicked;
+        const LifeLoseScreenBtnTypes btn = *flags->BtnClicked;
         flags->BtnClicked.reset();
-        if (btn == ui::LifeLoseScreenBtnTypes::Replay) {
+        if (btn == LifeLoseScreenBtnTypes::Replay) {
             if (GlobalGameData::LifeCount() <= 0) {
                 flags->RefillPopupHided = false;
                 Screens->LifeRefillScreenShow(
-                    ui::LifeRefillScreenPanelTypes::Lifes, [](ui::LifeRefillScreenStates) {},
+                    LifeRefillScreenPanelTypes::Lifes, [](LifeRefillScreenStates) {},
                     [flags] { flags->RefillPopupHided = true; }, false);
                 co_await engine::WaitUntil{[f] { return f->RefillPopupHided; }};
                 continue;
             }
             res = LifeLoseOnFailManagerResultTypes::RestartLevel;
             decided = true;
-        } else if (btn == ui::LifeLoseScreenBtnTypes::Close) {
+        } else if (btn == LifeLoseScreenBtnTypes::Close) {
             res = LifeLoseOnFailManagerResultTypes::BackToStartScreen;
             decided = true;
         }

@@ -29,10 +29,10 @@ public:
         virtual ~IScreens() = default;
         virtual void LifeLoseScreenShow(
             std::function<void()> onShowDone,
-            std::function<void(ui::LifeLoseScreenBtnTypes)> onBtnClick) = 0;
+            std::function<void(LifeLoseScreenBtnTypes)> onBtnClick) = 0;
         virtual void LifeLoseScreenHide(std::function<void()> complete) = 0;
-        virtual void LifeRefillScreenShow(ui::LifeRefillScreenPanelTypes panelType,
-                                          std::function<void(ui::LifeRefillScreenStates)> onState,
+        virtual void LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
+                                          std::function<void(LifeRefillScreenStates)> onState,
                                           std::function<void()> hideCallback, bool showByHint) = 0;
     };
 

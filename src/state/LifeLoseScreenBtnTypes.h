@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-namespace vellmoor::ui {
+namespace vellmoor {
 
 enum class LifeLoseScreenBtnTypes : std::int32_t { Close = 0, Replay = 1 };
 
-}  // namespace vellmoor::ui
+}  // namespace vellmoor

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 #include "src/tutorial/TutorPop.h"
 
 #include <utility>
@@ -22,7 +22,7 @@ void TutorArrow::ShowArrow(engine::Vec2 anchoredPos, engine::Vec2 shiftPos, engi
                            engine::Vec3 rotation, std::function<void()> complete) {
     killAll();
     Owner().SetActive(true);
-    if (mRt != nullptr) tutorlayout::PlaceAtParentLocal(*mRt, anchoredPos + shiftPos);
+    if (mRt != nullptr) tutorplacement::PlaceAtParentLocal(*mRt, anchoredPos + shiftPos);
     GetTransform().SetLocalRotation(rotation.Z);
     if (mImgRt != nullptr) mImgRt->SetAnchoredPosition(IDLE_LOW);
     mSeq = tutorpop::PopIn(*this, scale, [this, complete = std::move(complete)] {

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGameSceneManager.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 
 #include <cmath>
 #include <numbers>
@@ -30,7 +30,7 @@ void TutorHand::updatePos() {
     auto* camera = HOGameSceneManager::HogCamera();
     if (item == nullptr || camera == nullptr || mRT == nullptr) return;
     const auto screen = camera->WorldToScreenPoint(item->CenteredWorldPos());
-    tutorlayout::PlaceAtParentLocal(*mRT, tutorlayout::ScreenToParentLocal(*mRT, {screen.X, screen.Y}));
+    tutorplacement::PlaceAtParentLocal(*mRT, tutorplacement::ScreenToParentLocal(*mRT, {screen.X, screen.Y}));
 }
 
 void TutorHand::setFingerTilt(float degrees) {

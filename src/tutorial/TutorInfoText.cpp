@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 #include "src/tutorial/TutorPop.h"
 
 #include <utility>
@@ -17,7 +17,7 @@ void TutorInfoText::Show(std::string text, engine::Vec2 localPos, engine::Vec2 s
     mSeq.Kill();
     Owner().SetActive(true);
     if (mInfoText != nullptr) mInfoText->SetText(std::move(text));
-    if (mRt != nullptr) tutorlayout::PlaceAtParentLocal(*mRt, localPos + shiftPos);
+    if (mRt != nullptr) tutorplacement::PlaceAtParentLocal(*mRt, localPos + shiftPos);
     mSeq = tutorpop::PopIn(*this, {1.0f, 1.0f, 1.0f}, std::move(complete));
 }
 

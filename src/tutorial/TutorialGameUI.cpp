@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/LocalizationManager.h"
 #include "src/gameplay/BoosterHintBtn.h"
 #include "src/gameplay/HOGameSceneManager.h"
@@ -21,7 +21,7 @@
 #include "src/tutorial/TutorContinueBtn.h"
 #include "src/tutorial/TutorFocusControl.h"
 #include "src/tutorial/TutorInfoText.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 
 #include <utility>
 
@@ -123,13 +123,13 @@ engine::Vec2 TutorialGameUI::CanvasToFocus(engine::Vec2 canvasPoint) const {
 }
 
 const ShiftAddons& TutorialGameUI::shifts() const {
-    return FerroTools::IsUltraWideScreen() ? mParts.SidePanelShifts : mParts.Shifts;
+    return DeviceTools::IsUltraWideScreen() ? mParts.SidePanelShifts : mParts.Shifts;
 }
 
 engine::Vec2 TutorialGameUI::canvasPointOf(const engine::GameObject& element) const {
     const auto* rect = element.GetComponent<engine::RectTransform>();
     if (rect == nullptr) return {};
-    return ScreenToCanvas(tutorlayout::PivotOnScreen(*rect));
+    return ScreenToCanvas(tutorplacement::PivotOnScreen(*rect));
 }
 
 void TutorialGameUI::hold() {
@@ -212,7 +212,7 @@ engine::Task TutorialGameUI::silhouetteSequence() {
     hold();
     const auto point = canvasPointOf(mParts.ItemsContainerPanel->Owner());
     // Shifts holds a spotlight offset for every aspect class, the ultra-wide ones included.
-    const auto offset = mParts.Shifts.FocusForSilhouette(FerroTools::GetCurRatio());
+    const auto offset = mParts.Shifts.FocusForSilhouette(DeviceTools::GetCurRatio());
     const auto& screen = engine::Screen::Current();
     const float radius = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width()) *
                          SILHOUETTE_RADIUS_FACTOR;

@@ -13,7 +13,7 @@
 #include "src/tutorial/TutorFocusControl.h"
 #include "src/tutorial/TutorHand.h"
 #include "src/tutorial/TutorInfoText.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 #include "src/tutorial/TutorialGameUI.h"
 #include "src/ui/LayoutKit.h"
 #include "src/ui/UiPictures.h"
@@ -167,11 +167,11 @@ TutorHand& TutorialLayout::BuildHand(engine::World& world, GameObject& canvas) {
     } else {
         auto& tip = element(world, "fingerTip", finger.Owner(), CENTRE, {36.0f, 36.0f});
         tip.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        image(tip, SKIN).SetSprite(tutorlayout::RoundSprite("tutor_disc", 0.0f));
+        image(tip, SKIN).SetSprite(tutorplacement::RoundSprite("tutor_disc", 0.0f));
     }
     auto& circle = element(world, "circleRT", root.Owner(), CENTRE, {90.0f, 90.0f});
     auto& ring = image(circle, RING);
-    ring.SetSprite(tutorlayout::RoundSprite("tutor_ring", 9.0f));
+    ring.SetSprite(tutorplacement::RoundSprite("tutor_ring", 9.0f));
     TutorHand::Parts parts;
     parts.HandRT = &hand;
     parts.CircleRT = &circle;

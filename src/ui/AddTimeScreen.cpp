@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 #include "src/content/InternetChecker.h"
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
@@ -16,7 +16,7 @@ namespace vellmoor::ui {
 using Analytics = analytics::GameEventsAnalyticsManager;
 
 std::string AddTimeScreen::GetBtnKey(int rewardSecs) {
-    return GET_BTN_KEY_PREFIX + std::to_string(FerroTools::GetDeclensionForAllDigit(rewardSecs));
+    return GET_BTN_KEY_PREFIX + std::to_string(DeviceTools::GetDeclensionForAllDigit(rewardSecs));
 }
 
 void AddTimeScreen::Awake() {

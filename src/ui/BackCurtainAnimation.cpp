@@ -5,7 +5,7 @@
 #include "src/ui/InstanceSlot.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
-#include "src/content/FerroTools.h"
+#include "src/content/DeviceTools.h"
 
 namespace vellmoor::ui {
 
@@ -78,7 +78,7 @@ void BackCurtainAnimation::OnDestroy() {
     InstanceSlot<BackCurtainAnimation>::ClearIf(this);
 }
 
-void BackCurtainAnimation::updateSize() { mSizeX = SizeFor(FerroTools::GetCurRatio()); }
+void BackCurtainAnimation::updateSize() { mSizeX = SizeFor(DeviceTools::GetCurRatio()); }
 
 void BackCurtainAnimation::showNow() {
     updateSize();

@@ -25,6 +25,8 @@ BREACHES = [
     ("SDL in the game", "src/ui/UIManager.cpp", "#include <SDL.h>"),
     ("SDL in the engine core", "engine/core/World.cpp", "#include <SDL2/SDL_rect.h>"),
     ("SDL in the content tool", "tools/content/Image.cpp", '#include "SDL_image.h"'),
+    ("a subsystem includes the harness", "src/gameplay/HOGameSceneManager.cpp",
+     '#include "engine/backend/headless/SimHarness.h"'),
     ("engine test includes the game", "tests/engine/core/World_test.cpp", '#include "src/app/GameApp.h"'),
     ("engine test includes game support", "tests/engine/core/World_test.cpp",
      '#include "tests/src/support/StateTestWorld.h"'),
@@ -77,10 +79,15 @@ class CheckLayers(unittest.TestCase):
         original = target.read_text()
         target.write_text('#include "src/shop/ShopManager.h"\n#include "src/ui/LayoutKit.h"\n'
                           '#include "engine/core/World.h"\n#include "sdk/ads/IAdNetwork.h"\n' + original)
+        sim = self.copy / "src/sim/GameHarness.cpp"
+        simOriginal = sim.read_text()
+        sim.write_text('#include "engine/backend/headless/SimHarness.h"\n#include "src/tutorial/ITutorialGameUI.h"\n'
+                       + simOriginal)
         try:
             self.assertEqual(run(self.copy).returncode, 0)
         finally:
             target.write_text(original)
+            sim.write_text(simOriginal)
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@ TEST(AdsTargetingAnalyticsManager, MilestonesQueuedBeforeStartUpAreDeliveredInOr
     EXPECT_EQ(M::QueuedCount(), 2u);
 
     std::vector<std::string> first, second;
-    M::AddProviderType("Second", [&second](engine::GameObject& child) -> IAnlyticsProvider& {
+    M::AddProviderType("Second", [&second](engine::GameObject& child) -> IAttributionProvider& {
         return child.AddComponent<test::RecordingProvider>(second);
     });
     auto& manager = test::RecordingProvider::Install(world, first);

@@ -1,6 +1,6 @@
-#include "src/analytics/AMPManager.h"
+#include "src/analytics/ProductAnalyticsQueue.h"
 #include "src/analytics/YandexAppMetricaLifeCycleModule.h"
-#include "src/analytics/YandexAppMetrciaManager.h"
+#include "src/analytics/AppMetricsSink.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -60,14 +60,14 @@ const EventParams COMMON{{"event_timestamp", std::int64_t{5}}, {"level", std::st
 
 TEST_F(SinkTest, ProductQueueSendsNothingBeforeTheClientIsReadyThenEventsFirst) {
     sampled(true);
-    auto& manager = mWorld.CreateObject("AMPManager").AddComponent<AMPManager>();
+    auto& manager = mWorld.CreateObject("AMPManager").AddComponent<ProductAnalyticsQueue>();
     manager.ApiKey = "0123456789abcdef0123456789abcdef";
-    AMPManager::SetUserProperty("Coins", std::int64_t{3});
+    ProductAnalyticsQueue::SetUserProperty("Coins", std::int64_t{3});
     manager.SendEvent(GameEventsNames::level_finish, EventParams{{"level", 2}, {"result", std::string("win")}}, COMMON);
     manager.SendEvent(GameEventsNames::shop_open, {}, COMMON);  // never sent to this service
-    AMPManager::IncrementUserProperty("Sessions");
-    AMPManager::LogRevenueEvent("pack", 0.99, 1);
-    AMPManager::SetOnceUserProperty("First", "Yes");
+    ProductAnalyticsQueue::IncrementUserProperty("Sessions");
+    ProductAnalyticsQueue::LogRevenueEvent("pack", 0.99, 1);
+    ProductAnalyticsQueue::SetOnceUserProperty("First", "Yes");
     mWorld.Step(0.016f);  // the client is initialised after this frame's processing pass
     EXPECT_EQ(calls(mProduct), (std::vector<std::string>{"SetLogging", "Initialize"}));
     mWorld.Step(0.016f);
@@ -84,29 +84,29 @@ TEST_F(SinkTest, ProductQueueSendsNothingBeforeTheClientIsReadyThenEventsFirst) 
 
 TEST_F(SinkTest, ProductQueueDropsUnsampledPlayersAndExcludedEvents) {
     sampled(false);
-    auto& manager = mWorld.CreateObject("AMPManager").AddComponent<AMPManager>();
+    auto& manager = mWorld.CreateObject("AMPManager").AddComponent<ProductAnalyticsQueue>();
     manager.SendEvent(GameEventsNames::level_start, EventParams{{"level", 1}}, COMMON);
-    AMPManager::SetUserProperties();
+    ProductAnalyticsQueue::SetUserProperties();
     mWorld.Step(0.016f);
     mWorld.Step(0.016f);
     EXPECT_EQ(calls(mProduct), (std::vector<std::string>{"SetLogging", "Initialize"})) << "initialised all the same";
     EXPECT_TRUE(logged("[AMPManager] SessionId:"));
 
     int excluded = 0;
-    for (int i = 0; i < GAME_EVENTS_NAMES_COUNT; ++i) excluded += AMPManager::IsExcluded(static_cast<GameEventsNames>(i));
+    for (int i = 0; i < GAME_EVENTS_NAMES_COUNT; ++i) excluded += ProductAnalyticsQueue::IsExcluded(static_cast<GameEventsNames>(i));
     EXPECT_EQ(excluded, 22);
-    EXPECT_FALSE(AMPManager::IsExcluded(GameEventsNames::user_props_debug));
-    EXPECT_TRUE(AMPManager::IsExcluded(GameEventsNames::app_revenue));
+    EXPECT_FALSE(ProductAnalyticsQueue::IsExcluded(GameEventsNames::user_props_debug));
+    EXPECT_TRUE(ProductAnalyticsQueue::IsExcluded(GameEventsNames::app_revenue));
 }
 
 TEST_F(SinkTest, UserPropertiesKeepTheirKeysAndLeaveOutAnEmptyCohort) {
     sampled(true);
-    mWorld.CreateObject("AMPManager").AddComponent<AMPManager>();
-    AMPManager::SetAdsViewsCountSource([] { return 4; });
-    AMPManager::SetScreenRatioSource([] { return 2.17; });
+    mWorld.CreateObject("AMPManager").AddComponent<ProductAnalyticsQueue>();
+    ProductAnalyticsQueue::SetAdsViewsCountSource([] { return 4; });
+    ProductAnalyticsQueue::SetScreenRatioSource([] { return 2.17; });
     GlobalGameData::SetCoinsCount(120);
-    AMPManager::SetUserPropertiesOnLogin();
-    AMPManager::SetUserPropertiesOnLogin();  // once per run
+    ProductAnalyticsQueue::SetUserPropertiesOnLogin();
+    ProductAnalyticsQueue::SetUserPropertiesOnLogin();  // once per run
     mWorld.Step(0.016f);
     mWorld.Step(0.016f);
     const auto names = calls(mProduct);
@@ -123,16 +123,16 @@ TEST_F(SinkTest, UserPropertiesKeepTheirKeysAndLeaveOutAnEmptyCohort) {
 }
 
 TEST_F(SinkTest, ASecondProductQueueRemovesItself) {
-    auto& first = mWorld.CreateObject("AMPManager").AddComponent<AMPManager>();
+    auto& first = mWorld.CreateObject("AMPManager").AddComponent<ProductAnalyticsQueue>();
     auto& secondObject = mWorld.CreateObject("AMPManager2");
-    secondObject.AddComponent<AMPManager>();
+    secondObject.AddComponent<ProductAnalyticsQueue>();
     mWorld.Step(0.016f);
-    EXPECT_EQ(AMPManager::Instance(), &first);
+    EXPECT_EQ(ProductAnalyticsQueue::Instance(), &first);
     EXPECT_EQ(mWorld.Find("AMPManager2"), nullptr);
 }
 
 TEST_F(SinkTest, MetricsSinkMergesWithEventParametersWinningAndFlushesAfterKeyEvents) {
-    YandexAppMetrciaManager sink;
+    AppMetricsSink sink;
     sink.SendEvent(GameEventsNames::level_start, EventParams{{"level", 3}, {"coins", 1}}, COMMON);
     sink.SendEvent(GameEventsNames::shop_open, {}, COMMON);
     sink.SendEvent(GameEventsNames::user_props_debug, EventParams{{"hintcount", 1}}, COMMON);

@@ -33,7 +33,7 @@
 #include "src/gameplay/SceneShifter.h"
 #include "src/gameplay/TimerText.h"
 #include "src/state/GlobalGameData.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 #include "src/ui/widgets/GlowText.h"
 #include "tests/src/support/FrameShooter.h"
 #include "tests/src/support/FakeScreens.h"
@@ -114,7 +114,7 @@ protected:
 
     const GameHud::Parts& hud() const { return mHud->GetParts(); }
     static Vec2 screenOf(const engine::GameObject& object) {
-        return game::tutorlayout::PivotOnScreen(*object.GetComponent<engine::RectTransform>());
+        return game::tutorplacement::PivotOnScreen(*object.GetComponent<engine::RectTransform>());
     }
     game::ItemPreviewImage& slotOf(const std::string& itemName) {
         return *hud().Items->GetItemPreview(itemName);

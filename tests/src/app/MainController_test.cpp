@@ -55,9 +55,9 @@ class ScriptedFinishScreen final : public ui::UIManager::IFinishScreen {
 public:
     int Shows = 0;
     bool IsActive() const override { return false; }
-    void Show(std::function<void()>, std::function<void(ui::FinishBtnTypes)> onBtn, std::function<void()>) override {
+    void Show(std::function<void()>, std::function<void(FinishBtnTypes)> onBtn, std::function<void()>) override {
         ++Shows;
-        onBtn(ui::FinishBtnTypes::NoThanks);
+        onBtn(FinishBtnTypes::NoThanks);
     }
 };
 

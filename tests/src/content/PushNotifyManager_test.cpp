@@ -4,7 +4,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
-#include "src/content/PushNotifyCenterAndroid.h"
+#include "src/content/DesktopReminderCenter.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/ClockedWorld.h"
 #include "tests/src/support/ScriptedAdsProvider.h"
@@ -85,7 +85,7 @@ TEST_F(PushNotifyManagerTest, DayZeroNeedsALaterTimeOfDayAndEveryDayTheMinimumMi
                                             DateTime::FromParts(2026, 12, 25, 9, 0)};
     EXPECT_EQ(scheduledTimes(), expected);
     for (const auto& n : notifications->Scheduled()) {
-        EXPECT_EQ(n.ChannelId, PushNotifyCenterAndroid::CHANNEL_ID);
+        EXPECT_EQ(n.ChannelId, DesktopReminderCenter::CHANNEL_ID);
         EXPECT_EQ(n.SmallIcon, "icon_1");
         EXPECT_EQ(n.LargeIcon, "icon_0");
         EXPECT_EQ(n.Title, "Come back");

@@ -17,8 +17,6 @@
 namespace vellmoor {
 namespace {
 
-using ui::StartPauseBtnTypes;
-
 // The pause screen with the options screen open over it, in a build whose DEBUG_PANELS is set.
 class DebugPanelTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -30,7 +28,7 @@ protected:
         GlobalGameData::Init([&inited] { inited = true; });
         mWorld.Step(3);
         ASSERT_TRUE(inited);
-        ui::UIManager::StartPauseScreenShow(ui::StartPauseScreenType::Pause,
+        ui::UIManager::StartPauseScreenShow(StartPauseScreenType::Pause,
                                             [this](StartPauseBtnTypes result) { mResult = result; });
         mWorld.Seconds(1.0);
         ui::UIManager::GetOptionsScreen()->Show();

@@ -2,8 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "src/diagnostics/CanvasDebugPanel.h"
-#include "src/diagnostics/DebugBtn.h"
 #include "src/diagnostics/DebugPanel.h"
 #include "src/diagnostics/Reporter.h"
 #include "src/diagnostics/ReporterManager.h"
@@ -95,16 +93,9 @@ TEST_F(ReporterMessageReceiverTest, SizesTheViewerByScreenWidthAndClearsTheFile)
     EXPECT_FALSE(std::filesystem::exists(receiver.LogFile()));
 }
 
-TEST(DebugPanels, SwitchThemselvesOffAndTheViewerSurvivesSceneLoads) {
+TEST(DebugPanels, TheLevelPanelSwitchesItselfOffAndTheViewerSurvivesSceneLoads) {
     engine::World world;
     world.RegisterScene("next", [](engine::World&) {});
-    auto& canvas = world.CreateObject("CanvasDebugPanel");
-    auto& adsPanel = world.CreateObject("adsPanel", &canvas);
-    world.BeginConstruction();
-    canvas.AddComponent<CanvasDebugPanel>().AdsPanel = &adsPanel;
-    world.EndConstruction();
-    auto& button = world.CreateObject("DebugBtn");
-    button.AddComponent<DebugBtn>();
     auto& levelPanel = world.CreateObject("DebugPanel");
     levelPanel.AddComponent<DebugPanel>();
     EXPECT_FALSE(levelPanel.ActiveSelf());
@@ -112,11 +103,6 @@ TEST(DebugPanels, SwitchThemselvesOffAndTheViewerSurvivesSceneLoads) {
     EXPECT_FALSE(levelPanel.ActiveSelf()) << "off again whenever it is enabled";
     auto& viewer = world.CreateObject("Reporter");
     viewer.AddComponent<ReporterManager>();
-    EXPECT_FALSE(canvas.ActiveSelf());
-    EXPECT_FALSE(adsPanel.ActiveSelf());
-    EXPECT_FALSE(button.ActiveSelf());
-    canvas.GetComponent<CanvasDebugPanel>()->OnDebugClicked();
-    EXPECT_TRUE(adsPanel.ActiveSelf());
     world.LoadScene("next");
     world.Step(0.016f);
     EXPECT_EQ(world.Find("Reporter"), &viewer);

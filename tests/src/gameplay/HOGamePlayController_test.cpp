@@ -79,7 +79,7 @@ TEST_F(LevelPlayTest, FirstWrongTapIsFreeAndLaterOnesCostThePenalty) {
     EXPECT_EQ(mScreens.AddTimeShows, 1);
     EXPECT_FALSE(HOGameSceneManager::CanInput());
     EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::Other);
-    mScreens.PressAddTime(ui::AddTimeBtnTypes::CloseBtn);
+    mScreens.PressAddTime(AddTimeBtnTypes::CloseBtn);
     EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByTime)});
 }
 
@@ -111,12 +111,12 @@ TEST_F(LevelPlayTest, ARescueResumesOnceItsScreenIsGone) {
         if (c.Bomb) {
             mWorld.Seconds(GlobalGameData::BombSecs() + 0.5);
             ASSERT_EQ(mScreens.BombShows, 1);
-            mScreens.PressBomb(ui::BombBtnTypes::AdBtn);
+            mScreens.PressBomb(BombBtnTypes::AdBtn);
         } else {
             GlobalGameData::SetTimer(1);
             mWorld.Seconds(1.1);
             ASSERT_EQ(mScreens.AddTimeShows, 1);
-            mScreens.PressAddTime(ui::AddTimeBtnTypes::AdsBtn);
+            mScreens.PressAddTime(AddTimeBtnTypes::AdsBtn);
         }
         ASSERT_NE(provider->Pending, nullptr);
         provider->Finish(ads::AdShowResTypes::Watched);
@@ -134,13 +134,13 @@ TEST_F(LevelPlayTest, ARescueResumesOnceItsScreenIsGone) {
         mScreens.EndHides();
         EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::InGame);
         EXPECT_EQ(mScreens.RefillShows, 1);
-        EXPECT_EQ(mScreens.RefillPanel, ui::LifeRefillScreenPanelTypes::Hints);
+        EXPECT_EQ(mScreens.RefillPanel, LifeRefillScreenPanelTypes::Hints);
         mScreens.CloseRefill();
         mWorld.Step(2);
         EXPECT_TRUE(HOGameSceneManager::CanInput());
 
         mWorld.Controller().onPauseClick(true);
-        mScreens.PressPause(ui::StartPauseBtnTypes::Restart);
+        mScreens.PressPause(StartPauseBtnTypes::Restart);
         mWorld.Controller().UnloadUnUsed(nullptr);
         mWorld.Step(3);
         mScreens.AddTimeShows = mScreens.BombShows = mScreens.Hides = mScreens.RefillShows = 0;
@@ -153,10 +153,10 @@ TEST_F(LevelPlayTest, TheTimerRunsDownToATimeOutAndStandsStillWhilePaused) {
     mWorld.Seconds(10.05);
     EXPECT_EQ(GlobalGameData::Timer(), 50);
     mWorld.Controller().onPauseClick(true);
-    EXPECT_EQ(mScreens.PauseType, ui::StartPauseScreenType::Pause);
+    EXPECT_EQ(mScreens.PauseType, StartPauseScreenType::Pause);
     mWorld.Seconds(20.0);
     EXPECT_EQ(GlobalGameData::Timer(), 50);
-    mScreens.PressPause(ui::StartPauseBtnTypes::Play);
+    mScreens.PressPause(StartPauseBtnTypes::Play);
     mWorld.Seconds(51.0);
     EXPECT_EQ(GlobalGameData::Timer(), 0);
     EXPECT_EQ(mScreens.AddTimeShows, 1);
@@ -167,7 +167,7 @@ TEST_F(LevelPlayTest, RestartFromPauseEndsTheLevel) {
     GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
     mWorld.Controller().onPauseClick(true);
-    mScreens.PressPause(ui::StartPauseBtnTypes::Restart);
+    mScreens.PressPause(StartPauseBtnTypes::Restart);
     EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByPause)});
 }
 
@@ -238,11 +238,11 @@ TEST_F(LevelPlayTest, TheBombExplodesAfterItsCountdownOfRealTimeWithInputOn) {
     mWorld.Seconds(total);
     EXPECT_DOUBLE_EQ(scene.CloseWordSec(), frozen);
     EXPECT_EQ(mScreens.BombShows, 0);
-    mScreens.PressPause(ui::StartPauseBtnTypes::Play);
+    mScreens.PressPause(StartPauseBtnTypes::Play);
     mWorld.Seconds(total / 2 + 0.2);
     EXPECT_EQ(mScreens.BombShows, 1);
     EXPECT_FALSE(slot->IsBomb());
-    mScreens.PressBomb(ui::BombBtnTypes::CloseBtn);
+    mScreens.PressBomb(BombBtnTypes::CloseBtn);
     EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByBomb)});
 }
 
@@ -322,7 +322,7 @@ TEST_F(LevelPlayTest, WithoutHintsTheHintOpensTheRefillScreenAndRevealsNothing) 
     GlobalGameData::SetBoosterHintCount(0);
     mWorld.Controller().onHintClick();
     EXPECT_EQ(mScreens.RefillShows, 1);
-    EXPECT_EQ(mScreens.RefillPanel, ui::LifeRefillScreenPanelTypes::Hints);
+    EXPECT_EQ(mScreens.RefillPanel, LifeRefillScreenPanelTypes::Hints);
     EXPECT_TRUE(GlobalGameData::Pause());
     mScreens.CloseRefill();
     mWorld.Step(2);
@@ -382,7 +382,7 @@ TEST_F(LevelPlayTest, ARestartDuringAFoundAnimationUnloadsCleanlyAndTheNextLevel
     ASSERT_TRUE(mWorld.StartLevel());
     mWorld.TapItem(searchNames()[0]);
     mWorld.Controller().onPauseClick(true);
-    mScreens.PressPause(ui::StartPauseBtnTypes::Restart);
+    mScreens.PressPause(StartPauseBtnTypes::Restart);
     bool unloaded = false;
     mWorld.Controller().UnloadUnUsed([&unloaded] { unloaded = true; });
     mWorld.Seconds(1.0);

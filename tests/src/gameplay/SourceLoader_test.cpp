@@ -101,38 +101,3 @@ TEST_F(SourceLoaderTest, HintButtonLockCounterAndPointsLabels) {
 
 }  // namespace
 }  // namespace vellmoor
-
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "src/content/ImagePreloader.h"
-
-namespace vellmoor {
-namespace {
-
-TEST_F(SourceLoaderTest, TheLoadingDotsRollAndStop) {
-    auto& world = mWorld.World();
-    auto& holder = world.CreateObject("preloader");
-    holder.AddComponent<engine::RectTransform>();
-    std::array<engine::Image*, 4> dots{};
-    for (auto& dot : dots) {
-        auto& object = world.CreateObject("dot", &holder);
-        object.AddComponent<engine::RectTransform>();
-        dot = &object.AddComponent<engine::Image>();
-    }
-    auto& preloader = holder.AddComponent<ImagePreloader>(dots);
-    mWorld.Step();
-    ASSERT_TRUE(preloader.IsPlaying());
-    auto x = [&dots](int i) { return dots[static_cast<std::size_t>(i)]->Owner().GetComponent<engine::RectTransform>()->AnchoredPosition().X; };
-    EXPECT_NEAR(x(0), -24.0f, 0.5f);
-    mWorld.Seconds(0.4);
-    EXPECT_NEAR(x(0), -16.0f, 0.5f);
-    EXPECT_NEAR(x(3), 0.0f, 1.5f);
-    EXPECT_LT(dots[3]->Alpha(), 0.6f);
-    mWorld.Seconds(0.8);  // a whole step later: the same place in the next loop
-    EXPECT_NEAR(x(0), -16.0f, 0.5f);
-    preloader.StopAnim();
-    EXPECT_FALSE(preloader.IsPlaying());
-}
-
-}  // namespace
-}  // namespace vellmoor

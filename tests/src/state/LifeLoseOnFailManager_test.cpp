@@ -14,7 +14,7 @@ namespace vellmoor {
 namespace {
 
 using G = GlobalGameData;
-using Btn = ui::LifeLoseScreenBtnTypes;
+using Btn = LifeLoseScreenBtnTypes;
 using Result = LifeLoseOnFailManagerResultTypes;
 
 // Screens that answer only when the test says so, logging every call with the lives at that
@@ -31,8 +31,8 @@ public:
         Log.push_back("lose hide");
         Hidden = std::move(complete);
     }
-    void LifeRefillScreenShow(ui::LifeRefillScreenPanelTypes panel,
-                              std::function<void(ui::LifeRefillScreenStates)>,
+    void LifeRefillScreenShow(LifeRefillScreenPanelTypes panel,
+                              std::function<void(LifeRefillScreenStates)>,
                               std::function<void()> hide, bool showByHint) override {
         Log.push_back("refill show panel=" + std::to_string(static_cast<int>(panel)) +
                       " byHint=" + std::to_string(showByHint));

@@ -28,31 +28,31 @@ public:
     FakeScreens(const FakeScreens&) = delete;
     FakeScreens& operator=(const FakeScreens&) = delete;
 
-    void Show(ui::StartPauseScreenType type, std::function<void(ui::StartPauseBtnTypes)> onBtnClick) override {
+    void Show(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick) override {
         ++PauseShows;
         PauseOpen = true;
         PauseType = type;
         mPause = std::move(onBtnClick);
     }
-    bool IsShownAs(ui::StartPauseScreenType type) const override { return PauseOpen && PauseType == type; }
-    void PressPause(ui::StartPauseBtnTypes btn) {
+    bool IsShownAs(StartPauseScreenType type) const override { return PauseOpen && PauseType == type; }
+    void PressPause(StartPauseBtnTypes btn) {
         PauseOpen = false;
         if (mPause) mPause(btn);
     }
 
-    void Show(std::function<void(ui::AddTimeBtnTypes)> onBtnClick) override {
+    void Show(std::function<void(AddTimeBtnTypes)> onBtnClick) override {
         ++AddTimeShows;
         mAddTime = std::move(onBtnClick);
     }
-    void PressAddTime(ui::AddTimeBtnTypes btn) {
+    void PressAddTime(AddTimeBtnTypes btn) {
         if (mAddTime) mAddTime(btn);
     }
 
-    void Show(std::function<void(ui::BombBtnTypes)> onBtnClick) override {
+    void Show(std::function<void(BombBtnTypes)> onBtnClick) override {
         ++BombShows;
         mBomb = std::move(onBtnClick);
     }
-    void PressBomb(ui::BombBtnTypes btn) {
+    void PressBomb(BombBtnTypes btn) {
         if (mBomb) mBomb(btn);
     }
 
@@ -73,7 +73,7 @@ public:
         }
     }
 
-    void Show(ui::LifeRefillScreenPanelTypes panelType, std::function<void(ui::LifeRefillScreenStates)>,
+    void Show(LifeRefillScreenPanelTypes panelType, std::function<void(LifeRefillScreenStates)>,
               std::function<void()> hideCallback, bool showByHint) override {
         ++RefillShows;
         RefillPanel = panelType;
@@ -86,19 +86,19 @@ public:
 
     int PauseShows = 0;
     bool PauseOpen = false;
-    ui::StartPauseScreenType PauseType = ui::StartPauseScreenType::Start;
+    StartPauseScreenType PauseType = StartPauseScreenType::Start;
     int AddTimeShows = 0;
     int BombShows = 0;
     int Hides = 0;
     bool DeferHides = false;
     int RefillShows = 0;
-    ui::LifeRefillScreenPanelTypes RefillPanel = ui::LifeRefillScreenPanelTypes::None;
+    LifeRefillScreenPanelTypes RefillPanel = LifeRefillScreenPanelTypes::None;
     bool RefillByHint = false;
 
 private:
-    std::function<void(ui::StartPauseBtnTypes)> mPause;
-    std::function<void(ui::AddTimeBtnTypes)> mAddTime;
-    std::function<void(ui::BombBtnTypes)> mBomb;
+    std::function<void(StartPauseBtnTypes)> mPause;
+    std::function<void(AddTimeBtnTypes)> mAddTime;
+    std::function<void(BombBtnTypes)> mBomb;
     std::function<void()> mRefillHidden;
     std::vector<std::function<void()>> mPendingHides;
 };

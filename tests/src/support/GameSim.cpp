@@ -4,11 +4,8 @@
 #include "engine/backend/sdl/SdlTextMetrics.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "src/ads/AdsSim.h"
 #include "src/app/GameApp.h"
 #include "src/app/GameIdentity.h"
-#include "src/content/ContentSim.h"
-#include "src/gameplay/GameplaySim.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +22,10 @@ GameSim::GameSim() {
     engine::Log::SetConsole(nullptr);
     mRegistry = std::make_unique<engine::SimRegistry>();
     GameApp::Register(*mRegistry);
-    game::GameplaySim::Register(*mRegistry);
     mRegistry->SetComposition([inner = mRegistry->GetComposition()](engine::World& world, const engine::LaunchSettings& launch) {
         world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::SdlTextMetrics>());
         inner(world, launch);
     });
-    ads::AdsSim::Register(*mRegistry);
-    ContentSim::Register(*mRegistry);
     engine::SimOptions options;
     options.Identity = GameIdentity::Get();
     options.DataFolder = mFolder;

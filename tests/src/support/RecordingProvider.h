@@ -5,21 +5,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "src/analytics/AdsTargetingAnalyticsManager.h"
-#include "src/analytics/IAnlyticsProvider.h"
+#include "src/analytics/IAttributionProvider.h"
 
 #include <string>
 #include <vector>
 
 namespace vellmoor::test {
 
-class RecordingProvider final : public engine::Component, public analytics::IAnlyticsProvider {
+class RecordingProvider final : public engine::Component, public analytics::IAttributionProvider {
 public:
     explicit RecordingProvider(std::vector<std::string>& log) : mLog(log) {}
 
     /// Registers the provider type and creates the milestone manager in world.
     static analytics::AdsTargetingAnalyticsManager& Install(engine::World& world, std::vector<std::string>& log) {
         analytics::AdsTargetingAnalyticsManager::AddProviderType(
-            "RecordingProvider", [&log](engine::GameObject& child) -> analytics::IAnlyticsProvider& {
+            "RecordingProvider", [&log](engine::GameObject& child) -> analytics::IAttributionProvider& {
                 return child.AddComponent<RecordingProvider>(log);
             });
         return world.CreateObject("AdsTargetingAnalyticsManager")

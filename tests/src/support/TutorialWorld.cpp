@@ -20,7 +20,7 @@
 #include "src/state/GameConfig.h"
 #include "src/state/GlobalGameData.h"
 #include "src/tutorial/TutorHand.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 #include "src/tutorial/TutorialGameUI.h"
 #include "src/tutorial/TutorialLayout.h"
 #include "src/tutorial/TutorialManager.h"
@@ -159,7 +159,7 @@ void TutorialWorld::Tap(engine::Vec2 screen) {
 }
 
 void TutorialWorld::TapObject(const engine::GameObject& object) {
-    Tap(game::tutorlayout::PivotOnScreen(*object.GetComponent<engine::RectTransform>()));
+    Tap(game::tutorplacement::PivotOnScreen(*object.GetComponent<engine::RectTransform>()));
 }
 
 engine::Vec2 TutorialWorld::ScreenOfScene(engine::Vec2 scene) const {

@@ -13,7 +13,7 @@
 #include "src/tutorial/TutorContinueBtn.h"
 #include "src/tutorial/TutorFocusControl.h"
 #include "src/tutorial/TutorHand.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 #include "src/tutorial/TutorialManager.h"
 #include "tests/src/support/TutorialWorld.h"
 #include "tests/support/LogCapture.h"
@@ -33,7 +33,7 @@ bool held() { return GlobalGameData::Pause() && !HOGameSceneManager::CanInput();
 int flag(TutorialWorld& w, std::string_view key) { return w.Base().Prefs().GetInt(key, -1); }
 
 Vec2 canvasPointOf(TutorialWorld& w, const engine::GameObject& object) {
-    return w.UI().ScreenToCanvas(tutorlayout::PivotOnScreen(*object.GetComponent<engine::RectTransform>()));
+    return w.UI().ScreenToCanvas(tutorplacement::PivotOnScreen(*object.GetComponent<engine::RectTransform>()));
 }
 
 void expectNear(Vec2 actual, Vec2 expected) {
@@ -251,7 +251,7 @@ TEST(TutorialGameUITest, TheHandStaysOnTheTutorialItemWhileThePlayerPansAndLeave
     auto& hand = w.Hand().Owner();
     ASSERT_TRUE(hand.ActiveSelf());  // the level set-up starts it
     const auto onItem = [&] {
-        const Vec2 handScreen = tutorlayout::PivotOnScreen(*hand.GetComponent<engine::RectTransform>());
+        const Vec2 handScreen = tutorplacement::PivotOnScreen(*hand.GetComponent<engine::RectTransform>());
         const Vec2 itemScreen = w.ScreenOfScene(item->CenteredWorldPos().XY());
         EXPECT_NEAR(handScreen.X, itemScreen.X, 0.01f);
         EXPECT_NEAR(handScreen.Y, itemScreen.Y, 0.01f);

@@ -14,7 +14,7 @@
 #include "src/tutorial/TutorHand.h"
 #include "src/gameplay/ItemsContainer.h"
 #include "src/tutorial/TutorContinueBtn.h"
-#include "src/tutorial/TutorLayout.h"
+#include "src/tutorial/TutorPlacement.h"
 #include "src/tutorial/TutorialGameUI.h"
 #include "tests/src/support/FrameShooter.h"
 #include "tests/src/support/TutorialWorld.h"
@@ -50,7 +50,7 @@ protected:
     engine::SdlOffscreen& draw(const std::string& shotName) { return mShooter.Draw(mWorld.World(), shotName); }
 
     Vec2 screenOf(const engine::GameObject& object) {
-        return tutorlayout::PivotOnScreen(*object.GetComponent<engine::RectTransform>());
+        return tutorplacement::PivotOnScreen(*object.GetComponent<engine::RectTransform>());
     }
 
     static float brightness(Color c) { return (c.R + c.G + c.B) / 3.0f; }

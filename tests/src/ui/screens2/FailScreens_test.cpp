@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/CanvasGroup.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/LifeLoseOnFailManager.h"
 #include "src/ui/AddTimeScreen.h"
@@ -12,7 +11,6 @@
 #include "src/ui/LifeLoseFlowScreens.h"
 #include "src/ui/LifeLoseScreen.h"
 #include "src/ui/LifePanel.h"
-#include "src/ui/OnFailRestartBtn.h"
 #include "src/ui/UIManager.h"
 #include "tests/src/ui/screens2/support/ScreenFixture.h"
 
@@ -168,30 +166,6 @@ TEST_F(FailScreensTest, TheLifeLossFlowRunsOnTheLifeLoseScreen) {
     W.Seconds(0.5);
     EXPECT_EQ(result, LifeLoseOnFailManagerResultTypes::BackToStartScreen);
     EXPECT_EQ(TakeEvents("status"), (Strings{"life_lose_popup:show", "life_lose_popup:close"}));
-}
-
-TEST_F(FailScreensTest, ADelayedRestartButtonIsPressableExactlyAfterTwoAndAHalfSeconds) {
-    auto batch = Batch();
-    engine::GameObject& root = Root("restart");
-    auto& button = root.AddComponent<engine::Button>();
-    auto& group = root.AddComponent<engine::CanvasGroup>();
-    auto& delayed = root.AddComponent<OnFailRestartBtn>();
-    delayed.showPosY = 100.0f;
-    delayed.hidePosY = -50.0f;
-    batch.reset();
-    root.GetComponent<engine::RectTransform>()->SetAnchoredPosition({30.0f, 100.0f});
-
-    delayed.ShowWithDelay();
-    EXPECT_FALSE(button.Interactable());
-    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
-    EXPECT_FLOAT_EQ(root.GetComponent<engine::RectTransform>()->AnchoredPosition().Y, -50.0f);
-    W.Seconds(2.45);
-    EXPECT_FALSE(button.Interactable());
-    W.Seconds(0.1);
-    EXPECT_TRUE(button.Interactable());
-    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
-    EXPECT_EQ(root.GetComponent<engine::RectTransform>()->AnchoredPosition(),
-              (engine::Vec2{30.0f, 100.0f}));
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "src/shop/ShopManager.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/CoinsPanel.h"
-#include "src/ui/NoAdsBtnController.h"
 #include "src/ui/RewardCoinImg.h"
 #include "src/ui/ShopScreenItemAd.h"
 #include "src/ui/ShopScreenItemOffer.h"
@@ -67,9 +66,6 @@ protected:
         panel = &panelObject.AddComponent<CoinsPanel>();
         panel->coinIcon =
             &W.World().CreateObject("coinIcon", &panelObject).AddComponent<engine::RectTransform>();
-        noAds = &Button(root, "noAdsBtn");
-        noAds->OnClickEvent.Add(this, this, [this] { ++noAdsPresses; });
-        noAds->Owner().AddComponent<NoAdsBtnController>();
         batch.reset();
         root.SetActive(false);
         UIManager::RegisterCoinsPanel(panel);
@@ -105,8 +101,6 @@ protected:
     ShopScreenItemAd* video = nullptr;
     ShopScreenItemStandard* stray = nullptr;
     CoinsPanel* panel = nullptr;
-    engine::Button* noAds = nullptr;
-    int noAdsPresses = 0;
     int hidden = 0;
 };
 
@@ -119,9 +113,6 @@ TEST_F(ShopScreenTest, OpensWithItsPacksAndAllOffersShareOneCountdown) {
     EXPECT_FALSE(stray->Owner().ActiveSelf()) << "an id without a store item shows nothing";
     EXPECT_EQ(offer->timerText->GetText(), "05:59:59");
     EXPECT_EQ(offer->ItemData()->EndDate(), secondOffer->ItemData()->EndDate());
-
-    Press(*noAds);
-    EXPECT_EQ(noAdsPresses, 0);
 
     Press(*screen->closeBtn);
     W.Seconds(0.1);

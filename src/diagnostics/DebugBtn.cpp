@@ -1,9 +1,0 @@
-#include "src/diagnostics/DebugBtn.h"
-
-#include "engine/core/GameObject.h"
-
-namespace vellmoor {
-
-void DebugBtn::Awake() { Owner().SetActive(false); }
-
-}  // namespace vellmoor

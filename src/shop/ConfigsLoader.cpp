@@ -1,0 +1,9 @@
+#include "src/shop/ConfigsLoader.h"
+
+#include "src/shop/PurchaseItemsConfig.h"
+
+namespace vellmoor {
+
+const IPurchaseItemsConfig& ConfigsLoader::GetPurchaseItemsConfig() { return PurchaseItemsConfig::Load(); }
+
+}  // namespace vellmoor
