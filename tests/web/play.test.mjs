@@ -1,0 +1,160 @@
+// The browser build played in Debian's headless chromium through playwright-core, on phone-shaped
+// touch screens: level 1 won through real touch events at the items' screen rectangles, the
+// progress found again after a reload, and screenshots kept in build/web/screenshots/.
+//
+//   node --test tests/web/            (the site built: ./run.sh --web --build-only)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdirSync, writeFileSync, statSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const site = process.env.VELLMOOR_SITE || join(root, 'build', 'web', 'site');
+const shots = join(root, 'build', 'web', 'screenshots');
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// 20:9 phones, landscape and portrait, in device pixels (viewport × scale).
+const PHONES = [
+  { name: 'landscape-2400x1080', viewport: { width: 800, height: 360 }, scale: 3 },
+  { name: 'portrait-1080x2400', viewport: { width: 540, height: 1200 }, scale: 2 },
+];
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  server = spawn('python3', [join(root, 'web', 'serve.py'), '--root', site, '--port', '0'],
+                 { env: { ...process.env, VELLMOOR_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
+  address = await new Promise((resolve, reject) => {
+    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+    server.stdout.on('data', (chunk) => {
+      const found = /http:\/\/[\d.:]+\//.exec(String(chunk));
+      if (found) resolve(found[0]);
+    });
+  });
+  browser = await chromium.launch({
+    executablePath: CHROMIUM,
+    // WebGL without a GPU: chromium's software GL.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+async function openSim(context) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(address + '?sim');
+  await page.evaluate(() => window.vellmoorReady);
+  const sim = async (line) => {
+    const text = await page.evaluate((l) => window.vellmoorSim(l), line);
+    const reply = JSON.parse(text);
+    if (reply.ok === false) throw new Error(`${line}: ${reply.error}`);
+    return reply;
+  };
+  return { page, sim, errors };
+}
+
+// A finger put down and lifted at a point of the screen (pixels, origin lower-left, as the
+// snapshot has them), a frame run between and after, as a player's tap.
+async function touch(page, sim, phone, [x, y]) {
+  const cdp = await page.context().newCDPSession(page);
+  const point = { x: x / phone.scale, y: (phone.viewport.height * phone.scale - y) / phone.scale };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await sim('frames 1');
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await sim('frames 1');
+  await cdp.detach();
+}
+
+const centre = ([x, y, w, h]) => [x + w / 2, y + h / 2];
+
+for (const phone of PHONES) {
+  test(`level 1 played by touch and kept over a reload, ${phone.name}`, async () => {
+    const context = await browser.newContext({
+      viewport: phone.viewport, deviceScaleFactor: phone.scale, hasTouch: true, isMobile: true,
+      serviceWorkers: 'block',
+    });
+    try {
+      const { page, sim, errors } = await openSim(context);
+      await sim('start');
+      await sim('wait_until state.game_state == InGame 10');
+      await sim('wait 1.5');
+      let snapshot = await sim('dump start');
+      assert.equal(snapshot.state.level, 1);
+      // The canvas is the screen: its device pixels are the harness's.
+      const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      assert.deepEqual(canvas, [phone.viewport.width * phone.scale, phone.viewport.height * phone.scale]);
+      await page.screenshot({ path: join(shots, `${phone.name}-level1.png`) });
+
+      for (let found = 0; snapshot.screens.top !== 'FinishScreen'; ++found) {
+        assert.ok(found < 20, 'the level does not end');
+        const item = snapshot.scene.in_search.find((i) => !i.found && i.active && i.on_screen > 0.5 && i.covered < 0.5);
+        if (!item) break;
+        await touch(page, sim, phone, centre(item.screen_rect));
+        await sim('wait 1.2');
+        snapshot = await sim('dump');
+        assert.ok(snapshot.scene?.in_search?.find((i) => i.name === item.name)?.found !== false ||
+                  snapshot.screens.top === 'FinishScreen', `${item.name} was not found by its touch`);
+      }
+      await sim('wait_until screens.top == FinishScreen 10');
+      const shot = await sim('screenshot finish.png');
+      assert.match(shot.png, /^data:image\/png;base64,/);
+      writeFileSync(join(shots, `${phone.name}-finish-sim.png`), Buffer.from(shot.png.split(',')[1], 'base64'));
+      await sim('wait 6');
+      await sim('press FinishScreen/closeBtn');
+      await sim('wait_until screens.top == StartPauseScreen 10');
+      await sim('expect state.level == 2');
+      const coins = (await sim('dump won')).state.coins;
+      await page.screenshot({ path: join(shots, `${phone.name}-won.png`) });
+
+      // The progress reached IndexedDB; a reload is a cold start on it.
+      await page.evaluate(() => window.vellmoorPersisted());
+      await page.reload();
+      await page.evaluate(() => window.vellmoorReady);
+      await sim('start');
+      await sim('wait 3');
+      const again = await sim('dump reloaded');
+      assert.equal(again.state.level, 2);
+      assert.equal(again.state.coins, coins);
+      assert.equal(again.prefs.vnellmoor_corvand_level, 2);
+      await page.screenshot({ path: join(shots, `${phone.name}-reloaded.png`) });
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+test('the page plays without the harness: first frame, playable level, scenes fetched on demand', async () => {
+  const phone = PHONES[0];
+  const context = await browser.newContext({
+    viewport: phone.viewport, deviceScaleFactor: phone.scale, hasTouch: true, isMobile: true,
+  });
+  try {
+    const page = await context.newPage();
+    const fetched = [];
+    page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+    await page.goto(address);
+    await page.evaluate(() => window.vellmoorReady);
+    await page.waitForFunction(() => navigator.serviceWorker?.controller || navigator.serviceWorker?.ready, null,
+                               { timeout: 10000 });
+    await page.waitForTimeout(4000);
+    await page.screenshot({ path: join(shots, `${phone.name}-game.png`) });
+    assert.ok(fetched.some((p) => p.includes('/content/bundles/crimescenes/')), 'no scene was fetched');
+    const scenes = new Set(fetched.filter((p) => p.includes('/content/bundles/crimescenes/')));
+    assert.equal(scenes.size, 1, `only the first level's scene is fetched: ${[...scenes]}`);
+    assert.ok(statSync(join(site, 'vellmoor.wasm')).size > 0);
+  } finally {
+    await context.close();
+  }
+});
