@@ -59,15 +59,12 @@ mkdir -p "$cache/src" "$cache/build" "$prefix/include" "$prefix/lib" "$prefix/st
 ln -sfn "$prefix" "$cache/current"
 
 # fetch PACKAGE: unpacks the newest source of PACKAGE that the mirrors serve (a security update's
-# source can be missing there; then the release's); prints its folder.
+# source can be missing there; then an older one's); prints its folder.
 fetch() {
-  local pkg=$1 suite version dir
-  for suite in "" /bookworm; do
-    version=$(apt-cache showsrc "$pkg$suite" 2>/dev/null | awk '/^Version:/ {print $2; exit}')
-    [ -n "$version" ] || continue
-    version=${version#*:}
-    dir=$cache/src/$pkg-${version%-*}
-    [ -d "$dir" ] || (cd "$cache/src" && apt-get source -qq "$pkg$suite" >/dev/null 2>&1) || continue
+  local pkg=$1 version dir
+  for version in $(apt-cache showsrc "$pkg" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -ruV); do
+    dir=$cache/src/$pkg-$(echo "${version#*:}" | sed 's/-[^-]*$//')
+    [ -d "$dir" ] || (cd "$cache/src" && apt-get source -qq "$pkg=$version" >/dev/null 2>&1) || continue
     [ -d "$dir" ] && { echo "$dir"; return; }
   done
   echo "cannot fetch the source of $pkg" >&2
