@@ -204,25 +204,39 @@ for (const phone of PHONES) {
   });
 }
 
-test('the page plays without the harness: first frame, playable level, scenes fetched on demand', async () => {
+test('the page plays without the harness, fetches one scene for level 1, and starts again offline', async () => {
   const phone = PHONES[0];
   const context = await browser.newContext({
     viewport: phone.viewport, deviceScaleFactor: phone.scale, hasTouch: true, isMobile: true,
   });
   try {
     const page = await context.newPage();
-    const fetched = [];
-    page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    const scenes = new Set();
+    page.on('request', (r) => {
+      const path = new URL(r.url()).pathname;
+      if (path.includes('/content/bundles/crimescenes/')) scenes.add(path);
+    });
     await page.goto(address);
     await page.evaluate(() => window.vellmoorReady);
-    await page.waitForFunction(() => navigator.serviceWorker?.controller || navigator.serviceWorker?.ready, null,
-                               { timeout: 10000 });
-    await page.waitForTimeout(4000);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => performance.getEntriesByType('resource')
+      .some((e) => e.name.includes('/content/bundles/crimescenes/')), null, { timeout: 20000 });
+    await page.waitForTimeout(3000);
     await page.screenshot({ path: join(shots, `${phone.name}-game.png`) });
-    assert.ok(fetched.some((p) => p.includes('/content/bundles/crimescenes/')), 'no scene was fetched');
-    const scenes = new Set(fetched.filter((p) => p.includes('/content/bundles/crimescenes/')));
-    assert.equal(scenes.size, 1, `only the first level's scene is fetched: ${[...scenes]}`);
-    assert.ok(statSync(join(site, 'vellmoor.wasm')).size > 0);
+    assert.equal(scenes.size, 1, `level 1 fetches its scene alone: ${[...scenes]}`);
+
+    // Installed and played once, the page starts without a network.
+    await page.reload();
+    await page.evaluate(() => window.vellmoorReady);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'no service worker controls the page');
+    await context.setOffline(true);
+    await page.reload();
+    await page.evaluate(() => window.vellmoorReady);
+    await page.waitForTimeout(3000);
+    await page.screenshot({ path: join(shots, `${phone.name}-offline.png`) });
+    assert.deepEqual(errors, []);
   } finally {
     await context.close();
   }
