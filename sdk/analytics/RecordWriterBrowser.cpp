@@ -9,7 +9,6 @@
 
 #include <emscripten.h>
 
-#include <fstream>
 
 namespace vellmoor::sdk {
 namespace {
@@ -48,17 +47,6 @@ bool RecordWriter::WaitIdle(std::chrono::milliseconds) { return true; }
 std::uint64_t RecordWriter::DroppedCount() const { return mDropped; }
 
 std::uint64_t RecordWriter::DeliveredCount() const { return mDelivered; }
-
-void RecordWriter::writeToFile(const std::deque<std::string>& lines) {
-    std::error_code ec;
-    std::filesystem::create_directories(mFile.parent_path(), ec);
-    std::ofstream out(mFile, std::ios::binary | std::ios::app);
-    for (const auto& line : lines) out << line << '\n';
-    out.flush();
-    if (!out) {
-        engine::Log::Error("[RecordWriter] {}: cannot write, {} records lost", mFile.filename().string(), lines.size());
-    }
-}
 
 bool RecordWriter::deliver(const std::vector<std::string>& batch) {
     std::string body = "[";
