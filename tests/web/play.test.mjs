@@ -103,34 +103,21 @@ async function pinchChecked(page, sim, phone) {
   await cdp.detach();
 }
 
-async function drag(page, sim, phone, dx) {
+// One finger moved by (dx, dy) CSS pixels around the middle of the screen.
+async function drag(page, sim, phone, dx, dy = 0) {
   const cdp = await page.context().newCDPSession(page);
-  const y = phone.viewport.height * 0.6;
   const x0 = phone.viewport.width / 2 - dx / 2;
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: x0, y }] });
+  const y0 = phone.viewport.height * 0.55 - dy / 2;
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: x0, y: y0 }] });
   await sim('frames 1');
   for (let i = 1; i <= 10; ++i) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: x0 + (dx * i) / 10, y }] });
+    const point = { x: x0 + (dx * i) / 10, y: y0 + (dy * i) / 10 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point] });
     await sim('frames 1');
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await sim('frames 20');
   await cdp.detach();
-}
-
-async function tapWithDrags(page, sim, phone) {
-  const step = phone.viewport.width / 3;
-  for (const dx of [0, step, step, step, -step, -step, -step, -step, -step, -step]) {
-    if (dx !== 0) await drag(page, sim, phone, dx);
-    try {
-      await sim('tap_item #0');
-      return;
-    } catch (e) {
-      if (!/not on screen/.test(e.message)) throw e;
-    }
-  }
-  const last = await sim('dump');
-  assert.fail(`the first item in search never came on screen: ${JSON.stringify(last.scene.camera)}`);
 }
 
 const centre = ([x, y, w, h]) => [x + w / 2, y + h / 2];
@@ -153,6 +140,7 @@ for (const phone of PHONES) {
       assert.deepEqual(canvas, [phone.viewport.width * phone.scale, phone.viewport.height * phone.scale]);
       await page.screenshot({ path: join(shots, `${phone.name}-level1.png`) });
 
+      let pinched = false;
       for (let round = 0; snapshot.screens.top !== 'FinishScreen'; ++round) {
         assert.ok(round < 20, 'the level does not end');
         const left = snapshot.scene.in_search.filter((i) => !i.found && i.active);
@@ -161,15 +149,22 @@ for (const phone of PHONES) {
         if (item) {
           await touch(page, sim, phone, centre(item.screen_rect));
         } else {
-          // A snapshot without the items' screen rectangles leaves the harness's own tap, after
-          // real drags that bring the item on screen where the camera shows a part of the scene.
-          assert.ok(left.every((i) => !i.screen_rect), `no item can be touched: ${JSON.stringify(left)}`);
-          await tapWithDrags(page, sim, phone);
+          // Where the camera shows a part of the scene, a finger drags the next item into view.
+          const [x, y] = centre(left[0].screen_rect);
+          const [w, h] = [phone.viewport.width * phone.scale, phone.viewport.height * phone.scale];
+          const clamp = (v, side) => Math.max(-0.4 * side, Math.min(0.4 * side, v));
+          await drag(page, sim, phone, clamp((w / 2 - x) / phone.scale, phone.viewport.width),
+                     clamp((y - h / 2) / phone.scale, phone.viewport.height));
+          snapshot = await sim('dump');
+          continue;
         }
         await sim('wait 1.2');
         snapshot = await sim('dump');
-        if (round === 0) {
+        const touched = snapshot.scene.in_search.find((i) => i.name === item.name);
+        assert.ok(!touched || touched.found, `${item.name} was not found by its touch`);
+        if (!pinched) {
           await pinchChecked(page, sim, phone);
+          pinched = true;
           snapshot = await sim('dump');
         }
       }
