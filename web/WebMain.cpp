@@ -24,7 +24,9 @@
 #include "engine/prefs/SqlitePrefs.h"
 #include "src/ads/AdsSim.h"
 #include "src/app/GameApp.h"
+#include "src/app/GameIdentity.h"
 #include "src/content/ContentSim.h"
+#include "src/content/GameSettings.h"
 #include "src/gameplay/GameplaySim.h"
 
 #include <string>
@@ -44,6 +46,7 @@ std::unique_ptr<engine::IPrefs> openPrefs(const std::filesystem::path& folder) {
 int runGame(const std::vector<std::string>& overrides) {
     // Both live as long as the page, as the World does.
     static engine::LaunchSettings launch;
+    launch.Identity = vellmoor::GameIdentity::Get();
     launch.DataFolder = engine::WebStorage::Folder();
     launch.Package = PACKAGE;
     launch.SettingOverrides = overrides;
@@ -55,8 +58,9 @@ int runGame(const std::vector<std::string>& overrides) {
         world.ProvideService<engine::INotifications>(std::make_unique<engine::WebNotifications>(launch.DataFolder));
         world.ProvideService<engine::IHttpClient>(std::make_unique<engine::FetchHttpClient>());
         const auto& settings = world.Service<engine::Settings>();
-        engine::WebContentFetcher::Install(launch.DataFolder, settings.Get(engine::Settings::CONTENT_HOST));
-        world.ProvideService<engine::IDevice>(std::make_unique<engine::WebDevice>(launch.DataFolder, settings.BrowserHosts()));
+        engine::WebContentFetcher::Install(launch.DataFolder, settings.Get(vellmoor::GameSettings::CONTENT_HOST));
+        world.ProvideService<engine::IDevice>(
+            std::make_unique<engine::WebDevice>(launch.DataFolder, launch.Identity.ApplicationId, settings.BrowserHosts()));
         composition(world, launch);
     });
 }
@@ -75,8 +79,9 @@ int runSim(const std::vector<std::string>& overrides) {
     options.Package = PACKAGE;
     options.SettingOverrides = overrides;
     options.OpenPrefs = openPrefs;
-    const engine::Settings settings = engine::Settings::Load(options.DataFolder, overrides);
-    engine::WebContentFetcher::Install(options.DataFolder, settings.Get(engine::Settings::CONTENT_HOST), true);
+    options.Identity = vellmoor::GameIdentity::Get();
+    const engine::Settings settings = engine::Settings::Load(options.DataFolder, overrides, options.Identity.Settings);
+    engine::WebContentFetcher::Install(options.DataFolder, settings.Get(vellmoor::GameSettings::CONTENT_HOST), true);
     return engine::WebSimBridge::Start(registry, std::move(options)) ? 0 : 1;
 }
 

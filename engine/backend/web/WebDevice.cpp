@@ -42,8 +42,9 @@ std::string loadOrCreateDeviceId(const std::filesystem::path& folder) {
 
 }  // namespace
 
-WebDevice::WebDevice(std::filesystem::path dataFolder, std::vector<std::string> allowedUrlHosts)
+WebDevice::WebDevice(std::filesystem::path dataFolder, std::string appIdentifier, std::vector<std::string> allowedUrlHosts)
     : mDataFolder(std::move(dataFolder)),
+      mAppIdentifier(std::move(appIdentifier)),
       mAllowedUrlHosts(std::move(allowedUrlHosts)),
       mLocale(ParseLanguageTag(browserLanguage())),
       mDeviceId(loadOrCreateDeviceId(mDataFolder)) {}
@@ -73,8 +74,6 @@ void WebDevice::Vibrate(int milliseconds) {
 }
 
 std::string WebDevice::AppVersion() const { return DesktopDevice::VersionOfBuild(); }
-
-std::string WebDevice::AppIdentifier() const { return DesktopDevice::APP_IDENTIFIER; }
 
 bool WebDevice::OpenUrl(const std::string& url) {
     if (const std::string refusal = DesktopDevice::RefusalOf(url, mAllowedUrlHosts); !refusal.empty()) {

@@ -17,14 +17,14 @@ public:
     /// Density of one CSS pixel.
     static constexpr float CSS_DPI = 96.0f;
 
-    WebDevice(std::filesystem::path dataFolder, std::vector<std::string> allowedUrlHosts);
+    WebDevice(std::filesystem::path dataFolder, std::string appIdentifier, std::vector<std::string> allowedUrlHosts);
 
     DeviceLocale Locale() const override { return mLocale; }
     ScreenInfo Screen() const override { return mScreen; }
     void SetScreen(ScreenInfo screen) { mScreen = screen; }
     void Vibrate(int milliseconds) override;
     std::string AppVersion() const override;
-    std::string AppIdentifier() const override;
+    std::string AppIdentifier() const override { return mAppIdentifier; }
     std::string DeviceId() const override { return mDeviceId; }
     std::filesystem::path DataFolder() const override { return mDataFolder; }
     bool OpenUrl(const std::string& url) override;
@@ -34,6 +34,7 @@ public:
 
 private:
     std::filesystem::path mDataFolder;
+    std::string mAppIdentifier;
     std::vector<std::string> mAllowedUrlHosts;
     DeviceLocale mLocale;
     ScreenInfo mScreen;
