@@ -9,6 +9,7 @@
 // through the Notification API, the connectivity probe through fetch, and scene bundles fetched
 // from CONTENT_HOST when a level first needs them.
 #include "engine/backend/PlatformServices.h"
+#include "engine/backend/sdl/SdlTextMetrics.h"
 #include "engine/backend/headless/SimHarness.h"
 #include "engine/backend/web/FetchHttpClient.h"
 #include "engine/backend/web/WebContentFetcher.h"
@@ -22,12 +23,9 @@
 #include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
-#include "src/ads/AdsSim.h"
 #include "src/app/GameApp.h"
 #include "src/app/GameIdentity.h"
-#include "src/content/ContentSim.h"
 #include "src/content/GameSettings.h"
-#include "src/gameplay/GameplaySim.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +36,15 @@ namespace {
 constexpr const char* PACKAGE = "/app/vellmoor.pak";
 // The harness keeps its data beside the player's, never in it.
 constexpr const char* SIM_FOLDER = "sim";
+
+// The game with its harness commands; texts are measured as the renderer draws them.
+void registerGame(engine::SimRegistry& registry) {
+    vellmoor::GameApp::Register(registry);
+    registry.SetComposition([inner = registry.GetComposition()](engine::World& world, const engine::LaunchSettings& launch) {
+        if (!world.HasService<engine::ITextMetrics>()) world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::SdlTextMetrics>());
+        inner(world, launch);
+    });
+}
 
 std::unique_ptr<engine::IPrefs> openPrefs(const std::filesystem::path& folder) {
     return std::make_unique<engine::WebPrefs>(engine::SqlitePrefs::OpenIn(folder));
@@ -51,7 +58,7 @@ int runGame(const std::vector<std::string>& overrides) {
     launch.Package = PACKAGE;
     launch.SettingOverrides = overrides;
     static engine::SimRegistry registry;
-    vellmoor::GameApp::Register(registry);
+    registerGame(registry);
     const engine::Composition composition = registry.GetComposition();
     return engine::WebWindow::Run([&composition](engine::World& world) {
         engine::PlatformServices::Provide(world, launch, openPrefs(launch.DataFolder));
@@ -68,10 +75,7 @@ int runGame(const std::vector<std::string>& overrides) {
 int runSim(const std::vector<std::string>& overrides) {
     // The harness's services are its stand-ins; only the bundles come as in the game.
     static engine::SimRegistry registry;
-    vellmoor::GameApp::Register(registry);
-    vellmoor::game::GameplaySim::Register(registry);
-    vellmoor::ads::AdsSim::Register(registry);
-    vellmoor::ContentSim::Register(registry);
+    registerGame(registry);
     engine::SimOptions options;
     options.DataFolder = engine::WebStorage::Folder() / SIM_FOLDER;
     std::error_code ec;
