@@ -4,13 +4,17 @@
 #   ./run.sh                 build and start
 #   ./run.sh --build-only    install and build, start nothing
 #   ./run.sh -- ARGS...      pass ARGS to vellmoor
+#   ./run.sh --web           build the browser build where missing and serve it on
+#                            http://127.0.0.1:8080 (--build-only: build it only)
 set -euo pipefail
 cd "$(dirname "$0")"
 build_only=0
+web=0
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-only) build_only=1 ;;
+    --web) web=1 ;;
     --) shift; args+=("$@"); break ;;
     *) args+=("$1") ;;
   esac

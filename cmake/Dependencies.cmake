@@ -1,4 +1,9 @@
-# Every dependency is a Debian package installed by scripts/install-deps.sh.
+# Every dependency is a Debian package installed by scripts/install-deps.sh; the browser build's
+# are built from Debian's sources by scripts/build-web-deps.sh.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)

@@ -57,6 +57,25 @@ Outcome readPackageEntry(const std::filesystem::path& package, std::string_view 
     return {std::move(*bytes), {}};
 }
 
+BundleLoader::Fetcher& fetcher() {
+    static BundleLoader::Fetcher instance;
+    return instance;
+}
+
+void finish(BundleRequest& request, Outcome outcome) {
+    if (!outcome.Error.empty()) {
+        request.Fail(std::move(outcome.Error));
+        return;
+    }
+    std::string error;
+    auto bundle = Bundle::FromBytes(std::move(outcome.Bytes), error);
+    if (!bundle) {
+        request.Fail("malformed bundle: " + error);
+        return;
+    }
+    request.Succeed(std::move(bundle));
+}
+
 Outcome refuse(std::string error) {
     Log::Error("[BundleLoader] Refused: {}", error);
     return {{}, std::move(error)};
@@ -91,20 +110,19 @@ Outcome read(std::string_view url) {
 
 }  // namespace
 
+void BundleLoader::SetFetcher(Fetcher fetcher) { engine::fetcher() = std::move(fetcher); }
+
 std::shared_ptr<BundleRequest> BundleLoader::Load(std::string_view url) const {
     auto request = std::make_shared<BundleRequest>();
     Outcome outcome = read(url);
-    if (!outcome.Error.empty()) {
-        request->Fail(std::move(outcome.Error));
+    if (outcome.Error.starts_with("missing file: ") && url.starts_with(FILE_PREFIX) && engine::fetcher()) {
+        const std::filesystem::path file(url.substr(FILE_PREFIX.size()));
+        engine::fetcher()(file, [request, file](std::string error) {
+            finish(*request, error.empty() ? readFile(file) : Outcome{{}, std::move(error)});
+        });
         return request;
     }
-    std::string error;
-    auto bundle = Bundle::FromBytes(std::move(outcome.Bytes), error);
-    if (!bundle) {
-        request->Fail("malformed bundle: " + error);
-        return request;
-    }
-    request->Succeed(std::move(bundle));
+    finish(*request, std::move(outcome));
     return request;
 }
 

@@ -5,7 +5,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
@@ -152,17 +151,6 @@ void RecordWriter::run() {
     std::lock_guard relock(mMutex);
     mBusy = false;
     mIdle.notify_all();
-}
-
-void RecordWriter::writeToFile(const std::deque<std::string>& lines) {
-    std::error_code ec;
-    std::filesystem::create_directories(mFile.parent_path(), ec);
-    std::ofstream out(mFile, std::ios::binary | std::ios::app);
-    for (const auto& line : lines) out << line << '\n';
-    out.flush();
-    if (!out) {
-        engine::Log::Error("[RecordWriter] {}: cannot write, {} records lost", mFile.filename().string(), lines.size());
-    }
 }
 
 bool RecordWriter::deliver(const std::vector<std::string>& batch) {

@@ -332,24 +332,26 @@ int SimHarness::RunInteractive(std::istream& in, std::ostream& out) {
     int status = 0;
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
-        json reply;
-        try {
-            auto parsed = SimScript::ParseLine(mRegistry, number, text);
-            if (!parsed) continue;
-            try {
-                auto answer = RunLine(number, text);
-                reply = answer ? std::move(*answer) : json{{"ok", true}};
-            } catch (const SimError& e) {
-                reply = {{"ok", false}, {"error", e.what()}};
-                status = std::max(status, 1);
-            }
-        } catch (const SimError& e) {
-            reply = {{"ok", false}, {"error", fmt::format("line {}: {}", number, e.what())}};
-            status = 2;
-        }
-        out << reply.dump() << std::endl;
+        if (auto reply = Reply(number, text, status)) out << reply->dump() << std::endl;
     }
     return status;
+}
+
+std::optional<nlohmann::json> SimHarness::Reply(int number, std::string_view text, int& status) {
+    try {
+        auto parsed = SimScript::ParseLine(mRegistry, number, text);
+        if (!parsed) return std::nullopt;
+        try {
+            auto answer = RunLine(number, text);
+            return answer ? std::move(*answer) : json{{"ok", true}};
+        } catch (const SimError& e) {
+            status = std::max(status, 1);
+            return json{{"ok", false}, {"error", e.what()}};
+        }
+    } catch (const SimError& e) {
+        status = 2;
+        return json{{"ok", false}, {"error", fmt::format("line {}: {}", number, e.what())}};
+    }
 }
 
 void SimHarness::registerGenericCommands() {

@@ -82,6 +82,9 @@ public:
     int RunInteractive(std::istream& in, std::ostream& out);
     /// Runs one line: nothing for a blank or comment line, else the reply. Throws SimError.
     std::optional<nlohmann::json> RunLine(int number, std::string_view text);
+    /// Runs one line of interactive mode: nothing for a blank or comment line, else its reply,
+    /// a failure included; raises status as RunInteractive's exit status would be raised.
+    std::optional<nlohmann::json> Reply(int number, std::string_view text, int& status);
 
     // --- for commands ----------------------------------------------------------------------
     HeadlessBackend& Backend() { return mBackend; }

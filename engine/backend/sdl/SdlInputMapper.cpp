@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlInputMapper.h"
 
+#include "engine/input/Input.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -133,6 +135,18 @@ std::vector<SdlInputMapper::TouchEvent> SdlInputMapper::TakeFrame(double now) {
     std::vector<TouchEvent> out;
     out.swap(mPending);
     return out;
+}
+
+void SdlInputMapper::Deliver(Input& input, const std::vector<TouchEvent>& touches) {
+    for (const auto& touch : touches) {
+        switch (touch.Phase) {
+            case TouchPhase::Began: input.TouchDown(touch.FingerId, touch.Position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: input.TouchMove(touch.FingerId, touch.Position); break;
+            case TouchPhase::Ended: input.TouchUp(touch.FingerId, touch.Position); break;
+            case TouchPhase::Canceled: input.TouchCancel(touch.FingerId); break;
+        }
+    }
 }
 
 }  // namespace engine

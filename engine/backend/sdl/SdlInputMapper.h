@@ -22,6 +22,8 @@ union SDL_Event;
 
 namespace engine {
 
+class Input;
+
 class SdlInputMapper final {
 public:
     /// A finger's report: Began, Moved or Ended.
@@ -45,6 +47,8 @@ public:
     void Reset();
     /// The touches of the coming frame, in order; the list is emptied.
     std::vector<TouchEvent> TakeFrame(double now);
+    /// Hands a frame's touches to the World's input.
+    static void Deliver(Input& input, const std::vector<TouchEvent>& touches);
 
 private:
     struct Pinch final {

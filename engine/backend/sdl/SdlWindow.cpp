@@ -89,18 +89,6 @@ int refreshRate(SDL_Window* window) {
     return FALLBACK_REFRESH_RATE;
 }
 
-void feed(Input& input, const std::vector<SdlInputMapper::TouchEvent>& touches) {
-    for (const auto& touch : touches) {
-        switch (touch.Phase) {
-            case TouchPhase::Began: input.TouchDown(touch.FingerId, touch.Position); break;
-            case TouchPhase::Moved:
-            case TouchPhase::Stationary: input.TouchMove(touch.FingerId, touch.Position); break;
-            case TouchPhase::Ended: input.TouchUp(touch.FingerId, touch.Position); break;
-            case TouchPhase::Canceled: input.TouchCancel(touch.FingerId); break;
-        }
-    }
-}
-
 }  // namespace
 
 int SdlWindow::Run(const Options& options, const Builder& build) {
@@ -193,7 +181,7 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
                 mapper.Handle(event, frameStart);
             }
             if (!running) break;
-            feed(world.GetInput(), mapper.TakeFrame(frameStart));
+            SdlInputMapper::Deliver(world.GetInput(), mapper.TakeFrame(frameStart));
             world.Step(static_cast<float>(frameStart - last));
             last = frameStart;
 
