@@ -32,6 +32,7 @@
 #include "src/ui/HudMetrics.h"
 #include "src/ui/LayoutKit.h"
 #include "src/ui/LifePanel.h"
+#include "src/ui/MarkPictures.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/UiPictures.h"
@@ -64,6 +65,7 @@ constexpr float SLOT_STEP = 215.0f;
 constexpr float SLOT_SIDE = 150.0f;
 // The picture keeps clear of the slot's frame.
 constexpr float PICTURE_SIDE = 118.0f;
+constexpr float TICK_SIDE = 104.0f;
 constexpr Vec2 BOTTOM_BAR_SIZE{HudMetrics::SEARCH_LIST.W, HudMetrics::SEARCH_LIST.H};
 constexpr float BOTTOM_BAR_Y = HudMetrics::SEARCH_LIST.Y;
 constexpr Vec2 HINT_CORNER{HudMetrics::HINT_BUTTON.X, HudMetrics::HINT_BUTTON.Y};
@@ -85,6 +87,8 @@ const Color SCROLL_BAR = Color::FromHex(0xFFF6E0, 0.75f);
 const Color POINTS = Color::FromHex(0xFFE066);
 const Color MISS = Color::FromHex(0xFF4A3A);
 const Color GLOW = Color::FromHex(0xFFD54A, 0.85f);
+// A found item's picture stays in its slot, faded under the tick.
+const Color FOUND_PICTURE = Color::FromHex(0xFFFFFF, 0.4f);
 const Color COMBO_FILL = Color::FromHex(0xFFB030);
 const Color COMBO_ACTIVE = Color::FromHex(0xC8341C);
 
@@ -212,6 +216,19 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
     // layout places both.
     auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {}, {SLOT_SIDE, SLOT_SIDE});
     LayoutKit::PanelImage(frame.Owner(), "slot");
+    game::ItemPreviewImage::Decor decor{&frame.Owner(), nullptr, nullptr};
+    auto& mark = LayoutKit::Stretched(world, "foundMark", frame.Owner());
+    decor.FoundMark = &mark.Owner();
+    auto& copy = LayoutKit::Element(world, "foundPicture", mark.Owner(), CENTRE, {}, {PICTURE_SIDE, PICTURE_SIDE});
+    decor.FoundPicture = &copy.Owner().AddComponent<engine::Image>();
+    decor.FoundPicture->SetPreserveAspect(true);
+    decor.FoundPicture->SetRaycastTarget(false);
+    decor.FoundPicture->SetColor(FOUND_PICTURE);
+    auto& tick = LayoutKit::Element(world, "tick", mark.Owner(), CENTRE, {}, {TICK_SIDE, TICK_SIDE});
+    auto& tickImg = tick.Owner().AddComponent<engine::Image>();
+    tickImg.SetSprite(ui::MarkPictures::Tick());
+    tickImg.SetRaycastTarget(false);
+    mark.Owner().SetActive(false);
     auto& slot = LayoutKit::Element(world, "slot" + std::to_string(index), panel, CENTRE, {}, {PICTURE_SIDE, PICTURE_SIDE});
     arrangement.Slots.emplace_back(&frame, &slot);
     auto& img = slot.Owner().AddComponent<engine::Image>();
@@ -227,7 +244,7 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
     auto& fillRect = LayoutKit::Stretched(world, "fill", bar.Owner());
     flat(fillRect, MISS);
     slider.SetFillRect(&fillRect);
-    return slot.Owner().AddComponent<game::ItemPreviewImage>(&img, &bomb, &slider);
+    return slot.Owner().AddComponent<game::ItemPreviewImage>(&img, &bomb, &slider, decor);
 }
 
 void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {

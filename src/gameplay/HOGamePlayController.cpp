@@ -14,6 +14,7 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/SourceLoader.h"
 #include "src/gameplay/BoosterHintBtn.h"
+#include "src/gameplay/FoundItemFlight.h"
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGameSceneManager.h"
@@ -352,8 +353,10 @@ void HOGamePlayController::playFoundAnimation(const std::vector<HOGameHiddenItem
             image.SetNativeSize();
             pictureRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             const engine::Vec2 size{item->Width(), item->Height()};
-            pictureRect->SetAnchoredPosition(local - panelRect->GetRect().Center() + size * (0.5f * uiScale));
+            const engine::Vec2 from = local - panelRect->GetRect().Center() + size * (0.5f * uiScale);
+            pictureRect->SetAnchoredPosition(from);
             picture->GetTransform().SetLocalScale({uiScale, uiScale, 1.0f});
+            FoundItemFlight::Launch(*panelRect, *slot, item->GetSprite(), from, uiScale);
         }
     }
     tweens.KillTweens(item->GetTransform());

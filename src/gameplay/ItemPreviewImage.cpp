@@ -11,8 +11,9 @@
 
 namespace vellmoor::game {
 
-ItemPreviewImage::ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress)
-    : mImg(img), mBombContainer(bombContainer), mBombProgress(bombProgress) {}
+ItemPreviewImage::ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress,
+                                   Decor decor)
+    : mImg(img), mBombContainer(bombContainer), mBombProgress(bombProgress), mDecor(decor) {}
 
 void ItemPreviewImage::Awake() {
     mSilhuetteMat = engine::Material::Find(engine::Material::SILHOUETTE);
@@ -29,8 +30,20 @@ void ItemPreviewImage::Init(std::string name, std::shared_ptr<const engine::Spri
         mImg->SetMaterial(setSilhouetteMode ? mSilhuetteMat : nullptr);
     }
     mName = std::move(name);
+    mInUse = true;
+    if (mDecor.Frame != nullptr) mDecor.Frame->SetActive(true);
+    showFoundMark(false);
     Owner().SetActive(true);
     ResetBomb();
+}
+
+void ItemPreviewImage::showFoundMark(bool shown) {
+    if (mDecor.FoundMark == nullptr) return;
+    if (shown && mDecor.FoundPicture != nullptr && mImg != nullptr) {
+        mDecor.FoundPicture->SetSprite(mImg->GetSprite());
+        mDecor.FoundPicture->SetMaterial(mImg->GetMaterial());
+    }
+    mDecor.FoundMark->SetActive(shown && mInUse);
 }
 
 void ItemPreviewImage::ClosePreview() {
@@ -42,14 +55,28 @@ void ItemPreviewImage::ClosePreview() {
     }
     auto& tweens = GetWorld().Tweens();
     mSeq = tweens.CreateSequence();
-    mSeq.Append(tweens.Fade(*mImg, 0.0f, 0.3f));
+    mSeq.Append(tweens.Fade(*mImg, 0.0f, CLOSE_SECONDS));
     mSeq.SetOwner(*this);
-    mSeq.OnComplete([this] { Owner().SetActive(false); });
+    mSeq.OnComplete([this] {
+        Owner().SetActive(false);
+        showFoundMark(true);
+    });
+}
+
+void ItemPreviewImage::Vacate() {
+    // A slot that showed nothing has nothing to fade out (and would show a blank box meanwhile).
+    const bool showedPicture = mInUse;
+    mInUse = false;
+    ClosePreview();
+    if (!showedPicture) HideImageImmediate();
+    if (mDecor.Frame != nullptr) mDecor.Frame->SetActive(false);
+    showFoundMark(false);
 }
 
 void ItemPreviewImage::HideImageImmediate() {
     mSeq.Kill();
     Owner().SetActive(false);
+    showFoundMark(true);
 }
 
 void ItemPreviewImage::UpdateBombProgress(float progressProc) {
@@ -84,6 +111,7 @@ void ItemPreviewImage::ShowFinishAnim(std::function<void()> completeCallback) {
     }
     GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     ResetBomb();
+    showFoundMark(false);
     Owner().SetActive(true);
     auto& world = GetWorld();
     if (GlobalGameData::VibroEnabled() && world.HasService<engine::IDevice>()) {
@@ -92,7 +120,8 @@ void ItemPreviewImage::ShowFinishAnim(std::function<void()> completeCallback) {
     auto& tweens = world.Tweens();
     mSeq = tweens.CreateSequence();
     mSeq.Append(tweens.Scale(GetTransform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack, 10.0f));
-    if (mImg != nullptr) mSeq.Join(tweens.Fade(*mImg, 1.0f, 0.25f));
+    // A slot the level left empty keeps its time in the animation but stays transparent.
+    if (mImg != nullptr) mSeq.Join(tweens.Fade(*mImg, mInUse ? 1.0f : 0.0f, 0.25f));
     mSeq.SetOwner(*this);
     if (completeCallback) mSeq.OnComplete(std::move(completeCallback));
 }

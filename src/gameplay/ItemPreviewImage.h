@@ -1,6 +1,11 @@
 // One slot of the search list: the picture of an item still to find (as a silhouette in
 // silhouette levels), the bomb mark while that item carries the countdown, and the fades of a
 // find and of the level's end. Status is the item's name while the slot is shown, else "found".
+//
+// Around the picture stand the slot's frame and its found mark (a faded copy of the picture
+// under a tick), both optional: a slot the level does not use shows neither, so an unused slot
+// is not drawn at all; a found item's slot keeps its frame and shows the mark once its picture
+// has faded out, and the level's finish animation pops the pictures back without the marks.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -23,15 +28,31 @@ namespace vellmoor::game {
 class ItemPreviewImage final : public engine::Component {
 public:
     static constexpr std::string_view FOUND_STATUS = "found";
+    /// How long a found item's picture takes to fade out of the slot.
+    static constexpr float CLOSE_SECONDS = 0.3f;
+
+    /// What is drawn around the picture; each part may be null.
+    struct Decor final {
+        engine::GameObject* Frame = nullptr;
+        /// Shown over the frame once the slot's item is found.
+        engine::GameObject* FoundMark = nullptr;
+        /// The mark's copy of the picture.
+        engine::Image* FoundPicture = nullptr;
+    };
 
     /// The slot's parts; the bomb parts may be null.
-    ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress);
+    ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress,
+                     Decor decor);
+    ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress)
+        : ItemPreviewImage(img, bombContainer, bombProgress, Decor{}) {}
 
     void Awake() override;
     void OnDestroy() override;
 
     void Init(std::string name, std::shared_ptr<const engine::Sprite> spr, bool setSilhouetteMode);
     void ClosePreview();
+    /// Closes the slot for a level that leaves it without an item: its frame hides too.
+    void Vacate();
     void HideImageImmediate();
     /// progressProc: percent of the countdown elapsed.
     void UpdateBombProgress(float progressProc);
@@ -42,11 +63,17 @@ public:
     std::string Status() const;
     const std::string& ItemName() const { return mName; }
     engine::Image* Img() const { return mImg; }
+    /// Whether the current level puts an item in this slot.
+    bool InUse() const { return mInUse; }
 
 private:
+    void showFoundMark(bool shown);
+
     engine::Image* mImg;
     engine::GameObject* mBombContainer;
     engine::Slider* mBombProgress;
+    Decor mDecor;
+    bool mInUse = false;
     std::shared_ptr<engine::Material> mSilhuetteMat;
     std::string mName;
     engine::Sequence mSeq;

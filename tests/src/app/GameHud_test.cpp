@@ -349,6 +349,66 @@ TEST_F(GameHudTest, ZoomedInTheHudShowsTheZoomAndWhereTheViewIs) {
     EXPECT_FALSE(bar->ActiveSelf());
 }
 
+// Pixels of the frame within the rectangle (screen pixels) that are near colour.
+int pixelsNear(engine::SdlOffscreen& frame, const Rect& area, Color colour) {
+    int count = 0;
+    for (int y = static_cast<int>(area.Y); y < static_cast<int>(area.YMax()); ++y) {
+        for (int x = static_cast<int>(area.X); x < static_cast<int>(area.X + area.Width); ++x) {
+            if (near(frame.Pixel(x, y), colour)) ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(GameHudTest, ASlotTheLevelLeavesEmptyIsNotDrawnAndAFoundItemsSlotShowsATick) {
+    // Four items on the five-slot list.
+    test::SceneSpec scene = test::DefaultScene();
+    std::erase_if(scene.Items, [](const test::SceneItemSpec& item) { return item.ItemName == "Iteme"; });
+    mWorld.WriteShipped("testroom", test::SceneBundle(scene, true));
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.Step();
+    const auto& slots = hud().Items->Images();
+    ASSERT_EQ(slots.size(), 5u);
+    ASSERT_FALSE(slots[4]->InUse());
+    const Rect unused = slots[4]->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    const Rect used = slots[3]->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    // The frame reaches past the picture; between two slots, on the same row, only the list's
+    // backing shows.
+    const float ringY = used.Y + used.Height + 4.0f;
+    const float gapX = (used.X + used.Width + unused.X) * 0.5f;
+    auto shows = [](engine::SdlOffscreen& frame, float x, float y) { return frame.Pixel(static_cast<int>(x), static_cast<int>(y)); };
+    auto slotIsBlank = [&](engine::SdlOffscreen& frame, const Rect& slot) {
+        const float x = slot.X + slot.Width * 0.5f;
+        const float y = slot.Y + slot.Height * 0.5f;
+        return near(shows(frame, x, ringY), shows(frame, gapX, ringY)) && near(shows(frame, x, y), shows(frame, gapX, y));
+    };
+    auto& start = draw("hud_four_items");
+    EXPECT_FALSE(near(shows(start, used.X + used.Width * 0.5f, ringY), shows(start, gapX, ringY))) << "a used slot's frame shows";
+    EXPECT_TRUE(slotIsBlank(start, unused)) << "the fifth slot is not drawn";
+
+    const Color tickGreen = Color::FromHex(0x3CC850);
+    const Rect found = slotOf("itemb").Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_EQ(pixelsNear(start, found, tickGreen), 0);
+    mWorld.TapItem("itemb");
+    mWorld.Seconds(0.15);
+    EXPECT_EQ(pixelsNear(draw("hud_found_flying"), found, tickGreen), 0) << "the tick waits for the picture to fade";
+    mWorld.Seconds(0.6);
+    EXPECT_GT(pixelsNear(draw("hud_found_tick"), found, tickGreen), static_cast<int>(found.Width * found.Height * 0.05f));
+
+    // Every slot pops back at the win, but the empty one stays undrawn.
+    for (const char* name : {"itema", "itemc", "itemd"}) {
+        mWorld.TapItem(name);
+        mWorld.Seconds(0.1);
+    }
+    for (int i = 0; i < 12 && !slots[4]->Owner().ActiveSelf(); ++i) mWorld.Seconds(0.1);
+    ASSERT_TRUE(slots[4]->Owner().ActiveSelf()) << "the finish animation reached the fifth slot";
+    mWorld.Seconds(0.3);
+    auto& finish = draw("hud_four_items_finish");
+    EXPECT_TRUE(slotIsBlank(finish, unused));
+    EXPECT_EQ(pixelsNear(finish, found, tickGreen), 0) << "the pictures pop back without their ticks";
+    EXPECT_TRUE(near(finish.Pixel(static_cast<int>(found.X + found.Width * 0.5f), static_cast<int>(found.Y + found.Height * 0.5f)), ITEM_RED));
+}
+
 TEST_F(GameHudTest, TheTimerGlowPulsesFourTimesWithoutHoldingTheLevel) {
     ASSERT_TRUE(mWorld.StartLevel());
     engine::Image* image = hud().TimerGlow;
