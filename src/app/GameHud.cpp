@@ -70,6 +70,7 @@ constexpr Vec2 BOTTOM_BAR_SIZE{HudMetrics::SEARCH_LIST.W, HudMetrics::SEARCH_LIS
 constexpr float BOTTOM_BAR_Y = HudMetrics::SEARCH_LIST.Y;
 constexpr Vec2 HINT_CORNER{HudMetrics::HINT_BUTTON.X, HudMetrics::HINT_BUTTON.Y};
 constexpr float HINT_SIDE = HudMetrics::HINT_BUTTON.W;
+constexpr float MISS_MARK_SIDE = 110.0f;
 // The column is as tall as the canvas allows above the hint button: its top 20 units below the
 // screen's edge, its foot 15 above the button's.
 constexpr float SIDE_SLOT_STEP = 168.0f;
@@ -138,7 +139,11 @@ game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& part
     GameObject& panel = iconPanel(world, "timerTextPanel", root, HudMetrics::TIMER_PANEL.X, HudMetrics::TIMER_PANEL.W, "timer", "timerText",
                                   parts.TimerLabel, &parts.TimerGlow);
     ui::UIManager::RegisterTimerTextPanel(&panel);
-    auto& timer = panel.AddComponent<game::TimerText>(parts.TimerLabel, parts.TimerGlow);
+    // A wrong tap's penalty slides down out of the panel.
+    auto& penalty = LayoutKit::Label(world, "timerPenaltyText", panel, CENTRE, {36.0f, -70.0f}, {160.0f, 70.0f}, 56.0f);
+    penalty.SetColor(MISS);
+    penalty.SetAlignment(engine::TextAlignment::MiddleCenter);
+    auto& timer = panel.AddComponent<game::TimerText>(parts.TimerLabel, parts.TimerGlow, &penalty);
     timer.defColor = LayoutKit::INK;
     return timer;
 }
@@ -234,6 +239,12 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
     auto& img = slot.Owner().AddComponent<engine::Image>();
     img.SetPreserveAspect(true);
     img.SetRaycastTarget(false);
+    auto& warning = LayoutKit::Element(world, "bombWarning", slot.Owner(), CENTRE, {}, {SLOT_SIDE * 1.2f, SLOT_SIDE * 1.2f});
+    decor.BombWarning = &warning.Owner().AddComponent<engine::Image>();
+    decor.BombWarning->SetSprite(ui::MarkPictures::Glow());
+    decor.BombWarning->SetColor(MISS);
+    decor.BombWarning->SetRaycastTarget(false);
+    warning.Owner().SetActive(false);
     GameObject& bomb =
         LayoutKit::Icon(world, "bombContainer", slot.Owner(), {1.0f, 1.0f}, {-6.0f, -6.0f}, {56.0f, 56.0f}, "bomb").Owner();
     bomb.AddComponent<game::BombContainer>();
@@ -317,16 +328,17 @@ std::vector<game::FeedbackIcon*> buildPointsLabels(World& world, GameObject& roo
 std::vector<game::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) {
     std::vector<game::FeedbackIcon*> icons;
     for (int i = 0; i < GameHud::FEEDBACK_POOL_SIZE; ++i) {
-        auto& icon = LayoutKit::Element(world, "missIcon" + std::to_string(i), root, CENTRE, {}, {90.0f, 90.0f});
+        auto& icon = LayoutKit::Element(world, "missIcon" + std::to_string(i), root, CENTRE, {}, {MISS_MARK_SIDE, MISS_MARK_SIDE});
         // The whole mark fades, not only its penalty text.
         icon.Owner().AddComponent<engine::CanvasGroup>();
-        auto& mark = LayoutKit::Label(world, "missMark", icon.Owner(), CENTRE, {}, {90.0f, 90.0f}, 84.0f, "X");
-        mark.SetColor(MISS);
-        mark.SetAlignment(engine::TextAlignment::MiddleCenter);
-        auto& penalty = LayoutKit::Label(world, "penaltyText", icon.Owner(), CENTRE, {0.0f, 70.0f}, {160.0f, 70.0f}, 52.0f);
+        auto& markRect = LayoutKit::Element(world, "missMark", icon.Owner(), CENTRE, {}, {MISS_MARK_SIDE, MISS_MARK_SIDE});
+        auto& mark = markRect.Owner().AddComponent<engine::Image>();
+        mark.SetSprite(ui::MarkPictures::Cross());
+        mark.SetRaycastTarget(false);
+        auto& penalty = LayoutKit::Label(world, "penaltyText", icon.Owner(), CENTRE, {0.0f, 80.0f}, {160.0f, 70.0f}, 52.0f);
         penalty.SetColor(MISS);
         penalty.SetAlignment(engine::TextAlignment::MiddleCenter);
-        icons.push_back(&icon.Owner().AddComponent<game::FeedbackIcon>(&penalty));
+        icons.push_back(&icon.Owner().AddComponent<game::FeedbackIcon>(&penalty, &markRect.Owner()));
         icon.Owner().SetActive(false);
     }
     return icons;

@@ -112,6 +112,7 @@ void MainScene::BuildMain(World& world) {
     parts.CanvasUI = hud.Canvas->Owner().GetComponent<engine::RectTransform>();
     parts.PauseBtn = hud.PauseBtn;
     parts.HintBtn = hud.HintBtn;
+    parts.Timer = hud.Timer;
     parts.SuccessIcons = gameHud.SuccessIcons();
     parts.MissIcons = gameHud.MissIcons();
     parts.HintParticlesGO = &HintMarker::Build(world);

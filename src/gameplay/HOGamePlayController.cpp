@@ -15,6 +15,7 @@
 #include "src/content/SourceLoader.h"
 #include "src/gameplay/BoosterHintBtn.h"
 #include "src/gameplay/FoundItemFlight.h"
+#include "src/gameplay/TimerText.h"
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGameSceneManager.h"
@@ -47,6 +48,8 @@ constexpr const char* HINT_TASK = "hint";
 constexpr double IDLE_HINT_SECONDS = 8.0;
 constexpr float FOUND_ANIM_HALF_SECONDS = 0.25f;
 constexpr float HINT_CAMERA_SECONDS = 0.3f;
+// The bomb's slot pulses red for the fuse's last seconds.
+constexpr double BOMB_WARNING_SECONDS = 5.0;
 constexpr float SWIPE_CAMERA_SECONDS = 3.0f;
 constexpr int PROGRESS_FULL_LIST = 5;
 
@@ -289,6 +292,7 @@ void HOGamePlayController::onMistake() {
     vibrate(GlobalGameData::VibroMistakeMS());
     mMissClickCnt += 1;
     if (penalty) {
+        if (mParts.Timer != nullptr) mParts.Timer->ShowPenalty(GlobalGameData::MissClickTimePenalty());
         GlobalGameData::SetTimer(GlobalGameData::Timer() - GlobalGameData::MissClickTimePenalty());
         if (GlobalGameData::Timer() <= 0) finishGame(FinishResults::FailTime);
     }
@@ -402,7 +406,10 @@ void HOGamePlayController::onBombStarted(HOGameHiddenItem* item) {
 }
 
 void HOGamePlayController::onBombProgress(HOGameHiddenItem* item, float progressValue) {
-    if (auto* slot = slotOf(item)) slot->UpdateBombProgress(progressValue);
+    if (auto* slot = slotOf(item)) {
+        slot->UpdateBombProgress(progressValue);
+        slot->SetBombWarning(mHogManager != nullptr && mHogManager->CloseWordSec() <= BOMB_WARNING_SECONDS);
+    }
 }
 
 void HOGamePlayController::onBombExploded(const std::vector<HOGameHiddenItem*>& items) {

@@ -20,7 +20,10 @@ void ItemPreviewImage::Awake() {
     ResetBomb();
 }
 
-void ItemPreviewImage::OnDestroy() { mSeq.Kill(); }
+void ItemPreviewImage::OnDestroy() {
+    mSeq.Kill();
+    mWarnSeq.Kill();
+}
 
 void ItemPreviewImage::Init(std::string name, std::shared_ptr<const engine::Sprite> spr, bool setSilhouetteMode) {
     mSeq.Kill();
@@ -87,7 +90,23 @@ void ItemPreviewImage::UpdateBombProgress(float progressProc) {
     }
 }
 
+void ItemPreviewImage::SetBombWarning(bool warn) {
+    if (mDecor.BombWarning == nullptr || warn == mWarnSeq.IsActive()) return;
+    mWarnSeq.Kill();
+    auto& glow = *mDecor.BombWarning;
+    glow.Owner().SetActive(warn);
+    if (!warn) return;
+    glow.SetAlpha(0.0f);
+    auto& tweens = GetWorld().Tweens();
+    mWarnSeq = tweens.CreateSequence();
+    mWarnSeq.Append(tweens.Fade(glow, 0.75f, 0.25f).SetEase(engine::Ease::OutQuad));
+    mWarnSeq.Append(tweens.Fade(glow, 0.0f, 0.25f).SetEase(engine::Ease::InQuad));
+    mWarnSeq.SetLoops(-1);
+    mWarnSeq.SetOwner(*this);
+}
+
 void ItemPreviewImage::ResetBomb() {
+    SetBombWarning(false);
     if (mBombContainer != nullptr) mBombContainer->SetActive(false);
     if (mBombProgress != nullptr) {
         mBombProgress->Owner().SetActive(false);

@@ -6,6 +6,7 @@
 // under a tick), both optional: a slot the level does not use shows neither, so an unused slot
 // is not drawn at all; a found item's slot keeps its frame and shows the mark once its picture
 // has faded out, and the level's finish animation pops the pictures back without the marks.
+// In the bomb's last seconds a red glow pulses over the bomb item's picture.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -38,6 +39,8 @@ public:
         engine::GameObject* FoundMark = nullptr;
         /// The mark's copy of the picture.
         engine::Image* FoundPicture = nullptr;
+        /// The red glow over the picture that pulses while the bomb is about to go off.
+        engine::Image* BombWarning = nullptr;
     };
 
     /// The slot's parts; the bomb parts may be null.
@@ -57,6 +60,9 @@ public:
     /// progressProc: percent of the countdown elapsed.
     void UpdateBombProgress(float progressProc);
     void ResetBomb();
+    /// Pulses the slot red (the bomb's last seconds) or stops it.
+    void SetBombWarning(bool warn);
+    bool BombWarning() const { return mWarnSeq.IsActive(); }
     void ShowFinishAnim(std::function<void()> completeCallback);
     bool IsBomb() const;
     float BombProgressValue() const;
@@ -77,6 +83,7 @@ private:
     std::shared_ptr<engine::Material> mSilhuetteMat;
     std::string mName;
     engine::Sequence mSeq;
+    engine::Sequence mWarnSeq;
 };
 
 }  // namespace vellmoor::game

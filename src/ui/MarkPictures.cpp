@@ -99,7 +99,7 @@ std::shared_ptr<const engine::Sprite> MarkPictures::Burst() {
         const float angle = std::atan2(d.Y, d.X) * RAYS / (2.0f * std::numbers::pi_v<float>);
         // Rays narrow towards their tips; the core is solid.
         const float ray = std::abs(angle - std::round(angle));
-        const float width = 0.32f * (1.0f - r);
+        const float width = 0.45f * (1.0f - r) + 0.04f;
         const float onRay = std::clamp((width - ray) * 12.0f, 0.0f, 1.0f);
         const float core = std::clamp((0.3f - r) * 12.0f, 0.0f, 1.0f);
         const float fade = std::clamp(1.0f - r, 0.0f, 1.0f);

@@ -26,6 +26,7 @@
 #include "src/ui/LifeHintsShopElement.h"
 #include "src/ui/LifeLoseScreen.h"
 #include "src/ui/LifeRefillScreen.h"
+#include "src/ui/MarkPictures.h"
 #include "src/ui/OptionsScreen.h"
 #include "src/ui/RewardCoinImg.h"
 #include "src/ui/ShopScreen.h"
@@ -98,7 +99,13 @@ void buildAddTime(World& world, GameObject& canvas) {
 void buildBomb(World& world, GameObject& canvas) {
     BombScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "BombScreen", s, {780.0f, 560.0f}, LocaKeys::BOMB_TITLE);
-    K::Icon(world, "bombIcon", w, CENTRE, {0.0f, 110.0f}, {110.0f, 110.0f}, "bomb");
+    // The bomb has gone off: a burst with the bomb's shell knocked askew in it.
+    auto& burst = K::Element(world, "burstImg", w, CENTRE, {0.0f, 110.0f}, {230.0f, 230.0f});
+    auto& burstImg = burst.Owner().AddComponent<engine::Image>();
+    burstImg.SetSprite(MarkPictures::Burst());
+    burstImg.SetColor(engine::Color::FromHex(0xFF9A1E));
+    burstImg.SetRaycastTarget(false);
+    K::Icon(world, "bombIcon", w, CENTRE, {0.0f, 110.0f}, {90.0f, 90.0f}, "bomb").Owner().GetTransform().SetLocalRotation(-30.0f);
     s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
     s->adBtn = &K::LocalizedButton(world, "adBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f},
                                    LocaKeys::DEFUSE_BTN, K::ButtonColor::Green);

@@ -43,6 +43,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -95,6 +96,7 @@ protected:
         parts.HintBtn = hud.HintBtn;
         parts.SuccessIcons = mHud->SuccessIcons();
         parts.MissIcons = mHud->MissIcons();
+        parts.Timer = hud.Timer;
         mMarker = &HintMarker::Build(world);
         parts.HintParticlesGO = mMarker;
         level.Controller = &world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
@@ -407,6 +409,45 @@ TEST_F(GameHudTest, ASlotTheLevelLeavesEmptyIsNotDrawnAndAFoundItemsSlotShowsATi
     EXPECT_TRUE(slotIsBlank(finish, unused));
     EXPECT_EQ(pixelsNear(finish, found, tickGreen), 0) << "the pictures pop back without their ticks";
     EXPECT_TRUE(near(finish.Pixel(static_cast<int>(found.X + found.Width * 0.5f), static_cast<int>(found.Y + found.Height * 0.5f)), ITEM_RED));
+}
+
+TEST_F(GameHudTest, TheTimerTurnsRedInItsLastTenSecondsAndFlashesAPenalty) {
+    ASSERT_TRUE(mWorld.StartLevel());
+    const Rect label = hud().TimerLabel->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    const Color red = game::TimerText::DANGER_COLOR;
+    auto redPixels = [&](const std::string& shot) { return pixelsNear(draw(shot), label, red); };
+    GlobalGameData::SetTimer(11);
+    mWorld.Step();
+    EXPECT_EQ(redPixels("hud_timer_11"), 0);
+    EXPECT_FALSE(hud().Timer->InDanger());
+    GlobalGameData::SetTimer(9);
+    mWorld.Step();
+    EXPECT_GT(redPixels("hud_timer_9"), 20);
+    const float rest = hud().TimerLabel->Owner().GetTransform().LocalScale().X;
+    mWorld.Seconds(0.25);
+    EXPECT_GT(hud().TimerLabel->Owner().GetTransform().LocalScale().X, rest + 0.05f) << "it pulses";
+    GlobalGameData::SetTimer(30);
+    mWorld.Seconds(1.0);
+    EXPECT_EQ(redPixels("hud_timer_30"), 0) << "time added back ends the warning";
+    EXPECT_FLOAT_EQ(hud().TimerLabel->Owner().GetTransform().LocalScale().X, 1.0f);
+
+    // The first wrong tap is free; the second shows its penalty at the timer as well.
+    const Vec2 backdrop = mWorld.ScreenOf({5.0f, 5.0f});
+    std::vector<engine::Text*> texts;
+    hud().Timer->Owner().GetComponentsInChildren(texts, true);
+    const auto found = std::find_if(texts.begin(), texts.end(), [](auto* t) { return t->Owner().Name() == "timerPenaltyText"; });
+    ASSERT_NE(found, texts.end());
+    engine::Text* penalty = *found;
+    mWorld.Tap(backdrop);
+    EXPECT_FALSE(penalty->Owner().ActiveSelf());
+    mWorld.Seconds(1.0);
+    mWorld.Tap(backdrop);
+    ASSERT_TRUE(penalty->Owner().ActiveSelf());
+    EXPECT_EQ(penalty->GetText(), fmt::format("-{}", GlobalGameData::MissClickTimePenalty()));
+    EXPECT_GT(redPixels("hud_timer_penalty"), 20) << "the label flashes red";
+    mWorld.Seconds(game::TimerText::PENALTY_SECONDS + 0.1);
+    EXPECT_FALSE(penalty->Owner().ActiveSelf());
+    EXPECT_EQ(redPixels("hud_timer_after_penalty"), 0) << "25 s left: back to the usual colour";
 }
 
 TEST_F(GameHudTest, TheTimerGlowPulsesFourTimesWithoutHoldingTheLevel) {
