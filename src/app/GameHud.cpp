@@ -90,6 +90,7 @@ const Color MISS = Color::FromHex(0xFF4A3A);
 const Color GLOW = Color::FromHex(0xFFD54A, 0.85f);
 // A found item's picture stays in its slot, faded under the tick.
 const Color FOUND_PICTURE = Color::FromHex(0xFFFFFF, 0.4f);
+const Color HINT_GLOW = Color::FromHex(0xFFD040);
 const Color COMBO_FILL = Color::FromHex(0xFFB030);
 const Color COMBO_ACTIVE = Color::FromHex(0xC8341C);
 
@@ -222,6 +223,12 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
     auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {}, {SLOT_SIDE, SLOT_SIDE});
     LayoutKit::PanelImage(frame.Owner(), "slot");
     game::ItemPreviewImage::Decor decor{&frame.Owner(), nullptr, nullptr};
+    auto& hintGlow = LayoutKit::Element(world, "hintGlow", frame.Owner(), CENTRE, {}, {SLOT_SIDE * 1.9f, SLOT_SIDE * 1.9f});
+    decor.HintGlow = &hintGlow.Owner().AddComponent<engine::Image>();
+    decor.HintGlow->SetSprite(ui::MarkPictures::Glow());
+    decor.HintGlow->SetColor(HINT_GLOW);
+    decor.HintGlow->SetRaycastTarget(false);
+    hintGlow.Owner().SetActive(false);
     auto& mark = LayoutKit::Stretched(world, "foundMark", frame.Owner());
     decor.FoundMark = &mark.Owner();
     auto& copy = LayoutKit::Element(world, "foundPicture", mark.Owner(), CENTRE, {}, {PICTURE_SIDE, PICTURE_SIDE});

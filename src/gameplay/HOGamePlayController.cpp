@@ -579,6 +579,9 @@ engine::Task HOGamePlayController::hintTask() {
     HOGameHiddenItem* shaken =
         targetName.empty() || mHogManager == nullptr ? nullptr : mHogManager->FindAndShakeAnimItemContainName(targetName);
     if (shaken != nullptr) {
+        if (auto* list = ui::UIManager::ItemsPreviewContainer()) {
+            if (auto* slot = list->GetItemPreview(targetName)) slot->ShowHintGlow(HOGameHiddenItem::SHAKE_SECONDS);
+        }
         if (auto* particles = mParts.HintParticlesGO) {
             particles->SetActive(false);
             particles->GetTransform().SetPosition(shaken->CenteredWorldPos());

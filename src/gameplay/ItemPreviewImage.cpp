@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "src/state/GlobalGameData.h"
 
+#include <algorithm>
+
 namespace vellmoor::game {
 
 ItemPreviewImage::ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress,
@@ -23,6 +25,26 @@ void ItemPreviewImage::Awake() {
 void ItemPreviewImage::OnDestroy() {
     mSeq.Kill();
     mWarnSeq.Kill();
+    mHintSeq.Kill();
+}
+
+void ItemPreviewImage::ShowHintGlow(float seconds) {
+    if (mDecor.HintGlow == nullptr) return;
+    mHintSeq.Kill();
+    auto& glow = *mDecor.HintGlow;
+    glow.Owner().SetActive(true);
+    glow.SetAlpha(0.0f);
+    auto& tweens = GetWorld().Tweens();
+    mHintSeq = tweens.CreateSequence();
+    constexpr float BREATH_SECONDS = 0.6f;
+    const int breaths = std::max(1, static_cast<int>(seconds / BREATH_SECONDS));
+    const float half = seconds / static_cast<float>(breaths) * 0.5f;
+    for (int i = 0; i < breaths; ++i) {
+        mHintSeq.Append(tweens.Fade(glow, 1.0f, half).SetEase(engine::Ease::OutSine));
+        mHintSeq.Append(tweens.Fade(glow, 0.3f, half).SetEase(engine::Ease::InSine));
+    }
+    mHintSeq.SetOwner(*this);
+    mHintSeq.OnComplete([&glow] { glow.Owner().SetActive(false); });
 }
 
 void ItemPreviewImage::Init(std::string name, std::shared_ptr<const engine::Sprite> spr, bool setSilhouetteMode) {
@@ -51,6 +73,9 @@ void ItemPreviewImage::showFoundMark(bool shown) {
 
 void ItemPreviewImage::ClosePreview() {
     ResetBomb();
+    // A found item's slot no longer needs showing.
+    mHintSeq.Kill();
+    if (mDecor.HintGlow != nullptr) mDecor.HintGlow->Owner().SetActive(false);
     mSeq.Kill();
     if (mImg == nullptr) {
         Owner().SetActive(false);

@@ -6,7 +6,8 @@
 // under a tick), both optional: a slot the level does not use shows neither, so an unused slot
 // is not drawn at all; a found item's slot keeps its frame and shows the mark once its picture
 // has faded out, and the level's finish animation pops the pictures back without the marks.
-// In the bomb's last seconds a red glow pulses over the bomb item's picture.
+// In the bomb's last seconds a red glow pulses over the bomb item's picture; while a hint shows
+// the slot's item, a warm glow breathes behind its picture.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -41,6 +42,8 @@ public:
         engine::Image* FoundPicture = nullptr;
         /// The red glow over the picture that pulses while the bomb is about to go off.
         engine::Image* BombWarning = nullptr;
+        /// The warm glow behind the picture while a hint shows the slot's item.
+        engine::Image* HintGlow = nullptr;
     };
 
     /// The slot's parts; the bomb parts may be null.
@@ -63,6 +66,9 @@ public:
     /// Pulses the slot red (the bomb's last seconds) or stops it.
     void SetBombWarning(bool warn);
     bool BombWarning() const { return mWarnSeq.IsActive(); }
+    /// Lights the slot for seconds, while a hint shows its item.
+    void ShowHintGlow(float seconds);
+    bool HintGlowShown() const { return mHintSeq.IsActive(); }
     void ShowFinishAnim(std::function<void()> completeCallback);
     bool IsBomb() const;
     float BombProgressValue() const;
@@ -84,6 +90,7 @@ private:
     std::string mName;
     engine::Sequence mSeq;
     engine::Sequence mWarnSeq;
+    engine::Sequence mHintSeq;
 };
 
 }  // namespace vellmoor::game

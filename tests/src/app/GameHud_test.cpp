@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,7 @@
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/FeedbackIcon.h"
+#include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGamePlayController.h"
 #include "src/gameplay/HOGameSceneManager.h"
@@ -193,7 +195,7 @@ TEST_F(GameHudTest, TheLabelsFollowTheLevel) {
     EXPECT_EQ(hud().HintCountText->GetText(), std::to_string(hints - 1));
 }
 
-TEST_F(GameHudTest, AHintMarksItsItemWithGrowingRingsThenTheMarkerHides) {
+TEST_F(GameHudTest, AHintMarksItsItemWithGrowingRingsThroughTheWholeShakeThenTheMarkerHides) {
     ASSERT_TRUE(mWorld.StartLevel());
     EXPECT_FALSE(mMarker->ActiveSelf());
     hud().HintBtn->OnClick.Invoke();
@@ -206,12 +208,53 @@ TEST_F(GameHudTest, AHintMarksItsItemWithGrowingRingsThenTheMarkerHides) {
         const auto at = item->CenteredWorldPos();
         if (std::abs(at.X - marker.X) < 40.0f && std::abs(at.Y - marker.Y) < 40.0f) target = item;
     }
-    EXPECT_NE(target, nullptr) << "the marker sits on the centre of an item in search";
-    const float early = mMarker->GetTransform().LocalScale().X;
+    ASSERT_NE(target, nullptr) << "the marker sits on the centre of an item in search";
+    const auto& rings = mMarker->GetComponent<HintMarker>()->GetParts().RingEdge->GetTransform();
+    const float early = rings.LocalScale().X;
     mWorld.Seconds(0.1);
-    EXPECT_GT(mMarker->GetTransform().LocalScale().X, early) << "the ring grows";
-    mWorld.Seconds(HintMarker::RINGS * HintMarker::RING_SECONDS);
+    EXPECT_GT(rings.LocalScale().X, early) << "the ring grows";
+    mWorld.Seconds(2.0);
+    EXPECT_TRUE(target->IsShaking());
+    EXPECT_TRUE(mMarker->ActiveSelf()) << "the marker lasts as long as the shake";
+    mWorld.Seconds(1.0);
+    EXPECT_FALSE(target->IsShaking());
     EXPECT_FALSE(mMarker->ActiveSelf());
+}
+
+// Two seconds into a hint, the item's surroundings and its slot are lit, zoomed out and at the
+// strongest zoom (the tutorial's hint item, which gets no camera move, keeps the zoom).
+TEST_F(GameHudTest, AHintsGlowShowsAroundItsItemAndOnItsSlotTwoSecondsInAtAnyZoom) {
+    for (const float zoom : {1.0f, 2.0f}) {
+        SCOPED_TRACE(zoom);
+        ASSERT_TRUE(mWorld.StartLevel());
+        mWorld.Step();
+        auto* item = mWorld.Item("itemc");
+        if (zoom > 1.0f) {
+            game::HOGameCam::Instance()->Refit(zoom);
+            const auto centre = item->CenteredWorldPos();
+            auto& cam = mWorld.Camera().GetTransform();
+            cam.SetPosition({centre.X, centre.Y, cam.Position().Z});
+            mWorld.Step();
+        }
+        ASSERT_NEAR(game::HOGameCam::Instance()->CurZoom(), zoom, 0.01f);
+        mWorld.Controller().TutorialSetTutorHintItemName("itemc");
+        // Beside the item, on the backdrop, and on the slot's frame beside its picture.
+        const Vec2 beside = mWorld.ScreenOf(item->CenteredWorldPos().XY() + Vec2{45.0f, 0.0f});
+        const Rect slot = slotOf("itemc").Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+        const Vec2 slotEdge{slot.X + slot.Width * 0.5f, slot.Y + slot.Height + 3.0f};
+        auto at = [](engine::SdlOffscreen& frame, Vec2 p) { return frame.Pixel(static_cast<int>(p.X), static_cast<int>(p.Y)); };
+        auto& before = draw(fmt::format("hud_hint_before_{}x", zoom));
+        const Color backdrop = at(before, beside);
+        const Color frame = at(before, slotEdge);
+        hud().HintBtn->OnClick.Invoke();
+        mWorld.Seconds(2.0);
+        ASSERT_TRUE(item->IsShaking());
+        auto& lit = draw(fmt::format("hud_hint_2s_{}x", zoom));
+        EXPECT_FALSE(near(at(lit, beside), backdrop)) << "the item glows";
+        EXPECT_FALSE(near(at(lit, slotEdge), frame)) << "its slot glows";
+        mWorld.Seconds(1.5);
+        EXPECT_TRUE(near(at(draw(fmt::format("hud_hint_after_{}x", zoom)), beside), backdrop)) << "the glow ends with the shake";
+    }
 }
 
 TEST_F(GameHudTest, TheFeedbackShowsAtTheTapAndTheSecondMissCarriesThePenalty) {
