@@ -12,7 +12,15 @@ Input::Finger* Input::finger(int id) {
     return it != mFingers.end() ? &*it : nullptr;
 }
 
+void Input::Scroll(Vec2 screen, float notches) {
+    mPendingScroll += notches;
+    mPendingScrollPosition = screen;
+}
+
 void Input::ProcessFrame() {
+    mScrollNotches = mPendingScroll;
+    mScrollPosition = mPendingScrollPosition;
+    mPendingScroll = 0.0f;
     std::erase_if(mFingers, [](const Finger& f) { return f.Ending != TouchPhase::Stationary; });
     for (Finger& f : mFingers) {
         f.Previous = f.Position;

@@ -194,6 +194,7 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
             }
             if (!running) break;
             feed(world.GetInput(), mapper.TakeFrame(frameStart));
+            if (const auto wheel = mapper.TakeWheel(); wheel.Notches != 0.0f) world.GetInput().Scroll(wheel.Position, wheel.Notches);
             world.Step(static_cast<float>(frameStart - last));
             last = frameStart;
 

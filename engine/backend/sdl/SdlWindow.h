@@ -12,8 +12,8 @@
 // redraws it. Drawn in software, only the changed rectangles are redrawn and presented.
 //
 // The window's focus is the application's focus and minimising it pauses the application;
-// closing the window is a quit (the focus is lost first, so the game saves). Mouse, wheel and
-// touch events become touches through SdlInputMapper.
+// closing the window is a quit (the focus is lost first, so the game saves). Mouse and touch
+// events become touches through SdlInputMapper, and wheel turns the input's Scroll.
 #pragma once
 
 #include <functional>
