@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace engine {
@@ -21,6 +22,7 @@ void Input::ProcessFrame() {
     mScrollNotches = mPendingScroll;
     mScrollPosition = mPendingScrollPosition;
     mPendingScroll = 0.0f;
+    mBackPressed = std::exchange(mPendingBack, false);
     std::erase_if(mFingers, [](const Finger& f) { return f.Ending != TouchPhase::Stationary; });
     for (Finger& f : mFingers) {
         f.Previous = f.Position;

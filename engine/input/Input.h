@@ -11,7 +11,9 @@
 // up or move for an unknown finger, is taken as it comes (a move, ignored).
 //
 // A mouse wheel is no finger: its notches reported before a frame (Scroll) are that frame's
-// ScrollNotches, at the pointer's last reported place; the next frame starts from none.
+// ScrollNotches, at the pointer's last reported place; the next frame starts from none. The
+// back key (a phone's back button, the desktop's Escape) is reported the same way (Back) and
+// is BackPressed for one frame.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -54,6 +56,9 @@ public:
     /// This frame's wheel notches and where the pointer stood.
     float ScrollNotches() const { return mScrollNotches; }
     Vec2 ScrollPosition() const { return mScrollPosition; }
+    /// The back key was pressed.
+    void Back() { mPendingBack = true; }
+    bool BackPressed() const { return mBackPressed; }
 
     /// What a touch beginning at that point would hit.
     PointerRouter::Target HitTest(Vec2 screen) const { return mRouter.HitTest(screen); }
@@ -91,6 +96,8 @@ private:
     Vec2 mPendingScrollPosition;
     float mScrollNotches = 0.0f;
     Vec2 mScrollPosition;
+    bool mPendingBack = false;
+    bool mBackPressed = false;
 };
 
 }  // namespace engine

@@ -168,6 +168,11 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
             SDL_Event event;
             while (SDL_PollEvent(&event) != 0) {
                 if (event.type == SDL_QUIT) running = false;
+                // Escape is the desktop's back button.
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+                    (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                    world.GetInput().Back();
+                }
                 if (event.type == SDL_WINDOWEVENT) {
                     switch (event.window.event) {
                         case SDL_WINDOWEVENT_FOCUS_GAINED: world.SetApplicationFocus(true); break;
