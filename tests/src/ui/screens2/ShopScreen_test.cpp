@@ -42,6 +42,9 @@ TEST(ShopScreenOfferTimer, HoursOfTheDayMinutesAndSeconds) {
     EXPECT_EQ(ShopScreenItemOffer::TimerText(engine::TimeSpan::FromSeconds(61)), "00:01:01");
 }
 
+// Where a pack's coin rests, above its amount.
+constexpr engine::Vec2 COIN_AT{0.0f, 70.0f};
+
 class ShopScreenTest : public ::testing::Test, public test::ScreenFixture {
 protected:
     ShopScreenTest() : catalogue(PurchaseItemsConfig::CreateFromJSON(CATALOGUE)) {
@@ -82,7 +85,7 @@ protected:
         widget.priceText = &Text(o, "priceText");
         widget.btn = &Button(o, "btn");
         engine::GameObject& icon = W.World().CreateObject("coinIcon", &o);
-        icon.AddComponent<engine::RectTransform>();
+        icon.AddComponent<engine::RectTransform>().SetAnchoredPosition(COIN_AT);
         icon.AddComponent<engine::Image>();
         widget.coinIcon = &icon.AddComponent<RewardCoinImg>();
         return widget;
@@ -132,6 +135,8 @@ TEST_F(ShopScreenTest, TheVideoPackPaysAfterTheFlightAndTheStorePacksFailWithout
     W.Seconds(1.5);
     EXPECT_EQ(G::CoinsCount(), 55);
     EXPECT_TRUE(standard->btn->IsInteractable());
+    EXPECT_EQ(video->coinIcon->Owner().GetComponent<engine::RectTransform>()->AnchoredPosition(), COIN_AT)
+        << "the pack's coin is back above its amount";
 
     Press(*video->btn);
     ads.Provider->Finish(AdShowResTypes::Canceled);
