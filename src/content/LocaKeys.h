@@ -23,6 +23,7 @@ public:
     static constexpr const char* OPTIONS_TITLE = "key_options_title";
     static constexpr const char* HELP_TITLE = "key_help_title";
     static constexpr const char* HELP_DESCR = "key_help_descr";
+    static constexpr const char* HELP_CONTROLS = "key_help_controls";
     static constexpr const char* SOUND = "key_sound";
     static constexpr const char* MUSIC = "key_music";
     static constexpr const char* VIBRATION = "key_vibration";
@@ -68,6 +69,7 @@ public:
             Entry{OPTIONS_TITLE, ""},
             Entry{HELP_TITLE, ""},
             Entry{HELP_DESCR, ""},
+            Entry{HELP_CONTROLS, ""},
             Entry{SOUND, ""},
             Entry{MUSIC, ""},
             Entry{VIBRATION, ""},

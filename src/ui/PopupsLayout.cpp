@@ -258,10 +258,13 @@ void buildOptionsAndHelp(World& world, GameObject& canvas) {
     InstanceSlot<OptionsScreen>::Set(options);
 
     HelpScreen* help = nullptr;
-    GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 520.0f}, LocaKeys::HELP_TITLE);
-    K::Localized(text(world, "descrText", hw, {0.0f, 40.0f}, 700.0f, 30.0f), LocaKeys::HELP_DESCR);
+    GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 640.0f}, LocaKeys::HELP_TITLE);
+    K::Localized(text(world, "descrText", hw, {0.0f, 110.0f}, 700.0f, 30.0f), LocaKeys::HELP_DESCR);
+    // The game's desktop and browser builds are played with a mouse: its controls, spelled out.
+    auto& controls = K::InkLabel(world, "controlsText", hw, CENTRE, {0.0f, -40.0f}, {700.0f, 150.0f}, 28.0f);
+    K::Localized(controls, LocaKeys::HELP_CONTROLS);
     help->okBtn =
-        &K::LocalizedButton(world, "okBtn", hw, CENTRE, {0.0f, -190.0f}, {220.0f, 80.0f}, LocaKeys::OK_BTN);
+        &K::LocalizedButton(world, "okBtn", hw, CENTRE, {0.0f, -250.0f}, {220.0f, 80.0f}, LocaKeys::OK_BTN);
     help->Owner().SetActive(false);
     InstanceSlot<HelpScreen>::Set(help);
 }
