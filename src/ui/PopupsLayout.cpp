@@ -33,6 +33,7 @@
 #include "src/ui/ShopScreenItemAd.h"
 #include "src/ui/ShopScreenItemOffer.h"
 #include "src/ui/ShopScreenItemStandard.h"
+#include "src/ui/StarBurst.h"
 #include "src/ui/ToggleBtn.h"
 #include "src/ui/UIManager.h"
 
@@ -133,16 +134,22 @@ void buildFinish(World& world, GameObject& canvas) {
     FinishScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "FinishScreen", s, {860.0f, 680.0f}, nullptr);
     s->descrText = w.Child("titleText")->GetComponent<engine::Text>();
-    K::Icon(world, "starsIcon", w, CENTRE, {-300.0f, 150.0f}, {80.0f, 80.0f}, "star");
+    // Each row is named over its value: the stars, and the time that was left.
+    K::Localized(text(world, "starsLabel", w, {-225.0f, 200.0f}, 300.0f, 26.0f), LocaKeys::FINISH_STARS);
+    auto& starsIcon = K::Icon(world, "starsIcon", w, CENTRE, {-300.0f, 150.0f}, {80.0f, 80.0f}, "star");
+    s->starsBurst = &starsIcon.Owner().AddComponent<StarBurst>(&starsIcon);
     s->starsCountText = &text(world, "starsCountText", w, {-150.0f, 150.0f}, 200.0f, 48.0f);
     s->starCoinsImgTr = &coin(world, "starCoinsImgTr", w, {80.0f, 150.0f}, 60.0f);
     auto& starsReward = text(world, "starsRewardCoinsText", w, {220.0f, 150.0f}, 200.0f, 48.0f);
     s->starsRewardCoinsText = &starsReward.Owner().AddComponent<FinishScreenRewardCoinsCountText>();
     s->starsRewardCoinsText->text = &starsReward;
-    K::Icon(world, "timerIcon", w, CENTRE, {-300.0f, 40.0f}, {80.0f, 80.0f}, "timer");
-    s->timerCountText = &text(world, "timerCountText", w, {-150.0f, 40.0f}, 200.0f, 48.0f);
-    s->timerCoinsImgTr = &coin(world, "timerCoinsImgTr", w, {80.0f, 40.0f}, 60.0f);
-    auto& timerReward = text(world, "timerRewardCoinsText", w, {220.0f, 40.0f}, 200.0f, 48.0f);
+    GameObject& timerRow = K::Element(world, "timerRow", w, CENTRE, {}, {860.0f, 680.0f}).Owner();
+    s->timerRow = &timerRow.AddComponent<engine::CanvasGroup>();
+    K::Localized(text(world, "timerLabel", timerRow, {-225.0f, 82.0f}, 300.0f, 26.0f), LocaKeys::FINISH_TIME_LEFT);
+    K::Icon(world, "timerIcon", timerRow, CENTRE, {-300.0f, 32.0f}, {80.0f, 80.0f}, "timer");
+    s->timerCountText = &text(world, "timerCountText", timerRow, {-150.0f, 32.0f}, 200.0f, 48.0f);
+    s->timerCoinsImgTr = &coin(world, "timerCoinsImgTr", timerRow, {80.0f, 32.0f}, 60.0f);
+    auto& timerReward = text(world, "timerRewardCoinsText", timerRow, {220.0f, 32.0f}, 200.0f, 48.0f);
     s->timerRewardCoinsText = &timerReward.Owner().AddComponent<FinishScreenRewardCoinsCountText>();
     s->timerRewardCoinsText->text = &timerReward;
 

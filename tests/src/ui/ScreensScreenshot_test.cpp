@@ -207,9 +207,27 @@ TEST_F(ScreensScreenshotTest, TheFinishScreenShowsTheCountedRewardAndItsButtons)
     expectLook("FinishScreen/window/starCoinsImgTr", {0.5f, 0.2f}, Look::Gold);
     expectLook("FinishScreen/window/doubleRewardBtn/iconImg", {0.5f, 0.2f}, Look::Gold);
     expectInk("FinishScreen/window/starsRewardCoinsText");
+    expectInk("FinishScreen/window/starsLabel");
+    expectInk("FinishScreen/window/timerRow/timerLabel");
+    expectInk("FinishScreen/window/timerRow/timerCountText");
+    expectLook("FinishScreen/window/timerRow/timerCoinsImgTr", {0.5f, 0.2f}, Look::Gold);
+    expectInk("FinishScreen/window/timerRow/timerRewardCoinsText");
     // The panels sit over the popup's dimmed backdrop, the balance readable.
     expectLook("CoinsPanel", {0.5f, 0.9f}, Look::Panel);
     expectLook("CoinsPanel/coinIcon", {0.5f, 0.2f}, Look::Gold);
+}
+
+// Level 1 has no countdown: the finish screen leaves out the time row and its coins.
+TEST_F(ScreensScreenshotTest, WithoutACountdownTheFinishScreenLeavesOutTheTimeRow) {
+    start(1920, 1080, "");
+    run("wait_until state.game_state == InGame 3\nwait 1.5\n"
+        "tap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\n"
+        "wait_until screens.top == FinishScreen 10\nwait 6\n");
+    draw("finish_untimed");
+    expectInk("FinishScreen/window/starsLabel");
+    expectLook("FinishScreen/window/starCoinsImgTr", {0.5f, 0.2f}, Look::Gold);
+    expectLook("FinishScreen/window/timerRow/timerCoinsImgTr", {0.5f, 0.2f}, Look::Panel);
+    expectLook("FinishScreen/window/timerRow/timerIcon", {0.5f, 0.45f}, Look::Panel);
 }
 
 // Over the free-coins screen the shop opens once that screen has left (0.4 s) and ends its own
