@@ -217,41 +217,39 @@ void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud:
     }
 }
 
+// A square mark of the slot (a glow, the tick, the found picture) centred on its parent; it
+// never catches a tap.
+engine::Image& mark(World& world, const std::string& name, GameObject& parent, float side,
+                    std::shared_ptr<const engine::Sprite> sprite, Color color) {
+    auto& rect = LayoutKit::Element(world, name, parent, CENTRE, {}, {side, side});
+    auto& img = rect.Owner().AddComponent<engine::Image>();
+    img.SetSprite(std::move(sprite));
+    img.SetColor(color);
+    img.SetRaycastTarget(false);
+    return img;
+}
+
 game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, GameHud::Arrangement& arrangement) {
     // The frame stays when the slot's picture closes; the slot itself holds the picture. The
     // layout places both.
     auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {}, {SLOT_SIDE, SLOT_SIDE});
     LayoutKit::PanelImage(frame.Owner(), "slot");
     game::ItemPreviewImage::Decor decor{&frame.Owner(), nullptr, nullptr};
-    auto& hintGlow = LayoutKit::Element(world, "hintGlow", frame.Owner(), CENTRE, {}, {SLOT_SIDE * 1.9f, SLOT_SIDE * 1.9f});
-    decor.HintGlow = &hintGlow.Owner().AddComponent<engine::Image>();
-    decor.HintGlow->SetSprite(ui::MarkPictures::Glow());
-    decor.HintGlow->SetColor(HINT_GLOW);
-    decor.HintGlow->SetRaycastTarget(false);
-    hintGlow.Owner().SetActive(false);
-    auto& mark = LayoutKit::Stretched(world, "foundMark", frame.Owner());
-    decor.FoundMark = &mark.Owner();
-    auto& copy = LayoutKit::Element(world, "foundPicture", mark.Owner(), CENTRE, {}, {PICTURE_SIDE, PICTURE_SIDE});
-    decor.FoundPicture = &copy.Owner().AddComponent<engine::Image>();
+    decor.HintGlow = &mark(world, "hintGlow", frame.Owner(), SLOT_SIDE * 1.9f, ui::MarkPictures::Glow(), HINT_GLOW);
+    decor.HintGlow->Owner().SetActive(false);
+    auto& found = LayoutKit::Stretched(world, "foundMark", frame.Owner());
+    decor.FoundMark = &found.Owner();
+    decor.FoundPicture = &mark(world, "foundPicture", found.Owner(), PICTURE_SIDE, nullptr, FOUND_PICTURE);
     decor.FoundPicture->SetPreserveAspect(true);
-    decor.FoundPicture->SetRaycastTarget(false);
-    decor.FoundPicture->SetColor(FOUND_PICTURE);
-    auto& tick = LayoutKit::Element(world, "tick", mark.Owner(), CENTRE, {}, {TICK_SIDE, TICK_SIDE});
-    auto& tickImg = tick.Owner().AddComponent<engine::Image>();
-    tickImg.SetSprite(ui::MarkPictures::Tick());
-    tickImg.SetRaycastTarget(false);
-    mark.Owner().SetActive(false);
+    mark(world, "tick", found.Owner(), TICK_SIDE, ui::MarkPictures::Tick(), Color::White());
+    found.Owner().SetActive(false);
     auto& slot = LayoutKit::Element(world, "slot" + std::to_string(index), panel, CENTRE, {}, {PICTURE_SIDE, PICTURE_SIDE});
     arrangement.Slots.emplace_back(&frame, &slot);
     auto& img = slot.Owner().AddComponent<engine::Image>();
     img.SetPreserveAspect(true);
     img.SetRaycastTarget(false);
-    auto& warning = LayoutKit::Element(world, "bombWarning", slot.Owner(), CENTRE, {}, {SLOT_SIDE * 1.2f, SLOT_SIDE * 1.2f});
-    decor.BombWarning = &warning.Owner().AddComponent<engine::Image>();
-    decor.BombWarning->SetSprite(ui::MarkPictures::Glow());
-    decor.BombWarning->SetColor(MISS);
-    decor.BombWarning->SetRaycastTarget(false);
-    warning.Owner().SetActive(false);
+    decor.BombWarning = &mark(world, "bombWarning", slot.Owner(), SLOT_SIDE * 1.2f, ui::MarkPictures::Glow(), MISS);
+    decor.BombWarning->Owner().SetActive(false);
     GameObject& bomb =
         LayoutKit::Icon(world, "bombContainer", slot.Owner(), {1.0f, 1.0f}, {-6.0f, -6.0f}, {56.0f, 56.0f}, "bomb").Owner();
     bomb.AddComponent<game::BombContainer>();
