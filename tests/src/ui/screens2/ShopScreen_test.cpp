@@ -112,7 +112,7 @@ TEST_F(ShopScreenTest, OpensWithItsPacksAndAllOffersShareOneCountdown) {
     EXPECT_EQ(TakeEvents(), Strings{"shop_open"});
     EXPECT_FLOAT_EQ(screen->cg->Alpha(), 1.0f);
     EXPECT_EQ(standard->amountText->GetText(), "1000");
-    EXPECT_EQ(standard->priceText->GetText(), "none");
+    EXPECT_EQ(standard->priceText->GetText(), "soon");  // a pack the store cannot sell yet
     EXPECT_FALSE(stray->Owner().ActiveSelf()) << "an id without a store item shows nothing";
     EXPECT_EQ(offer->timerText->GetText(), "05:59:59");
     EXPECT_EQ(offer->ItemData()->EndDate(), secondOffer->ItemData()->EndDate());
