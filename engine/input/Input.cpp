@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
@@ -13,7 +14,16 @@ Input::Finger* Input::finger(int id) {
     return it != mFingers.end() ? &*it : nullptr;
 }
 
+void Input::Scroll(Vec2 screen, float notches) {
+    mPendingScroll += notches;
+    mPendingScrollPosition = screen;
+}
+
 void Input::ProcessFrame() {
+    mScrollNotches = mPendingScroll;
+    mScrollPosition = mPendingScrollPosition;
+    mPendingScroll = 0.0f;
+    mBackPressed = std::exchange(mPendingBack, false);
     std::erase_if(mFingers, [](const Finger& f) { return f.Ending != TouchPhase::Stationary; });
     for (Finger& f : mFingers) {
         f.Previous = f.Position;

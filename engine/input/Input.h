@@ -9,6 +9,11 @@
 // that ended or was cancelled is listed once more with that phase, then dropped. Touches keep
 // the order in which the fingers went down. A finger that went down twice without an up, or an
 // up or move for an unknown finger, is taken as it comes (a move, ignored).
+//
+// A mouse wheel is no finger: its notches reported before a frame (Scroll) are that frame's
+// ScrollNotches, at the pointer's last reported place; the next frame starts from none. The
+// back key (a phone's back button, the desktop's Escape) is reported the same way (Back) and
+// is BackPressed for one frame.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -46,6 +51,14 @@ public:
     void TouchCancel(int fingerId);
     /// Cancels every finger that is down (the application lost the focus).
     void CancelAll();
+    /// Wheel notches turned at a screen point (positive away from the user: zoom in).
+    void Scroll(Vec2 screen, float notches);
+    /// This frame's wheel notches and where the pointer stood.
+    float ScrollNotches() const { return mScrollNotches; }
+    Vec2 ScrollPosition() const { return mScrollPosition; }
+    /// The back key was pressed.
+    void Back() { mPendingBack = true; }
+    bool BackPressed() const { return mBackPressed; }
 
     /// What a touch beginning at that point would hit.
     PointerRouter::Target HitTest(Vec2 screen) const { return mRouter.HitTest(screen); }
@@ -79,6 +92,12 @@ private:
     std::vector<Finger> mFingers;
     std::vector<Touch> mTouches;
     std::vector<Touch> mSceneTouches;
+    float mPendingScroll = 0.0f;
+    Vec2 mPendingScrollPosition;
+    float mScrollNotches = 0.0f;
+    Vec2 mScrollPosition;
+    bool mPendingBack = false;
+    bool mBackPressed = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sandbox::demo {
 
@@ -43,18 +44,21 @@ void DemoCameraControl::Update() {
         const Vec2 b = active[1]->Position;
         const float now = Vec2::Distance(a, b);
         const float before = Vec2::Distance(a - active[0]->DeltaPosition, b - active[1]->DeltaPosition);
-        if (now > 1.0f && before > 1.0f) {
-            const Vec3 pivot = mCamera->ScreenToWorldPoint(Vec3((a + b) * 0.5f));
-            const float maxSize = mBounds.Height * 0.5f;
-            const float size = std::clamp(mCamera->OrthographicSize() * before / now, MIN_ORTHO_SIZE, maxSize);
-            const float ratio = size / mCamera->OrthographicSize();
-            mCamera->SetOrthographicSize(size);
-            // Keep the world point under the fingers' centre where it is on the screen.
-            transform.SetPosition({pivot.X + (position.X - pivot.X) * ratio, pivot.Y + (position.Y - pivot.Y) * ratio,
-                                   position.Z});
-        }
+        if (now > 1.0f && before > 1.0f) zoomAbout((a + b) * 0.5f, mCamera->OrthographicSize() * before / now);
+    } else if (count == 0 && input.ScrollNotches() != 0.0f && !input.HitTest(input.ScrollPosition()).IsUi) {
+        zoomAbout(input.ScrollPosition(), mCamera->OrthographicSize() / std::pow(WHEEL_STEP, input.ScrollNotches()));
     }
     clampView();
+}
+
+void DemoCameraControl::zoomAbout(Vec2 screen, float size) {
+    auto& transform = GetTransform();
+    const Vec3 position = transform.Position();
+    const Vec3 pivot = mCamera->ScreenToWorldPoint(Vec3(screen));
+    const float clamped = std::clamp(size, MIN_ORTHO_SIZE, mBounds.Height * 0.5f);
+    const float ratio = clamped / mCamera->OrthographicSize();
+    mCamera->SetOrthographicSize(clamped);
+    transform.SetPosition({pivot.X + (position.X - pivot.X) * ratio, pivot.Y + (position.Y - pivot.Y) * ratio, position.Z});
 }
 
 void DemoCameraControl::clampView() {

@@ -32,6 +32,7 @@
 #include "src/ui/HudMetrics.h"
 #include "src/ui/LayoutKit.h"
 #include "src/ui/LifePanel.h"
+#include "src/ui/MarkPictures.h"
 #include "src/ui/ScreensLayout.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/UiPictures.h"
@@ -64,10 +65,12 @@ constexpr float SLOT_STEP = 215.0f;
 constexpr float SLOT_SIDE = 150.0f;
 // The picture keeps clear of the slot's frame.
 constexpr float PICTURE_SIDE = 118.0f;
+constexpr float TICK_SIDE = 104.0f;
 constexpr Vec2 BOTTOM_BAR_SIZE{HudMetrics::SEARCH_LIST.W, HudMetrics::SEARCH_LIST.H};
 constexpr float BOTTOM_BAR_Y = HudMetrics::SEARCH_LIST.Y;
 constexpr Vec2 HINT_CORNER{HudMetrics::HINT_BUTTON.X, HudMetrics::HINT_BUTTON.Y};
 constexpr float HINT_SIDE = HudMetrics::HINT_BUTTON.W;
+constexpr float MISS_MARK_SIDE = 110.0f;
 // The column is as tall as the canvas allows above the hint button: its top 20 units below the
 // screen's edge, its foot 15 above the button's.
 constexpr float SIDE_SLOT_STEP = 168.0f;
@@ -85,6 +88,9 @@ const Color SCROLL_BAR = Color::FromHex(0xFFF6E0, 0.75f);
 const Color POINTS = Color::FromHex(0xFFE066);
 const Color MISS = Color::FromHex(0xFF4A3A);
 const Color GLOW = Color::FromHex(0xFFD54A, 0.85f);
+// A found item's picture stays in its slot, faded under the tick.
+const Color FOUND_PICTURE = Color::FromHex(0xFFFFFF, 0.4f);
+const Color HINT_GLOW = Color::FromHex(0xFFD040);
 const Color COMBO_FILL = Color::FromHex(0xFFB030);
 const Color COMBO_ACTIVE = Color::FromHex(0xC8341C);
 
@@ -134,7 +140,11 @@ game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& part
     GameObject& panel = iconPanel(world, "timerTextPanel", root, HudMetrics::TIMER_PANEL.X, HudMetrics::TIMER_PANEL.W, "timer", "timerText",
                                   parts.TimerLabel, &parts.TimerGlow);
     ui::UIManager::RegisterTimerTextPanel(&panel);
-    auto& timer = panel.AddComponent<game::TimerText>(parts.TimerLabel, parts.TimerGlow);
+    // A wrong tap's penalty slides down out of the panel.
+    auto& penalty = LayoutKit::Label(world, "timerPenaltyText", panel, CENTRE, {36.0f, -70.0f}, {160.0f, 70.0f}, 56.0f);
+    penalty.SetColor(MISS);
+    penalty.SetAlignment(engine::TextAlignment::MiddleCenter);
+    auto& timer = panel.AddComponent<game::TimerText>(parts.TimerLabel, parts.TimerGlow, &penalty);
     timer.defColor = LayoutKit::INK;
     return timer;
 }
@@ -207,16 +217,39 @@ void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud:
     }
 }
 
+// A square mark of the slot (a glow, the tick, the found picture) centred on its parent; it
+// never catches a tap.
+engine::Image& mark(World& world, const std::string& name, GameObject& parent, float side,
+                    std::shared_ptr<const engine::Sprite> sprite, Color color) {
+    auto& rect = LayoutKit::Element(world, name, parent, CENTRE, {}, {side, side});
+    auto& img = rect.Owner().AddComponent<engine::Image>();
+    img.SetSprite(std::move(sprite));
+    img.SetColor(color);
+    img.SetRaycastTarget(false);
+    return img;
+}
+
 game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, GameHud::Arrangement& arrangement) {
     // The frame stays when the slot's picture closes; the slot itself holds the picture. The
     // layout places both.
     auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {}, {SLOT_SIDE, SLOT_SIDE});
     LayoutKit::PanelImage(frame.Owner(), "slot");
+    game::ItemPreviewImage::Decor decor{&frame.Owner(), nullptr, nullptr};
+    decor.HintGlow = &mark(world, "hintGlow", frame.Owner(), SLOT_SIDE * 1.9f, ui::MarkPictures::Glow(), HINT_GLOW);
+    decor.HintGlow->Owner().SetActive(false);
+    auto& found = LayoutKit::Stretched(world, "foundMark", frame.Owner());
+    decor.FoundMark = &found.Owner();
+    decor.FoundPicture = &mark(world, "foundPicture", found.Owner(), PICTURE_SIDE, nullptr, FOUND_PICTURE);
+    decor.FoundPicture->SetPreserveAspect(true);
+    mark(world, "tick", found.Owner(), TICK_SIDE, ui::MarkPictures::Tick(), Color::White());
+    found.Owner().SetActive(false);
     auto& slot = LayoutKit::Element(world, "slot" + std::to_string(index), panel, CENTRE, {}, {PICTURE_SIDE, PICTURE_SIDE});
     arrangement.Slots.emplace_back(&frame, &slot);
     auto& img = slot.Owner().AddComponent<engine::Image>();
     img.SetPreserveAspect(true);
     img.SetRaycastTarget(false);
+    decor.BombWarning = &mark(world, "bombWarning", slot.Owner(), SLOT_SIDE * 1.2f, ui::MarkPictures::Glow(), MISS);
+    decor.BombWarning->Owner().SetActive(false);
     GameObject& bomb =
         LayoutKit::Icon(world, "bombContainer", slot.Owner(), {1.0f, 1.0f}, {-6.0f, -6.0f}, {56.0f, 56.0f}, "bomb").Owner();
     bomb.AddComponent<game::BombContainer>();
@@ -227,7 +260,7 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
     auto& fillRect = LayoutKit::Stretched(world, "fill", bar.Owner());
     flat(fillRect, MISS);
     slider.SetFillRect(&fillRect);
-    return slot.Owner().AddComponent<game::ItemPreviewImage>(&img, &bomb, &slider);
+    return slot.Owner().AddComponent<game::ItemPreviewImage>(&img, &bomb, &slider, decor);
 }
 
 void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
@@ -300,16 +333,17 @@ std::vector<game::FeedbackIcon*> buildPointsLabels(World& world, GameObject& roo
 std::vector<game::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) {
     std::vector<game::FeedbackIcon*> icons;
     for (int i = 0; i < GameHud::FEEDBACK_POOL_SIZE; ++i) {
-        auto& icon = LayoutKit::Element(world, "missIcon" + std::to_string(i), root, CENTRE, {}, {90.0f, 90.0f});
+        auto& icon = LayoutKit::Element(world, "missIcon" + std::to_string(i), root, CENTRE, {}, {MISS_MARK_SIDE, MISS_MARK_SIDE});
         // The whole mark fades, not only its penalty text.
         icon.Owner().AddComponent<engine::CanvasGroup>();
-        auto& mark = LayoutKit::Label(world, "missMark", icon.Owner(), CENTRE, {}, {90.0f, 90.0f}, 84.0f, "X");
-        mark.SetColor(MISS);
-        mark.SetAlignment(engine::TextAlignment::MiddleCenter);
-        auto& penalty = LayoutKit::Label(world, "penaltyText", icon.Owner(), CENTRE, {0.0f, 70.0f}, {160.0f, 70.0f}, 52.0f);
+        auto& markRect = LayoutKit::Element(world, "missMark", icon.Owner(), CENTRE, {}, {MISS_MARK_SIDE, MISS_MARK_SIDE});
+        auto& mark = markRect.Owner().AddComponent<engine::Image>();
+        mark.SetSprite(ui::MarkPictures::Cross());
+        mark.SetRaycastTarget(false);
+        auto& penalty = LayoutKit::Label(world, "penaltyText", icon.Owner(), CENTRE, {0.0f, 80.0f}, {160.0f, 70.0f}, 52.0f);
         penalty.SetColor(MISS);
         penalty.SetAlignment(engine::TextAlignment::MiddleCenter);
-        icons.push_back(&icon.Owner().AddComponent<game::FeedbackIcon>(&penalty));
+        icons.push_back(&icon.Owner().AddComponent<game::FeedbackIcon>(&penalty, &markRect.Owner()));
         icon.Owner().SetActive(false);
     }
     return icons;

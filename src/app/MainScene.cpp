@@ -13,6 +13,7 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/analytics/YandexAppMetricaLifeCycleModule.h"
 #include "src/app/GameHud.h"
+#include "src/app/BackKeyHandler.h"
 #include "src/app/HintMarker.h"
 #include "src/app/MainController.h"
 #include "src/app/RootDI.h"
@@ -112,6 +113,7 @@ void MainScene::BuildMain(World& world) {
     parts.CanvasUI = hud.Canvas->Owner().GetComponent<engine::RectTransform>();
     parts.PauseBtn = hud.PauseBtn;
     parts.HintBtn = hud.HintBtn;
+    parts.Timer = hud.Timer;
     parts.SuccessIcons = gameHud.SuccessIcons();
     parts.MissIcons = gameHud.MissIcons();
     parts.HintParticlesGO = &HintMarker::Build(world);
@@ -131,6 +133,7 @@ void MainScene::BuildMain(World& world) {
     world.CreateObject("TutorialManager", &root).AddComponent<game::TutorialManager>();
     world.CreateObject("LifeLoseOnFailManager", &root).AddComponent<LifeLoseOnFailManager>();
     world.CreateObject("MainController", &root).AddComponent<MainController>();
+    world.CreateObject("BackKeyHandler", &root).AddComponent<BackKeyHandler>();
     root.AddComponent<RootDI>();
 }
 

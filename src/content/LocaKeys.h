@@ -23,6 +23,9 @@ public:
     static constexpr const char* OPTIONS_TITLE = "key_options_title";
     static constexpr const char* HELP_TITLE = "key_help_title";
     static constexpr const char* HELP_DESCR = "key_help_descr";
+    static constexpr const char* HELP_CONTROLS = "key_help_controls";
+    static constexpr const char* FINISH_STARS = "key_finish_stars";
+    static constexpr const char* FINISH_TIME_LEFT = "key_finish_time_left";
     static constexpr const char* SOUND = "key_sound";
     static constexpr const char* MUSIC = "key_music";
     static constexpr const char* VIBRATION = "key_vibration";
@@ -68,6 +71,9 @@ public:
             Entry{OPTIONS_TITLE, ""},
             Entry{HELP_TITLE, ""},
             Entry{HELP_DESCR, ""},
+            Entry{HELP_CONTROLS, ""},
+            Entry{FINISH_STARS, ""},
+            Entry{FINISH_TIME_LEFT, ""},
             Entry{SOUND, ""},
             Entry{MUSIC, ""},
             Entry{VIBRATION, ""},

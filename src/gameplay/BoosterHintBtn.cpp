@@ -31,6 +31,7 @@ void BoosterHintBtn::Start() {
 
 void BoosterHintBtn::OnDestroy() {
     mSeq.Kill();
+    mCountSeq.Kill();
     GlobalGameData::OnBoosterHintCountChangedEvent().RemoveAll(this);
     if (mBtn != nullptr) mBtn->OnClickEvent.RemoveAll(this);
 }
@@ -39,6 +40,18 @@ void BoosterHintBtn::onCountChanged(int count) {
     if (mCountText != nullptr) mCountText->SetText(std::to_string(count));
     if (mAdsPanel != nullptr) mAdsPanel->SetActive(count == 0);
     if (mCounterPanel != nullptr) mCounterPanel->SetActive(count > 0);
+    const bool fell = mShownCount >= 0 && count < mShownCount;
+    mShownCount = count;
+    if (!fell) return;
+    engine::GameObject* badge = count > 0 ? mCounterPanel : mAdsPanel;
+    if (badge == nullptr) return;
+    mCountSeq.Kill();
+    auto& tweens = GetWorld().Tweens();
+    auto& t = badge->GetTransform();
+    t.SetLocalScale({COUNT_POP_SCALE, COUNT_POP_SCALE, 1.0f});
+    mCountSeq = tweens.CreateSequence();
+    mCountSeq.Append(tweens.Scale(t, 1.0f, COUNT_POP_SECONDS).SetEase(engine::Ease::OutBack));
+    mCountSeq.SetOwner(*this);
 }
 
 void BoosterHintBtn::onButtonClick() {

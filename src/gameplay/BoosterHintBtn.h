@@ -1,6 +1,8 @@
 // The hint booster button: it shows the hint count (or, with none left, the panel that offers
 // more) and is tappable while its lock counter is below 1. Each level set-up enables it once
 // and each hint sequence disables then enables it, so the counter only falls between levels.
+// When the count falls, its badge pops, so the player sees the hint spent on the button they
+// just pressed.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -33,6 +35,8 @@ public:
     bool Tappable() const { return mLockCounter < 1; }
     /// The idle nudge: twice up to 1.1 and back.
     void IdleAnim();
+    static constexpr float COUNT_POP_SCALE = 1.5f;
+    static constexpr float COUNT_POP_SECONDS = 0.35f;
 
 private:
     void onCountChanged(int count);
@@ -43,7 +47,9 @@ private:
     engine::GameObject* mCounterPanel;
     engine::GameObject* mAdsPanel;
     int mLockCounter = 0;
+    int mShownCount = -1;
     engine::Sequence mSeq;
+    engine::Sequence mCountSeq;
 };
 
 }  // namespace vellmoor::game

@@ -75,6 +75,11 @@ void FeedbackIcon::ShowMistake(bool showPenalty) {
     } else {
         mSeq.AppendInterval(0.5f);
     }
+    if (mMark != nullptr) {
+        auto& mark = mMark->GetTransform();
+        mark.SetLocalRotation(0.0f);
+        mSeq.Insert(0.0f, tweens.ShakeRotation(mark, SHAKE_SECONDS, SHAKE_DEGREES));
+    }
     mSeq.SetOwner(*this);
     mSeq.OnComplete([this] { Owner().SetActive(false); });
 }

@@ -1,7 +1,8 @@
 // A floating label of the in-game feedback: the points of a find ("+{0}", rising 50 and fading
 // over 0.6 s) or the miss mark of a wrong tap (its "-{0}" penalty text rising 80 while the mark
 // fades after 0.25 s; with a group transparency on the icon the whole mark fades, else only its
-// text). It shows at the pointer's place on the screen and hides itself when done.
+// text). It shows at the pointer's place on the screen and hides itself when done. A miss
+// mark's cross wobbles for its first quarter second, so the eye catches where the tap landed.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -20,8 +21,11 @@ namespace vellmoor::game {
 
 class FeedbackIcon final : public engine::Component {
 public:
-    /// label: the text that shows the points or the penalty.
-    explicit FeedbackIcon(engine::Text* label) : mLabel(label) {}
+    static constexpr float SHAKE_SECONDS = 0.25f;
+    static constexpr float SHAKE_DEGREES = 25.0f;
+
+    /// label: the text that shows the points or the penalty; mark: what a miss shakes (may be null).
+    explicit FeedbackIcon(engine::Text* label, engine::GameObject* mark = nullptr) : mLabel(label), mMark(mark) {}
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,6 +41,7 @@ private:
     void placeAtPointer();
 
     engine::Text* mLabel;
+    engine::GameObject* mMark;
     engine::CanvasGroup* mCg = nullptr;
     engine::Vec2 mDefTextPos;
     engine::Sequence mSeq;

@@ -185,12 +185,31 @@ void HOGameCam::zoomAndPan() {
             changed = true;
         }
     }
+    if (wheelZoom()) changed = true;
     if (!changed) return;
     mZoomAndMoveSeq.Kill();
     updateNewCamPos();
     ++mMoveCnt;
     apply();
     OnCamPosChangedEvent().Invoke();
+}
+
+bool HOGameCam::wheelZoom() {
+    const auto& input = GetWorld().GetInput();
+    const float notches = input.ScrollNotches();
+    // A wheel over the interface, or turned while a finger is down, is not the scene's.
+    if (notches == 0.0f || input.TouchCount() != 0 || input.HitTest(input.ScrollPosition()).IsUi) return false;
+    const float size = std::clamp(mNewSize / std::pow(WHEEL_ZOOM_STEP, notches), mCameraMinSize, mCameraDefSize);
+    if (size == mNewSize) return false;
+    // The scene point under the pointer stays under it.
+    const engine::Vec2 pointer = input.ScrollPosition();
+    const engine::Vec3 under = mCam->ScreenToWorldPoint({pointer.X, pointer.Y, 0.0f});
+    const engine::Vec3 at = GetTransform().Position();
+    const float keep = size / mNewSize;
+    mNewCamPos.X += (under.X - at.X) * (1.0f - keep);
+    mNewCamPos.Y += (under.Y - at.Y) * (1.0f - keep);
+    mNewSize = size;
+    return true;
 }
 
 void HOGameCam::updateNewCamPos() {

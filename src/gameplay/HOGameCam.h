@@ -4,7 +4,9 @@
 // Rules: one finger pans once it has left a 15-pixel circle around where it went down (0.9
 // world units per screen pixel, opposite to the finger, whatever the zoom); two fingers zoom
 // (0.7 units of orthographic size per pixel of spread) between the default size and half of it,
-// keeping the centre. Nothing moves while the level's input is off or an animated zoom-out runs.
+// keeping the centre. A mouse-wheel notch zooms by WHEEL_ZOOM_STEP within the same limits,
+// keeping the scene point under the pointer where it is (a wheel over the interface is not the
+// scene's). Nothing moves while the level's input is off or an animated zoom-out runs.
 // Only fingers that went down on the scene count (Input::SceneTouches): a drag begun on the HUD
 // moves nothing, and one begun on the scene keeps panning when it passes over the HUD.
 // IsMoving (the view moved during the current touch) and NowInZoom (a pinch is on) tell tap
@@ -31,6 +33,8 @@ public:
     static constexpr float TOUCH_SLOP_PIXELS = 15.0f;
     static constexpr float PAN_FACTOR = 0.9f;
     static constexpr float PINCH_FACTOR = 0.7f;
+    /// The zoom factor of one mouse-wheel notch.
+    static constexpr float WHEEL_ZOOM_STEP = 1.25f;
 
     static HOGameCam* Instance();
     static engine::Event<>& OnCamPosChangedEvent();
@@ -65,6 +69,8 @@ private:
     void fit();
     void trackTouches();
     void zoomAndPan();
+    /// The mouse wheel's zoom about the pointer, onto the target size and place; whether it changed them.
+    bool wheelZoom();
     void updateNewCamPos();
     void apply();
     void animateTo(float dur, bool quartic);

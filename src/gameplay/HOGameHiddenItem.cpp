@@ -19,7 +19,6 @@ struct HiddenItemState final {
 
 HiddenItemState& state() { return engine::World::Current().Static<HiddenItemState>(); }
 
-constexpr float SHAKE_SECONDS = 3.0f;
 constexpr float SHAKE_STRENGTH = 10.0f;
 constexpr float SHAKE_VIBRATO = 10.0f;
 constexpr float SHAKE_RANDOMNESS = 90.0f;

@@ -31,6 +31,8 @@ class HOGameHiddenItem final : public HOGameBaseItem,
                                public engine::IPointerUpHandler {
 public:
     static constexpr float TAP_MAX_TRAVEL_PIXELS = 15.0f;
+    /// How long a hint shakes the item.
+    static constexpr float SHAKE_SECONDS = 3.0f;
 
     engine::Event<HOGameHiddenItem*> OnItemClickEvent;
 

@@ -14,6 +14,8 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/SourceLoader.h"
 #include "src/gameplay/BoosterHintBtn.h"
+#include "src/gameplay/FoundItemFlight.h"
+#include "src/gameplay/TimerText.h"
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGameSceneManager.h"
@@ -46,6 +48,8 @@ constexpr const char* HINT_TASK = "hint";
 constexpr double IDLE_HINT_SECONDS = 8.0;
 constexpr float FOUND_ANIM_HALF_SECONDS = 0.25f;
 constexpr float HINT_CAMERA_SECONDS = 0.3f;
+// The bomb's slot pulses red for the fuse's last seconds.
+constexpr double BOMB_WARNING_SECONDS = 5.0;
 constexpr float SWIPE_CAMERA_SECONDS = 3.0f;
 constexpr int PROGRESS_FULL_LIST = 5;
 
@@ -288,6 +292,7 @@ void HOGamePlayController::onMistake() {
     vibrate(GlobalGameData::VibroMistakeMS());
     mMissClickCnt += 1;
     if (penalty) {
+        if (mParts.Timer != nullptr) mParts.Timer->ShowPenalty(GlobalGameData::MissClickTimePenalty());
         GlobalGameData::SetTimer(GlobalGameData::Timer() - GlobalGameData::MissClickTimePenalty());
         if (GlobalGameData::Timer() <= 0) finishGame(FinishResults::FailTime);
     }
@@ -352,8 +357,10 @@ void HOGamePlayController::playFoundAnimation(const std::vector<HOGameHiddenItem
             image.SetNativeSize();
             pictureRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             const engine::Vec2 size{item->Width(), item->Height()};
-            pictureRect->SetAnchoredPosition(local - panelRect->GetRect().Center() + size * (0.5f * uiScale));
+            const engine::Vec2 from = local - panelRect->GetRect().Center() + size * (0.5f * uiScale);
+            pictureRect->SetAnchoredPosition(from);
             picture->GetTransform().SetLocalScale({uiScale, uiScale, 1.0f});
+            FoundItemFlight::Launch(*panelRect, *slot, item->GetSprite(), from, uiScale);
         }
     }
     tweens.KillTweens(item->GetTransform());
@@ -399,7 +406,10 @@ void HOGamePlayController::onBombStarted(HOGameHiddenItem* item) {
 }
 
 void HOGamePlayController::onBombProgress(HOGameHiddenItem* item, float progressValue) {
-    if (auto* slot = slotOf(item)) slot->UpdateBombProgress(progressValue);
+    if (auto* slot = slotOf(item)) {
+        slot->UpdateBombProgress(progressValue);
+        slot->SetBombWarning(mHogManager != nullptr && mHogManager->CloseWordSec() <= BOMB_WARNING_SECONDS);
+    }
 }
 
 void HOGamePlayController::onBombExploded(const std::vector<HOGameHiddenItem*>& items) {
@@ -569,6 +579,9 @@ engine::Task HOGamePlayController::hintTask() {
     HOGameHiddenItem* shaken =
         targetName.empty() || mHogManager == nullptr ? nullptr : mHogManager->FindAndShakeAnimItemContainName(targetName);
     if (shaken != nullptr) {
+        if (auto* list = ui::UIManager::ItemsPreviewContainer()) {
+            if (auto* slot = list->GetItemPreview(targetName)) slot->ShowHintGlow(HOGameHiddenItem::SHAKE_SECONDS);
+        }
         if (auto* particles = mParts.HintParticlesGO) {
             particles->SetActive(false);
             particles->GetTransform().SetPosition(shaken->CenteredWorldPos());

@@ -39,6 +39,7 @@ class ITutorialManager;
 class MissIconsPool;
 class SceneShifter;
 class SuccessIconsPool;
+class TimerText;
 
 class HOGamePlayController final : public engine::Component, public ILevelController_Tutorial {
 public:
@@ -53,6 +54,8 @@ public:
         engine::GameObject* HintParticlesGO = nullptr;
         SuccessIconsPool* SuccessIcons = nullptr;
         MissIconsPool* MissIcons = nullptr;
+        /// The timer label, which also shows a wrong tap's penalty.
+        TimerText* Timer = nullptr;
         /// Points at the first level's tutorial item until it is found.
         ITutorHand* TutorHand = nullptr;
     };

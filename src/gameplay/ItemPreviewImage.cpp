@@ -9,17 +9,43 @@
 #include "engine/ui/Slider.h"
 #include "src/state/GlobalGameData.h"
 
+#include <algorithm>
+
 namespace vellmoor::game {
 
-ItemPreviewImage::ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress)
-    : mImg(img), mBombContainer(bombContainer), mBombProgress(bombProgress) {}
+ItemPreviewImage::ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress,
+                                   Decor decor)
+    : mImg(img), mBombContainer(bombContainer), mBombProgress(bombProgress), mDecor(decor) {}
 
 void ItemPreviewImage::Awake() {
     mSilhuetteMat = engine::Material::Find(engine::Material::SILHOUETTE);
     ResetBomb();
 }
 
-void ItemPreviewImage::OnDestroy() { mSeq.Kill(); }
+void ItemPreviewImage::OnDestroy() {
+    mSeq.Kill();
+    mWarnSeq.Kill();
+    mHintSeq.Kill();
+}
+
+void ItemPreviewImage::ShowHintGlow(float seconds) {
+    if (mDecor.HintGlow == nullptr) return;
+    mHintSeq.Kill();
+    auto& glow = *mDecor.HintGlow;
+    glow.Owner().SetActive(true);
+    glow.SetAlpha(0.0f);
+    auto& tweens = GetWorld().Tweens();
+    mHintSeq = tweens.CreateSequence();
+    constexpr float BREATH_SECONDS = 0.6f;
+    const int breaths = std::max(1, static_cast<int>(seconds / BREATH_SECONDS));
+    const float half = seconds / static_cast<float>(breaths) * 0.5f;
+    for (int i = 0; i < breaths; ++i) {
+        mHintSeq.Append(tweens.Fade(glow, 1.0f, half).SetEase(engine::Ease::OutSine));
+        mHintSeq.Append(tweens.Fade(glow, 0.3f, half).SetEase(engine::Ease::InSine));
+    }
+    mHintSeq.SetOwner(*this);
+    mHintSeq.OnComplete([&glow] { glow.Owner().SetActive(false); });
+}
 
 void ItemPreviewImage::Init(std::string name, std::shared_ptr<const engine::Sprite> spr, bool setSilhouetteMode) {
     mSeq.Kill();
@@ -29,12 +55,27 @@ void ItemPreviewImage::Init(std::string name, std::shared_ptr<const engine::Spri
         mImg->SetMaterial(setSilhouetteMode ? mSilhuetteMat : nullptr);
     }
     mName = std::move(name);
+    mInUse = true;
+    if (mDecor.Frame != nullptr) mDecor.Frame->SetActive(true);
+    showFoundMark(false);
     Owner().SetActive(true);
     ResetBomb();
 }
 
+void ItemPreviewImage::showFoundMark(bool shown) {
+    if (mDecor.FoundMark == nullptr) return;
+    if (shown && mDecor.FoundPicture != nullptr && mImg != nullptr) {
+        mDecor.FoundPicture->SetSprite(mImg->GetSprite());
+        mDecor.FoundPicture->SetMaterial(mImg->GetMaterial());
+    }
+    mDecor.FoundMark->SetActive(shown && mInUse);
+}
+
 void ItemPreviewImage::ClosePreview() {
     ResetBomb();
+    // A found item's slot no longer needs showing.
+    mHintSeq.Kill();
+    if (mDecor.HintGlow != nullptr) mDecor.HintGlow->Owner().SetActive(false);
     mSeq.Kill();
     if (mImg == nullptr) {
         Owner().SetActive(false);
@@ -42,14 +83,28 @@ void ItemPreviewImage::ClosePreview() {
     }
     auto& tweens = GetWorld().Tweens();
     mSeq = tweens.CreateSequence();
-    mSeq.Append(tweens.Fade(*mImg, 0.0f, 0.3f));
+    mSeq.Append(tweens.Fade(*mImg, 0.0f, CLOSE_SECONDS));
     mSeq.SetOwner(*this);
-    mSeq.OnComplete([this] { Owner().SetActive(false); });
+    mSeq.OnComplete([this] {
+        Owner().SetActive(false);
+        showFoundMark(true);
+    });
+}
+
+void ItemPreviewImage::Vacate() {
+    // A slot that showed nothing has nothing to fade out (and would show a blank box meanwhile).
+    const bool showedPicture = mInUse;
+    mInUse = false;
+    ClosePreview();
+    if (!showedPicture) HideImageImmediate();
+    if (mDecor.Frame != nullptr) mDecor.Frame->SetActive(false);
+    showFoundMark(false);
 }
 
 void ItemPreviewImage::HideImageImmediate() {
     mSeq.Kill();
     Owner().SetActive(false);
+    showFoundMark(true);
 }
 
 void ItemPreviewImage::UpdateBombProgress(float progressProc) {
@@ -60,7 +115,23 @@ void ItemPreviewImage::UpdateBombProgress(float progressProc) {
     }
 }
 
+void ItemPreviewImage::SetBombWarning(bool warn) {
+    if (mDecor.BombWarning == nullptr || warn == mWarnSeq.IsActive()) return;
+    mWarnSeq.Kill();
+    auto& glow = *mDecor.BombWarning;
+    glow.Owner().SetActive(warn);
+    if (!warn) return;
+    glow.SetAlpha(0.0f);
+    auto& tweens = GetWorld().Tweens();
+    mWarnSeq = tweens.CreateSequence();
+    mWarnSeq.Append(tweens.Fade(glow, 0.75f, 0.25f).SetEase(engine::Ease::OutQuad));
+    mWarnSeq.Append(tweens.Fade(glow, 0.0f, 0.25f).SetEase(engine::Ease::InQuad));
+    mWarnSeq.SetLoops(-1);
+    mWarnSeq.SetOwner(*this);
+}
+
 void ItemPreviewImage::ResetBomb() {
+    SetBombWarning(false);
     if (mBombContainer != nullptr) mBombContainer->SetActive(false);
     if (mBombProgress != nullptr) {
         mBombProgress->Owner().SetActive(false);
@@ -84,6 +155,7 @@ void ItemPreviewImage::ShowFinishAnim(std::function<void()> completeCallback) {
     }
     GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     ResetBomb();
+    showFoundMark(false);
     Owner().SetActive(true);
     auto& world = GetWorld();
     if (GlobalGameData::VibroEnabled() && world.HasService<engine::IDevice>()) {
@@ -92,7 +164,8 @@ void ItemPreviewImage::ShowFinishAnim(std::function<void()> completeCallback) {
     auto& tweens = world.Tweens();
     mSeq = tweens.CreateSequence();
     mSeq.Append(tweens.Scale(GetTransform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack, 10.0f));
-    if (mImg != nullptr) mSeq.Join(tweens.Fade(*mImg, 1.0f, 0.25f));
+    // A slot the level left empty keeps its time in the animation but stays transparent.
+    if (mImg != nullptr) mSeq.Join(tweens.Fade(*mImg, mInUse ? 1.0f : 0.0f, 0.25f));
     mSeq.SetOwner(*this);
     if (completeCallback) mSeq.OnComplete(std::move(completeCallback));
 }

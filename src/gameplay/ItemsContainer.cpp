@@ -17,7 +17,7 @@ void ItemsContainer::OnDestroy() {
 }
 
 void ItemsContainer::SetImages(const std::vector<HOGameHiddenItem*>& items, bool silhouetteMode) {
-    for (auto* slot : mImages) slot->ClosePreview();
+    for (auto* slot : mImages) slot->Vacate();
     for (auto* item : items) {
         const int index = item->SearchIndx();
         if (index < 0 || index >= static_cast<int>(mImages.size())) {

@@ -11,10 +11,18 @@ void StarsScoreText::Awake() {
     auto& changed = GlobalGameData::OnStarsScoreChangedEvent();
     changed.Remove(this, &StarsScoreText::show);
     changed.Add(this, &StarsScoreText::show);
+    auto& level = GlobalGameData::OnLevelChangedEvent();
+    level.Remove(this, &StarsScoreText::onLevelChanged);
+    level.Add(this, &StarsScoreText::onLevelChanged);
     show(GlobalGameData::StarsScore());
 }
 
-void StarsScoreText::OnDestroy() { GlobalGameData::OnStarsScoreChangedEvent().RemoveAll(this); }
+void StarsScoreText::OnDestroy() {
+    GlobalGameData::OnStarsScoreChangedEvent().RemoveAll(this);
+    GlobalGameData::OnLevelChangedEvent().RemoveAll(this);
+}
+
+void StarsScoreText::onLevelChanged(int) { show(GlobalGameData::StarsScore()); }
 
 void StarsScoreText::show(int value) {
     mCurVal = value;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -46,7 +47,7 @@ void BaseScreen::showScreen(std::function<void()> complete, float customFadeValu
 void BaseScreen::runShow(std::function<void()> complete, float fade) {
     Owner().SetActive(true);
     mShowSeq.Kill();
-    if (backgroundFaderImg == nullptr && windowRt == nullptr) {
+    if (backgroundFaderImg == nullptr && windowRt == nullptr && contentGroup == nullptr) {
         if (complete) complete();
         return;
     }
@@ -64,6 +65,14 @@ void BaseScreen::runShow(std::function<void()> complete, float fade) {
             mShowSeq.Join(scale);
         } else {
             mShowSeq.Append(scale);
+        }
+    }
+    if (contentGroup != nullptr) {
+        engine::Tween fadeIn = tweens.Fade(*contentGroup, 1.0f, SHOW_SCALE_SECS);
+        if (backgroundFaderImg != nullptr || windowRt != nullptr) {
+            mShowSeq.Join(fadeIn);
+        } else {
+            mShowSeq.Append(fadeIn);
         }
     }
     if (complete) mShowSeq.OnComplete(std::move(complete));

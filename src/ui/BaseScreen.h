@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class RectTransform;
 }  // namespace engine
@@ -42,6 +43,9 @@ public:
     engine::RectTransform* windowRt = nullptr;
     /// Only popups take part in the stack.
     bool isPopup = false;
+    /// Optional group over the window's content that fades in with the window, so the screen
+    /// is opaque when its opening ends.
+    engine::CanvasGroup* contentGroup = nullptr;
 
     /// Closes the screen from outside its own buttons (as a debug tool does), through the
     /// popup stack like any hide; complete (may be empty) runs once it is hidden.

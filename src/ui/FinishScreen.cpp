@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/ads/AdsManager.h"
@@ -22,6 +23,7 @@
 #include "src/ui/FinishScreenDoubleRewardBtn.h"
 #include "src/ui/FinishScreenRewardCoinsCountText.h"
 #include "src/ui/RewardCoinImg.h"
+#include "src/ui/StarBurst.h"
 
 namespace vellmoor::ui {
 
@@ -75,6 +77,8 @@ void FinishScreen::OnDestroy() {
 
 bool FinishScreen::IsActive() const { return Owner().ActiveInHierarchy(); }
 
+bool FinishScreen::showsTime() const { return timerRow == nullptr || !GlobalGameData::IsInfiniteTimeMode(); }
+
 void FinishScreen::setButtonsInteractable(bool interactable) {
     for (engine::Button* button : {doubleRewardBtn, closeBtn}) {
         if (button != nullptr) button->SetInteractable(interactable);
@@ -112,6 +116,8 @@ engine::Task FinishScreen::opening() {
     for (RewardCoinImg* coin : {starCoinsImgTr, timerCoinsImgTr}) {
         if (coin != nullptr) coin->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     }
+    // Without a countdown there is no time to show: its row plays its part unseen.
+    if (timerRow != nullptr) timerRow->SetAlpha(showsTime() ? 1.0f : 0.0f);
 
     const auto step = std::make_shared<int>(0);
     const int* s = step.get();
@@ -137,6 +143,7 @@ engine::Task FinishScreen::opening() {
 
     if (starsRewardCoinsText != nullptr)
         starsRewardCoinsText->StartCountAnim(reward.CoinsForStars, nullptr);
+    if (starsBurst != nullptr) starsBurst->Play();
     if (timerRewardCoinsText != nullptr) {
         *step = 2;
         timerRewardCoinsText->StartCountAnim(reward.CoinsForTimer, next);
@@ -199,7 +206,10 @@ engine::Task FinishScreen::plainReward() {
         if (starsRewardCoinsText != nullptr) starsRewardCoinsText->StartFadeAnim(nullptr);
         co_await engine::WaitSeconds{0.2f};
         if (timerRewardCoinsText != nullptr) timerRewardCoinsText->StartFadeAnim(nullptr);
-        if (timerCoinsImgTr != nullptr) {
+        if (timerCoinsImgTr != nullptr && !showsTime()) {
+            // No coins fly from a hidden row; the flow waits as long as they would have.
+            co_await engine::WaitSeconds{RewardCoinImg::FLY_SECS};
+        } else if (timerCoinsImgTr != nullptr) {
             const auto arrived = std::make_shared<bool>(false);
             const bool* a = arrived.get();
             timerCoinsImgTr->StartFlyAnim(false, *target->Parent, target->Position,

@@ -22,6 +22,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Text;
 }  // namespace engine
 
@@ -31,6 +32,7 @@ class FinishScreenCloseBtn;
 class FinishScreenDoubleRewardBtn;
 class FinishScreenRewardCoinsCountText;
 class RewardCoinImg;
+class StarBurst;
 
 class FinishScreen final : public BaseScreen, public UIManager::IFinishScreen {
 public:
@@ -54,6 +56,10 @@ public:
     FinishScreenRewardCoinsCountText* timerRewardCoinsText = nullptr;
     RewardCoinImg* starCoinsImgTr = nullptr;
     RewardCoinImg* timerCoinsImgTr = nullptr;
+    /// The time row's group: hidden, with its coins, on a level without a countdown. Optional.
+    engine::CanvasGroup* timerRow = nullptr;
+    /// Stars thrown out of the star score as its coins count up. Optional.
+    StarBurst* starsBurst = nullptr;
 
     bool IsActive() const override;
     void Show(std::function<void()> onShowCallback, std::function<void(BtnTypes)> onBtnClicked,
@@ -63,6 +69,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// Whether the time row is shown (the level has a countdown).
+    bool showsTime() const;
     engine::Task opening();
     engine::Task multiply();
     engine::Task plainReward();

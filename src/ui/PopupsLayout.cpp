@@ -26,12 +26,14 @@
 #include "src/ui/LifeHintsShopElement.h"
 #include "src/ui/LifeLoseScreen.h"
 #include "src/ui/LifeRefillScreen.h"
+#include "src/ui/MarkPictures.h"
 #include "src/ui/OptionsScreen.h"
 #include "src/ui/RewardCoinImg.h"
 #include "src/ui/ShopScreen.h"
 #include "src/ui/ShopScreenItemAd.h"
 #include "src/ui/ShopScreenItemOffer.h"
 #include "src/ui/ShopScreenItemStandard.h"
+#include "src/ui/StarBurst.h"
 #include "src/ui/ToggleBtn.h"
 #include "src/ui/UIManager.h"
 
@@ -98,7 +100,13 @@ void buildAddTime(World& world, GameObject& canvas) {
 void buildBomb(World& world, GameObject& canvas) {
     BombScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "BombScreen", s, {780.0f, 560.0f}, LocaKeys::BOMB_TITLE);
-    K::Icon(world, "bombIcon", w, CENTRE, {0.0f, 110.0f}, {110.0f, 110.0f}, "bomb");
+    // The bomb has gone off: a burst with the bomb's shell knocked askew in it.
+    auto& burst = K::Element(world, "burstImg", w, CENTRE, {0.0f, 110.0f}, {230.0f, 230.0f});
+    auto& burstImg = burst.Owner().AddComponent<engine::Image>();
+    burstImg.SetSprite(MarkPictures::Burst());
+    burstImg.SetColor(engine::Color::FromHex(0xFF9A1E));
+    burstImg.SetRaycastTarget(false);
+    K::Icon(world, "bombIcon", w, CENTRE, {0.0f, 110.0f}, {90.0f, 90.0f}, "bomb").Owner().GetTransform().SetLocalRotation(-30.0f);
     s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
     s->adBtn = &K::LocalizedButton(world, "adBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f},
                                    LocaKeys::DEFUSE_BTN, K::ButtonColor::Green);
@@ -126,16 +134,22 @@ void buildFinish(World& world, GameObject& canvas) {
     FinishScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "FinishScreen", s, {860.0f, 680.0f}, nullptr);
     s->descrText = w.Child("titleText")->GetComponent<engine::Text>();
-    K::Icon(world, "starsIcon", w, CENTRE, {-300.0f, 150.0f}, {80.0f, 80.0f}, "star");
+    // Each row is named over its value: the stars, and the time that was left.
+    K::Localized(text(world, "starsLabel", w, {-225.0f, 200.0f}, 300.0f, 26.0f), LocaKeys::FINISH_STARS);
+    auto& starsIcon = K::Icon(world, "starsIcon", w, CENTRE, {-300.0f, 150.0f}, {80.0f, 80.0f}, "star");
+    s->starsBurst = &starsIcon.Owner().AddComponent<StarBurst>(&starsIcon);
     s->starsCountText = &text(world, "starsCountText", w, {-150.0f, 150.0f}, 200.0f, 48.0f);
     s->starCoinsImgTr = &coin(world, "starCoinsImgTr", w, {80.0f, 150.0f}, 60.0f);
     auto& starsReward = text(world, "starsRewardCoinsText", w, {220.0f, 150.0f}, 200.0f, 48.0f);
     s->starsRewardCoinsText = &starsReward.Owner().AddComponent<FinishScreenRewardCoinsCountText>();
     s->starsRewardCoinsText->text = &starsReward;
-    K::Icon(world, "timerIcon", w, CENTRE, {-300.0f, 40.0f}, {80.0f, 80.0f}, "timer");
-    s->timerCountText = &text(world, "timerCountText", w, {-150.0f, 40.0f}, 200.0f, 48.0f);
-    s->timerCoinsImgTr = &coin(world, "timerCoinsImgTr", w, {80.0f, 40.0f}, 60.0f);
-    auto& timerReward = text(world, "timerRewardCoinsText", w, {220.0f, 40.0f}, 200.0f, 48.0f);
+    GameObject& timerRow = K::Element(world, "timerRow", w, CENTRE, {}, {860.0f, 680.0f}).Owner();
+    s->timerRow = &timerRow.AddComponent<engine::CanvasGroup>();
+    K::Localized(text(world, "timerLabel", timerRow, {-225.0f, 82.0f}, 300.0f, 26.0f), LocaKeys::FINISH_TIME_LEFT);
+    K::Icon(world, "timerIcon", timerRow, CENTRE, {-300.0f, 32.0f}, {80.0f, 80.0f}, "timer");
+    s->timerCountText = &text(world, "timerCountText", timerRow, {-150.0f, 32.0f}, 200.0f, 48.0f);
+    s->timerCoinsImgTr = &coin(world, "timerCoinsImgTr", timerRow, {80.0f, 32.0f}, 60.0f);
+    auto& timerReward = text(world, "timerRewardCoinsText", timerRow, {220.0f, 32.0f}, 200.0f, 48.0f);
     s->timerRewardCoinsText = &timerReward.Owner().AddComponent<FinishScreenRewardCoinsCountText>();
     s->timerRewardCoinsText->text = &timerReward;
 
@@ -251,10 +265,13 @@ void buildOptionsAndHelp(World& world, GameObject& canvas) {
     InstanceSlot<OptionsScreen>::Set(options);
 
     HelpScreen* help = nullptr;
-    GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 520.0f}, LocaKeys::HELP_TITLE);
-    K::Localized(text(world, "descrText", hw, {0.0f, 40.0f}, 700.0f, 30.0f), LocaKeys::HELP_DESCR);
+    GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 640.0f}, LocaKeys::HELP_TITLE);
+    K::Localized(text(world, "descrText", hw, {0.0f, 110.0f}, 700.0f, 30.0f), LocaKeys::HELP_DESCR);
+    // The game's desktop and browser builds are played with a mouse: its controls, spelled out.
+    auto& controls = K::InkLabel(world, "controlsText", hw, CENTRE, {0.0f, -40.0f}, {700.0f, 150.0f}, 28.0f);
+    K::Localized(controls, LocaKeys::HELP_CONTROLS);
     help->okBtn =
-        &K::LocalizedButton(world, "okBtn", hw, CENTRE, {0.0f, -190.0f}, {220.0f, 80.0f}, LocaKeys::OK_BTN);
+        &K::LocalizedButton(world, "okBtn", hw, CENTRE, {0.0f, -250.0f}, {220.0f, 80.0f}, LocaKeys::OK_BTN);
     help->Owner().SetActive(false);
     InstanceSlot<HelpScreen>::Set(help);
 }

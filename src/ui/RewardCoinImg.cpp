@@ -26,6 +26,9 @@ void RewardCoinImg::OnDestroy() { mSeq.Kill(); }
 void RewardCoinImg::remember() {
     if (mRemembered) return;
     mRemembered = true;
+    // A widget's Init may reset the coin before the coin's own Awake: its resting place is read
+    // here all the same, not left at the origin.
+    if (mRt == nullptr || mImage == nullptr) Awake();
     if (mRt != nullptr) mDefAnchoredPos = mRt->AnchoredPosition();
     if (mImage != nullptr) mDefColor = mImage->GetColor();
 }

@@ -36,6 +36,8 @@ public:
     static constexpr float LAUNCH_GAP_SECS = 0.1f;
     static constexpr float FLIGHT_SECS = 0.5f;
     static constexpr float POP_SECS = 0.5f;
+    /// How long StartFlyAnim takes, from the drop to the last copy's arrival.
+    static constexpr float FLY_SECS = DROP_SECS + (COPIES - 1) * LAUNCH_GAP_SECS + FLIGHT_SECS;
     static constexpr float BURST_SECS = 0.25f;
     static constexpr float BURST_SPREAD = 0.75f;
 

@@ -50,6 +50,8 @@ void ShopScreen::Show(std::function<void()> onHideCallback) {
     Owner().SetActive(true);
     mHideCallback = std::move(onHideCallback);
     if (cg != nullptr) cg->SetAlpha(0.0f);
+    // The panel fades in with the window, not after it, so the shop is opaque once open.
+    contentGroup = cg;
     Analytics::SendEvent__shop_open();
     showScreen(
         [this] {
@@ -57,7 +59,6 @@ void ShopScreen::Show(std::function<void()> onHideCallback) {
                 item->OnBuyBtnClickEvent.Remove(this, &ShopScreen::onItemClick);
                 item->OnBuyBtnClickEvent.Add(this, &ShopScreen::onItemClick);
             }
-            if (cg != nullptr) mSeq = FadeSequence(*this, *cg, 1.0f, FADE_IN_SECS);
         },
         mBackFadeValue);
 }

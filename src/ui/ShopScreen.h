@@ -2,8 +2,9 @@
 // after a watched rewarded video (placement add_coins) and the coin flight; standard and offer
 // packs go through the shop manager's store step, which reports failure in this build. While one
 // click is processed every item's button is disabled, so a second purchase cannot start.
-// Opening and closing are reported to the game events; the panel fades in once the screen is
-// shown and out before it hides, and the hide callback runs once it has gone.
+// Opening and closing are reported to the game events; the panel fades in with the window, so
+// it is opaque when the opening ends, and out before it hides; the hide callback runs once it
+// has gone.
 #pragma once
 
 #include <functional>
@@ -25,7 +26,6 @@ class ShopScreenItemAbstract;
 class ShopScreen final : public BaseScreen {
 public:
     static constexpr const char* AD_COINS_COMMENT = "ad_coins";
-    static constexpr float FADE_IN_SECS = 0.35f;
     static constexpr float FADE_OUT_SECS = 0.2f;
 
     /// The live shop, registered by the layout (class-wide), or nullptr.

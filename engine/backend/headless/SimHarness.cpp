@@ -474,6 +474,11 @@ void SimHarness::registerGenericCommands() {
     add("press", {P::DuringPlay, 1, 1, false, nullptr, act([](SimHarness& h, const SimArgs& a) {
                       h.press(a.Text(0));
                   })});
+    add("back", {P::DuringPlay, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
+                     // The back key, as a phone's back button or the desktop's Escape reports it.
+                     h.GetWorld().GetInput().Back();
+                     h.RunFrames(1);
+                 })});
     add("focus", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Choice(0, {"lost", "gained"}); },
                   act([](SimHarness& h, const SimArgs& a) {
                       h.mBackend.SetFocus(a.Text(0) == "gained");

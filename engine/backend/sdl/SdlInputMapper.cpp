@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -40,17 +40,15 @@ void SdlInputMapper::pinchFingers(TouchPhase phase, float distance) {
     mPending.push_back({1, phase, mPinch.Centre + Vec2(distance * 0.5f, 0.0f)});
 }
 
-void SdlInputMapper::startPinch(Vec2 centre, bool fromWheel, double now) {
+void SdlInputMapper::startPinch(Vec2 centre) {
     mPinch = {};
     mPinch.Active = true;
     mPinch.Centre = centre;
     mPinch.DragStart = centre;
-    mPinch.FromWheel = fromWheel;
-    mPinch.LastWheel = now;
     pinchFingers(TouchPhase::Began, mPinch.Distance);
 }
 
-void SdlInputMapper::Handle(const SDL_Event& event, double now) {
+void SdlInputMapper::Handle(const SDL_Event& event, double /*now*/) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID) return;
@@ -59,14 +57,14 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now) {
                 mMouseDown = true;
                 mPending.push_back({0, TouchPhase::Began, mMouse});
             } else if (event.button.button == SDL_BUTTON_RIGHT && !anyTouchDown()) {
-                startPinch(mMouse, false, now);
+                startPinch(mMouse);
             }
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             mMouse = fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             if (mMouseDown) mPending.push_back({0, TouchPhase::Moved, mMouse});
-            if (mPinch.Active && !mPinch.FromWheel) {
+            if (mPinch.Active) {
                 mPinch.Target = std::max(PINCH_MIN_DISTANCE, PINCH_START_DISTANCE + (mMouse.Y - mPinch.DragStart.Y) * 2.0f);
             }
             return;
@@ -76,23 +74,21 @@ void SdlInputMapper::Handle(const SDL_Event& event, double now) {
             if (event.button.button == SDL_BUTTON_LEFT && mMouseDown) {
                 mMouseDown = false;
                 mPending.push_back({0, TouchPhase::Ended, mMouse});
-            } else if (event.button.button == SDL_BUTTON_RIGHT && mPinch.Active && !mPinch.FromWheel) {
+            } else if (event.button.button == SDL_BUTTON_RIGHT && mPinch.Active) {
                 pinchFingers(TouchPhase::Ended, mPinch.Target);
                 mPinch = {};
             }
             return;
-        case SDL_MOUSEWHEEL: {
-            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return;
-            if (!mPinch.Active) {
-                if (anyTouchDown()) return;
-                startPinch(mMouse, true, now);
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                mBackPressed = true;
             }
-            if (!mPinch.FromWheel) return;
-            const float factor = std::pow(WHEEL_STEP, static_cast<float>(event.wheel.y));
-            mPinch.Target = std::max(PINCH_MIN_DISTANCE, mPinch.Target * factor);
-            mPinch.LastWheel = now;
             return;
-        }
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return;
+            mWheel.Position = mMouse;
+            mWheel.Notches += static_cast<float>(event.wheel.y);
+            return;
         case SDL_FINGERDOWN: {
             const int id = freeId();
             mFingers[event.tfinger.fingerId] = id;
@@ -119,25 +115,25 @@ void SdlInputMapper::Reset() {
     mPinch = {};
     mFingers.clear();
     mPending.clear();
+    mWheel = {};
+    mBackPressed = false;
 }
 
-std::vector<SdlInputMapper::TouchEvent> SdlInputMapper::TakeFrame(double now) {
+// The frame's time no longer matters to the mapping; callers still pass it.
+std::vector<SdlInputMapper::TouchEvent> SdlInputMapper::TakeFrame(double /*now*/) {
     if (mPinch.Active) {
         if (mPinch.Began && mPinch.Target != mPinch.Distance) {
             mPinch.Distance = mPinch.Target;
             pinchFingers(TouchPhase::Moved, mPinch.Distance);
-        } else if (mPinch.Began && mPinch.FromWheel && now - mPinch.LastWheel >= WHEEL_REST_SECONDS) {
-            pinchFingers(TouchPhase::Ended, mPinch.Distance);
-            mPinch = {};
         }
-        mPinch.Began = mPinch.Active;
+        mPinch.Began = true;
     }
     std::vector<TouchEvent> out;
     out.swap(mPending);
     return out;
 }
 
-void SdlInputMapper::Deliver(Input& input, const std::vector<TouchEvent>& touches) {
+void SdlInputMapper::deliver(Input& input, const std::vector<TouchEvent>& touches) {
     for (const auto& touch : touches) {
         switch (touch.Phase) {
             case TouchPhase::Began: input.TouchDown(touch.FingerId, touch.Position); break;
@@ -147,6 +143,14 @@ void SdlInputMapper::Deliver(Input& input, const std::vector<TouchEvent>& touche
             case TouchPhase::Canceled: input.TouchCancel(touch.FingerId); break;
         }
     }
+}
+
+SdlInputMapper::Wheel SdlInputMapper::TakeWheel() { return std::exchange(mWheel, Wheel{}); }
+
+void SdlInputMapper::DeliverFrame(Input& input, double now) {
+    deliver(input, TakeFrame(now));
+    if (const Wheel wheel = TakeWheel(); wheel.Notches != 0.0f) input.Scroll(wheel.Position, wheel.Notches);
+    if (std::exchange(mBackPressed, false)) input.Back();
 }
 
 }  // namespace engine

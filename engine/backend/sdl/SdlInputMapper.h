@@ -3,11 +3,11 @@
 //  - the left mouse button is touch 0 while it is held;
 //  - a right-drag is a two-finger pinch around the point where it began (dragging up spreads
 //    the fingers, dragging down closes them);
-//  - wheel turns are a two-finger pinch around the mouse that ends when the wheel has rested
-//    for WHEEL_REST_SECONDS; its fingers begin in one frame and move from the next, so a
-//    gesture never sees a pinch begin and move at once;
+//  - wheel turns are no touch: their notches are gathered for the frame, at the mouse
+//    (TakeWheel), for the input's Scroll;
 //  - SDL's real touch events map one to one, each finger taking the lowest free id; the mouse
-//    events SDL makes up from touches are ignored.
+//    events SDL makes up from touches are ignored;
+//  - Escape (and a device's back key) is the phone's back button, once per press.
 // A pinch made from the mouse is not started while another touch is down.
 #pragma once
 
@@ -36,8 +36,11 @@ public:
 
     static constexpr float PINCH_START_DISTANCE = 200.0f;
     static constexpr float PINCH_MIN_DISTANCE = 10.0f;
-    static constexpr float WHEEL_STEP = 1.15f;  // distance factor per wheel notch
-    static constexpr double WHEEL_REST_SECONDS = 0.15;
+    /// The wheel's notches since the last frame and where the mouse stood.
+    struct Wheel final {
+        Vec2 Position;
+        float Notches = 0.0f;
+    };
 
     /// The window's size in SDL's event coordinates and its drawable size in pixels.
     void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
@@ -47,25 +50,27 @@ public:
     void Reset();
     /// The touches of the coming frame, in order; the list is emptied.
     std::vector<TouchEvent> TakeFrame(double now);
-    /// Hands a frame's touches to the World's input.
-    static void Deliver(Input& input, const std::vector<TouchEvent>& touches);
+    /// The wheel's turn for the coming frame (no notches when it did not turn); it is reset.
+    Wheel TakeWheel();
+    /// Hands the coming frame's touches, wheel turn and back press to the World's input.
+    void DeliverFrame(Input& input, double now);
 
 private:
+    static void deliver(Input& input, const std::vector<TouchEvent>& touches);
+
     struct Pinch final {
         bool Active = false;
         bool Began = false;  // its Began went out in an earlier frame
         Vec2 Centre;
         float Distance = PINCH_START_DISTANCE;
         float Target = PINCH_START_DISTANCE;
-        double LastWheel = 0.0;
         Vec2 DragStart;
-        bool FromWheel = false;
     };
 
     Vec2 fromWindow(float x, float y) const;
     Vec2 fromNormalised(float x, float y) const;
     void pinchFingers(TouchPhase phase, float distance);
-    void startPinch(Vec2 centre, bool fromWheel, double now);
+    void startPinch(Vec2 centre);
     int freeId() const;
     bool anyTouchDown() const;
 
@@ -78,6 +83,8 @@ private:
     Pinch mPinch;
     std::map<std::int64_t, int> mFingers;  // SDL finger → touch id
     std::vector<TouchEvent> mPending;
+    Wheel mWheel;
+    bool mBackPressed = false;
 };
 
 }  // namespace engine

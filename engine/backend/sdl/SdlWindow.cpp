@@ -181,7 +181,7 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
                 mapper.Handle(event, frameStart);
             }
             if (!running) break;
-            SdlInputMapper::Deliver(world.GetInput(), mapper.TakeFrame(frameStart));
+            mapper.DeliverFrame(world.GetInput(), frameStart);
             world.Step(static_cast<float>(frameStart - last));
             last = frameStart;
 

@@ -12,8 +12,9 @@
 // redraws it. Drawn in software, only the changed rectangles are redrawn and presented.
 //
 // The window's focus is the application's focus and minimising it pauses the application;
-// closing the window is a quit (the focus is lost first, so the game saves). Mouse, wheel and
-// touch events become touches through SdlInputMapper.
+// closing the window is a quit (the focus is lost first, so the game saves). Mouse and touch
+// events become touches through SdlInputMapper, wheel turns the input's Scroll and Escape (or
+// a device's back key) the input's Back.
 #pragma once
 
 #include <functional>

@@ -39,8 +39,11 @@ void takeInput() {
     const double now = emscripten_get_now() / 1000.0;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) canvas.Mapper().Handle(event, now);
-    auto touches = canvas.Mapper().TakeFrame(now);
-    if (bridge->Harness->IsRunning()) SdlInputMapper::Deliver(bridge->Harness->GetWorld().GetInput(), touches);
+    if (bridge->Harness->IsRunning()) {
+        canvas.Mapper().DeliverFrame(bridge->Harness->GetWorld().GetInput(), now);
+    } else {
+        canvas.Mapper().Reset();
+    }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void frame(void*) {
         }
         s.Canvas->Mapper().Handle(event, now);
     }
-    SdlInputMapper::Deliver(s.TheWorld.GetInput(), s.Canvas->Mapper().TakeFrame(now));
+    s.Canvas->Mapper().DeliverFrame(s.TheWorld.GetInput(), now);
     s.TheWorld.Step(static_cast<float>(now - s.Last));
     s.Last = now;
     const DrawList& list = s.Builder.Build(s.TheWorld);

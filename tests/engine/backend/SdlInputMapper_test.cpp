@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/SdlInputMapper.h"
 
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -61,22 +64,33 @@ TEST_F(SdlInputMapperTest, LeftMouseIsTouchZeroInPixelsFromTheLowerLeft) {
     EXPECT_TRUE(mapper.TakeFrame(0).empty());
 }
 
-TEST_F(SdlInputMapperTest, WheelPinchesAroundTheMouseAndEndsWhenTheWheelRests) {
+TEST_F(SdlInputMapperTest, WheelNotchesGatherForTheFrameAtTheMouseAndMakeNoTouch) {
     mapper.Handle(mouseMotion(320, 180), 0);  // the screen's centre: (640, 360) in pixels
     mapper.Handle(wheel(1), 0);
-    const float d0 = SdlInputMapper::PINCH_START_DISTANCE;
-    EXPECT_EQ(mapper.TakeFrame(0.0), (std::vector<Touch>{{0, Phase::Began, {640 - d0 / 2, 360}},
-                                                        {1, Phase::Began, {640 + d0 / 2, 360}}}));
-    const float d1 = d0 * SdlInputMapper::WHEEL_STEP;
-    auto moved = mapper.TakeFrame(0.02);
-    ASSERT_EQ(moved.size(), 2u);
-    EXPECT_EQ(moved[0].Phase, Phase::Moved);
-    EXPECT_FLOAT_EQ(moved[1].Position.X - moved[0].Position.X, d1);
-    EXPECT_TRUE(mapper.TakeFrame(0.05).empty());  // resting, not yet long enough
-    auto ended = mapper.TakeFrame(0.2);
-    ASSERT_EQ(ended.size(), 2u);
-    EXPECT_EQ(ended[0].Phase, Phase::Ended);
-    EXPECT_FLOAT_EQ(ended[1].Position.X - ended[0].Position.X, d1);
+    mapper.Handle(wheel(2), 0);
+    EXPECT_TRUE(mapper.TakeFrame(0).empty());
+    const auto turned = mapper.TakeWheel();
+    EXPECT_FLOAT_EQ(turned.Notches, 3.0f);
+    EXPECT_EQ(turned.Position, (Vec2{640, 360}));
+    EXPECT_FLOAT_EQ(mapper.TakeWheel().Notches, 0.0f) << "taken once";
+    mapper.Handle(wheel(-1), 0);
+    EXPECT_FLOAT_EQ(mapper.TakeWheel().Notches, -1.0f);
+}
+
+TEST_F(SdlInputMapperTest, EscapeIsOneBackPressAndAHeldKeyRepeatsNothing) {
+    engine::World world;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    mapper.Handle(key, 0);
+    key.key.repeat = 1;
+    mapper.Handle(key, 0);
+    mapper.DeliverFrame(world.GetInput(), 0);
+    world.GetInput().ProcessFrame();
+    EXPECT_TRUE(world.GetInput().BackPressed());
+    mapper.DeliverFrame(world.GetInput(), 0);
+    world.GetInput().ProcessFrame();
+    EXPECT_FALSE(world.GetInput().BackPressed()) << "delivered once";
 }
 
 TEST_F(SdlInputMapperTest, RightDragUpSpreadsTheFingers) {

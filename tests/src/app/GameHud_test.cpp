@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,7 @@
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/ComboIndicator.h"
 #include "src/gameplay/FeedbackIcon.h"
+#include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGamePlayController.h"
 #include "src/gameplay/HOGameSceneManager.h"
@@ -43,6 +45,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -95,6 +98,7 @@ protected:
         parts.HintBtn = hud.HintBtn;
         parts.SuccessIcons = mHud->SuccessIcons();
         parts.MissIcons = mHud->MissIcons();
+        parts.Timer = hud.Timer;
         mMarker = &HintMarker::Build(world);
         parts.HintParticlesGO = mMarker;
         level.Controller = &world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
@@ -191,7 +195,7 @@ TEST_F(GameHudTest, TheLabelsFollowTheLevel) {
     EXPECT_EQ(hud().HintCountText->GetText(), std::to_string(hints - 1));
 }
 
-TEST_F(GameHudTest, AHintMarksItsItemWithGrowingRingsThenTheMarkerHides) {
+TEST_F(GameHudTest, AHintMarksItsItemWithGrowingRingsThroughTheWholeShakeThenTheMarkerHides) {
     ASSERT_TRUE(mWorld.StartLevel());
     EXPECT_FALSE(mMarker->ActiveSelf());
     hud().HintBtn->OnClick.Invoke();
@@ -204,12 +208,53 @@ TEST_F(GameHudTest, AHintMarksItsItemWithGrowingRingsThenTheMarkerHides) {
         const auto at = item->CenteredWorldPos();
         if (std::abs(at.X - marker.X) < 40.0f && std::abs(at.Y - marker.Y) < 40.0f) target = item;
     }
-    EXPECT_NE(target, nullptr) << "the marker sits on the centre of an item in search";
-    const float early = mMarker->GetTransform().LocalScale().X;
+    ASSERT_NE(target, nullptr) << "the marker sits on the centre of an item in search";
+    const auto& rings = mMarker->GetComponent<HintMarker>()->GetParts().RingEdge->GetTransform();
+    const float early = rings.LocalScale().X;
     mWorld.Seconds(0.1);
-    EXPECT_GT(mMarker->GetTransform().LocalScale().X, early) << "the ring grows";
-    mWorld.Seconds(HintMarker::RINGS * HintMarker::RING_SECONDS);
+    EXPECT_GT(rings.LocalScale().X, early) << "the ring grows";
+    mWorld.Seconds(2.0);
+    EXPECT_TRUE(target->IsShaking());
+    EXPECT_TRUE(mMarker->ActiveSelf()) << "the marker lasts as long as the shake";
+    mWorld.Seconds(1.0);
+    EXPECT_FALSE(target->IsShaking());
     EXPECT_FALSE(mMarker->ActiveSelf());
+}
+
+// Two seconds into a hint, the item's surroundings and its slot are lit, zoomed out and at the
+// strongest zoom (the tutorial's hint item, which gets no camera move, keeps the zoom).
+TEST_F(GameHudTest, AHintsGlowShowsAroundItsItemAndOnItsSlotTwoSecondsInAtAnyZoom) {
+    for (const float zoom : {1.0f, 2.0f}) {
+        SCOPED_TRACE(zoom);
+        ASSERT_TRUE(mWorld.StartLevel());
+        mWorld.Step();
+        auto* item = mWorld.Item("itemc");
+        if (zoom > 1.0f) {
+            game::HOGameCam::Instance()->Refit(zoom);
+            const auto centre = item->CenteredWorldPos();
+            auto& cam = mWorld.Camera().GetTransform();
+            cam.SetPosition({centre.X, centre.Y, cam.Position().Z});
+            mWorld.Step();
+        }
+        ASSERT_NEAR(game::HOGameCam::Instance()->CurZoom(), zoom, 0.01f);
+        mWorld.Controller().TutorialSetTutorHintItemName("itemc");
+        // Beside the item, on the backdrop, and on the slot's frame beside its picture.
+        const Vec2 beside = mWorld.ScreenOf(item->CenteredWorldPos().XY() + Vec2{45.0f, 0.0f});
+        const Rect slot = slotOf("itemc").Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+        const Vec2 slotEdge{slot.X + slot.Width * 0.5f, slot.Y + slot.Height + 3.0f};
+        auto at = [](engine::SdlOffscreen& frame, Vec2 p) { return frame.Pixel(static_cast<int>(p.X), static_cast<int>(p.Y)); };
+        auto& before = draw(fmt::format("hud_hint_before_{}x", zoom));
+        const Color backdrop = at(before, beside);
+        const Color frame = at(before, slotEdge);
+        hud().HintBtn->OnClick.Invoke();
+        mWorld.Seconds(2.0);
+        ASSERT_TRUE(item->IsShaking());
+        auto& lit = draw(fmt::format("hud_hint_2s_{}x", zoom));
+        EXPECT_FALSE(near(at(lit, beside), backdrop)) << "the item glows";
+        EXPECT_FALSE(near(at(lit, slotEdge), frame)) << "its slot glows";
+        mWorld.Seconds(1.5);
+        EXPECT_TRUE(near(at(draw(fmt::format("hud_hint_after_{}x", zoom)), beside), backdrop)) << "the glow ends with the shake";
+    }
 }
 
 TEST_F(GameHudTest, TheFeedbackShowsAtTheTapAndTheSecondMissCarriesThePenalty) {
@@ -347,6 +392,105 @@ TEST_F(GameHudTest, ZoomedInTheHudShowsTheZoomAndWhereTheViewIs) {
     mWorld.Seconds(0.6);
     EXPECT_FALSE(hud().ZoomLabel->IsActiveAndEnabled());
     EXPECT_FALSE(bar->ActiveSelf());
+}
+
+// Pixels of the frame within the rectangle (screen pixels) that are near colour.
+int pixelsNear(engine::SdlOffscreen& frame, const Rect& area, Color colour) {
+    int count = 0;
+    for (int y = static_cast<int>(area.Y); y < static_cast<int>(area.YMax()); ++y) {
+        for (int x = static_cast<int>(area.X); x < static_cast<int>(area.X + area.Width); ++x) {
+            if (near(frame.Pixel(x, y), colour)) ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(GameHudTest, ASlotTheLevelLeavesEmptyIsNotDrawnAndAFoundItemsSlotShowsATick) {
+    // Four items on the five-slot list.
+    test::SceneSpec scene = test::DefaultScene();
+    std::erase_if(scene.Items, [](const test::SceneItemSpec& item) { return item.ItemName == "Iteme"; });
+    mWorld.WriteShipped("testroom", test::SceneBundle(scene, true));
+    ASSERT_TRUE(mWorld.StartLevel());
+    mWorld.Step();
+    const auto& slots = hud().Items->Images();
+    ASSERT_EQ(slots.size(), 5u);
+    ASSERT_FALSE(slots[4]->InUse());
+    const Rect unused = slots[4]->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    const Rect used = slots[3]->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    // The frame reaches past the picture; between two slots, on the same row, only the list's
+    // backing shows.
+    const float ringY = used.Y + used.Height + 4.0f;
+    const float gapX = (used.X + used.Width + unused.X) * 0.5f;
+    auto shows = [](engine::SdlOffscreen& frame, float x, float y) { return frame.Pixel(static_cast<int>(x), static_cast<int>(y)); };
+    auto slotIsBlank = [&](engine::SdlOffscreen& frame, const Rect& slot) {
+        const float x = slot.X + slot.Width * 0.5f;
+        const float y = slot.Y + slot.Height * 0.5f;
+        return near(shows(frame, x, ringY), shows(frame, gapX, ringY)) && near(shows(frame, x, y), shows(frame, gapX, y));
+    };
+    auto& start = draw("hud_four_items");
+    EXPECT_FALSE(near(shows(start, used.X + used.Width * 0.5f, ringY), shows(start, gapX, ringY))) << "a used slot's frame shows";
+    EXPECT_TRUE(slotIsBlank(start, unused)) << "the fifth slot is not drawn";
+
+    const Color tickGreen = Color::FromHex(0x3CC850);
+    const Rect found = slotOf("itemb").Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_EQ(pixelsNear(start, found, tickGreen), 0);
+    mWorld.TapItem("itemb");
+    mWorld.Seconds(0.15);
+    EXPECT_EQ(pixelsNear(draw("hud_found_flying"), found, tickGreen), 0) << "the tick waits for the picture to fade";
+    mWorld.Seconds(0.6);
+    EXPECT_GT(pixelsNear(draw("hud_found_tick"), found, tickGreen), static_cast<int>(found.Width * found.Height * 0.05f));
+
+    // Every slot pops back at the win, but the empty one stays undrawn.
+    for (const char* name : {"itema", "itemc", "itemd"}) {
+        mWorld.TapItem(name);
+        mWorld.Seconds(0.1);
+    }
+    for (int i = 0; i < 12 && !slots[4]->Owner().ActiveSelf(); ++i) mWorld.Seconds(0.1);
+    ASSERT_TRUE(slots[4]->Owner().ActiveSelf()) << "the finish animation reached the fifth slot";
+    mWorld.Seconds(0.3);
+    auto& finish = draw("hud_four_items_finish");
+    EXPECT_TRUE(slotIsBlank(finish, unused));
+    EXPECT_EQ(pixelsNear(finish, found, tickGreen), 0) << "the pictures pop back without their ticks";
+    EXPECT_TRUE(near(finish.Pixel(static_cast<int>(found.X + found.Width * 0.5f), static_cast<int>(found.Y + found.Height * 0.5f)), ITEM_RED));
+}
+
+TEST_F(GameHudTest, TheTimerTurnsRedInItsLastTenSecondsAndFlashesAPenalty) {
+    ASSERT_TRUE(mWorld.StartLevel());
+    const Rect label = hud().TimerLabel->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    const Color red = game::TimerText::DANGER_COLOR;
+    auto redPixels = [&](const std::string& shot) { return pixelsNear(draw(shot), label, red); };
+    GlobalGameData::SetTimer(11);
+    mWorld.Step();
+    EXPECT_EQ(redPixels("hud_timer_11"), 0);
+    EXPECT_FALSE(hud().Timer->InDanger());
+    GlobalGameData::SetTimer(9);
+    mWorld.Step();
+    EXPECT_GT(redPixels("hud_timer_9"), 20);
+    const float rest = hud().TimerLabel->Owner().GetTransform().LocalScale().X;
+    mWorld.Seconds(0.25);
+    EXPECT_GT(hud().TimerLabel->Owner().GetTransform().LocalScale().X, rest + 0.05f) << "it pulses";
+    GlobalGameData::SetTimer(30);
+    mWorld.Seconds(1.0);
+    EXPECT_EQ(redPixels("hud_timer_30"), 0) << "time added back ends the warning";
+    EXPECT_FLOAT_EQ(hud().TimerLabel->Owner().GetTransform().LocalScale().X, 1.0f);
+
+    // The first wrong tap is free; the second shows its penalty at the timer as well.
+    const Vec2 backdrop = mWorld.ScreenOf({5.0f, 5.0f});
+    std::vector<engine::Text*> texts;
+    hud().Timer->Owner().GetComponentsInChildren(texts, true);
+    const auto found = std::find_if(texts.begin(), texts.end(), [](auto* t) { return t->Owner().Name() == "timerPenaltyText"; });
+    ASSERT_NE(found, texts.end());
+    engine::Text* penalty = *found;
+    mWorld.Tap(backdrop);
+    EXPECT_FALSE(penalty->Owner().ActiveSelf());
+    mWorld.Seconds(1.0);
+    mWorld.Tap(backdrop);
+    ASSERT_TRUE(penalty->Owner().ActiveSelf());
+    EXPECT_EQ(penalty->GetText(), fmt::format("-{}", GlobalGameData::MissClickTimePenalty()));
+    EXPECT_GT(redPixels("hud_timer_penalty"), 20) << "the label flashes red";
+    mWorld.Seconds(game::TimerText::PENALTY_SECONDS + 0.1);
+    EXPECT_FALSE(penalty->Owner().ActiveSelf());
+    EXPECT_EQ(redPixels("hud_timer_after_penalty"), 0) << "25 s left: back to the usual colour";
 }
 
 TEST_F(GameHudTest, TheTimerGlowPulsesFourTimesWithoutHoldingTheLevel) {

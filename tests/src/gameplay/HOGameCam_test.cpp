@@ -76,6 +76,35 @@ TEST_F(CamTest, APanStartsBeyondFifteenPixelsAndCoversTheWholeWayOpposite) {
     release({500.0f, 400.0f});
 }
 
+TEST_F(CamTest, AWheelNotchZoomsByAQuarterAboutThePointerUpToTwiceAndBack) {
+    auto& camera = mWorld.Camera();
+    const float def = size();
+    // Off the centre, so that a zoom about the centre would move the point.
+    const engine::Vec2 pointer{300.0f, 500.0f};
+    const engine::Vec3 under = camera.ScreenToWorldPoint({pointer.X, pointer.Y, 0.0f});
+    auto turn = [&](float notches) {
+        input().Scroll(pointer, notches);
+        mWorld.Step();
+    };
+    turn(1.0f);
+    EXPECT_NEAR(mCam->CurZoom(), 1.25f, 1e-3f);
+    const engine::Vec3 still = camera.WorldToScreenPoint(under);
+    EXPECT_NEAR(still.X, pointer.X, 0.5f);
+    EXPECT_NEAR(still.Y, pointer.Y, 0.5f);
+    turn(1.0f);
+    EXPECT_NEAR(mCam->CurZoom(), 1.5625f, 1e-3f);
+    turn(3.0f);
+    EXPECT_FLOAT_EQ(size(), def * 0.5f) << "no further than twice";
+    turn(-10.0f);
+    EXPECT_FLOAT_EQ(size(), def);
+    mWorld.Step();
+    EXPECT_FLOAT_EQ(size(), def) << "a notch counts in one frame only";
+
+    HOGameSceneManager::SetCanInput(false);
+    turn(1.0f);
+    EXPECT_FLOAT_EQ(size(), def) << "not while the level's input is off";
+}
+
 TEST_F(CamTest, APinchZoomsByPointSevenPerPixelDownToHalfTheDefaultSize) {
     const float def = size();
     pinch(100.0f, 200.0f);

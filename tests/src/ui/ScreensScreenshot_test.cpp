@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "src/ui/BaseScreen.h"
 #include "src/ui/LayoutKit.h"
 #include "tests/src/support/GameSim.h"
 
@@ -206,9 +207,42 @@ TEST_F(ScreensScreenshotTest, TheFinishScreenShowsTheCountedRewardAndItsButtons)
     expectLook("FinishScreen/window/starCoinsImgTr", {0.5f, 0.2f}, Look::Gold);
     expectLook("FinishScreen/window/doubleRewardBtn/iconImg", {0.5f, 0.2f}, Look::Gold);
     expectInk("FinishScreen/window/starsRewardCoinsText");
+    expectInk("FinishScreen/window/starsLabel");
+    expectInk("FinishScreen/window/timerRow/timerLabel");
+    expectInk("FinishScreen/window/timerRow/timerCountText");
+    expectLook("FinishScreen/window/timerRow/timerCoinsImgTr", {0.5f, 0.2f}, Look::Gold);
+    expectInk("FinishScreen/window/timerRow/timerRewardCoinsText");
     // The panels sit over the popup's dimmed backdrop, the balance readable.
     expectLook("CoinsPanel", {0.5f, 0.9f}, Look::Panel);
     expectLook("CoinsPanel/coinIcon", {0.5f, 0.2f}, Look::Gold);
+}
+
+// Level 1 has no countdown: the finish screen leaves out the time row and its coins.
+TEST_F(ScreensScreenshotTest, WithoutACountdownTheFinishScreenLeavesOutTheTimeRow) {
+    start(1920, 1080, "");
+    run("wait_until state.game_state == InGame 3\nwait 1.5\n"
+        "tap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\n"
+        "wait_until screens.top == FinishScreen 10\nwait 6\n");
+    draw("finish_untimed");
+    expectInk("FinishScreen/window/starsLabel");
+    expectLook("FinishScreen/window/starCoinsImgTr", {0.5f, 0.2f}, Look::Gold);
+    expectLook("FinishScreen/window/timerRow/timerCoinsImgTr", {0.5f, 0.2f}, Look::Panel);
+    expectLook("FinishScreen/window/timerRow/timerIcon", {0.5f, 0.45f}, Look::Panel);
+}
+
+// Over the free-coins screen the shop opens once that screen has left (0.4 s) and ends its own
+// opening 0.5 s later: by then its panel is opaque, nothing of the screen below showing through.
+TEST_F(ScreensScreenshotTest, TheShopIsOpaqueWhenItsOpeningEnds) {
+    start(1920, 1080, "prefs.int vnellmoor_corvand_game_state 0\nprefs.int vnellmoor_corvand_level 3");
+    run("wait_until screens.top == StartPauseScreen 5\nwait 1\npress CoinsPanel/plusBtn\n"
+        "wait_until screens.top == FreeCoinsScreen 5\nwait 1\npress FreeCoinsScreen/window/shopBtn\n");
+    run(fmt::format("wait {}\n", BaseScreen::HIDE_FADE_SECS + BaseScreen::SHOW_FADE_SECS + 0.02f));
+    draw("shop_opened");
+    expectWindow("ShopScreen");
+    expectButton("ShopScreen/window/item0/btn", Look::Orange);
+    expectButton("ShopScreen/window/item3/btn", Look::Green);
+    expectButton("ShopScreen/window/closeBtn", Look::Blue);
+    expectLook("ShopScreen/window/item0/coinIcon", {0.5f, 0.2f}, Look::Gold);
 }
 
 TEST_F(ScreensScreenshotTest, TheTimeOutLifeLoseAndRefillScreensFollowEachOther) {

@@ -42,6 +42,9 @@ TEST(ShopScreenOfferTimer, HoursOfTheDayMinutesAndSeconds) {
     EXPECT_EQ(ShopScreenItemOffer::TimerText(engine::TimeSpan::FromSeconds(61)), "00:01:01");
 }
 
+// Where a pack's coin rests, above its amount.
+constexpr engine::Vec2 COIN_AT{0.0f, 70.0f};
+
 class ShopScreenTest : public ::testing::Test, public test::ScreenFixture {
 protected:
     ShopScreenTest() : catalogue(PurchaseItemsConfig::CreateFromJSON(CATALOGUE)) {
@@ -82,7 +85,7 @@ protected:
         widget.priceText = &Text(o, "priceText");
         widget.btn = &Button(o, "btn");
         engine::GameObject& icon = W.World().CreateObject("coinIcon", &o);
-        icon.AddComponent<engine::RectTransform>();
+        icon.AddComponent<engine::RectTransform>().SetAnchoredPosition(COIN_AT);
         icon.AddComponent<engine::Image>();
         widget.coinIcon = &icon.AddComponent<RewardCoinImg>();
         return widget;
@@ -109,7 +112,7 @@ TEST_F(ShopScreenTest, OpensWithItsPacksAndAllOffersShareOneCountdown) {
     EXPECT_EQ(TakeEvents(), Strings{"shop_open"});
     EXPECT_FLOAT_EQ(screen->cg->Alpha(), 1.0f);
     EXPECT_EQ(standard->amountText->GetText(), "1000");
-    EXPECT_EQ(standard->priceText->GetText(), "none");
+    EXPECT_EQ(standard->priceText->GetText(), "soon");  // a pack the store cannot sell yet
     EXPECT_FALSE(stray->Owner().ActiveSelf()) << "an id without a store item shows nothing";
     EXPECT_EQ(offer->timerText->GetText(), "05:59:59");
     EXPECT_EQ(offer->ItemData()->EndDate(), secondOffer->ItemData()->EndDate());
@@ -132,6 +135,8 @@ TEST_F(ShopScreenTest, TheVideoPackPaysAfterTheFlightAndTheStorePacksFailWithout
     W.Seconds(1.5);
     EXPECT_EQ(G::CoinsCount(), 55);
     EXPECT_TRUE(standard->btn->IsInteractable());
+    EXPECT_EQ(video->coinIcon->Owner().GetComponent<engine::RectTransform>()->AnchoredPosition(), COIN_AT)
+        << "the pack's coin is back above its amount";
 
     Press(*video->btn);
     ads.Provider->Finish(AdShowResTypes::Canceled);
