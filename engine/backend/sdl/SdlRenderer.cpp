@@ -50,6 +50,29 @@ PixelRect bounding(const PixelRect& a, const PixelRect& b) {
     return {x, y, std::max(a.X + a.Width, b.X + b.Width) - x, std::max(a.Y + a.Height, b.Y + b.Height) - y};
 }
 
+// Crops an upright, unflipped scaled copy to the texels whose image falls within the shown
+// rectangle, one texel more on each side so that linear sampling at the edges still reads its
+// neighbours. SDL scales a copy that reaches past its output into a scratch surface of the whole
+// target first: a picture drawn many times larger than the window (a camera zoomed far in) would
+// be scaled whole at every draw, and the scratch surface cost its full size in memory.
+void cropToShown(SDL_Rect& source, SDL_FRect& target, const PixelRect& shown) {
+    const float scaleX = target.w / static_cast<float>(source.w);
+    const float scaleY = target.h / static_cast<float>(source.h);
+    const auto first = [](float from, float scale, int origin) {
+        return origin + static_cast<int>(std::floor(from / scale)) - 1;
+    };
+    const auto last = [](float to, float scale, int origin) { return origin + static_cast<int>(std::ceil(to / scale)) + 1; };
+    const int left = std::max(source.x, first(static_cast<float>(shown.X) - target.x, scaleX, source.x));
+    const int top = std::max(source.y, first(static_cast<float>(shown.Y) - target.y, scaleY, source.y));
+    const int right = std::min(source.x + source.w, last(static_cast<float>(shown.X + shown.Width) - target.x, scaleX, source.x));
+    const int bottom =
+        std::min(source.y + source.h, last(static_cast<float>(shown.Y + shown.Height) - target.y, scaleY, source.y));
+    if (right <= left || bottom <= top) return;
+    target = {target.x + static_cast<float>(left - source.x) * scaleX, target.y + static_cast<float>(top - source.y) * scaleY,
+              static_cast<float>(right - left) * scaleX, static_cast<float>(bottom - top) * scaleY};
+    source = {left, top, right - left, bottom - top};
+}
+
 long long area(const PixelRect& r) { return empty(r) ? 0 : static_cast<long long>(r.Width) * r.Height; }
 
 SDL_Rect toSdl(const PixelRect& r) { return {r.X, r.Y, r.Width, r.Height}; }
@@ -813,6 +836,11 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
             texture = scaled;
             source = {0, 0, place.Width, place.Height};
         }
+    }
+    if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (source.w != place.Width || source.h != place.Height) &&
+        tooLargeToKeep(command.Bounds)) {
+        // Drawn only whole (footprints()), so cropping to the pass gives every draw the same pixels.
+        cropToShown(source, target, mPassClip);
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
