@@ -50,6 +50,29 @@ PixelRect bounding(const PixelRect& a, const PixelRect& b) {
     return {x, y, std::max(a.X + a.Width, b.X + b.Width) - x, std::max(a.Y + a.Height, b.Y + b.Height) - y};
 }
 
+// Crops an upright, unflipped scaled copy to the texels whose image falls within the shown
+// rectangle, one texel more on each side so that linear sampling at the edges still reads its
+// neighbours. SDL scales a copy that reaches past its output into a scratch surface of the whole
+// target first: a picture drawn many times larger than the window (a camera zoomed far in) would
+// be scaled whole at every draw, and the scratch surface cost its full size in memory.
+void cropToShown(SDL_Rect& source, SDL_FRect& target, const PixelRect& shown) {
+    const float scaleX = target.w / static_cast<float>(source.w);
+    const float scaleY = target.h / static_cast<float>(source.h);
+    const auto first = [](float from, float scale, int origin) {
+        return origin + static_cast<int>(std::floor(from / scale)) - 1;
+    };
+    const auto last = [](float to, float scale, int origin) { return origin + static_cast<int>(std::ceil(to / scale)) + 1; };
+    const int left = std::max(source.x, first(static_cast<float>(shown.X) - target.x, scaleX, source.x));
+    const int top = std::max(source.y, first(static_cast<float>(shown.Y) - target.y, scaleY, source.y));
+    const int right = std::min(source.x + source.w, last(static_cast<float>(shown.X + shown.Width) - target.x, scaleX, source.x));
+    const int bottom =
+        std::min(source.y + source.h, last(static_cast<float>(shown.Y + shown.Height) - target.y, scaleY, source.y));
+    if (right <= left || bottom <= top) return;
+    target = {target.x + static_cast<float>(left - source.x) * scaleX, target.y + static_cast<float>(top - source.y) * scaleY,
+              static_cast<float>(right - left) * scaleX, static_cast<float>(bottom - top) * scaleY};
+    source = {left, top, right - left, bottom - top};
+}
+
 long long area(const PixelRect& r) { return empty(r) ? 0 : static_cast<long long>(r.Width) * r.Height; }
 
 SDL_Rect toSdl(const PixelRect& r) { return {r.X, r.Y, r.Width, r.Height}; }
@@ -323,6 +346,7 @@ SdlRenderer::~SdlRenderer() {
     for (ScaledCopy& copy : mScaled) destroy(copy.Image);
     for (Swatch& swatch : mSwatches) destroy(swatch.Image);
     destroy(mSpot.Mask);
+    destroy(mScratch.Image);
     for (auto& [key, font] : mFonts) {
         if (font != nullptr) TTF_CloseFont(font);
     }
@@ -798,7 +822,7 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     // Drawn at a new size every frame (a curtain leaf opening, a camera zooming), a picture is
     // sampled nearest, several times cheaper; it gets its linear sampling back when it stops. It
     // is drawn whole each time, as its footprint changed.
-    const bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, drawnPlace(size, command), command);
+    bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, drawnPlace(size, command), command);
     if (!nearest && mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && rescaled &&
         static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
@@ -812,6 +836,24 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
                 scaledCopy(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut || again)) {
             texture = scaled;
             source = {0, 0, place.Width, place.Height};
+        }
+    }
+    if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (source.w != place.Width || source.h != place.Height) &&
+        tooLargeToKeep(command.Bounds)) {
+        // Drawn only whole (footprints()), so cropping to the pass gives every draw the same pixels.
+        cropToShown(source, target, mPassClip);
+        // Its edge texels still overhang the output, where SDL would scale it into a scratch
+        // surface made and zeroed for this copy alone; it is scaled into one kept for the purpose
+        // instead, at the whole pixels SDL gives a copy, then copied from there.
+        const SDL_Rect to{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                          static_cast<int>(target.h)};
+        if (to.w > 0 && to.h > 0) {
+            if (SDL_Texture* scratch = scaledIntoScratch(texture, source, to, nearest)) {
+                texture = scratch;
+                source = {0, 0, to.w, to.h};
+                target = {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)};
+                nearest = false;
+            }
         }
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -869,27 +911,52 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const 
     // its scratch surface before blending it: the copy then draws the very same pixels.
     SDL_Texture* image = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (image == nullptr) return nullptr;
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(mRenderer) == SDL_TRUE;
-    SDL_RenderGetClipRect(mRenderer, &clip);
-    if (SDL_SetRenderTarget(mRenderer, image) != 0) {
+    if (!scaleInto(image, texture, toSdl(source), {0, 0, width, height})) {
         SDL_DestroyTexture(image);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    const SDL_Rect from = toSdl(source);
-    SDL_RenderCopy(mRenderer, texture, &from, nullptr);
-    ++mDrawCalls;
-    SDL_SetRenderTarget(mRenderer, nullptr);
-    SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
     if (found != nullptr) {
         found->Image = image;
     } else {
         mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, image, mDrawCount});
     }
     return image;
+}
+
+bool SdlRenderer::scaleInto(SDL_Texture* into, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to) {
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(mRenderer) == SDL_TRUE;
+    SDL_RenderGetClipRect(mRenderer, &clip);
+    if (SDL_SetRenderTarget(mRenderer, into) != 0) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(mRenderer, texture, &source, &to);
+    ++mDrawCalls;
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
+    return true;
+}
+
+SDL_Texture* SdlRenderer::scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    if (mScratch.Image == nullptr || mScratch.Format != format || mScratch.Width < to.w || mScratch.Height < to.h) {
+        destroy(mScratch.Image);
+        // Room for the overhang of the edge texels as the zoom changes, so it is rarely made again.
+        const int width = std::max(to.w, mOutputWidth + mOutputWidth / 4);
+        const int height = std::max(to.h, mOutputHeight + mOutputHeight / 4);
+        mScratch = {SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height), format, width, height, 0};
+        if (mScratch.Image == nullptr) return nullptr;
+    }
+    mScratch.LastDraw = mDrawCount;
+    if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    const bool scaled = scaleInto(mScratch.Image, texture, source, {0, 0, to.w, to.h});
+    if (nearest) {
+        SDL_RenderFlush(mRenderer);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return scaled ? mScratch.Image : nullptr;
 }
 
 void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
@@ -1249,6 +1316,10 @@ void SdlRenderer::evict() {
         destroy(copy.Image);
         return true;
     });
+    if (mScratch.LastDraw < oldest) {
+        destroy(mScratch.Image);
+        mScratch = {};
+    }
     std::erase_if(mSwatches, [&](Swatch& swatch) {
         if (swatch.LastDraw >= oldest) return false;
         destroy(swatch.Image);

@@ -55,6 +55,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct _TTF_Font;
 struct SDL_Color;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -153,6 +154,14 @@ private:
         int Height = 0;
     };
 
+    // Where a picture cropped to the output, its edge texels overhanging it, is scaled.
+    struct Scratch final {
+        SDL_Texture* Image = nullptr;
+        std::uint32_t Format = 0;
+        int Width = 0;
+        int Height = 0;
+        int LastDraw = 0;
+    };
     struct Swatch final {
         std::uint32_t Rgb = 0;
         SDL_Texture* Image = nullptr;
@@ -196,6 +205,9 @@ private:
     // Resizing, or too large to keep scaled and moved since the previous draw.
     bool sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const;
     SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height, bool needed);
+    // Scales the source of a texture into to, a rectangle of another one, plainly: no blend, no tint.
+    bool scaleInto(SDL_Texture* into, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to);
+    SDL_Texture* scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest);
     void drawText(const DrawList& list, const DrawText& text);
     const TextEntry* textImage(const DrawText& text);
     Rect textTarget(const DrawText& text, const TextEntry& entry) const;
@@ -226,6 +238,7 @@ private:
     std::unordered_map<std::string, TextEntry> mTexts;
     std::map<std::pair<bool, int>, _TTF_Font*> mFonts;
     SpotEntry mSpot;
+    Scratch mScratch;
     std::vector<ScaledCopy> mScaled;
     std::vector<Swatch> mSwatches;
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order

@@ -472,6 +472,57 @@ TEST(SdlOffscreen, APictureChangingSizeOrMovingTooLargeIsSampledNearestUntilItSt
     }
 }
 
+// A picture drawn many times larger than the output (a camera zoomed far in) shows in every
+// pixel the texel the whole picture has there, at rest and while it moves, on every side of it.
+TEST(SdlOffscreen, APictureFarLargerThanTheOutputShowsTheTexelsUnderEachPixel) {
+    constexpr int OUTPUT = 80;
+    constexpr float TEXEL = 40.0f;  // the 16 × 16 picture drawn 640 × 640
+    auto picture = noise(16, 16, true);
+    const auto texel = [&](int column, int row) {
+        const auto* p = &picture->Pixels()[(std::size_t(row) * 16 + column) * 4];
+        return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+    };
+    const struct {
+        const char* Name;
+        Vec2 Corner;  // the picture's lower-left corner, y up
+    } cases[] = {
+        {"its middle", {-283.0f, -277.0f}},
+        {"its upper-left corner", {-5.0f, -557.0f}},
+        {"its lower-right corner", {-557.0f, -3.0f}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<ListMaker>> makers;
+        const auto draw = [&](Vec2 corner) -> const DrawList& {
+            ListMaker& m = *makers.emplace_back(std::make_unique<ListMaker>(OUTPUT, OUTPUT));
+            m.Pass(DrawPass::Kind::Camera, {0, 0, OUTPUT, OUTPUT}, true, Color::FromHex(0x808080));
+            m.Quad({corner.X, corner.Y, 16 * TEXEL, 16 * TEXEL}, Color::White(), picture.get());
+            return m.List();
+        };
+        const auto expectTexels = [&](const SdlOffscreen& screen, const std::string& when) {
+            const float top = c.Corner.Y + 16 * TEXEL;  // rows run down from the picture's top
+            for (int row = 0; row < 16; ++row) {
+                for (int column = 0; column < 16; ++column) {
+                    const int x = static_cast<int>(c.Corner.X + (static_cast<float>(column) + 0.5f) * TEXEL);
+                    const int y = static_cast<int>(top - (static_cast<float>(row) + 0.5f) * TEXEL);
+                    if (x < 0 || y < 0 || x >= OUTPUT || y >= OUTPUT) continue;
+                    // Half a pixel off the texel's centre, linear sampling mixes in a little of
+                    // its neighbour; a wrong texel is, in noise, far off.
+                    const Color seen = screen.Pixel(x, y);
+                    const Color wanted = texel(column, row);
+                    const float off = std::max({std::fabs(seen.R - wanted.R), std::fabs(seen.G - wanted.G), std::fabs(seen.B - wanted.B)});
+                    EXPECT_LE(off, 6.0f / 255.0f) << c.Name << ", " << when << ": texel " << column << "," << row;
+                }
+            }
+        };
+        SdlOffscreen screen(OUTPUT, OUTPUT);
+        screen.Draw(draw({c.Corner.X + 3.0f, c.Corner.Y}));
+        screen.Draw(draw(c.Corner));
+        expectTexels(screen, "moving");
+        screen.Draw(draw(c.Corner));
+        expectTexels(screen, "at rest");
+    }
+}
+
 TEST(SdlOffscreen, SavesAPngAndReportsAnUnwritablePath) {
     ListMaker m(8, 8);
     m.Pass(DrawPass::Kind::Camera, {0, 0, 8, 8}, true, Color::FromHex(0x00ff00));
