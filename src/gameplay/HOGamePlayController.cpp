@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <memory>
 
 namespace vellmoor::game {
@@ -51,7 +50,6 @@ constexpr float HINT_CAMERA_SECONDS = 0.3f;
 // The bomb's slot pulses red for the fuse's last seconds.
 constexpr double BOMB_WARNING_SECONDS = 5.0;
 constexpr float SWIPE_CAMERA_SECONDS = 3.0f;
-constexpr int PROGRESS_FULL_LIST = 5;
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -142,9 +140,7 @@ void HOGamePlayController::Init(bool needRestore, std::function<void(bool)> comp
 
 engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<void(bool)> completeCallback) {
     mLastItemFound = false;
-    mFoundItemsCnt = mSuccessClickCnt = mMissClickCnt = mHintUsed = 0;
-    mSecsInGame = 0.0f;
-    mAdsBombSaved = mAdsTimeUpSaved = false;
+    mRules.Reset();
     mNeedRestore = needRestore;
     mTutorHintItemName.clear();
     mComboScoreManager.ResetAll();
@@ -256,14 +252,9 @@ engine::Task HOGamePlayController::timerTask() {
     co_await engine::WaitSeconds{1.0};
     while (true) {
         while (GlobalGameData::Pause()) co_await engine::NextFrame{};
-        mSecsInGame += 1.0f;
-        if (!GlobalGameData::IsInfiniteTimeMode()) {
-            GlobalGameData::SetTimer(GlobalGameData::Timer() - 1);
-            if (GlobalGameData::Timer() <= 0) {
-                finishGame(FinishResults::FailTime);
-                co_return;
-            }
-        }
+        const auto clock = mRules.Tick(GlobalGameData::Timer(), GlobalGameData::IsInfiniteTimeMode());
+        applyClock(clock);
+        if (clock.TimedOut) co_return;
         co_await engine::WaitSeconds{1.0};
     }
 }
@@ -285,28 +276,32 @@ void HOGamePlayController::vibrate(int milliseconds) {
     }
 }
 
+// Writes the clock back; a clock run out ends the level.
+void HOGamePlayController::applyClock(LevelRules::Clock clock) {
+    if (clock.Timer != GlobalGameData::Timer()) GlobalGameData::SetTimer(clock.Timer);
+    if (clock.TimedOut) finishGame(FinishResults::FailTime);
+}
+
 void HOGamePlayController::onMistake() {
-    const bool penalty = mMissClickCnt > 0 && !GlobalGameData::IsInfiniteTimeMode();
-    if (mParts.MissIcons != nullptr) mParts.MissIcons->ShowMissIcon(penalty);
+    const auto tap = mRules.WrongTap(GlobalGameData::Timer(), GlobalGameData::IsInfiniteTimeMode(),
+                                     GlobalGameData::MissClickTimePenalty());
+    if (mParts.MissIcons != nullptr) mParts.MissIcons->ShowMissIcon(tap.Penalty);
     mComboScoreManager.FailedMatch();
     vibrate(GlobalGameData::VibroMistakeMS());
-    mMissClickCnt += 1;
-    if (penalty) {
+    if (tap.Penalty) {
         if (mParts.Timer != nullptr) mParts.Timer->ShowPenalty(GlobalGameData::MissClickTimePenalty());
-        GlobalGameData::SetTimer(GlobalGameData::Timer() - GlobalGameData::MissClickTimePenalty());
-        if (GlobalGameData::Timer() <= 0) finishGame(FinishResults::FailTime);
+        applyClock(tap.After);
     }
 }
 
 void HOGamePlayController::onItemFinded(const std::vector<HOGameHiddenItem*>& items) {
     if (items.empty() || mHogManager == nullptr) return;
-    mFoundItemsCnt += 1;
-    mSuccessClickCnt += 1;
+    mRules.Found();
     mLastFindTime = now();
     const int points = mComboScoreManager.CorrectMatch();
     if (mParts.SuccessIcons != nullptr) mParts.SuccessIcons->ShowSuccessIcon(points);
     GlobalGameData::StarsScoreIncrease(points);
-    Analytics::SendEvent__game_complete_step(items.front()->ItemName(), mFoundItemsCnt);
+    Analytics::SendEvent__game_complete_step(items.front()->ItemName(), mRules.FoundItems());
     if (GlobalGameData::Level() == 1 && HOGameSceneManager::TutorialItem() != nullptr) {
         if (std::find(items.begin(), items.end(), HOGameSceneManager::TutorialItem()) != items.end()) {
             Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::tap_to_object,
@@ -425,25 +420,23 @@ void HOGamePlayController::finishGame(FinishResults res) {
     HOGameSceneManager::SetCanInput(false);
     GlobalGameData::SetCurrentGameState(GameStates::Other);
     mComboScoreManager.PauseGame();
-    using R = Analytics::LevelFinishResultTypes;
-    using W = Analytics::LevelFinishReasonTypes;
     const bool bombMode = mCurrentMode == ModeTypes::bomb;
     switch (res) {
         case FinishResults::FailTime:
             ui::UIManager::AddTimeScreenShow([this, bombMode](AddTimeBtnTypes btn) {
                 if (btn == AddTimeBtnTypes::CloseBtn) {
-                    sendFinishEvent(static_cast<int>(R::lose), static_cast<int>(W::time_up));
+                    sendFinishEvent(FinishResults::FailTime);
                     // Reported once the screen is gone: a popup opened while it is still closing
                     // would stack on it and bring it back when that popup closes.
                     ui::UIManager::AddTimeScreenHide([this] {
-                        if (mFinishCallback) mFinishCallback(FinishResults::RestartByTime);
+                        if (mFinishCallback) mFinishCallback(LevelRules::FinishOf(FinishResults::FailTime).Reported);
                     });
                     return;
                 }
                 if (!ads::AdsManager::AdIsReady(ads::PlacementId::add_time)) return;
                 ads::AdsManager::ShowAd(ads::PlacementId::add_time, [this, bombMode](ads::AdShowResTypes result) {
                     if (!rescued(result)) return;
-                    mAdsTimeUpSaved = true;
+                    mRules.RescuedFromTimeUp();
                     GlobalGameData::SetTimer(GlobalGameData::Timer() + (bombMode ? GlobalGameData::RewardTimeBombMode()
                                                                                   : GlobalGameData::RewardTimeStandartMode()));
                     GlobalGameData::IncreaseBoosterHint(bombMode ? GlobalGameData::RewardHintBombMode()
@@ -456,14 +449,14 @@ void HOGamePlayController::finishGame(FinishResults res) {
         case FinishResults::FailBomb:
             ui::UIManager::BombScreenShow([this](BombBtnTypes btn) {
                 if (btn == BombBtnTypes::CloseBtn) {
-                    sendFinishEvent(static_cast<int>(R::lose), static_cast<int>(W::bomb));
-                    if (mFinishCallback) mFinishCallback(FinishResults::RestartByBomb);
+                    sendFinishEvent(FinishResults::FailBomb);
+                    if (mFinishCallback) mFinishCallback(LevelRules::FinishOf(FinishResults::FailBomb).Reported);
                     return;
                 }
                 if (!ads::AdsManager::AdIsReady(ads::PlacementId::no_bomb)) return;
                 ads::AdsManager::ShowAd(ads::PlacementId::no_bomb, [this](ads::AdShowResTypes result) {
                     if (!rescued(result)) return;
-                    mAdsBombSaved = true;
+                    mRules.RescuedFromBomb();
                     GlobalGameData::IncreaseBoosterHint(GlobalGameData::RewardHintBombMode());
                     GlobalGameData::SaveImportant();
                     if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
@@ -473,11 +466,11 @@ void HOGamePlayController::finishGame(FinishResults res) {
             });
             break;
         case FinishResults::RestartByPause:
-            sendFinishEvent(static_cast<int>(R::restart), static_cast<int>(W::restart));
+            sendFinishEvent(res);
             if (mFinishCallback) mFinishCallback(FinishResults::RestartByPause);
             break;
         case FinishResults::Success: {
-            sendFinishEvent(static_cast<int>(R::win), static_cast<int>(W::win));
+            sendFinishEvent(res);
             auto* list = ui::UIManager::ItemsPreviewContainer();
             if (list == nullptr) {
                 if (mFinishCallback) mFinishCallback(FinishResults::Success);
@@ -498,26 +491,18 @@ void HOGamePlayController::finishGame(FinishResults res) {
     }
 }
 
-void HOGamePlayController::sendFinishEvent(int resultType, int reason) {
-    const auto result = static_cast<Analytics::LevelFinishResultTypes>(resultType);
-    const bool win = result == Analytics::LevelFinishResultTypes::win;
-    const int clicks = mMissClickCnt + mSuccessClickCnt;
-    const int wrongRate = clicks == 0 ? 0 : static_cast<int>(std::lround(100.0 * mMissClickCnt / clicks));
-    using Save = Analytics::LevelFinishVideAdsLevelSaveTypes;
-    const Save save = mAdsTimeUpSaved && mAdsBombSaved ? Save::time_up_and_bomb
-                      : mAdsTimeUpSaved                ? Save::time_up
-                      : mAdsBombSaved                  ? Save::bomb
-                                                       : Save::none;
+void HOGamePlayController::sendFinishEvent(FinishResults res) {
+    const auto finish = LevelRules::FinishOf(res);
+    const bool win = finish.EventResult == Analytics::LevelFinishResultTypes::win;
     std::vector<Analytics::WrongImageTap> top;
-    if (mMissClickCnt > 0 && mHogManager != nullptr) {
+    if (mRules.MissClicks() > 0 && mHogManager != nullptr) {
         for (const auto& e : mHogManager->TopWrongItemsList()) top.push_back({e.Name, e.WrongCounter});
     }
     const auto row = GlobalGameData::LevelDifficulty();
     Analytics::SendEvent__level_finish(
-        GlobalGameData::Level(), result, static_cast<int>(std::lround(mSecsInGame)),
-        static_cast<int>(std::lround(100.0 * mFoundItemsCnt / PROGRESS_FULL_LIST)), mHintUsed, wrongRate,
-        row ? row->GetSceneName() : std::string(), ModeTypeName(mCurrentMode), row ? row->GetLayout() : 0,
-        static_cast<Analytics::LevelFinishReasonTypes>(reason), save, top, win ? GlobalGameData::StarsScore() : 0,
+        GlobalGameData::Level(), finish.EventResult, mRules.Seconds(), mRules.ProgressPercent(), mRules.HintsUsed(),
+        mRules.WrongTapPercent(), row ? row->GetSceneName() : std::string(), ModeTypeName(mCurrentMode),
+        row ? row->GetLayout() : 0, finish.EventReason, mRules.Rescues(), top, win ? GlobalGameData::StarsScore() : 0,
         win ? GlobalGameData::RewardCoinsForLevel() : 0);
 }
 
@@ -565,7 +550,7 @@ engine::Task HOGamePlayController::hintTask() {
         co_return;
     }
     GlobalGameData::DecreaseBoosterHint();
-    mHintUsed += 1;
+    mRules.HintUsed();
     HOGameHiddenItem* target = nullptr;
     if (!mTutorHintItemName.empty()) target = mHogManager->FindItemContainName(mTutorHintItemName);
     if (target == nullptr) target = mHogManager->FindRandomItem();

@@ -15,6 +15,7 @@
 #include "engine/task/Task.h"
 #include "src/gameplay/ComboScoreManager.h"
 #include "src/gameplay/FinishResults.h"
+#include "src/gameplay/LevelRules.h"
 #include "src/state/ModeTypes.h"
 #include "src/gameplay/ILevelController_Tutorial.h"
 
@@ -83,10 +84,10 @@ public:
     void onHintClick();
 
     // Counters of this run of the level (read by the analytics and by tests).
-    float SecsInGame() const { return mSecsInGame; }
-    int MissClickCnt() const { return mMissClickCnt; }
-    int FoundItemsCnt() const { return mFoundItemsCnt; }
-    int HintUsed() const { return mHintUsed; }
+    float SecsInGame() const { return mRules.SecsInGame(); }
+    int MissClickCnt() const { return mRules.MissClicks(); }
+    int FoundItemsCnt() const { return mRules.FoundItems(); }
+    int HintUsed() const { return mRules.HintsUsed(); }
 
 private:
     engine::Task setupTask(bool needRestore, std::function<void(bool)> completeCallback);
@@ -107,7 +108,8 @@ private:
     void finishGame(FinishResults res);
     void continueGame();
     void resumeAfterRescue();
-    void sendFinishEvent(int resultType, int reason);
+    void sendFinishEvent(FinishResults res);
+    void applyClock(LevelRules::Clock clock);
     void vibrate(int milliseconds);
     void killFindAnimations();
 
@@ -120,13 +122,7 @@ private:
     std::string mTutorHintItemName;
     FinishCallback mFinishCallback;
     ModeTypes mCurrentMode = ModeTypes::standart;
-    float mSecsInGame = 0.0f;
-    int mHintUsed = 0;
-    int mFoundItemsCnt = 0;
-    int mSuccessClickCnt = 0;
-    int mMissClickCnt = 0;
-    bool mAdsBombSaved = false;
-    bool mAdsTimeUpSaved = false;
+    LevelRules mRules;
     struct FindAnimation final {
         engine::Sequence Seq;
         engine::GameObject* Picture = nullptr;
