@@ -47,7 +47,6 @@ struct MainController::LoopState final {
     bool curtainShowed = false;
     bool lifeLoseLogicDone = false;
     LifeLoseOnFailManagerResultTypes lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
-    bool adRestartDone = false;
 };
 
 namespace {
@@ -269,10 +268,7 @@ engine::Task MainController::loop() {
                 s->needShowStartScreen = s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::BackToStartScreen;
                 if (s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::RestartLevel &&
                     ads::AdsManager::AdIsReady(ads::PlacementId::game_restart)) {
-                    s->adRestartDone = false;
-                    ads::AdsManager::ShowAd(
-                        ads::PlacementId::game_restart, [s](ads::AdShowResTypes) { s->adRestartDone = true; }, -1);
-                    co_await UntilSet{{[st] { return st->adRestartDone; }}};
+                    co_await ads::AdsManager::ShowAd(ads::PlacementId::game_restart);
                 }
                 break;
             }

@@ -434,7 +434,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     return;
                 }
                 if (!ads::AdsManager::AdIsReady(ads::PlacementId::add_time)) return;
-                ads::AdsManager::ShowAd(ads::PlacementId::add_time, [this, bombMode](ads::AdShowResTypes result) {
+                ads::AdsManager::ShowAd(ads::PlacementId::add_time).Then([this, bombMode](ads::AdShowResTypes result) {
                     if (!rescued(result)) return;
                     mRules.RescuedFromTimeUp();
                     GlobalGameData::SetTimer(GlobalGameData::Timer() + (bombMode ? GlobalGameData::RewardTimeBombMode()
@@ -443,7 +443,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                                                                  : GlobalGameData::RewardHintStandartMode());
                     GlobalGameData::SaveImportant();
                     ui::UIManager::AddTimeScreenHide([this] { resumeAfterRescue(); });
-                }, -1);
+                });
             });
             break;
         case FinishResults::FailBomb:
@@ -454,7 +454,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     return;
                 }
                 if (!ads::AdsManager::AdIsReady(ads::PlacementId::no_bomb)) return;
-                ads::AdsManager::ShowAd(ads::PlacementId::no_bomb, [this](ads::AdShowResTypes result) {
+                ads::AdsManager::ShowAd(ads::PlacementId::no_bomb).Then([this](ads::AdShowResTypes result) {
                     if (!rescued(result)) return;
                     mRules.RescuedFromBomb();
                     GlobalGameData::IncreaseBoosterHint(GlobalGameData::RewardHintBombMode());
@@ -462,7 +462,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
                     if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
                     ui::UIManager::BombScreenHide([this] { resumeAfterRescue(); });
-                }, -1);
+                });
             });
             break;
         case FinishResults::RestartByPause:

@@ -135,12 +135,9 @@ engine::Task StartPauseScreen::closing(bool openCurtain, BtnTypes result) {
         type == ScreenType::Pause ? ads::PlacementId::pause_resume : ads::PlacementId::start_level_start;
     if (ads::AdsManager::AdIsReady(placement)) {
         auto callback = std::exchange(mOnBtnClickAction, {});
-        ads::AdsManager::ShowAd(
-            placement,
-            [callback = std::move(callback)](ads::AdShowResTypes) {
-                if (callback) callback(BtnTypes::Play);
-            },
-            -1);
+        ads::AdsManager::ShowAd(placement).Then([callback = std::move(callback)](ads::AdShowResTypes) {
+            if (callback) callback(BtnTypes::Play);
+        });
     } else {
         report(BtnTypes::Play);
     }

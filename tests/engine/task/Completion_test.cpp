@@ -122,6 +122,22 @@ TEST(Completion, AFaultStopsADebugBuild) {
         "");
 }
 
+TEST(Completion, WorkStoppedWithItsTaskIsNoFault) {
+    FaultLog log;
+    World world;
+    auto& owner = world.CreateObject("o").AddComponent<Owner>();
+    std::optional<Completion<>> completion;
+    owner.StartTask([](std::optional<Completion<>>& out) -> Task {
+        Completer<> completer;
+        out = completer.GetCompletion();
+        co_await NextFrame{};
+        completer.Report();
+    }(completion), "work");
+    owner.StopTask("work");
+    EXPECT_FALSE(completion->Ready());
+    EXPECT_TRUE(log.Faults.empty());
+}
+
 TEST(Completion, AStoppedTaskLeavesItsCompletionToReportIntoNothing) {
     FaultLog log;
     Completer<int> completer;
