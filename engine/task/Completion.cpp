@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+thread_local int teardowns = 0;
+
 CompletionFaults::Handler& handler() {
     static CompletionFaults::Handler installed;
     return installed;
@@ -14,11 +16,16 @@ CompletionFaults::Handler& handler() {
 
 }  // namespace
 
+CompletionFaults::Teardown::Teardown() { ++teardowns; }
+
+CompletionFaults::Teardown::~Teardown() { --teardowns; }
+
 CompletionFaults::Handler CompletionFaults::SetHandler(Handler replacement) {
     return std::exchange(handler(), std::move(replacement));
 }
 
 void CompletionFaults::Raise(CompletionFault fault) {
+    if (fault == CompletionFault::NeverReported && teardowns > 0) return;
     if (handler()) {
         handler()(fault);
         return;

@@ -7,7 +7,8 @@
 // frame; otherwise it resumes in the task phase of the first frame after the report.
 //
 // Reporting twice, or dropping the last copy of a Completer without reporting, is a fault of the
-// operation (its caller would act twice, or wait for ever). Either is logged as an error and, in
+// operation (its caller would act twice, or wait for ever); a Completer that goes with the frames
+// of a stopped task, or with a destroyed object, is not: the work it stood for stopped with it. Either is logged as an error and, in
 // debug builds, stops the program at once; a second report is ignored. Tests install their own
 // handler (CompletionFaults::SetHandler) to see the fault.
 #pragma once
@@ -32,6 +33,16 @@ public:
     /// Installs handler (nothing: the default) and returns the one it replaces.
     static Handler SetHandler(Handler handler);
     static void Raise(CompletionFault fault);
+
+    /// While one lives, work is being torn down with its owner (a stopped task's frames, destroyed
+    /// objects, a World going): a Completer dropped unreported then is work called off, no fault.
+    class Teardown final {
+    public:
+        Teardown();
+        ~Teardown();
+        Teardown(const Teardown&) = delete;
+        Teardown& operator=(const Teardown&) = delete;
+    };
 };
 
 template <class T = void>

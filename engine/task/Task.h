@@ -76,9 +76,10 @@ private:
     friend class TaskScheduler;
     explicit Task(Handle h) : mHandle(h) {}
     void reset() {
-        if (mHandle) mHandle.destroy();
+        if (mHandle) destroyFrames();
         mHandle = {};
     }
+    void destroyFrames();
     Handle mHandle;
 };
 

@@ -14,6 +14,12 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 class Owner final : public Component {};
 
+// Work a component reports when it is done; it may be destroyed first.
+class Worker final : public Component {
+public:
+    Completer<> Pending;
+};
+
 // Collects the faults raised while it lives, in place of the default handler.
 class FaultLog final {
 public:
@@ -122,7 +128,7 @@ TEST(Completion, AFaultStopsADebugBuild) {
         "");
 }
 
-TEST(Completion, WorkStoppedWithItsTaskIsNoFault) {
+TEST(Completion, WorkStoppedWithItsTaskOrItsOwnerIsNoFault) {
     FaultLog log;
     World world;
     auto& owner = world.CreateObject("o").AddComponent<Owner>();
@@ -135,6 +141,20 @@ TEST(Completion, WorkStoppedWithItsTaskIsNoFault) {
     }(completion), "work");
     owner.StopTask("work");
     EXPECT_FALSE(completion->Ready());
+
+    auto& gone = world.CreateObject("gone").AddComponent<Worker>();
+    world.Destroy(gone.Owner());
+    world.CreateObject("left").AddComponent<Worker>();
+    world.Step(FRAME);
+    EXPECT_TRUE(log.Faults.empty()) << "the destroyed worker's work went with it";
+}
+
+TEST(Completion, AWorldGoingTakesItsUnfinishedWorkWithoutAFault) {
+    FaultLog log;
+    {
+        World world;
+        world.CreateObject("left").AddComponent<Worker>();
+    }
     EXPECT_TRUE(log.Faults.empty());
 }
 
