@@ -35,13 +35,8 @@ struct MainController::LoopState final {
     bool needSendStartLevelEvent = false;
     bool inited = false;
     bool playClicked = false;
-    bool resourcesUnload = false;
     bool prestartHidden = false;
-    bool gameInited = false;
-    bool levelLoaded = false;
     bool curtainHided = false;
-    bool gameDone = false;
-    FinishResults endRes = FinishResults::FailTime;
     bool finishScreenDone = false;
     bool rateGameDone = false;
     bool curtainShowed = false;
@@ -182,9 +177,7 @@ engine::Task MainController::loop() {
             s->playClicked = true;
         }
 
-        s->resourcesUnload = false;
-        gamePlayController->UnloadUnUsed([s] { s->resourcesUnload = true; });
-        co_await UntilSet{{[st] { return st->resourcesUnload; }}};
+        co_await gamePlayController->UnloadUnUsed();
 
         s->prestartHidden = false;
         ui::UIManager::HideGamePrestartScreen([s] { s->prestartHidden = true; });
@@ -200,14 +193,9 @@ engine::Task MainController::loop() {
         }
         s->needSendStartLevelEvent = !s->needRestore;
 
-        s->gameInited = false;
-        gamePlayController->Init(s->needRestore, [s](bool loaded) {
-            s->levelLoaded = loaded;
-            s->gameInited = true;
-        });
-        co_await UntilSet{{[st] { return st->gameInited; }}};
+        const bool levelLoaded = co_await gamePlayController->Init(s->needRestore);
         s->needRestore = false;
-        if (!s->levelLoaded) {
+        if (!levelLoaded) {
             engine::Log::Error("[MainController] level {} could not be set up; back to the start screen",
                                GlobalGameData::Level());
             s->needShowStartScreen = true;
@@ -219,11 +207,7 @@ engine::Task MainController::loop() {
         ui::BackCurtainAnimation::Hide([s] { s->curtainHided = true; });
         co_await UntilSet{{[st] { return st->curtainHided; }}};
 
-        s->gameDone = false;
-        gamePlayController->StartGame([s](FinishResults result) {
-            s->endRes = result;
-            s->gameDone = true;
-        });
+        const auto levelFinished = gamePlayController->StartGame();
 
         auto& prefs = GetWorld().Service<engine::IPrefs>();
         prefs.SetInt(SAVEDATA_GAMEPLAY_SHOWED, 1);
@@ -238,18 +222,18 @@ engine::Task MainController::loop() {
                 ModeTypeName(row ? row->GetMode() : ModeTypes::standart), GlobalGameData::LevelTime());
         }
 
-        co_await UntilSet{{[st] { return st->gameDone; }}};
+        const FinishResults endRes = co_await levelFinished;
 
-        switch (s->endRes) {
+        switch (endRes) {
             case FinishResults::RestartByPause:
             case FinishResults::RestartByBomb:
             case FinishResults::RestartByTime: {
                 GameEventsAnalyticsManager::SendEvent__game_fail_level();
                 s->lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
-                if (s->endRes != FinishResults::RestartByPause) {
+                if (endRes != FinishResults::RestartByPause) {
                     s->lifeLoseLogicDone = false;
                     if (mLifeLoseManager != nullptr) {
-                        mLifeLoseManager->StartLifeLose(s->endRes == FinishResults::RestartByBomb
+                        mLifeLoseManager->StartLifeLose(endRes == FinishResults::RestartByBomb
                                                             ? LifeLoseOnFailManagerRequestTypes::Bomb
                                                             : LifeLoseOnFailManagerRequestTypes::AddTime,
                                                         [s](LifeLoseOnFailManagerResultTypes result) {

@@ -114,11 +114,14 @@ void HOGamePlayController::onPauseButton() { onPauseClick(true); }
 
 // --- unload and set-up ---------------------------------------------------------------------
 
-void HOGamePlayController::UnloadUnUsed(std::function<void()> completeCallback) {
-    StartTask(unloadTask(std::move(completeCallback)), "unload");
+engine::Completion<> HOGamePlayController::UnloadUnUsed() {
+    engine::Completer<> done;
+    auto unloaded = done.GetCompletion();
+    StartTask(unloadTask(std::move(done)), "unload");
+    return unloaded;
 }
 
-engine::Task HOGamePlayController::unloadTask(std::function<void()> completeCallback) {
+engine::Task HOGamePlayController::unloadTask(engine::Completer<> done) {
     const bool hadScene = mHogManager != nullptr;
     // A found animation still running refers to the scene's items.
     killFindAnimations();
@@ -129,16 +132,19 @@ engine::Task HOGamePlayController::unloadTask(std::function<void()> completeCall
     }
     // Assets are shared by pointer and freed with their last user: nothing else to wait for.
     if (hadScene) co_await engine::NextFrame{};
-    if (completeCallback) completeCallback();
+    done.Report();
 }
 
-void HOGamePlayController::Init(bool needRestore, std::function<void(bool)> completeCallback) {
+engine::Completion<bool> HOGamePlayController::Init(bool needRestore) {
     if (mParts.HintParticlesGO != nullptr) mParts.HintParticlesGO->SetActive(false);
     StopTask("setup");
-    StartTask(setupTask(needRestore, std::move(completeCallback)), "setup");
+    engine::Completer<bool> done;
+    auto loaded = done.GetCompletion();
+    StartTask(setupTask(needRestore, std::move(done)), "setup");
+    return loaded;
 }
 
-engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<void(bool)> completeCallback) {
+engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer<bool> done) {
     mLastItemFound = false;
     mRules.Reset();
     mNeedRestore = needRestore;
@@ -162,7 +168,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
     while (!result->first) co_await engine::NextFrame{};
     if (!result->second) {
         engine::Log::Error("[FAIL LOADING CRIMESCENE]{}", path);
-        if (completeCallback) completeCallback(false);
+        done.Report(false);
         co_return;
     }
     engine::Log::Info("[COMPLETE LOADING CRIMESCENE]{}", path);
@@ -175,7 +181,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
     if (mHogManager == nullptr) {
         engine::Log::Error("[FAIL LOADING CRIMESCENE]{}", path);
         GetWorld().Destroy(scene);
-        if (completeCallback) completeCallback(false);
+        done.Report(false);
         co_return;
     }
     mHogManager->InitForGame(std::string(ModeTypeName(mCurrentMode)), row ? row->GetDiff() : 1, row ? row->GetLayout() : 1,
@@ -205,16 +211,27 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
     if (!mNeedRestore) GlobalGameData::SetTimer(GlobalGameData::LevelTime());
     co_await engine::NextFrame{};
     if (mParts.TutorHand != nullptr && HOGameSceneManager::TutorialItem() != nullptr) mParts.TutorHand->ShowAnim();
-    if (completeCallback) completeCallback(true);
+    done.Report(true);
 }
 
 // --- play ----------------------------------------------------------------------------------
 
-void HOGamePlayController::StartGame(FinishCallback finishCallback) {
+engine::Completion<FinishResults> HOGamePlayController::StartGame() {
     killFindAnimations();
     stopControllerTasks();
-    mFinishCallback = std::move(finishCallback);
+    {
+        // A level started over a running one calls that one off: its end is never reported.
+        const engine::CompletionFaults::Teardown calledOff;
+        mFinish.reset();
+    }
+    auto& finish = mFinish.emplace();
+    auto finished = finish.GetCompletion();
     StartTask(startTask(), START_TASK);
+    return finished;
+}
+
+void HOGamePlayController::reportFinish(FinishResults res) {
+    if (mFinish) mFinish->Report(res);
 }
 
 engine::Task HOGamePlayController::startTask() {
@@ -429,7 +446,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     // Reported once the screen is gone: a popup opened while it is still closing
                     // would stack on it and bring it back when that popup closes.
                     ui::UIManager::AddTimeScreenHide([this] {
-                        if (mFinishCallback) mFinishCallback(LevelRules::FinishOf(FinishResults::FailTime).Reported);
+                        reportFinish(LevelRules::FinishOf(FinishResults::FailTime).Reported);
                     });
                     return;
                 }
@@ -450,7 +467,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
             ui::UIManager::BombScreenShow([this](BombBtnTypes btn) {
                 if (btn == BombBtnTypes::CloseBtn) {
                     sendFinishEvent(FinishResults::FailBomb);
-                    if (mFinishCallback) mFinishCallback(LevelRules::FinishOf(FinishResults::FailBomb).Reported);
+                    reportFinish(LevelRules::FinishOf(FinishResults::FailBomb).Reported);
                     return;
                 }
                 if (!ads::AdsManager::AdIsReady(ads::PlacementId::no_bomb)) return;
@@ -467,26 +484,26 @@ void HOGamePlayController::finishGame(FinishResults res) {
             break;
         case FinishResults::RestartByPause:
             sendFinishEvent(res);
-            if (mFinishCallback) mFinishCallback(FinishResults::RestartByPause);
+            reportFinish(FinishResults::RestartByPause);
             break;
         case FinishResults::Success: {
             sendFinishEvent(res);
             auto* list = ui::UIManager::ItemsPreviewContainer();
             if (list == nullptr) {
-                if (mFinishCallback) mFinishCallback(FinishResults::Success);
+                reportFinish(FinishResults::Success);
                 break;
             }
             list->ShowFinishAnim([this] {
-                if (mFinishCallback) mFinishCallback(FinishResults::Success);
+                reportFinish(FinishResults::Success);
             });
             break;
         }
         case FinishResults::Next:
-            if (mFinishCallback) mFinishCallback(FinishResults::Next);
+            reportFinish(FinishResults::Next);
             break;
         case FinishResults::RestartByBomb:
         case FinishResults::RestartByTime:
-            if (mFinishCallback) mFinishCallback(res);
+            reportFinish(res);
             break;
     }
 }

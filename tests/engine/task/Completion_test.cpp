@@ -94,7 +94,7 @@ TEST(Completion, ReportingTwiceIsAFaultAndTheFirstResultStands) {
     copy.Report(2);
     EXPECT_EQ(log.Faults, std::vector<CompletionFault>{CompletionFault::ReportedTwice});
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(Completion<int>(completion).await_resume(), 1);
+    EXPECT_EQ(completion.Result(), 1);
 }
 
 TEST(Completion, DroppingTheLastCompleterUnreportedIsAFaultAndOnlyThen) {
