@@ -112,8 +112,9 @@ private:
 };
 
 /// The awaiting side: a value, cheap to copy, that tells when (and with what) the work ended.
+/// A caller that does not need to know may drop it; the work still reports.
 template <class T>
-class [[nodiscard]] Completion final {
+class Completion final {
     using State = detail::CompletionState<T>;
 
 public:
@@ -134,6 +135,12 @@ public:
     }
 
     bool Ready() const { return mState->Result.has_value(); }
+    /// The reported result; only once Ready().
+    const typename State::Value& Result() const
+        requires(!std::is_void_v<T>)
+    {
+        return *mState->Result;
+    }
 
     /// Calls next (with the result, unless T is void) once the work is reported, at once when it
     /// is already; one continuation per completion.
@@ -159,7 +166,7 @@ public:
         WaitUntil{[state = mState] { return state->Result.has_value(); }}.await_suspend(h);
     }
     T await_resume() const {
-        if constexpr (!std::is_void_v<T>) return *mState->Result;
+        if constexpr (!std::is_void_v<T>) return Result();
     }
 
 private:

@@ -36,10 +36,8 @@ struct MainController::LoopState final {
     bool inited = false;
     bool playClicked = false;
     bool prestartHidden = false;
-    bool curtainHided = false;
     bool finishScreenDone = false;
     bool rateGameDone = false;
-    bool curtainShowed = false;
     bool lifeLoseLogicDone = false;
     LifeLoseOnFailManagerResultTypes lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
 };
@@ -203,9 +201,7 @@ engine::Task MainController::loop() {
         }
 
         hidePreloader();
-        s->curtainHided = false;
-        ui::BackCurtainAnimation::Hide([s] { s->curtainHided = true; });
-        co_await UntilSet{{[st] { return st->curtainHided; }}};
+        co_await ui::BackCurtainAnimation::Hide();
 
         const auto levelFinished = gamePlayController->StartGame();
 
@@ -245,9 +241,7 @@ engine::Task MainController::loop() {
                     }
                     co_await UntilSet{{[st] { return st->lifeLoseLogicDone; }}};
                 }
-                s->curtainShowed = false;
-                ui::BackCurtainAnimation::Show([s] { s->curtainShowed = true; });
-                co_await UntilSet{{[st] { return st->curtainShowed; }}};
+                co_await ui::BackCurtainAnimation::Show();
                 showPreloader();
                 s->needShowStartScreen = s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::BackToStartScreen;
                 if (s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::RestartLevel &&
@@ -283,9 +277,7 @@ engine::Task MainController::loop() {
                 break;
             }
             case FinishResults::Next: {
-                s->curtainShowed = false;
-                ui::BackCurtainAnimation::Show([s] { s->curtainShowed = true; });
-                co_await UntilSet{{[st] { return st->curtainShowed; }}};
+                co_await ui::BackCurtainAnimation::Show();
                 GlobalGameData::LevelIncrease();
                 s->needShowStartScreen = false;
                 break;

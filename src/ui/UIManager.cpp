@@ -101,7 +101,7 @@ void UIManager::HideStartPauseScreenWithRestartBtn() {
 
 void UIManager::FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
                                  std::function<void()> onStartHideCallback) {
-    BackCurtainAnimation::Show(nullptr);
+    BackCurtainAnimation::Show();
     auto* screen = screenOrLog(state().Finish, "FinishScreenShow");
     if (screen == nullptr) return;
     screen->Show(

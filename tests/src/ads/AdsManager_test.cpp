@@ -244,7 +244,7 @@ TEST_F(AdsManagerTest, AVideoClosedEarlyIsNotCountedButRestartsTheIntervalAfterR
 
 TEST_F(AdsManagerTest, OnlyOneShowAtATime) {
     std::vector<AdShowResTypes> second;
-    static_cast<void>(AdsManager::ShowAd(PlacementId::hint));
+    AdsManager::ShowAd(PlacementId::hint);
     AdsManager::ShowAd(PlacementId::hint).Then([&](AdShowResTypes r) { second.push_back(r); });
     EXPECT_EQ(second, std::vector<AdShowResTypes>{AdShowResTypes::Canceled}) << "answered at once";
     EXPECT_EQ(provider->Shows, 1);

@@ -141,7 +141,7 @@ TEST_F(LevelPlayTest, ARescueResumesOnceItsScreenIsGone) {
 
         mWorld.Controller().onPauseClick(true);
         mScreens.PressPause(StartPauseBtnTypes::Restart);
-        static_cast<void>(mWorld.Controller().UnloadUnUsed());
+        mWorld.Controller().UnloadUnUsed();
         mWorld.Step(3);
         mScreens.AddTimeShows = mScreens.BombShows = mScreens.Hides = mScreens.RefillShows = 0;
     }

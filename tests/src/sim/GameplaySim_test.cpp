@@ -34,7 +34,7 @@ private:
         GlobalGameData::Init([&inited] { inited = true; });
         while (!inited) co_await engine::NextFrame{};
         if (GlobalGameData::Level() < 1) GlobalGameData::SetLevel(1);
-        if (co_await mController->Init(false)) static_cast<void>(mController->StartGame());
+        if (co_await mController->Init(false)) mController->StartGame();
     }
     HOGamePlayController* mController;
 };
