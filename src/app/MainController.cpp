@@ -38,7 +38,6 @@ struct MainController::LoopState final {
     bool prestartHidden = false;
     bool finishScreenDone = false;
     bool rateGameDone = false;
-    bool lifeLoseLogicDone = false;
     LifeLoseOnFailManagerResultTypes lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
 };
 
@@ -227,19 +226,13 @@ engine::Task MainController::loop() {
                 GameEventsAnalyticsManager::SendEvent__game_fail_level();
                 s->lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
                 if (endRes != FinishResults::RestartByPause) {
-                    s->lifeLoseLogicDone = false;
                     if (mLifeLoseManager != nullptr) {
-                        mLifeLoseManager->StartLifeLose(endRes == FinishResults::RestartByBomb
-                                                            ? LifeLoseOnFailManagerRequestTypes::Bomb
-                                                            : LifeLoseOnFailManagerRequestTypes::AddTime,
-                                                        [s](LifeLoseOnFailManagerResultTypes result) {
-                                                            s->lifeLoseRes = result;
-                                                            s->lifeLoseLogicDone = true;
-                                                        });
+                        s->lifeLoseRes = co_await mLifeLoseManager->StartLifeLose(
+                            endRes == FinishResults::RestartByBomb ? LifeLoseOnFailManagerRequestTypes::Bomb
+                                                                    : LifeLoseOnFailManagerRequestTypes::AddTime);
                     } else {
-                        engine::Log::Error("[MainController] no life-loss flow in this build");
+                        engine::Log::Error("[MainController] no life-loss flow in this build; the level restarts");
                     }
-                    co_await UntilSet{{[st] { return st->lifeLoseLogicDone; }}};
                 }
                 co_await ui::BackCurtainAnimation::Show();
                 showPreloader();

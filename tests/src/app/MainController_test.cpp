@@ -50,10 +50,10 @@ class ScriptedLifeLose final : public ILifeLoseOnFailManager {
 public:
     std::vector<LifeLoseOnFailManagerRequestTypes> Requests;
     LifeLoseOnFailManagerResultTypes Answer = LifeLoseOnFailManagerResultTypes::RestartLevel;
-    void StartLifeLose(LifeLoseOnFailManagerRequestTypes reqType,
-                       std::function<void(LifeLoseOnFailManagerResultTypes)> complete) override {
+    engine::Completion<LifeLoseOnFailManagerResultTypes> StartLifeLose(
+        LifeLoseOnFailManagerRequestTypes reqType) override {
         Requests.push_back(reqType);
-        complete(Answer);
+        return engine::Completion<LifeLoseOnFailManagerResultTypes>::Done(Answer);
     }
 };
 
