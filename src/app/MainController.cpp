@@ -35,7 +35,6 @@ struct MainController::LoopState final {
     bool needSendStartLevelEvent = false;
     bool inited = false;
     bool playClicked = false;
-    bool prestartHidden = false;
     bool finishScreenDone = false;
     bool rateGameDone = false;
     LifeLoseOnFailManagerResultTypes lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
@@ -176,9 +175,7 @@ engine::Task MainController::loop() {
 
         co_await gamePlayController->UnloadUnUsed();
 
-        s->prestartHidden = false;
-        ui::UIManager::HideGamePrestartScreen([s] { s->prestartHidden = true; });
-        co_await UntilSet{{[st] { return st->prestartHidden; }}};
+        co_await ui::UIManager::HideGamePrestartScreen();
 
         co_await UntilSet{{[st] { return st->playClicked; }}};
 

@@ -143,13 +143,13 @@ TEST(GamePrestartScreenTest, LoadsTheGameSceneAndIsGoneOnceHidden) {
     EXPECT_FLOAT_EQ(prestart->ProgressValue(), 0.75f);
 
     int hidden = 0;
-    UIManager::HideGamePrestartScreen([&hidden] { ++hidden; });
+    UIManager::HideGamePrestartScreen().Then([&hidden] { ++hidden; });
     EXPECT_EQ(GamePrestartScreen::Instance(), nullptr) << "gone for UIManager from the start of the hide";
     UIManager::GamePrestartScreenSetProgress(0.1f);
     EXPECT_FLOAT_EQ(prestart->ProgressValue(), 0.75f);
     w.Seconds(0.6);
     EXPECT_EQ(hidden, 1);
-    UIManager::HideGamePrestartScreen([&hidden] { ++hidden; });
+    UIManager::HideGamePrestartScreen().Then([&hidden] { ++hidden; });
     EXPECT_EQ(hidden, 2) << "with no pre-start screen the hide completes at once";
     EXPECT_EQ(w.World().Find("GamePrestartScreen"), nullptr);
 }
