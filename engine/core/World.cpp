@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/task/Completion.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 
@@ -32,6 +33,7 @@ World::World(std::unique_ptr<IClock> clock, std::uint64_t seed)
 }
 
 World::~World() {
+    const CompletionFaults::Teardown teardown;
     mTearingDown = true;
     const auto roots = mRoots;
     for (GameObject* root : roots) destroyNow(*root);
@@ -166,6 +168,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 
 void World::destroyComponentNow(Component& c) {
     if (c.mDestroyed) return;
+    const CompletionFaults::Teardown teardown;
     deactivate(c);
     c.mDestroyed = true;
     if (c.mAwoken) c.OnDestroy();
@@ -174,6 +177,7 @@ void World::destroyComponentNow(Component& c) {
 }
 
 void World::destroyNow(GameObject& object) {
+    const CompletionFaults::Teardown teardown;
     if (object.mDestroyed) return;
     forSubtree(object, [&](GameObject& o) {
         for (auto& c : o.mComponents) {
@@ -222,6 +226,7 @@ void World::flushDestroys() {
         mPendingDestroy.clear();
         for (GameObject* o : objects) destroyNow(*o);
     }
+    const CompletionFaults::Teardown teardown;
     for (auto& object : mObjects) {
         std::erase_if(object->mComponents, [](const auto& c) { return c->mDestroyed; });
     }

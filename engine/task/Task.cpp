@@ -1,6 +1,7 @@
 #include "engine/task/Task.h"
 
 #include "engine/core/World.h"
+#include "engine/task/Completion.h"
 #include "engine/task/TaskScheduler.h"
 
 namespace engine {
@@ -16,6 +17,12 @@ void suspendOn(Task::Handle h, TaskWait wait, double until) {
 }
 
 }  // namespace
+
+void Task::destroyFrames() {
+    // What the frames held goes with the work they served.
+    const CompletionFaults::Teardown teardown;
+    mHandle.destroy();
+}
 
 std::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& promise = h.promise();

@@ -11,6 +11,7 @@
 //   co_await NextFrame{}         the next frame
 //   co_await SomeTask()          runs a child task inline and continues when it ends
 //   co_await WaitForTask{handle} until a task started elsewhere has ended
+//   co_await completion          until a Completion is reported (engine/task/Completion.h)
 //
 // Stopping a task, or destroying or deactivating its owner, destroys its coroutine frames, so
 // RAII releases whatever they held. An exception that leaves a task is logged and ends it.
@@ -75,9 +76,10 @@ private:
     friend class TaskScheduler;
     explicit Task(Handle h) : mHandle(h) {}
     void reset() {
-        if (mHandle) mHandle.destroy();
+        if (mHandle) destroyFrames();
         mHandle = {};
     }
+    void destroyFrames();
     Handle mHandle;
 };
 

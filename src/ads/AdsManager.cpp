@@ -175,18 +175,19 @@ bool AdsManager::adIsReady(PlacementId needPlacement) {
     return ready;
 }
 
-void AdsManager::ShowAd(PlacementId needPlacement, ShowCallback callback, int coinsReward) {
+engine::Completion<AdShowResTypes> AdsManager::ShowAd(PlacementId needPlacement, int coinsReward) {
     AdsManager* manager = Instance();
-    if (manager == nullptr) return;
-    if (manager->currentAdsProvider == nullptr || AdOnScreen::Now()) {
-        if (callback) callback(AdShowResTypes::Canceled);
-        return;
+    if (manager == nullptr || manager->currentAdsProvider == nullptr || AdOnScreen::Now()) {
+        return engine::Completion<AdShowResTypes>::Done(AdShowResTypes::Canceled);
     }
     AdOnScreen::Set(true);
-    manager->StartTask(manager->showTask(needPlacement, std::move(callback), coinsReward), "show");
+    engine::Completer<AdShowResTypes> done;
+    auto shown = done.GetCompletion();
+    manager->StartTask(manager->showTask(needPlacement, std::move(done), coinsReward), "show");
+    return shown;
 }
 
-engine::Task AdsManager::showTask(PlacementId needPlacement, ShowCallback callback, int coinsReward) {
+engine::Task AdsManager::showTask(PlacementId needPlacement, engine::Completer<AdShowResTypes> done, int coinsReward) {
     struct Outcome {
         AdShowResTypes Result = AdShowResTypes::Canceled;
         std::string Error;
@@ -234,7 +235,7 @@ engine::Task AdsManager::showTask(PlacementId needPlacement, ShowCallback callba
 
     co_await engine::WaitUntil{[this] { return mNowInFocus; }};
     AdOnScreen::Set(false);
-    if (callback) callback(result);
+    done.Report(result);
 }
 
 void AdsManager::ShowBannerAd() {

@@ -4,16 +4,16 @@
 // level and by the minimum intervals of the configuration, asks the provider whether an ad is
 // loaded, runs the show, counts watched ads and reports every step to the game events and the
 // attribution milestones. The expected calling order is AdIsReady(p) and, when it is true,
-// ShowAd(p, callback, coins).
+// ShowAd(p, coins), whose completion reports the show's result.
 //
 // Rules:
-//  - Every class-level operation is safe without a manager: AdIsReady answers false, ShowAd and
-//    the banner calls do nothing (the ShowAd callback is not called).
+//  - Every class-level operation is safe without a manager: AdIsReady answers false, ShowAd
+//    reports Canceled at once and the banner calls do nothing.
 //  - Each AdIsReady call that passes the gate sends exactly one "video_ads_available"; an
 //    interstitial blocked by the gate sends one too, with the blocking reason.
 //  - An elapsed time equal to an interval still blocks.
 //  - At most one show at a time: while one runs, ShowAd answers Canceled at once.
-//  - The show's callback runs only once the application has focus again.
+//  - The show reports, exactly once, only once the application has focus again.
 //
 // A long-lived object: it survives scene loads and a second manager removes itself. When it
 // starts it puts the ad network adapter on a child object named "AdsProvider" and starts it.
@@ -21,6 +21,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "src/ads/AdShowResTypes.h"
 #include "src/ads/AdTypes.h"
@@ -41,7 +42,6 @@ namespace vellmoor::ads {
 
 class AdsManager final : public engine::Component {
 public:
-    using ShowCallback = std::function<void(AdShowResTypes)>;
     /// Attaches the ad network adapter to the given object and returns it.
     using ProviderFactory = std::function<IAdsProvider&(engine::GameObject& providerObject)>;
 
@@ -60,7 +60,7 @@ public:
 
     static bool AdIsReady(PlacementId needPlacement);
     /// coinsReward is for analytics only; -1 means no coins.
-    static void ShowAd(PlacementId needPlacement, ShowCallback callback, int coinsReward = -1);
+    static engine::Completion<AdShowResTypes> ShowAd(PlacementId needPlacement, int coinsReward = -1);
     static void ShowBannerAd();
     static void HideBannerAd();
     /// Ads watched on this device (read from the store on first use).
@@ -86,7 +86,7 @@ public:
 
 private:
     engine::Task startTask();
-    engine::Task showTask(PlacementId needPlacement, ShowCallback callback, int coinsReward);
+    engine::Task showTask(PlacementId needPlacement, engine::Completer<AdShowResTypes> done, int coinsReward);
     bool checkPlacement(PlacementId needPlacement);
     bool adIsReady(PlacementId needPlacement);
 

@@ -4,14 +4,10 @@
 
 namespace vellmoor {
 
-void HOGamePlayLevel::UnloadUnUsed(std::function<void()> done) { mController.UnloadUnUsed(std::move(done)); }
+engine::Completion<> HOGamePlayLevel::UnloadUnUsed() { return mController.UnloadUnUsed(); }
 
-void HOGamePlayLevel::Init(bool needRestore, std::function<void(bool loaded)> done) {
-    mController.Init(needRestore, std::move(done));
-}
+engine::Completion<bool> HOGamePlayLevel::Init(bool needRestore) { return mController.Init(needRestore); }
 
-void HOGamePlayLevel::StartGame(std::function<void(game::FinishResults)> finish) {
-    mController.StartGame(std::move(finish));
-}
+engine::Completion<game::FinishResults> HOGamePlayLevel::StartGame() { return mController.StartGame(); }
 
 }  // namespace vellmoor

@@ -13,9 +13,9 @@ class HOGamePlayLevel final : public MainController::ILevelPlay {
 public:
     explicit HOGamePlayLevel(game::HOGamePlayController& controller) : mController(controller) {}
 
-    void UnloadUnUsed(std::function<void()> done) override;
-    void Init(bool needRestore, std::function<void(bool loaded)> done) override;
-    void StartGame(std::function<void(game::FinishResults)> finish) override;
+    engine::Completion<> UnloadUnUsed() override;
+    engine::Completion<bool> Init(bool needRestore) override;
+    engine::Completion<game::FinishResults> StartGame() override;
 
 private:
     game::HOGamePlayController& mController;

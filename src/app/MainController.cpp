@@ -35,19 +35,9 @@ struct MainController::LoopState final {
     bool needSendStartLevelEvent = false;
     bool inited = false;
     bool playClicked = false;
-    bool resourcesUnload = false;
-    bool prestartHidden = false;
-    bool gameInited = false;
-    bool levelLoaded = false;
-    bool curtainHided = false;
-    bool gameDone = false;
-    FinishResults endRes = FinishResults::FailTime;
     bool finishScreenDone = false;
     bool rateGameDone = false;
-    bool curtainShowed = false;
-    bool lifeLoseLogicDone = false;
     LifeLoseOnFailManagerResultTypes lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
-    bool adRestartDone = false;
 };
 
 namespace {
@@ -183,13 +173,9 @@ engine::Task MainController::loop() {
             s->playClicked = true;
         }
 
-        s->resourcesUnload = false;
-        gamePlayController->UnloadUnUsed([s] { s->resourcesUnload = true; });
-        co_await UntilSet{{[st] { return st->resourcesUnload; }}};
+        co_await gamePlayController->UnloadUnUsed();
 
-        s->prestartHidden = false;
-        ui::UIManager::HideGamePrestartScreen([s] { s->prestartHidden = true; });
-        co_await UntilSet{{[st] { return st->prestartHidden; }}};
+        co_await ui::UIManager::HideGamePrestartScreen();
 
         co_await UntilSet{{[st] { return st->playClicked; }}};
 
@@ -201,14 +187,9 @@ engine::Task MainController::loop() {
         }
         s->needSendStartLevelEvent = !s->needRestore;
 
-        s->gameInited = false;
-        gamePlayController->Init(s->needRestore, [s](bool loaded) {
-            s->levelLoaded = loaded;
-            s->gameInited = true;
-        });
-        co_await UntilSet{{[st] { return st->gameInited; }}};
+        const bool levelLoaded = co_await gamePlayController->Init(s->needRestore);
         s->needRestore = false;
-        if (!s->levelLoaded) {
+        if (!levelLoaded) {
             engine::Log::Error("[MainController] level {} could not be set up; back to the start screen",
                                GlobalGameData::Level());
             s->needShowStartScreen = true;
@@ -216,15 +197,9 @@ engine::Task MainController::loop() {
         }
 
         hidePreloader();
-        s->curtainHided = false;
-        ui::BackCurtainAnimation::Hide([s] { s->curtainHided = true; });
-        co_await UntilSet{{[st] { return st->curtainHided; }}};
+        co_await ui::BackCurtainAnimation::Hide();
 
-        s->gameDone = false;
-        gamePlayController->StartGame([s](FinishResults result) {
-            s->endRes = result;
-            s->gameDone = true;
-        });
+        const auto levelFinished = gamePlayController->StartGame();
 
         auto& prefs = GetWorld().Service<engine::IPrefs>();
         prefs.SetInt(SAVEDATA_GAMEPLAY_SHOWED, 1);
@@ -239,40 +214,29 @@ engine::Task MainController::loop() {
                 ModeTypeName(row ? row->GetMode() : ModeTypes::standart), GlobalGameData::LevelTime());
         }
 
-        co_await UntilSet{{[st] { return st->gameDone; }}};
+        const FinishResults endRes = co_await levelFinished;
 
-        switch (s->endRes) {
+        switch (endRes) {
             case FinishResults::RestartByPause:
             case FinishResults::RestartByBomb:
             case FinishResults::RestartByTime: {
                 GameEventsAnalyticsManager::SendEvent__game_fail_level();
                 s->lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
-                if (s->endRes != FinishResults::RestartByPause) {
-                    s->lifeLoseLogicDone = false;
+                if (endRes != FinishResults::RestartByPause) {
                     if (mLifeLoseManager != nullptr) {
-                        mLifeLoseManager->StartLifeLose(s->endRes == FinishResults::RestartByBomb
-                                                            ? LifeLoseOnFailManagerRequestTypes::Bomb
-                                                            : LifeLoseOnFailManagerRequestTypes::AddTime,
-                                                        [s](LifeLoseOnFailManagerResultTypes result) {
-                                                            s->lifeLoseRes = result;
-                                                            s->lifeLoseLogicDone = true;
-                                                        });
+                        s->lifeLoseRes = co_await mLifeLoseManager->StartLifeLose(
+                            endRes == FinishResults::RestartByBomb ? LifeLoseOnFailManagerRequestTypes::Bomb
+                                                                    : LifeLoseOnFailManagerRequestTypes::AddTime);
                     } else {
-                        engine::Log::Error("[MainController] no life-loss flow in this build");
+                        engine::Log::Error("[MainController] no life-loss flow in this build; the level restarts");
                     }
-                    co_await UntilSet{{[st] { return st->lifeLoseLogicDone; }}};
                 }
-                s->curtainShowed = false;
-                ui::BackCurtainAnimation::Show([s] { s->curtainShowed = true; });
-                co_await UntilSet{{[st] { return st->curtainShowed; }}};
+                co_await ui::BackCurtainAnimation::Show();
                 showPreloader();
                 s->needShowStartScreen = s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::BackToStartScreen;
                 if (s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::RestartLevel &&
                     ads::AdsManager::AdIsReady(ads::PlacementId::game_restart)) {
-                    s->adRestartDone = false;
-                    ads::AdsManager::ShowAd(
-                        ads::PlacementId::game_restart, [s](ads::AdShowResTypes) { s->adRestartDone = true; }, -1);
-                    co_await UntilSet{{[st] { return st->adRestartDone; }}};
+                    co_await ads::AdsManager::ShowAd(ads::PlacementId::game_restart);
                 }
                 break;
             }
@@ -303,9 +267,7 @@ engine::Task MainController::loop() {
                 break;
             }
             case FinishResults::Next: {
-                s->curtainShowed = false;
-                ui::BackCurtainAnimation::Show([s] { s->curtainShowed = true; });
-                co_await UntilSet{{[st] { return st->curtainShowed; }}};
+                co_await ui::BackCurtainAnimation::Show();
                 GlobalGameData::LevelIncrease();
                 s->needShowStartScreen = false;
                 break;

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "src/gameplay/FinishResults.h"
 #include "src/state/ILifeLoseOnFailManager.h"
@@ -31,13 +32,13 @@ public:
     class ILevelPlay {
     public:
         virtual ~ILevelPlay() = default;
-        /// Releases what the previous level left; done once after.
-        virtual void UnloadUnUsed(std::function<void()> done) = 0;
-        /// Sets up the current level (restored from the save when needRestore); done once, with
-        /// whether the scene loaded.
-        virtual void Init(bool needRestore, std::function<void(bool loaded)> done) = 0;
-        /// Starts play; finish once with the level's result.
-        virtual void StartGame(std::function<void(game::FinishResults)> finish) = 0;
+        /// Releases what the previous level left.
+        virtual engine::Completion<> UnloadUnUsed() = 0;
+        /// Sets up the current level (restored from the save when needRestore); reports whether
+        /// the scene loaded.
+        virtual engine::Completion<bool> Init(bool needRestore) = 0;
+        /// Starts play; reports the level's result.
+        virtual engine::Completion<game::FinishResults> StartGame() = 0;
     };
 
     static constexpr std::string_view SAVEDATA_GAMEPLAY_SHOWED = "savedata_gameplay_showed";

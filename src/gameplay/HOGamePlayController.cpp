@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <memory>
 
 namespace vellmoor::game {
@@ -51,7 +50,6 @@ constexpr float HINT_CAMERA_SECONDS = 0.3f;
 // The bomb's slot pulses red for the fuse's last seconds.
 constexpr double BOMB_WARNING_SECONDS = 5.0;
 constexpr float SWIPE_CAMERA_SECONDS = 3.0f;
-constexpr int PROGRESS_FULL_LIST = 5;
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -116,11 +114,14 @@ void HOGamePlayController::onPauseButton() { onPauseClick(true); }
 
 // --- unload and set-up ---------------------------------------------------------------------
 
-void HOGamePlayController::UnloadUnUsed(std::function<void()> completeCallback) {
-    StartTask(unloadTask(std::move(completeCallback)), "unload");
+engine::Completion<> HOGamePlayController::UnloadUnUsed() {
+    engine::Completer<> done;
+    auto unloaded = done.GetCompletion();
+    StartTask(unloadTask(std::move(done)), "unload");
+    return unloaded;
 }
 
-engine::Task HOGamePlayController::unloadTask(std::function<void()> completeCallback) {
+engine::Task HOGamePlayController::unloadTask(engine::Completer<> done) {
     const bool hadScene = mHogManager != nullptr;
     // A found animation still running refers to the scene's items.
     killFindAnimations();
@@ -131,20 +132,21 @@ engine::Task HOGamePlayController::unloadTask(std::function<void()> completeCall
     }
     // Assets are shared by pointer and freed with their last user: nothing else to wait for.
     if (hadScene) co_await engine::NextFrame{};
-    if (completeCallback) completeCallback();
+    done.Report();
 }
 
-void HOGamePlayController::Init(bool needRestore, std::function<void(bool)> completeCallback) {
+engine::Completion<bool> HOGamePlayController::Init(bool needRestore) {
     if (mParts.HintParticlesGO != nullptr) mParts.HintParticlesGO->SetActive(false);
     StopTask("setup");
-    StartTask(setupTask(needRestore, std::move(completeCallback)), "setup");
+    engine::Completer<bool> done;
+    auto loaded = done.GetCompletion();
+    StartTask(setupTask(needRestore, std::move(done)), "setup");
+    return loaded;
 }
 
-engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<void(bool)> completeCallback) {
+engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer<bool> done) {
     mLastItemFound = false;
-    mFoundItemsCnt = mSuccessClickCnt = mMissClickCnt = mHintUsed = 0;
-    mSecsInGame = 0.0f;
-    mAdsBombSaved = mAdsTimeUpSaved = false;
+    mRules.Reset();
     mNeedRestore = needRestore;
     mTutorHintItemName.clear();
     mComboScoreManager.ResetAll();
@@ -166,7 +168,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
     while (!result->first) co_await engine::NextFrame{};
     if (!result->second) {
         engine::Log::Error("[FAIL LOADING CRIMESCENE]{}", path);
-        if (completeCallback) completeCallback(false);
+        done.Report(false);
         co_return;
     }
     engine::Log::Info("[COMPLETE LOADING CRIMESCENE]{}", path);
@@ -179,7 +181,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
     if (mHogManager == nullptr) {
         engine::Log::Error("[FAIL LOADING CRIMESCENE]{}", path);
         GetWorld().Destroy(scene);
-        if (completeCallback) completeCallback(false);
+        done.Report(false);
         co_return;
     }
     mHogManager->InitForGame(std::string(ModeTypeName(mCurrentMode)), row ? row->GetDiff() : 1, row ? row->GetLayout() : 1,
@@ -209,16 +211,27 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, std::function<voi
     if (!mNeedRestore) GlobalGameData::SetTimer(GlobalGameData::LevelTime());
     co_await engine::NextFrame{};
     if (mParts.TutorHand != nullptr && HOGameSceneManager::TutorialItem() != nullptr) mParts.TutorHand->ShowAnim();
-    if (completeCallback) completeCallback(true);
+    done.Report(true);
 }
 
 // --- play ----------------------------------------------------------------------------------
 
-void HOGamePlayController::StartGame(FinishCallback finishCallback) {
+engine::Completion<FinishResults> HOGamePlayController::StartGame() {
     killFindAnimations();
     stopControllerTasks();
-    mFinishCallback = std::move(finishCallback);
+    {
+        // A level started over a running one calls that one off: its end is never reported.
+        const engine::CompletionFaults::Teardown calledOff;
+        mFinish.reset();
+    }
+    auto& finish = mFinish.emplace();
+    auto finished = finish.GetCompletion();
     StartTask(startTask(), START_TASK);
+    return finished;
+}
+
+void HOGamePlayController::reportFinish(FinishResults res) {
+    if (mFinish) mFinish->Report(res);
 }
 
 engine::Task HOGamePlayController::startTask() {
@@ -256,14 +269,9 @@ engine::Task HOGamePlayController::timerTask() {
     co_await engine::WaitSeconds{1.0};
     while (true) {
         while (GlobalGameData::Pause()) co_await engine::NextFrame{};
-        mSecsInGame += 1.0f;
-        if (!GlobalGameData::IsInfiniteTimeMode()) {
-            GlobalGameData::SetTimer(GlobalGameData::Timer() - 1);
-            if (GlobalGameData::Timer() <= 0) {
-                finishGame(FinishResults::FailTime);
-                co_return;
-            }
-        }
+        const auto clock = mRules.Tick(GlobalGameData::Timer(), GlobalGameData::IsInfiniteTimeMode());
+        applyClock(clock);
+        if (clock.TimedOut) co_return;
         co_await engine::WaitSeconds{1.0};
     }
 }
@@ -285,28 +293,32 @@ void HOGamePlayController::vibrate(int milliseconds) {
     }
 }
 
+// Writes the clock back; a clock run out ends the level.
+void HOGamePlayController::applyClock(LevelRules::Clock clock) {
+    if (clock.Timer != GlobalGameData::Timer()) GlobalGameData::SetTimer(clock.Timer);
+    if (clock.TimedOut) finishGame(FinishResults::FailTime);
+}
+
 void HOGamePlayController::onMistake() {
-    const bool penalty = mMissClickCnt > 0 && !GlobalGameData::IsInfiniteTimeMode();
-    if (mParts.MissIcons != nullptr) mParts.MissIcons->ShowMissIcon(penalty);
+    const auto tap = mRules.WrongTap(GlobalGameData::Timer(), GlobalGameData::IsInfiniteTimeMode(),
+                                     GlobalGameData::MissClickTimePenalty());
+    if (mParts.MissIcons != nullptr) mParts.MissIcons->ShowMissIcon(tap.Penalty);
     mComboScoreManager.FailedMatch();
     vibrate(GlobalGameData::VibroMistakeMS());
-    mMissClickCnt += 1;
-    if (penalty) {
+    if (tap.Penalty) {
         if (mParts.Timer != nullptr) mParts.Timer->ShowPenalty(GlobalGameData::MissClickTimePenalty());
-        GlobalGameData::SetTimer(GlobalGameData::Timer() - GlobalGameData::MissClickTimePenalty());
-        if (GlobalGameData::Timer() <= 0) finishGame(FinishResults::FailTime);
+        applyClock(tap.After);
     }
 }
 
 void HOGamePlayController::onItemFinded(const std::vector<HOGameHiddenItem*>& items) {
     if (items.empty() || mHogManager == nullptr) return;
-    mFoundItemsCnt += 1;
-    mSuccessClickCnt += 1;
+    mRules.Found();
     mLastFindTime = now();
     const int points = mComboScoreManager.CorrectMatch();
     if (mParts.SuccessIcons != nullptr) mParts.SuccessIcons->ShowSuccessIcon(points);
     GlobalGameData::StarsScoreIncrease(points);
-    Analytics::SendEvent__game_complete_step(items.front()->ItemName(), mFoundItemsCnt);
+    Analytics::SendEvent__game_complete_step(items.front()->ItemName(), mRules.FoundItems());
     if (GlobalGameData::Level() == 1 && HOGameSceneManager::TutorialItem() != nullptr) {
         if (std::find(items.begin(), items.end(), HOGameSceneManager::TutorialItem()) != items.end()) {
             Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::tap_to_object,
@@ -425,99 +437,89 @@ void HOGamePlayController::finishGame(FinishResults res) {
     HOGameSceneManager::SetCanInput(false);
     GlobalGameData::SetCurrentGameState(GameStates::Other);
     mComboScoreManager.PauseGame();
-    using R = Analytics::LevelFinishResultTypes;
-    using W = Analytics::LevelFinishReasonTypes;
     const bool bombMode = mCurrentMode == ModeTypes::bomb;
     switch (res) {
         case FinishResults::FailTime:
             ui::UIManager::AddTimeScreenShow([this, bombMode](AddTimeBtnTypes btn) {
                 if (btn == AddTimeBtnTypes::CloseBtn) {
-                    sendFinishEvent(static_cast<int>(R::lose), static_cast<int>(W::time_up));
+                    sendFinishEvent(FinishResults::FailTime);
                     // Reported once the screen is gone: a popup opened while it is still closing
                     // would stack on it and bring it back when that popup closes.
                     ui::UIManager::AddTimeScreenHide([this] {
-                        if (mFinishCallback) mFinishCallback(FinishResults::RestartByTime);
+                        reportFinish(LevelRules::FinishOf(FinishResults::FailTime).Reported);
                     });
                     return;
                 }
                 if (!ads::AdsManager::AdIsReady(ads::PlacementId::add_time)) return;
-                ads::AdsManager::ShowAd(ads::PlacementId::add_time, [this, bombMode](ads::AdShowResTypes result) {
+                ads::AdsManager::ShowAd(ads::PlacementId::add_time).Then([this, bombMode](ads::AdShowResTypes result) {
                     if (!rescued(result)) return;
-                    mAdsTimeUpSaved = true;
+                    mRules.RescuedFromTimeUp();
                     GlobalGameData::SetTimer(GlobalGameData::Timer() + (bombMode ? GlobalGameData::RewardTimeBombMode()
                                                                                   : GlobalGameData::RewardTimeStandartMode()));
                     GlobalGameData::IncreaseBoosterHint(bombMode ? GlobalGameData::RewardHintBombMode()
                                                                  : GlobalGameData::RewardHintStandartMode());
                     GlobalGameData::SaveImportant();
                     ui::UIManager::AddTimeScreenHide([this] { resumeAfterRescue(); });
-                }, -1);
+                });
             });
             break;
         case FinishResults::FailBomb:
             ui::UIManager::BombScreenShow([this](BombBtnTypes btn) {
                 if (btn == BombBtnTypes::CloseBtn) {
-                    sendFinishEvent(static_cast<int>(R::lose), static_cast<int>(W::bomb));
-                    if (mFinishCallback) mFinishCallback(FinishResults::RestartByBomb);
+                    sendFinishEvent(FinishResults::FailBomb);
+                    reportFinish(LevelRules::FinishOf(FinishResults::FailBomb).Reported);
                     return;
                 }
                 if (!ads::AdsManager::AdIsReady(ads::PlacementId::no_bomb)) return;
-                ads::AdsManager::ShowAd(ads::PlacementId::no_bomb, [this](ads::AdShowResTypes result) {
+                ads::AdsManager::ShowAd(ads::PlacementId::no_bomb).Then([this](ads::AdShowResTypes result) {
                     if (!rescued(result)) return;
-                    mAdsBombSaved = true;
+                    mRules.RescuedFromBomb();
                     GlobalGameData::IncreaseBoosterHint(GlobalGameData::RewardHintBombMode());
                     GlobalGameData::SaveImportant();
                     if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
                     if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
                     ui::UIManager::BombScreenHide([this] { resumeAfterRescue(); });
-                }, -1);
+                });
             });
             break;
         case FinishResults::RestartByPause:
-            sendFinishEvent(static_cast<int>(R::restart), static_cast<int>(W::restart));
-            if (mFinishCallback) mFinishCallback(FinishResults::RestartByPause);
+            sendFinishEvent(res);
+            reportFinish(FinishResults::RestartByPause);
             break;
         case FinishResults::Success: {
-            sendFinishEvent(static_cast<int>(R::win), static_cast<int>(W::win));
+            sendFinishEvent(res);
             auto* list = ui::UIManager::ItemsPreviewContainer();
             if (list == nullptr) {
-                if (mFinishCallback) mFinishCallback(FinishResults::Success);
+                reportFinish(FinishResults::Success);
                 break;
             }
             list->ShowFinishAnim([this] {
-                if (mFinishCallback) mFinishCallback(FinishResults::Success);
+                reportFinish(FinishResults::Success);
             });
             break;
         }
         case FinishResults::Next:
-            if (mFinishCallback) mFinishCallback(FinishResults::Next);
+            reportFinish(FinishResults::Next);
             break;
         case FinishResults::RestartByBomb:
         case FinishResults::RestartByTime:
-            if (mFinishCallback) mFinishCallback(res);
+            reportFinish(res);
             break;
     }
 }
 
-void HOGamePlayController::sendFinishEvent(int resultType, int reason) {
-    const auto result = static_cast<Analytics::LevelFinishResultTypes>(resultType);
-    const bool win = result == Analytics::LevelFinishResultTypes::win;
-    const int clicks = mMissClickCnt + mSuccessClickCnt;
-    const int wrongRate = clicks == 0 ? 0 : static_cast<int>(std::lround(100.0 * mMissClickCnt / clicks));
-    using Save = Analytics::LevelFinishVideAdsLevelSaveTypes;
-    const Save save = mAdsTimeUpSaved && mAdsBombSaved ? Save::time_up_and_bomb
-                      : mAdsTimeUpSaved                ? Save::time_up
-                      : mAdsBombSaved                  ? Save::bomb
-                                                       : Save::none;
+void HOGamePlayController::sendFinishEvent(FinishResults res) {
+    const auto finish = LevelRules::FinishOf(res);
+    const bool win = finish.EventResult == Analytics::LevelFinishResultTypes::win;
     std::vector<Analytics::WrongImageTap> top;
-    if (mMissClickCnt > 0 && mHogManager != nullptr) {
+    if (mRules.MissClicks() > 0 && mHogManager != nullptr) {
         for (const auto& e : mHogManager->TopWrongItemsList()) top.push_back({e.Name, e.WrongCounter});
     }
     const auto row = GlobalGameData::LevelDifficulty();
     Analytics::SendEvent__level_finish(
-        GlobalGameData::Level(), result, static_cast<int>(std::lround(mSecsInGame)),
-        static_cast<int>(std::lround(100.0 * mFoundItemsCnt / PROGRESS_FULL_LIST)), mHintUsed, wrongRate,
-        row ? row->GetSceneName() : std::string(), ModeTypeName(mCurrentMode), row ? row->GetLayout() : 0,
-        static_cast<Analytics::LevelFinishReasonTypes>(reason), save, top, win ? GlobalGameData::StarsScore() : 0,
+        GlobalGameData::Level(), finish.EventResult, mRules.Seconds(), mRules.ProgressPercent(), mRules.HintsUsed(),
+        mRules.WrongTapPercent(), row ? row->GetSceneName() : std::string(), ModeTypeName(mCurrentMode),
+        row ? row->GetLayout() : 0, finish.EventReason, mRules.Rescues(), top, win ? GlobalGameData::StarsScore() : 0,
         win ? GlobalGameData::RewardCoinsForLevel() : 0);
 }
 
@@ -565,7 +567,7 @@ engine::Task HOGamePlayController::hintTask() {
         co_return;
     }
     GlobalGameData::DecreaseBoosterHint();
-    mHintUsed += 1;
+    mRules.HintUsed();
     HOGameHiddenItem* target = nullptr;
     if (!mTutorHintItemName.empty()) target = mHogManager->FindItemContainName(mTutorHintItemName);
     if (target == nullptr) target = mHogManager->FindRandomItem();

@@ -3,23 +3,25 @@
 // the found-item animation into the search list, the hint booster, pause, the time-out and bomb
 // rescues, the level-finish analytics and the save when the application loses focus.
 //
-// The main loop calls UnloadUnUsed, Init and StartGame and waits for the finish callback. A
-// scene that cannot be loaded is reported through Init's callback (loaded = false), so the loop
-// can go back to the start screen instead of waiting for ever. The controller is a long-lived
+// The main loop awaits UnloadUnUsed, Init and StartGame in turn; each reports once. A scene that
+// cannot be loaded is reported by Init's completion (loaded = false), so the loop can go back to
+// the start screen instead of waiting for ever. The controller is a long-lived
 // object of the game screen; one scene at a time hangs below it.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/tween/Sequence.h"
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "src/gameplay/ComboScoreManager.h"
 #include "src/gameplay/FinishResults.h"
+#include "src/gameplay/LevelRules.h"
 #include "src/state/ModeTypes.h"
 #include "src/gameplay/ILevelController_Tutorial.h"
 
-#include <functional>
 #include <list>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -59,8 +61,6 @@ public:
         /// Points at the first level's tutorial item until it is found.
         ITutorHand* TutorHand = nullptr;
     };
-    using FinishCallback = std::function<void(FinishResults)>;
-
     explicit HOGamePlayController(Parts parts);
 
     void Awake() override;
@@ -70,10 +70,12 @@ public:
 
     void SetupDI(ITutorialManager* tutorManager) { mTutorManager = tutorManager; }
     ComboScoreManager& Combo() { return mComboScoreManager; }
-    void UnloadUnUsed(std::function<void()> completeCallback);
-    /// Loads and sets up the level; calls back once, with whether the scene loaded.
-    void Init(bool needRestore, std::function<void(bool loaded)> completeCallback);
-    void StartGame(FinishCallback finishCallback);
+    /// Releases the previous level's scene.
+    engine::Completion<> UnloadUnUsed();
+    /// Loads and sets up the level; reports whether the scene loaded.
+    engine::Completion<bool> Init(bool needRestore);
+    /// Starts play; reports how the level ended.
+    engine::Completion<FinishResults> StartGame();
     /// The next hint shows this item; the level table may spell the name in any letter case.
     void TutorialSetTutorHintItemName(std::string itemName) override;
     HOGameSceneManager* HogManager() const { return mHogManager; }
@@ -83,18 +85,18 @@ public:
     void onHintClick();
 
     // Counters of this run of the level (read by the analytics and by tests).
-    float SecsInGame() const { return mSecsInGame; }
-    int MissClickCnt() const { return mMissClickCnt; }
-    int FoundItemsCnt() const { return mFoundItemsCnt; }
-    int HintUsed() const { return mHintUsed; }
+    float SecsInGame() const { return mRules.SecsInGame(); }
+    int MissClickCnt() const { return mRules.MissClicks(); }
+    int FoundItemsCnt() const { return mRules.FoundItems(); }
+    int HintUsed() const { return mRules.HintsUsed(); }
 
 private:
-    engine::Task setupTask(bool needRestore, std::function<void(bool)> completeCallback);
+    engine::Task setupTask(bool needRestore, engine::Completer<bool> done);
     engine::Task startTask();
     engine::Task timerTask();
     engine::Task idleHintTask();
     engine::Task hintTask();
-    engine::Task unloadTask(std::function<void()> completeCallback);
+    engine::Task unloadTask(engine::Completer<> done);
     void stopControllerTasks();
     void startControllerTasks();
     void onItemFinded(const std::vector<HOGameHiddenItem*>& items);
@@ -105,9 +107,11 @@ private:
     void onPauseButton();
     void playFoundAnimation(const std::vector<HOGameHiddenItem*>& items, std::size_t index);
     void finishGame(FinishResults res);
+    void reportFinish(FinishResults res);
     void continueGame();
     void resumeAfterRescue();
-    void sendFinishEvent(int resultType, int reason);
+    void sendFinishEvent(FinishResults res);
+    void applyClock(LevelRules::Clock clock);
     void vibrate(int milliseconds);
     void killFindAnimations();
 
@@ -118,15 +122,10 @@ private:
     bool mLastItemFound = false;
     engine::DateTime mLastFindTime;
     std::string mTutorHintItemName;
-    FinishCallback mFinishCallback;
+    /// The running level's end, reported to the main loop.
+    std::optional<engine::Completer<FinishResults>> mFinish;
     ModeTypes mCurrentMode = ModeTypes::standart;
-    float mSecsInGame = 0.0f;
-    int mHintUsed = 0;
-    int mFoundItemsCnt = 0;
-    int mSuccessClickCnt = 0;
-    int mMissClickCnt = 0;
-    bool mAdsBombSaved = false;
-    bool mAdsTimeUpSaved = false;
+    LevelRules mRules;
     struct FindAnimation final {
         engine::Sequence Seq;
         engine::GameObject* Picture = nullptr;

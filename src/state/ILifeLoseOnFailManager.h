@@ -2,8 +2,9 @@
 // started by the loop and finished with the player's choice. Runs do not overlap.
 #pragma once
 
+#include "engine/task/Completion.h"
+
 #include <cstdint>
-#include <functional>
 
 namespace vellmoor {
 
@@ -15,9 +16,9 @@ enum class LifeLoseOnFailManagerResultTypes : std::int32_t { RestartLevel = 0, B
 class ILifeLoseOnFailManager {
 public:
     virtual ~ILifeLoseOnFailManager() = default;
-    /// Starts one run; complete is invoked exactly once, after the life-lose screen has closed.
-    virtual void StartLifeLose(LifeLoseOnFailManagerRequestTypes reqType,
-                               std::function<void(LifeLoseOnFailManagerResultTypes)> complete) = 0;
+    /// Starts one run; it reports the player's choice once the life-lose screen has closed.
+    virtual engine::Completion<LifeLoseOnFailManagerResultTypes> StartLifeLose(
+        LifeLoseOnFailManagerRequestTypes reqType) = 0;
 };
 
 }  // namespace vellmoor

@@ -21,22 +21,23 @@ struct RunFlags final {
 
 }  // namespace
 
-void LifeLoseOnFailManager::StartLifeLose(
-    LifeLoseOnFailManagerRequestTypes /*reqType*/,
-    std::function<void(LifeLoseOnFailManagerResultTypes)> complete) {
+engine::Completion<LifeLoseOnFailManagerResultTypes> LifeLoseOnFailManager::StartLifeLose(
+    LifeLoseOnFailManagerRequestTypes /*reqType*/) {
+    engine::Completer<LifeLoseOnFailManagerResultTypes> done;
+    auto chosen = done.GetCompletion();
     if (Screens == nullptr) {
         engine::Log::Error("[LifeLoseOnFailManager] no screens wired");
-        return;
+        return chosen;
     }
     if (IsTaskRunning(TASK_NAME)) {
         engine::Log::Error("[LifeLoseOnFailManager] a run is already in progress");
-        return;
+        return chosen;
     }
-    StartTask(lifeLose(std::move(complete)), TASK_NAME);
+    StartTask(lifeLose(std::move(done)), TASK_NAME);
+    return chosen;
 }
 
-engine::Task LifeLoseOnFailManager::lifeLose(
-    std::function<void(LifeLoseOnFailManagerResultTypes)> complete) {
+engine::Task LifeLoseOnFailManager::lifeLose(engine::Completer<LifeLoseOnFailManagerResultTypes> done) {
     const auto flags = std::make_shared<RunFlags>();
     // The frame's local keeps the flags alive; the predicates only look at them.
     const RunFlags* f = flags.get();
@@ -73,7 +74,7 @@ engine::Task LifeLoseOnFailManager::lifeLose(
     Screens->LifeLoseScreenHide([flags] { flags->LifeLoseScreenHided = true; });
     co_await engine::WaitUntil{[f] { return f->LifeLoseScreenHided; }};
 
-    if (complete) complete(res);
+    done.Report(res);
 }
 
 }  // namespace vellmoor

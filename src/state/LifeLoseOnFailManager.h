@@ -6,14 +6,15 @@
 //
 // The flow reaches its screens through Screens, which the composition wires to the UI manager
 // (tests give a scripted one). The run is a task of this component: stopping it (the object
-// deactivated or destroyed) drops the run without reporting. A StartLifeLose while a run is in
-// progress is refused with an error line and never reported, since the caller breaks the
-// one-run-at-a-time contract.
+// deactivated or destroyed) calls the run off without reporting. A StartLifeLose while a run is in
+// progress, or without screens, is refused with an error line and never reported: the caller
+// breaks the one-run-at-a-time contract, which the completion's fault check names.
 #pragma once
 
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "src/state/ILifeLoseOnFailManager.h"
 #include "src/state/LifeLoseScreenBtnTypes.h"
@@ -41,11 +42,11 @@ public:
     /// The screens the flow opens; not owned, must outlive the manager's runs.
     IScreens* Screens = nullptr;
 
-    void StartLifeLose(LifeLoseOnFailManagerRequestTypes reqType,
-                       std::function<void(LifeLoseOnFailManagerResultTypes)> complete) override;
+    engine::Completion<LifeLoseOnFailManagerResultTypes> StartLifeLose(
+        LifeLoseOnFailManagerRequestTypes reqType) override;
 
 private:
-    engine::Task lifeLose(std::function<void(LifeLoseOnFailManagerResultTypes)> complete);
+    engine::Task lifeLose(engine::Completer<LifeLoseOnFailManagerResultTypes> done);
 };
 
 }  // namespace vellmoor

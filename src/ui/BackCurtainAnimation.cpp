@@ -25,20 +25,14 @@ void BackCurtainAnimation::ShowNow() {
     if (auto* curtain = Instance()) curtain->showNow();
 }
 
-void BackCurtainAnimation::Show(std::function<void()> completeCallback) {
-    if (auto* curtain = Instance()) {
-        curtain->show(std::move(completeCallback));
-    } else if (completeCallback) {
-        completeCallback();
-    }
+engine::Completion<> BackCurtainAnimation::Show() {
+    auto* curtain = Instance();
+    return curtain != nullptr ? curtain->show() : engine::Completion<>::Done();
 }
 
-void BackCurtainAnimation::Hide(std::function<void()> completeCallback) {
-    if (auto* curtain = Instance()) {
-        curtain->hide(std::move(completeCallback));
-    } else if (completeCallback) {
-        completeCallback();
-    }
+engine::Completion<> BackCurtainAnimation::Hide() {
+    auto* curtain = Instance();
+    return curtain != nullptr ? curtain->hide() : engine::Completion<>::Done();
 }
 
 bool BackCurtainAnimation::IsShowed() {
@@ -89,12 +83,21 @@ void BackCurtainAnimation::showNow() {
     placeLeaf(rightRT, 0.0f, mSizeX);
 }
 
-void BackCurtainAnimation::show(std::function<void()> completeCallback) {
-    updateSize();
-    if (mShowed) {
-        if (completeCallback) completeCallback();
-        return;
+engine::Completion<> BackCurtainAnimation::startTransition() {
+    {
+        const engine::CompletionFaults::Teardown calledOff;
+        mTransition.reset();
     }
+    return mTransition.emplace().GetCompletion();
+}
+
+void BackCurtainAnimation::reportTransition() {
+    if (auto done = std::exchange(mTransition, std::nullopt)) done->Report();
+}
+
+engine::Completion<> BackCurtainAnimation::show() {
+    updateSize();
+    if (mShowed) return engine::Completion<>::Done();
     mShowed = true;
     Owner().SetActive(true);
     mSeq.Kill();
@@ -108,16 +111,12 @@ void BackCurtainAnimation::show(std::function<void()> completeCallback) {
         mSeq.Insert(0.0f, tweens.AnchorPos(*leaf, {0.0f, 0.0f}, CLOSE_MOVE_SECS));
         mSeq.Insert(0.0f, tweens.Size(*leaf, {mSizeX, leaf->SizeDelta().Y}, CLOSE_GROW_SECS).SetEase(engine::Ease::OutBack));
     }
-    mSeq.OnComplete([completeCallback = std::move(completeCallback)] {
-        if (completeCallback) completeCallback();
-    });
+    mSeq.OnComplete([this] { reportTransition(); });
+    return startTransition();
 }
 
-void BackCurtainAnimation::hide(std::function<void()> completeCallback) {
-    if (!mShowed) {
-        if (completeCallback) completeCallback();
-        return;
-    }
+engine::Completion<> BackCurtainAnimation::hide() {
+    if (!mShowed) return engine::Completion<>::Done();
     mShowed = false;
     mSeq.Kill();
     auto& tweens = GetWorld().Tweens();
@@ -131,10 +130,11 @@ void BackCurtainAnimation::hide(std::function<void()> completeCallback) {
         mSeq.Insert(0.0f, tweens.Size(*leaf, {minOpenedSize, leaf->SizeDelta().Y}, OPEN_SECS).SetEase(engine::Ease::InCubic));
         mSeq.Insert(0.0f, tweens.AnchorPos(*leaf, {x, leaf->AnchoredPosition().Y}, OPEN_SECS).SetEase(engine::Ease::InCubic));
     }
-    mSeq.OnComplete([this, completeCallback = std::move(completeCallback)] {
+    mSeq.OnComplete([this] {
         Owner().SetActive(false);
-        if (completeCallback) completeCallback();
+        reportTransition();
     });
+    return startTransition();
 }
 
 }  // namespace vellmoor::ui

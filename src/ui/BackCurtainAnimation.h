@@ -4,17 +4,18 @@
 // closed width covers its half of the screen, and opening shrinks it to minOpenedSize while it
 // moves that far outwards. The contract is idempotent: closing a closed curtain and opening an
 // open one complete at once. mShowed flips when a transition starts, so a request during the
-// opposite transition starts at once and the earlier callback is dropped with its sequence.
+// opposite transition starts at once and calls the earlier one off: its completion never reports.
 // Without a curtain the class-level calls complete at once, so no flow waits on it.
 //
 // The curtain registers itself when created and starts open (inactive).
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/task/Completion.h"
 #include "engine/tween/Sequence.h"
 #include "src/content/RatioTypes.h"
 
-#include <functional>
+#include <optional>
 
 namespace engine {
 class RectTransform;
@@ -50,10 +51,10 @@ public:
     static BackCurtainAnimation* Instance();
     /// Closes at once, without animation.
     static void ShowNow();
-    /// Closes with the animation; completeCallback runs once closed (at once if it is).
-    static void Show(std::function<void()> completeCallback);
-    /// Opens with the animation; completeCallback runs once open (at once if it is).
-    static void Hide(std::function<void()> completeCallback);
+    /// Closes with the animation; reports once closed (at once if it is).
+    static engine::Completion<> Show();
+    /// Opens with the animation; reports once open (at once if it is).
+    static engine::Completion<> Hide();
     /// Closed or closing.
     static bool IsShowed();
 
@@ -67,13 +68,17 @@ public:
 
 private:
     void showNow();
-    void show(std::function<void()> completeCallback);
-    void hide(std::function<void()> completeCallback);
+    engine::Completion<> show();
+    engine::Completion<> hide();
+    /// Calls off the transition running and returns the completion of the one starting.
+    engine::Completion<> startTransition();
+    void reportTransition();
     void updateSize();
 
     float mSizeX = 0.0f;
     bool mShowed = false;
     engine::Sequence mSeq;
+    std::optional<engine::Completer<>> mTransition;
 };
 
 }  // namespace vellmoor::ui

@@ -49,8 +49,7 @@ std::optional<CoinsTarget> coinsTarget() {
 // Offers an interstitial if one is ready and waits for its outcome, whatever it is.
 engine::Task offerInterstitial(PlacementId placement) {
     if (!AdsManager::AdIsReady(placement)) co_return;
-    AdShowResTypes ignored = AdShowResTypes::NotReady;
-    co_await AdAwait::Show(placement, -1, ignored);
+    co_await AdsManager::ShowAd(placement);
 }
 
 }  // namespace
@@ -179,8 +178,7 @@ engine::Task FinishScreen::multiply() {
     setButtonsInteractable(false);
     AdShowResTypes outcome = AdShowResTypes::NotReady;
     if (AdsManager::AdIsReady(PlacementId::victory_x3)) {
-        co_await AdAwait::Show(PlacementId::victory_x3,
-                               GlobalGameData::RewardCoinsForDoubleReward(), outcome);
+        outcome = co_await AdsManager::ShowAd(PlacementId::victory_x3, GlobalGameData::RewardCoinsForDoubleReward());
     }
     if (!AdAwait::Rewarded(outcome)) {
         setButtonsInteractable(true);
@@ -231,15 +229,8 @@ void FinishScreen::finish(bool needDouble, bool offerNextLevelAd) {
             report(result);
             return;
         }
-        // The screen is inactive now, so its tasks cannot wait for the ad: the callback reports.
-        auto reportOnce =
-            std::make_shared<std::function<void()>>([this, result] { report(result); });
-        AdsManager::ShowAd(
-            PlacementId::game_next_level,
-            [reportOnce](AdShowResTypes) {
-                if (*reportOnce) std::exchange(*reportOnce, nullptr)();
-            },
-            -1);
+        // The screen is inactive now, so its tasks cannot wait for the ad: the show's end reports.
+        AdsManager::ShowAd(PlacementId::game_next_level).Then([this, result](AdShowResTypes) { report(result); });
     });
 }
 

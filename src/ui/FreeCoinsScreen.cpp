@@ -89,8 +89,7 @@ engine::Task FreeCoinsScreen::watchVideo() {
         co_return;
     }
     const int coins = GlobalGameData::CoinsForReward();
-    AdShowResTypes outcome = AdShowResTypes::NotReady;
-    co_await AdAwait::Show(PlacementId::add_coins, coins, outcome);
+    const AdShowResTypes outcome = co_await ads::AdsManager::ShowAd(PlacementId::add_coins, coins);
     if (!AdAwait::Rewarded(outcome)) {
         setButtonsInteractable(true);
         co_return;

@@ -32,19 +32,22 @@ void GamePrestartScreen::Show() {
     SetProgressValue(0.0f);
 }
 
-void GamePrestartScreen::Hide(std::function<void()> complete) {
+engine::Completion<> GamePrestartScreen::Hide() {
     InstanceSlot<GamePrestartScreen>::ClearIf(this);
     mSeq.Kill();
-    auto finish = [this, complete = std::move(complete)] {
-        if (complete) complete();
+    engine::Completer<> done;
+    auto hidden = done.GetCompletion();
+    auto finish = [this, done = std::move(done)] {
+        done.Report();
         GetWorld().Destroy(Owner());
     };
     if (cg == nullptr) {
         finish();
-        return;
+        return hidden;
     }
     mSeq = FadeSequence(*this, *cg, 0.0f, HIDE_SECS);
     mSeq.OnComplete(std::move(finish));
+    return hidden;
 }
 
 void GamePrestartScreen::SetProgressValue(float val) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Sequence.h"
 
@@ -38,8 +39,8 @@ public:
     static GamePrestartScreen* Instance();
 
     void Show();
-    /// Fades out, calls complete and destroys the screen object.
-    void Hide(std::function<void()> complete);
+    /// Fades out, reports and destroys the screen object.
+    engine::Completion<> Hide();
     void SetProgressValue(float val);
     float ProgressValue() const;
 

@@ -233,8 +233,7 @@ void LifeRefillScreen::onAd(const IPurchaseItemLocal& item) {
 engine::Task LifeRefillScreen::watchVideo(PurchaseLocalProductTypes type, int amount) {
     EnableBtns(false);
     const bool life = type == PurchaseLocalProductTypes::Life;
-    AdShowResTypes outcome = AdShowResTypes::NotReady;
-    co_await AdAwait::Show(life ? PlacementId::add_life : PlacementId::hint, -1, outcome);
+    const AdShowResTypes outcome = co_await ads::AdsManager::ShowAd(life ? PlacementId::add_life : PlacementId::hint);
     EnableBtns(true);
     if (!AdAwait::Rewarded(outcome)) co_return;
     if (life) {

@@ -105,8 +105,7 @@ engine::Task ShopScreen::itemClick(ShopScreenItemAbstract& item) {
 engine::Task ShopScreen::videoProcess(ShopScreenItemAbstract& item) {
     if (!AdsManager::AdIsReady(PlacementId::add_coins)) co_return;
     const int coins = item.ItemData()->RewardCoins();
-    AdShowResTypes outcome = AdShowResTypes::NotReady;
-    co_await AdAwait::Show(PlacementId::add_coins, coins, outcome);
+    const AdShowResTypes outcome = co_await ads::AdsManager::ShowAd(PlacementId::add_coins, coins);
     if (!AdAwait::Rewarded(outcome)) co_return;
     const auto arrived = std::make_shared<bool>(false);
     const bool* a = arrived.get();

@@ -20,16 +20,6 @@
 
 namespace vellmoor::ui {
 
-namespace {
-
-// A callback's arrival as a flag a task can wait for; shared, so a callback that comes after
-// the task was stopped writes into live memory. The wait's predicate takes the raw pointer
-// (the task's frame keeps the flag alive): GCC 12 destroys a co_await operand's captures twice
-// when they are not trivially copyable.
-using Flag = std::shared_ptr<bool>;
-
-}  // namespace
-
 StartPauseScreen* StartPauseScreen::Instance() { return InstanceSlot<StartPauseScreen>::Get(); }
 
 bool StartPauseScreen::IsShowing() {
@@ -91,9 +81,7 @@ void StartPauseScreen::HideWithRestartBtn() {
 }
 
 engine::Task StartPauseScreen::opening() {
-    Flag closed = std::make_shared<bool>(false);
-    BackCurtainAnimation::Show([closed] { *closed = true; });
-    co_await engine::WaitUntil{[flag = closed.get()] { return *flag; }};
+    co_await BackCurtainAnimation::Show();
     if (startContinueBtnText != nullptr) {
         startContinueBtnText->SetText(mCurType == ScreenType::Pause
                                           ? LocalizationManager::GetLoca("key_continue_btn")
@@ -120,9 +108,7 @@ engine::Task StartPauseScreen::closing(bool openCurtain, BtnTypes result) {
         co_await engine::WaitWhile{[fade] { return fade.IsActive(); }};
     }
     if (openCurtain) {
-        Flag opened = std::make_shared<bool>(false);
-        BackCurtainAnimation::Hide([opened] { *opened = true; });
-        co_await engine::WaitUntil{[flag = opened.get()] { return *flag; }};
+        co_await BackCurtainAnimation::Hide();
     }
     const ScreenType type = mCurType;
     // Deactivating stops this task; nothing below may wait.
@@ -135,12 +121,9 @@ engine::Task StartPauseScreen::closing(bool openCurtain, BtnTypes result) {
         type == ScreenType::Pause ? ads::PlacementId::pause_resume : ads::PlacementId::start_level_start;
     if (ads::AdsManager::AdIsReady(placement)) {
         auto callback = std::exchange(mOnBtnClickAction, {});
-        ads::AdsManager::ShowAd(
-            placement,
-            [callback = std::move(callback)](ads::AdShowResTypes) {
-                if (callback) callback(BtnTypes::Play);
-            },
-            -1);
+        ads::AdsManager::ShowAd(placement).Then([callback = std::move(callback)](ads::AdShowResTypes) {
+            if (callback) callback(BtnTypes::Play);
+        });
     } else {
         report(BtnTypes::Play);
     }

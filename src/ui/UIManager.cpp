@@ -101,7 +101,7 @@ void UIManager::HideStartPauseScreenWithRestartBtn() {
 
 void UIManager::FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
                                  std::function<void()> onStartHideCallback) {
-    BackCurtainAnimation::Show(nullptr);
+    BackCurtainAnimation::Show();
     auto* screen = screenOrLog(state().Finish, "FinishScreenShow");
     if (screen == nullptr) return;
     screen->Show(
@@ -195,12 +195,9 @@ PreloaderScreen* UIManager::GetPreloaderScreen() { return state().Preloader; }
 LifePanel* UIManager::GetLifePanel() { return state().Lives; }
 CoinsPanel* UIManager::GetCoinsPanel() { return state().Coins; }
 
-void UIManager::HideGamePrestartScreen(std::function<void()> complete) {
-    if (auto* prestart = GamePrestartScreen::Instance()) {
-        prestart->Hide(std::move(complete));
-    } else if (complete) {
-        complete();
-    }
+engine::Completion<> UIManager::HideGamePrestartScreen() {
+    auto* prestart = GamePrestartScreen::Instance();
+    return prestart != nullptr ? prestart->Hide() : engine::Completion<>::Done();
 }
 
 void UIManager::GamePrestartScreenSetProgress(float val) {

@@ -8,6 +8,7 @@
 // State is class-wide (a slot of the current World), so every test starts empty.
 #pragma once
 
+#include "engine/task/Completion.h"
 #include "src/state/ScreenButtons.h"
 
 #include <functional>
@@ -140,8 +141,8 @@ public:
     static PreloaderScreen* GetPreloaderScreen();
     static LifePanel* GetLifePanel();
     static CoinsPanel* GetCoinsPanel();
-    /// Hides the pre-start screen with complete, or calls complete at once when it is gone.
-    static void HideGamePrestartScreen(std::function<void()> complete);
+    /// Hides the pre-start screen; reports once it is gone (at once when it is already).
+    static engine::Completion<> HideGamePrestartScreen();
     /// Sets the pre-start progress bar (0..1); nothing once the screen is gone.
     static void GamePrestartScreenSetProgress(float val);
 };

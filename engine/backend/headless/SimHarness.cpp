@@ -355,163 +355,179 @@ std::optional<nlohmann::json> SimHarness::Reply(int number, std::string_view tex
 }
 
 void SimHarness::registerGenericCommands() {
-    auto add = [this](const char* name, SimCommandSpec spec) {
-        if (mRegistry.FindCommand(name) == nullptr) mRegistry.AddCommand(name, std::move(spec));
-    };
     using P = SimPhase;
-
-    add("prefs.int", {P::BeforeStart, 2, 2, false, [](const SimArgs& a) { a.Int(1); },
-                      act([](SimHarness& h, const SimArgs& a) {
-                          h.Prefs().SetInt(a.Text(0), a.Int(1));
-                      })});
-    add("prefs.float", {P::BeforeStart, 2, 2, false, [](const SimArgs& a) { a.Number(1); },
-                        act([](SimHarness& h, const SimArgs& a) {
-                            h.Prefs().SetFloat(a.Text(0), static_cast<float>(a.Number(1)));
-                        })});
-    add("prefs.string", {P::BeforeStart, 2, 2, true, nullptr, act([](SimHarness& h, const SimArgs& a) {
-                             h.Prefs().SetString(a.Text(0), a.Text(1));
-                         })});
-    add("prefs.delete", {P::BeforeStart, 1, 1, false, nullptr, act([](SimHarness& h, const SimArgs& a) {
-                             h.Prefs().DeleteKey(a.Text(0));
-                         })});
-    add("clock", {P::BeforeStart, 1, 1, false, [](const SimArgs& a) { parseClock(a.Text(0)); },
-                  act([](SimHarness& h, const SimArgs& a) {
-                      h.mBackend.Clock().Set(parseClock(a.Text(0)));
-                  })});
-    add("tz", {P::BeforeStart, 1, 1, false, [](const SimArgs& a) { parseOffset(a.Text(0)); },
-               act([](SimHarness& h, const SimArgs& a) {
-                   h.mBackend.Clock().SetOffset(parseOffset(a.Text(0)));
-               })});
-    add("locale", {P::BeforeStart, 1, 3, false, nullptr, act([](SimHarness& h, const SimArgs& a) {
-                       h.mLocale = {a.Text(0), a.Has(1) ? a.Text(1) : "", a.Has(2) ? a.Text(2) : ""};
-                   })});
-    add("screen", {P::BeforeStart, 2, 3, false,
-                   [](const SimArgs& a) {
-                       if (a.Positive(0) > MAX_SCREEN_SIDE || a.Positive(1) > MAX_SCREEN_SIDE) {
-                           throw SimError(fmt::format("a screen side is at most {} pixels", MAX_SCREEN_SIDE));
-                       }
-                       if (a.Has(2) && a.Number(2) <= 0) throw SimError("the density must be positive");
-                   },
-                   act([](SimHarness& h, const SimArgs& a) {
-                       h.mScreen.Width = a.Int(0);
-                       h.mScreen.Height = a.Int(1);
-                       if (a.Has(2)) h.mScreen.Dpi = static_cast<float>(a.Number(2));
-                   })});
-    // A build setting for the next start, as `--set KEY=VALUE` would give it.
-    add("setting", {P::BeforeStart, 2, 2, true,
-                    [this](const SimArgs& a) {
-                        if (!Settings(mOptions.Identity.Settings).IsKnown(a.Text(0))) {
-                            throw SimError("no build setting " + a.Text(0));
-                        }
-                    },
-                    act([](SimHarness& h, const SimArgs& a) {
-                        h.mOptions.SettingOverrides.push_back(a.Text(0) + "=" + a.Text(1));
-                    })});
-    add("start", {P::BeforeStart, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
-                      h.startApplication(false);
-                  })});
-    add("restart", {P::BeforeStart, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
-                        h.startApplication(true);
-                    })});
-    add("frames", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Positive(0); },
-                   act([](SimHarness& h, const SimArgs& a) {
-                       h.RunFrames(a.Int(0));
-                   })});
-    add("wait", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Seconds(0); },
-                 act([](SimHarness& h, const SimArgs& a) {
-                     const double seconds = a.Seconds(0);
-                     World& world = h.GetWorld();
-                     const double until = world.GetTime().GameTime() + seconds;
-                     // Game time stands still at time scale 0; a wait must not last for ever.
-                     const std::int64_t limit = framesFor(std::max(seconds * 100.0, 600.0), h.mOptions.Fps);
-                     for (std::int64_t i = 0; world.GetTime().GameTime() + 1e-6 < until; ++i) {
-                         if (i == limit) throw SimError("game time stands still (time scale 0?)");
-                         h.RunFrames(1);
-                     }
-                 })});
-    add("wait_until", {P::DuringPlay, 2, 4, false,
-                       [](const SimArgs& a) {
-                           checkCondition(a, 2);
-                           const bool absent = a.Text(1) == "absent";
-                           if (absent && a.Size() > 3) throw SimError("absent takes no value");
-                           const std::size_t timeout = absent ? 2 : 3;
-                           if (a.Has(timeout)) a.Seconds(timeout);
-                       },
-                       act([](SimHarness& h, const SimArgs& a) {
-                           h.waitUntil(a);
-                       })});
-    add("clock_advance", {P::Anytime, 1, 1, false, [](const SimArgs& a) { a.SignedSeconds(0); },
-                          act([](SimHarness& h, const SimArgs& a) {
-                              h.mBackend.Clock().Advance(TimeSpan::FromSeconds(a.SignedSeconds(0)));
-                          })});
-    add("tap", {P::DuringPlay, 2, 2, false,
-                [](const SimArgs& a) {
-                    a.Number(0);
-                    a.Number(1);
-                },
-                act([](SimHarness& h, const SimArgs& a) {
-                    h.Tap({static_cast<float>(a.Number(0)), static_cast<float>(a.Number(1))});
-                })});
-    add("drag", {P::DuringPlay, 4, 5, false,
-                 [](const SimArgs& a) {
-                     for (std::size_t i = 0; i < 4; ++i) a.Number(i);
-                     if (a.Has(4)) a.Positive(4);
-                 },
-                 act([](SimHarness& h, const SimArgs& a) {
-                     h.drag(a);
-                 })});
-    add("pinch", {P::DuringPlay, 4, 5, false,
-                  [](const SimArgs& a) {
-                      a.Number(0);
-                      a.Number(1);
-                      a.NonNegative(2);
-                      a.NonNegative(3);
-                      if (a.Has(4)) a.Positive(4);
-                  },
-                  act([](SimHarness& h, const SimArgs& a) {
-                      h.pinch(a);
-                  })});
-    add("press", {P::DuringPlay, 1, 1, false, nullptr, act([](SimHarness& h, const SimArgs& a) {
-                      h.press(a.Text(0));
-                  })});
-    add("back", {P::DuringPlay, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
-                     // The back key, as a phone's back button or the desktop's Escape reports it.
-                     h.GetWorld().GetInput().Back();
-                     h.RunFrames(1);
-                 })});
-    add("focus", {P::DuringPlay, 1, 1, false, [](const SimArgs& a) { a.Choice(0, {"lost", "gained"}); },
-                  act([](SimHarness& h, const SimArgs& a) {
-                      h.mBackend.SetFocus(a.Text(0) == "gained");
-                  })});
-    add("kill", {P::DuringPlay, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
-                     h.mBackend.Kill();
-                 })});
-    add("quit", {P::DuringPlay, 0, 0, false, nullptr, act([](SimHarness& h, const SimArgs&) {
-                     h.mBackend.Quit();
-                 })});
-    add("dump", {P::Anytime, 0, 1, true, nullptr, [](SimHarness& h, const SimArgs& a) -> std::optional<json> {
-                     return h.Snapshot(a.Has(0) ? &a.Text(0) : nullptr, true);
-                 }});
-    add("screenshot", {P::DuringPlay, 1, 1, true,
-                       [](const SimArgs& a) {
-                           if (std::filesystem::path(a.Text(0)).extension() != ".png") {
-                               throw SimError("a screenshot is a .png file");
-                           }
-                       },
-                       act([](SimHarness& h, const SimArgs& a) {
-                           if (!h.mRegistry.GetScreenshotter()) throw SimError("this build cannot draw screenshots");
-                           h.mRegistry.GetScreenshotter()(h.GetWorld(), a.Text(0));
-                       })});
-    add("expect", {P::Anytime, 2, 3, true, [](const SimArgs& a) {
-                       checkCondition(a, 2);
-                       if (a.Text(1) == "absent" && a.Size() > 2) throw SimError("absent takes no value");
-                   },
-                   act([](SimHarness& h, const SimArgs& a) {
-                       const std::string value = a.Has(2) ? a.Text(2) : std::string();
-                       if (auto failure = SnapshotQuery::Check(h.Snapshot(nullptr, false), a.Text(0), a.Text(1), value)) {
-                           throw SimError(fmt::format("expect failed: {}", *failure));
-                       }
-                   })});
+    // One row a command: its phase, its arity, whether its last argument takes the rest of the
+    // line, the check of its arguments when the script is read and what it does.
+    struct Row final {
+        const char* Name;
+        SimPhase Phase;
+        std::size_t MinArgs;
+        std::size_t MaxArgs;
+        bool RestOfLine;
+        void (*Validate)(const SimHarness&, const SimArgs&);
+        void (*Act)(SimHarness&, const SimArgs&);
+        /// For a command whose reply is a value of its own.
+        std::optional<json> (*Reply)(SimHarness&, const SimArgs&) = nullptr;
+    };
+    static const Row ROWS[] = {
+        {"prefs.int", P::BeforeStart, 2, 2, false,
+         [](const SimHarness&, const SimArgs& a) { a.Int(1); },
+         [](SimHarness& h, const SimArgs& a) { h.Prefs().SetInt(a.Text(0), a.Int(1)); }},
+        {"prefs.float", P::BeforeStart, 2, 2, false,
+         [](const SimHarness&, const SimArgs& a) { a.Number(1); },
+         [](SimHarness& h, const SimArgs& a) {
+             h.Prefs().SetFloat(a.Text(0), static_cast<float>(a.Number(1)));
+         }},
+        {"prefs.string", P::BeforeStart, 2, 2, true, nullptr,
+         [](SimHarness& h, const SimArgs& a) { h.Prefs().SetString(a.Text(0), a.Text(1)); }},
+        {"prefs.delete", P::BeforeStart, 1, 1, false, nullptr,
+         [](SimHarness& h, const SimArgs& a) { h.Prefs().DeleteKey(a.Text(0)); }},
+        {"clock", P::BeforeStart, 1, 1, false,
+         [](const SimHarness&, const SimArgs& a) { parseClock(a.Text(0)); },
+         [](SimHarness& h, const SimArgs& a) { h.mBackend.Clock().Set(parseClock(a.Text(0))); }},
+        {"tz", P::BeforeStart, 1, 1, false,
+         [](const SimHarness&, const SimArgs& a) { parseOffset(a.Text(0)); },
+         [](SimHarness& h, const SimArgs& a) {
+             h.mBackend.Clock().SetOffset(parseOffset(a.Text(0)));
+         }},
+        {"locale", P::BeforeStart, 1, 3, false, nullptr,
+         [](SimHarness& h, const SimArgs& a) {
+             h.mLocale = {a.Text(0), a.Has(1) ? a.Text(1) : "", a.Has(2) ? a.Text(2) : ""};
+         }},
+        {"screen", P::BeforeStart, 2, 3, false,
+         [](const SimHarness&, const SimArgs& a) {
+             if (a.Positive(0) > MAX_SCREEN_SIDE || a.Positive(1) > MAX_SCREEN_SIDE) {
+                 throw SimError(fmt::format("a screen side is at most {} pixels", MAX_SCREEN_SIDE));
+             }
+             if (a.Has(2) && a.Number(2) <= 0) throw SimError("the density must be positive");
+         },
+         [](SimHarness& h, const SimArgs& a) {
+             h.mScreen.Width = a.Int(0);
+             h.mScreen.Height = a.Int(1);
+             if (a.Has(2)) h.mScreen.Dpi = static_cast<float>(a.Number(2));
+         }},
+        // A build setting for the next start, as `--set KEY=VALUE` would give it.
+        {"setting", P::BeforeStart, 2, 2, true,
+         [](const SimHarness& h, const SimArgs& a) {
+             if (!Settings(h.mOptions.Identity.Settings).IsKnown(a.Text(0))) {
+                 throw SimError("no build setting " + a.Text(0));
+             }
+         },
+         [](SimHarness& h, const SimArgs& a) {
+             h.mOptions.SettingOverrides.push_back(a.Text(0) + "=" + a.Text(1));
+         }},
+        {"start", P::BeforeStart, 0, 0, false, nullptr,
+         [](SimHarness& h, const SimArgs&) { h.startApplication(false); }},
+        {"restart", P::BeforeStart, 0, 0, false, nullptr,
+         [](SimHarness& h, const SimArgs&) { h.startApplication(true); }},
+        {"frames", P::DuringPlay, 1, 1, false,
+         [](const SimHarness&, const SimArgs& a) { a.Positive(0); },
+         [](SimHarness& h, const SimArgs& a) { h.RunFrames(a.Int(0)); }},
+        {"wait", P::DuringPlay, 1, 1, false,
+         [](const SimHarness&, const SimArgs& a) { a.Seconds(0); },
+         [](SimHarness& h, const SimArgs& a) {
+             const double seconds = a.Seconds(0);
+             World& world = h.GetWorld();
+             const double until = world.GetTime().GameTime() + seconds;
+             // Game time stands still at time scale 0; a wait must not last for ever.
+             const std::int64_t limit = framesFor(std::max(seconds * 100.0, 600.0), h.mOptions.Fps);
+             for (std::int64_t i = 0; world.GetTime().GameTime() + 1e-6 < until; ++i) {
+                 if (i == limit) throw SimError("game time stands still (time scale 0?)");
+                 h.RunFrames(1);
+             }
+         }},
+        {"wait_until", P::DuringPlay, 2, 4, false,
+         [](const SimHarness&, const SimArgs& a) {
+             checkCondition(a, 2);
+             const bool absent = a.Text(1) == "absent";
+             if (absent && a.Size() > 3) throw SimError("absent takes no value");
+             const std::size_t timeout = absent ? 2 : 3;
+             if (a.Has(timeout)) a.Seconds(timeout);
+         },
+         [](SimHarness& h, const SimArgs& a) { h.waitUntil(a); }},
+        {"clock_advance", P::Anytime, 1, 1, false,
+         [](const SimHarness&, const SimArgs& a) { a.SignedSeconds(0); },
+         [](SimHarness& h, const SimArgs& a) {
+             h.mBackend.Clock().Advance(TimeSpan::FromSeconds(a.SignedSeconds(0)));
+         }},
+        {"tap", P::DuringPlay, 2, 2, false,
+         [](const SimHarness&, const SimArgs& a) {
+             a.Number(0);
+             a.Number(1);
+         },
+         [](SimHarness& h, const SimArgs& a) {
+             h.Tap({static_cast<float>(a.Number(0)), static_cast<float>(a.Number(1))});
+         }},
+        {"drag", P::DuringPlay, 4, 5, false,
+         [](const SimHarness&, const SimArgs& a) {
+             for (std::size_t i = 0; i < 4; ++i) a.Number(i);
+             if (a.Has(4)) a.Positive(4);
+         },
+         [](SimHarness& h, const SimArgs& a) { h.drag(a); }},
+        {"pinch", P::DuringPlay, 4, 5, false,
+         [](const SimHarness&, const SimArgs& a) {
+             a.Number(0);
+             a.Number(1);
+             a.NonNegative(2);
+             a.NonNegative(3);
+             if (a.Has(4)) a.Positive(4);
+         },
+         [](SimHarness& h, const SimArgs& a) { h.pinch(a); }},
+        {"press", P::DuringPlay, 1, 1, false, nullptr,
+         [](SimHarness& h, const SimArgs& a) { h.press(a.Text(0)); }},
+        {"back", P::DuringPlay, 0, 0, false, nullptr,
+         [](SimHarness& h, const SimArgs&) {
+             // The back key, as a phone's back button or the desktop's Escape reports it.
+             h.GetWorld().GetInput().Back();
+             h.RunFrames(1);
+         }},
+        {"focus", P::DuringPlay, 1, 1, false,
+         [](const SimHarness&, const SimArgs& a) {
+             a.Choice(0, {"lost", "gained"});
+         },
+         [](SimHarness& h, const SimArgs& a) { h.mBackend.SetFocus(a.Text(0) == "gained"); }},
+        {"kill", P::DuringPlay, 0, 0, false, nullptr,
+         [](SimHarness& h, const SimArgs&) { h.mBackend.Kill(); }},
+        {"quit", P::DuringPlay, 0, 0, false, nullptr,
+         [](SimHarness& h, const SimArgs&) { h.mBackend.Quit(); }},
+        {"dump", P::Anytime, 0, 1, true, nullptr, nullptr,
+         [](SimHarness& h, const SimArgs& a) -> std::optional<json> {
+             return h.Snapshot(a.Has(0) ? &a.Text(0) : nullptr, true);
+         }},
+        {"screenshot", P::DuringPlay, 1, 1, true,
+         [](const SimHarness&, const SimArgs& a) {
+             if (std::filesystem::path(a.Text(0)).extension() != ".png") {
+                 throw SimError("a screenshot is a .png file");
+             }
+         },
+         [](SimHarness& h, const SimArgs& a) {
+             if (!h.mRegistry.GetScreenshotter())
+                 throw SimError("this build cannot draw screenshots");
+             h.mRegistry.GetScreenshotter()(h.GetWorld(), a.Text(0));
+         }},
+        {"expect", P::Anytime, 2, 3, true,
+         [](const SimHarness&, const SimArgs& a) {
+             checkCondition(a, 2);
+             if (a.Text(1) == "absent" && a.Size() > 2) throw SimError("absent takes no value");
+         },
+         [](SimHarness& h, const SimArgs& a) {
+             const std::string value = a.Has(2) ? a.Text(2) : std::string();
+             if (auto failure = SnapshotQuery::Check(h.Snapshot(nullptr, false), a.Text(0),
+                                                     a.Text(1), value)) {
+                 throw SimError(fmt::format("expect failed: {}", *failure));
+             }
+         }},
+    };
+    for (const Row& row : ROWS) {
+        // A command the game registered first keeps its own meaning.
+        if (mRegistry.FindCommand(row.Name) != nullptr) continue;
+        SimCommandSpec spec{row.Phase, row.MinArgs, row.MaxArgs, row.RestOfLine, nullptr, row.Reply};
+        if (row.Validate != nullptr) {
+            spec.Validate = [this, validate = row.Validate](const SimArgs& args) { validate(*this, args); };
+        }
+        if (row.Act != nullptr) spec.Run = act(row.Act);
+        mRegistry.AddCommand(row.Name, std::move(spec));
+    }
 }
 
 }  // namespace engine

@@ -98,7 +98,7 @@ protected:
     // A full show that the provider ends with result; returns what the caller got.
     std::optional<AdShowResTypes> showAndFinish(PlacementId placement, AdShowResTypes result) {
         std::optional<AdShowResTypes> got;
-        AdsManager::ShowAd(placement, [&got](AdShowResTypes r) { got = r; });
+        AdsManager::ShowAd(placement).Then([&got](AdShowResTypes r) { got = r; });
         provider->Finish(result);
         frames(2);
         return got;
@@ -244,8 +244,8 @@ TEST_F(AdsManagerTest, AVideoClosedEarlyIsNotCountedButRestartsTheIntervalAfterR
 
 TEST_F(AdsManagerTest, OnlyOneShowAtATime) {
     std::vector<AdShowResTypes> second;
-    AdsManager::ShowAd(PlacementId::hint, nullptr);
-    AdsManager::ShowAd(PlacementId::hint, [&](AdShowResTypes r) { second.push_back(r); });
+    AdsManager::ShowAd(PlacementId::hint);
+    AdsManager::ShowAd(PlacementId::hint).Then([&](AdShowResTypes r) { second.push_back(r); });
     EXPECT_EQ(second, std::vector<AdShowResTypes>{AdShowResTypes::Canceled}) << "answered at once";
     EXPECT_EQ(provider->Shows, 1);
     EXPECT_TRUE(AdsManager::NowShow());
@@ -256,7 +256,7 @@ TEST_F(AdsManagerTest, OnlyOneShowAtATime) {
 
 TEST_F(AdsManagerTest, TheCallbackWaitsForTheFocusToReturn) {
     std::optional<AdShowResTypes> got;
-    AdsManager::ShowAd(PlacementId::hint, [&](AdShowResTypes r) { got = r; });
+    AdsManager::ShowAd(PlacementId::hint).Then([&](AdShowResTypes r) { got = r; });
     w.World.SetApplicationFocus(false);
     provider->Finish(AdShowResTypes::Watched);
     frames(20);
@@ -297,19 +297,20 @@ TEST_F(AdsManagerTest, ASecondManagerRemovesItself) {
     EXPECT_EQ(w.World.Find("AdsManager2"), nullptr);
 }
 
-TEST(AdsManagerWithout, NoManagerMeansNothingReadyAndNoCallbackAndNoProviderMeansCanceled) {
+// A show that cannot start still reports, so that a caller waiting for it goes on.
+TEST(AdsManagerWithout, NoManagerOrNoProviderMeansNothingReadyAndAShowCanceledAtOnce) {
     engine::World world;
-    bool called = false;
+    std::optional<AdShowResTypes> without;
     EXPECT_FALSE(AdsManager::AdIsReady(PlacementId::hint));
-    AdsManager::ShowAd(PlacementId::hint, [&](AdShowResTypes) { called = true; });
+    AdsManager::ShowAd(PlacementId::hint).Then([&](AdShowResTypes r) { without = r; });
     AdsManager::ShowBannerAd();
     AdsManager::HideBannerAd();
-    EXPECT_FALSE(called);
+    EXPECT_EQ(without, AdShowResTypes::Canceled);
     EXPECT_FALSE(AdsManager::NowShow());
 
     world.CreateObject("AdsManager").AddComponent<AdsManager>();  // not started: no provider yet
     std::optional<AdShowResTypes> got;
-    AdsManager::ShowAd(PlacementId::hint, [&](AdShowResTypes r) { got = r; });
+    AdsManager::ShowAd(PlacementId::hint).Then([&](AdShowResTypes r) { got = r; });
     EXPECT_EQ(got, AdShowResTypes::Canceled);
     EXPECT_FALSE(AdsManager::AdIsReady(PlacementId::hint));
 }

@@ -27,16 +27,22 @@ class ScriptedLevelPlay final : public MainController::ILevelPlay {
 public:
     std::vector<bool> Inits;  // needRestore of every Init
     int Starts = 0;
-    std::function<void(FinishResults)> Finish;
+    std::optional<engine::Completer<FinishResults>> Finish;
 
-    void UnloadUnUsed(std::function<void()> done) override { done(); }
-    void Init(bool needRestore, std::function<void(bool)> done) override {
-        Inits.push_back(needRestore);
-        done(true);
+    ~ScriptedLevelPlay() override {
+        // A round still being played when the test ends is called off.
+        const engine::CompletionFaults::Teardown calledOff;
+        Finish.reset();
     }
-    void StartGame(std::function<void(FinishResults)> finish) override {
+
+    engine::Completion<> UnloadUnUsed() override { return engine::Completion<>::Done(); }
+    engine::Completion<bool> Init(bool needRestore) override {
+        Inits.push_back(needRestore);
+        return engine::Completion<bool>::Done(true);
+    }
+    engine::Completion<FinishResults> StartGame() override {
         ++Starts;
-        Finish = std::move(finish);
+        return Finish.emplace().GetCompletion();
     }
 };
 
@@ -44,10 +50,10 @@ class ScriptedLifeLose final : public ILifeLoseOnFailManager {
 public:
     std::vector<LifeLoseOnFailManagerRequestTypes> Requests;
     LifeLoseOnFailManagerResultTypes Answer = LifeLoseOnFailManagerResultTypes::RestartLevel;
-    void StartLifeLose(LifeLoseOnFailManagerRequestTypes reqType,
-                       std::function<void(LifeLoseOnFailManagerResultTypes)> complete) override {
+    engine::Completion<LifeLoseOnFailManagerResultTypes> StartLifeLose(
+        LifeLoseOnFailManagerRequestTypes reqType) override {
         Requests.push_back(reqType);
-        complete(Answer);
+        return engine::Completion<LifeLoseOnFailManagerResultTypes>::Done(Answer);
     }
 };
 
@@ -80,7 +86,7 @@ protected:
     // Plays the round now running to its result, then lets the loop move on.
     void finish(FinishResults result) {
         ASSERT_TRUE(mLevel.Finish) << "no level is being played";
-        std::exchange(mLevel.Finish, nullptr)(result);
+        std::exchange(mLevel.Finish, std::nullopt)->Report(result);
         seconds(2.0);
     }
     bool startScreenShown() { return ui::StartPauseScreen::IsShowing(); }

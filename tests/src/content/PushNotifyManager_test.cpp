@@ -142,7 +142,7 @@ TEST_F(PushNotifyManagerTest, AFocusLossToAnAdvertIsCancelledOnReturnButNotRepor
     });
     world->World.CreateObject("AdsManager").AddComponent<ads::AdsManager>();
     world->Frames(2);
-    ads::AdsManager::ShowAd(ads::PlacementId::game_restart, nullptr);
+    ads::AdsManager::ShowAd(ads::PlacementId::game_restart);
     ASSERT_TRUE(ads::AdsManager::NowShow());
     reports.clear();
     leave();

@@ -141,7 +141,7 @@ TEST_F(LevelPlayTest, ARescueResumesOnceItsScreenIsGone) {
 
         mWorld.Controller().onPauseClick(true);
         mScreens.PressPause(StartPauseBtnTypes::Restart);
-        mWorld.Controller().UnloadUnUsed(nullptr);
+        mWorld.Controller().UnloadUnUsed();
         mWorld.Step(3);
         mScreens.AddTimeShows = mScreens.BombShows = mScreens.Hides = mScreens.RefillShows = 0;
     }
@@ -383,10 +383,9 @@ TEST_F(LevelPlayTest, ARestartDuringAFoundAnimationUnloadsCleanlyAndTheNextLevel
     mWorld.TapItem(searchNames()[0]);
     mWorld.Controller().onPauseClick(true);
     mScreens.PressPause(StartPauseBtnTypes::Restart);
-    bool unloaded = false;
-    mWorld.Controller().UnloadUnUsed([&unloaded] { unloaded = true; });
+    const auto unloaded = mWorld.Controller().UnloadUnUsed();
     mWorld.Seconds(1.0);
-    EXPECT_TRUE(unloaded);
+    EXPECT_TRUE(unloaded.Ready());
     EXPECT_EQ(HOGameSceneManager::Instance(), nullptr);
     ASSERT_TRUE(mWorld.StartLevel());
     EXPECT_EQ(mWorld.Scene().ActiveItemsInSearch().size(), 5u);

@@ -67,7 +67,7 @@ TEST_F(ServicesInTheHarness, TheProbeTheViewerAndTheOpeningIntentComeFromTheScri
 
     std::optional<ads::AdShowResTypes> result;
     ASSERT_TRUE(ads::AdsManager::AdIsReady(ads::PlacementId::hint));
-    ads::AdsManager::ShowAd(ads::PlacementId::hint, [&](ads::AdShowResTypes r) { result = r; });
+    ads::AdsManager::ShowAd(ads::PlacementId::hint).Then([&](ads::AdShowResTypes r) { result = r; });
     run("frames 30");
     EXPECT_EQ(result, ads::AdShowResTypes::NotReady) << "a play failure without a close ends the show";
     const json snapshot = harness.Snapshot(nullptr, false);

@@ -34,10 +34,7 @@ private:
         GlobalGameData::Init([&inited] { inited = true; });
         while (!inited) co_await engine::NextFrame{};
         if (GlobalGameData::Level() < 1) GlobalGameData::SetLevel(1);
-        int loaded = -1;
-        mController->Init(false, [&loaded](bool ok) { loaded = ok ? 1 : 0; });
-        while (loaded < 0) co_await engine::NextFrame{};
-        if (loaded == 1) mController->StartGame([](FinishResults) {});
+        if (co_await mController->Init(false)) mController->StartGame();
     }
     HOGamePlayController* mController;
 };

@@ -54,8 +54,9 @@ protected:
     }
     void start(int lives) {
         G::SetLifeCount(lives);
-        manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::AddTime,
-                              [this](Result r) { results.push_back(r); });
+        manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::AddTime).Then([this](Result r) {
+            results.push_back(r);
+        });
         w.Step();
     }
     void showDone() {
@@ -135,16 +136,19 @@ TEST_F(LifeLoseOnFailManagerTest, CloseLeavesForTheStartScreenAndLaterPressesAre
 
 TEST_F(LifeLoseOnFailManagerTest, RunsOneAtATimeAndOneLeftForTheNextLevel) {
     start(2);
-    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb,
-                          [this](Result r) { results.push_back(r); });
+    std::vector<engine::CompletionFault> faults;
+    auto previous = engine::CompletionFaults::SetHandler([&faults](engine::CompletionFault f) { faults.push_back(f); });
+    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb).Then([this](Result r) { results.push_back(r); });
+    engine::CompletionFaults::SetHandler(std::move(previous));
+    EXPECT_EQ(faults, std::vector<engine::CompletionFault>{engine::CompletionFault::NeverReported})
+        << "the refused run is never reported, and that is named";
     showDone();
     press(Btn::Replay);
     hidden();
     EXPECT_EQ(results, std::vector<Result>{Result::RestartLevel});
     EXPECT_EQ(G::LifeCount(), 1) << "the refused second run took no life";
 
-    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb,
-                          [this](Result r) { results.push_back(r); });
+    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb).Then([this](Result r) { results.push_back(r); });
     w.Step();
     showDone();
     press(Btn::Close);

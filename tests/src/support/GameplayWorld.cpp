@@ -348,11 +348,10 @@ void GameplayWorld::Adopt(const LevelComposition& level) {
 
 bool GameplayWorld::StartLevel(bool needRestore) {
     if (mController == nullptr) Compose();
-    int loaded = -1;
-    mController->Init(needRestore, [&loaded](bool ok) { loaded = ok ? 1 : 0; });
-    for (int i = 0; i < 120 && loaded < 0; ++i) Step();
-    if (loaded != 1) return false;
-    mController->StartGame([this](game::FinishResults r) { mResults.push_back(static_cast<int>(r)); });
+    const auto loaded = mController->Init(needRestore);
+    for (int i = 0; i < 120 && !loaded.Ready(); ++i) Step();
+    if (!loaded.Ready() || !loaded.Result()) return false;
+    mController->StartGame().Then([this](game::FinishResults r) { mResults.push_back(static_cast<int>(r)); });
     Step();
     return true;
 }

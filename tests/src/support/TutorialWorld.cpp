@@ -141,11 +141,10 @@ void TutorialWorld::SetScreen(int width, int height) {
 
 bool TutorialWorld::StartLevel(int level) {
     GlobalGameData::SetLevel(level);
-    int loaded = -1;
-    mController->Init(false, [&loaded](bool ok) { loaded = ok ? 1 : 0; });
-    for (int i = 0; i < 120 && loaded < 0; ++i) Step();
-    if (loaded != 1) return false;
-    mController->StartGame([this](game::FinishResults r) { mResults.push_back(static_cast<int>(r)); });
+    const auto loaded = mController->Init(false);
+    for (int i = 0; i < 120 && !loaded.Ready(); ++i) Step();
+    if (!loaded.Ready() || !loaded.Result()) return false;
+    mController->StartGame().Then([this](game::FinishResults r) { mResults.push_back(static_cast<int>(r)); });
     Step();
     return true;
 }

@@ -13,29 +13,35 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vellmoor::ui {
 namespace {
 
 TEST(BackCurtainAnimationTest, IdempotentRequestsCompleteInTheSameCall) {
     test::ScreensTestWorld w;
     int calls = 0;
-    BackCurtainAnimation::Hide([&calls] { ++calls; });
+    BackCurtainAnimation::Hide().Then([&calls] { ++calls; });
     EXPECT_EQ(calls, 1) << "already open";
     BackCurtainAnimation::ShowNow();
-    BackCurtainAnimation::Show([&calls] { ++calls; });
+    BackCurtainAnimation::Show().Then([&calls] { ++calls; });
     EXPECT_EQ(calls, 2) << "already closed";
 }
 
-TEST(BackCurtainAnimationTest, AReversalDropsTheEarlierCallback) {
+TEST(BackCurtainAnimationTest, AReversalCallsTheEarlierRequestOff) {
     test::ScreensTestWorld w;
+    std::vector<engine::CompletionFault> faults;
+    auto previous = engine::CompletionFaults::SetHandler([&faults](engine::CompletionFault f) { faults.push_back(f); });
     int closed = 0;
     int opened = 0;
-    BackCurtainAnimation::Show([&closed] { ++closed; });
+    BackCurtainAnimation::Show().Then([&closed] { ++closed; });
     w.Seconds(0.1);
-    BackCurtainAnimation::Hide([&opened] { ++opened; });
+    BackCurtainAnimation::Hide().Then([&opened] { ++opened; });
     w.Seconds(1.0);
+    engine::CompletionFaults::SetHandler(std::move(previous));
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(faults.empty()) << "a request called off is no fault";
     EXPECT_FALSE(BackCurtainAnimation::Instance()->Owner().ActiveSelf());
 }
 
@@ -51,7 +57,7 @@ TEST_P(CurtainWidthTest, TheClosedLeafFollowsTheAspectClass) {
     const RatioCase c = GetParam();
     test::ScreensTestWorld w(c.Width, c.Height);
     BackCurtainAnimation* curtain = BackCurtainAnimation::Instance();
-    BackCurtainAnimation::Show(nullptr);
+    BackCurtainAnimation::Show();
     w.Seconds(1.0);
     EXPECT_FLOAT_EQ(curtain->leftRT->SizeDelta().X, curtain->*c.Field);
     EXPECT_FLOAT_EQ(curtain->rightRT->AnchoredPosition().X, 0.0f);
@@ -137,13 +143,13 @@ TEST(GamePrestartScreenTest, LoadsTheGameSceneAndIsGoneOnceHidden) {
     EXPECT_FLOAT_EQ(prestart->ProgressValue(), 0.75f);
 
     int hidden = 0;
-    UIManager::HideGamePrestartScreen([&hidden] { ++hidden; });
+    UIManager::HideGamePrestartScreen().Then([&hidden] { ++hidden; });
     EXPECT_EQ(GamePrestartScreen::Instance(), nullptr) << "gone for UIManager from the start of the hide";
     UIManager::GamePrestartScreenSetProgress(0.1f);
     EXPECT_FLOAT_EQ(prestart->ProgressValue(), 0.75f);
     w.Seconds(0.6);
     EXPECT_EQ(hidden, 1);
-    UIManager::HideGamePrestartScreen([&hidden] { ++hidden; });
+    UIManager::HideGamePrestartScreen().Then([&hidden] { ++hidden; });
     EXPECT_EQ(hidden, 2) << "with no pre-start screen the hide completes at once";
     EXPECT_EQ(w.World().Find("GamePrestartScreen"), nullptr);
 }

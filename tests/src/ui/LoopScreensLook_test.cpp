@@ -87,7 +87,7 @@ TEST_P(LoopScreensLookTest, TheClosedCurtainCoversTheWholeWidthAndOpensToItsEdge
     const int y = GetParam().Height / 2;
     for (int x : {2, w / 4, w / 2, 3 * w / 4, w - 3}) EXPECT_TRUE(curtainRed(closed.Pixel(x, y))) << "closed at x " << x;
     bool opened = false;
-    BackCurtainAnimation::Hide([&opened] { opened = true; });
+    BackCurtainAnimation::Hide().Then([&opened] { opened = true; });
     mWorld.Seconds(0.5);
     ASSERT_TRUE(opened);
     // Open, the curtain object is switched off: nothing of it is drawn, not even the edges.

@@ -95,7 +95,7 @@ TEST_F(StartPauseScreenTest, StartClosesTheCurtainFadesInAndOnlyThenAllowsPlay) 
 }
 
 TEST_F(StartPauseScreenTest, ContinueOpensTheCurtainBeforeReporting) {
-    BackCurtainAnimation::Hide(nullptr);
+    BackCurtainAnimation::Hide();
     open(ScreenType::Pause);
     mWorld.Seconds(1.0);
     EXPECT_EQ(mScreen->startContinueBtnText->GetText(), "Continue");

@@ -137,7 +137,7 @@ TEST_F(FailScreensTest, TheLifeLossFlowRunsOnTheLifeLoseScreen) {
         W.World().CreateObject("LifeLoseOnFailManager").AddComponent<LifeLoseOnFailManager>();
     manager.Screens = &screens;
     std::optional<LifeLoseOnFailManagerResultTypes> result;
-    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb, [&](auto r) { result = r; });
+    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb).Then([&](auto r) { result = r; });
 
     EXPECT_EQ(TakeEvents("status"), Strings{"life_lose_popup:show"});
     EXPECT_EQ(lifeLose->levelText->GetText(), "Level 7 failed");
@@ -159,7 +159,7 @@ TEST_F(FailScreensTest, TheLifeLossFlowRunsOnTheLifeLoseScreen) {
     EXPECT_EQ(TakeEvents("status"), Strings{"life_lose_popup:replay"});
 
     result.reset();
-    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::AddTime, [&](auto r) { result = r; });
+    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::AddTime).Then([&](auto r) { result = r; });
     W.Seconds(0.6);
     EXPECT_TRUE(lifeLose->closeBtn->Interactable()) << "interactable again on every opening";
     Press(*lifeLose->closeBtn);
