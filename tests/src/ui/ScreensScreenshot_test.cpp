@@ -217,6 +217,21 @@ TEST_F(ScreensScreenshotTest, TheFinishScreenShowsTheCountedRewardAndItsButtons)
     expectLook("CoinsPanel/coinIcon", {0.5f, 0.2f}, Look::Gold);
 }
 
+// The curtain closes while the finish screen opens: the level's HUD is gone from the gap between
+// its leaves, only the scene shows there (the pause button stood in it, over the finish screen).
+TEST_F(ScreensScreenshotTest, TheClosingCurtainShowsNoHudOverTheFinishScreen) {
+    start(1920, 1080, "");
+    run("wait_until state.game_state == InGame 3\nwait 1.5\n"
+        "tap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\n"
+        "wait_until screens.top == FinishScreen 10\nframes 6\n");
+    draw("finish_curtain_closing");
+    const engine::Rect left = rectOf("BackCurtainAnimation/leftRT");
+    const engine::Rect pause = rectOf("pauseBtn");
+    ASSERT_LT(left.XMax(), pause.X + pause.Width * 0.5f) << "the leaves have met already: no gap to look into";
+    const Color c = mScreen->Pixel(static_cast<int>(pause.X + pause.Width * 0.5f), static_cast<int>(pause.Y + pause.Height * 0.3f));
+    EXPECT_FALSE(looks(c, Look::Blue)) << "the pause button shows in the curtain's gap: " << describe(c);
+}
+
 // Level 1 has no countdown: the finish screen leaves out the time row and its coins.
 TEST_F(ScreensScreenshotTest, WithoutACountdownTheFinishScreenLeavesOutTheTimeRow) {
     start(1920, 1080, "");
