@@ -44,7 +44,7 @@ struct DrawText final {
     Color Tint;
     TextAlignment Alignment = TextAlignment::UpperLeft;
     bool Bold = false;
-    bool Wrap = true;  // wrap at the rectangle's width; otherwise overflow it
+    bool Wrap = true;  // wrap at the rectangle's width; otherwise break only at the text's line breaks
     Rect Area;         // screen pixels
     bool operator==(const DrawText&) const = default;
 };

@@ -34,7 +34,8 @@ void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, const Rec
     text.Tint = drawColor(groupAlpha);
     text.Alignment = mAlignment;
     text.Bold = mBold;
-    text.Wrap = mWrap;
+    // A fitted label carries its lines: the backend breaks it nowhere else.
+    text.Wrap = mWrap && !placement.Fits.has_value();
     text.Area = placement.Area;
     if (mShadowColor.A > 0.0f) {
         DrawText shadow = text;

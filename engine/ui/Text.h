@@ -6,7 +6,8 @@
 // Where the World has text metrics (the backend's), a label fits its text into its rectangle on
 // the screen before it is drawn: lines break between words, never inside one, and a text still
 // too big is drawn smaller (TextFitter); the draw list then carries the laid-out lines and the
-// size chosen. The fit is kept until the text, its style or its size on the screen changes.
+// size chosen, and the backend draws those lines as they are, wrapping none of them again. The
+// fit is kept until the text, its style or its size on the screen changes.
 // Without metrics the draw list carries the label as it is and the backend wraps it.
 // A label can carry a drop shadow: the same text drawn first in the shadow colour, moved by the
 // offset (canvas units, y up), its alpha multiplied by the label's so that fades take it along.

@@ -15,16 +15,21 @@ namespace {
 
 struct PopupStack final {
     std::vector<BaseScreen*> Screens;
+    engine::Event<> OnChanged;
 };
+
+PopupStack& popupStack() { return engine::World::Current().Static<PopupStack>(); }
 
 }  // namespace
 
-std::vector<BaseScreen*>& BaseScreen::ActivePopups() { return engine::World::Current().Static<PopupStack>().Screens; }
+std::vector<BaseScreen*>& BaseScreen::ActivePopups() { return popupStack().Screens; }
+
+engine::Event<>& BaseScreen::OnActivePopupsChangedEvent() { return popupStack().OnChanged; }
 
 void BaseScreen::OnDestroy() {
     mShowSeq.Kill();
     *mAlive = false;
-    std::erase(ActivePopups(), this);
+    if (std::erase(ActivePopups(), this) > 0) OnActivePopupsChangedEvent().Invoke();
 }
 
 void BaseScreen::showScreen(std::function<void()> complete, float customFadeValue) {
@@ -32,6 +37,7 @@ void BaseScreen::showScreen(std::function<void()> complete, float customFadeValu
     auto& stack = ActivePopups();
     if (isPopup && std::find(stack.begin(), stack.end(), this) == stack.end()) {
         stack.push_back(this);
+        OnActivePopupsChangedEvent().Invoke();
         if (stack.size() > 1) {
             std::weak_ptr<bool> alive = mAlive;
             stack[stack.size() - 2]->hideScreen([this, alive, request, complete = std::move(complete), customFadeValue] {
@@ -106,6 +112,7 @@ void BaseScreen::finishHide(const std::function<void()>& complete) {
     auto& stack = ActivePopups();
     if (!isPopup || stack.empty() || stack.back() != this) return;
     stack.pop_back();
+    OnActivePopupsChangedEvent().Invoke();
     if (!stack.empty()) stack.back()->showScreen(nullptr, mBackFadeValue);
 }
 

@@ -7,10 +7,13 @@
 // popups ignore the stack. A screen without a fader and a window completes a show or hide in
 // the same call. Every request kills the animation in progress, and a show waiting for the
 // lower popup to leave is dropped by a later request on the same screen: the last request wins.
-// A destroyed screen leaves the stack, so nothing can re-show a dead screen.
+// A destroyed screen leaves the stack, so nothing can re-show a dead screen. Every change of the
+// stack is announced, for the screens outside it that a popup must not leave showing around its
+// edges (the start/pause screen).
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tween/Sequence.h"
 
 #include <functional>
@@ -36,6 +39,8 @@ public:
 
     /// The open popups, bottom first (class-wide).
     static std::vector<BaseScreen*>& ActivePopups();
+    /// Invoked after a popup joined or left the stack.
+    static engine::Event<>& OnActivePopupsChangedEvent();
 
     /// Optional full-screen image behind the window; its alpha dims the game.
     engine::Image* backgroundFaderImg = nullptr;

@@ -133,7 +133,8 @@ void buildStartPause(World& world, GameObject& canvas) {
     GameObject& root = stretched(world, "StartPauseScreen", canvas).Owner();
     auto& screen = root.AddComponent<StartPauseScreen>();
     screen.cg = &root.AddComponent<engine::CanvasGroup>();
-    GameObject& window = element(world, "window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 560.0f}).Owner();
+    screen.windowRt = &element(world, "window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 560.0f});
+    GameObject& window = screen.windowRt->Owner();
     LayoutKit::PanelImage(window);
     LayoutKit::Icon(world, "titleIcon", window, {0.5f, 1.0f}, {-230.0f, -84.0f}, {96.0f, 96.0f}, "hint");
     LayoutKit::Localized(LayoutKit::InkLabel(world, "titleText", window, {0.5f, 1.0f}, {30.0f, -84.0f}, {460.0f, 100.0f}, 64.0f),

@@ -4,13 +4,16 @@
 #include "engine/core/World.h"
 #include "src/ui/InstanceSlot.h"
 #include "engine/log/Log.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/ads/AdsManager.h"
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/BackCurtainAnimation.h"
+#include "src/ui/BaseScreen.h"
 #include "src/ui/FadeSequence.h"
 #include "src/ui/HelpScreen.h"
 #include "src/ui/OptionsScreen.h"
@@ -41,10 +44,48 @@ void StartPauseScreen::Awake() {
     Owner().SetActive(false);
 }
 
-void StartPauseScreen::OnDisable() { mSeq.Kill(); }
+void StartPauseScreen::OnEnable() {
+    BaseScreen::OnActivePopupsChangedEvent().Remove(this, &StartPauseScreen::onPopupsChanged);
+    BaseScreen::OnActivePopupsChangedEvent().Add(this, &StartPauseScreen::onPopupsChanged);
+    // Opened under a popup, the window waits for it; otherwise it stands.
+    mWindowSeq.Kill();
+    mWindowAway = !BaseScreen::ActivePopups().empty();
+    if (windowRt != nullptr) {
+        windowRt->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        windowRt->Owner().SetActive(!mWindowAway);
+    }
+}
+
+void StartPauseScreen::OnDisable() {
+    mSeq.Kill();
+    mWindowSeq.Kill();
+    BaseScreen::OnActivePopupsChangedEvent().RemoveAll(this);
+}
+
+void StartPauseScreen::onPopupsChanged() {
+    const bool away = !BaseScreen::ActivePopups().empty();
+    if (away == mWindowAway || windowRt == nullptr) return;
+    mWindowAway = away;
+    mWindowSeq.Kill();
+    auto& tweens = GetWorld().Tweens();
+    mWindowSeq = tweens.CreateSequence();
+    mWindowSeq.SetOwner(*this);
+    engine::Transform& window = windowRt->GetTransform();
+    // Put away, the window is inactive as well: nothing of it is drawn or pressed.
+    if (away) {
+        mWindowSeq.Append(tweens.Scale(window, 0.0f, BaseScreen::HIDE_SCALE_SECS).SetEase(engine::Ease::InCubic));
+        mWindowSeq.AppendCallback([this] { windowRt->Owner().SetActive(false); });
+    } else {
+        if (!windowRt->Owner().ActiveSelf()) window.SetLocalScale({0.0f, 0.0f, 1.0f});
+        windowRt->Owner().SetActive(true);
+        mWindowSeq.Append(tweens.Scale(window, 1.0f, BaseScreen::SHOW_SCALE_SECS).SetEase(engine::Ease::OutBack));
+    }
+}
 
 void StartPauseScreen::OnDestroy() {
     mSeq.Kill();
+    mWindowSeq.Kill();
+    BaseScreen::OnActivePopupsChangedEvent().RemoveAll(this);
     for (engine::Button* button : {startContinueBtn, optionsBtn, helpBtn}) {
         if (button != nullptr) button->OnClickEvent.RemoveAll(this);
     }

@@ -7,6 +7,10 @@
 // curtain), then offers the type's interstitial, and only then reports Play. With no lives
 // left Play opens the lives refill screen instead and the panel stays open. The result is
 // reported exactly once per opening: the callback is taken out before it is called.
+//
+// The screen is no popup, but the popups it opens (options, help, free coins, lives) must not
+// leave its window showing around their edges: while any popup is open its window scales out,
+// as the lower popup of the stack does, and it scales back in once the last popup has closed.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -19,6 +23,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -37,6 +42,8 @@ public:
     engine::Text* startContinueBtnText = nullptr;
     engine::Text* descrText = nullptr;
     engine::CanvasGroup* cg = nullptr;
+    /// The window that popups over the screen put away; optional.
+    engine::RectTransform* windowRt = nullptr;
 
     /// The live screen, or nullptr.
     static StartPauseScreen* Instance();
@@ -56,10 +63,12 @@ public:
     void HideWithRestartBtn() override;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void onPopupsChanged();
     engine::Task opening();
     engine::Task closing(bool openCurtain, BtnTypes result);
     void onStartContinueClick();
@@ -73,6 +82,8 @@ private:
     std::function<void()> mOnHideStartCallback;
     std::function<void()> mOnShowComplete;
     engine::Sequence mSeq;
+    engine::Sequence mWindowSeq;
+    bool mWindowAway = false;
 };
 
 }  // namespace vellmoor::ui

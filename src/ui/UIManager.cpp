@@ -102,6 +102,10 @@ void UIManager::HideStartPauseScreenWithRestartBtn() {
 void UIManager::FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
                                  std::function<void()> onStartHideCallback) {
     BackCurtainAnimation::Show();
+    // The level's HUD goes with the level: the finish screen opens while the curtain still
+    // closes, and nothing of the HUD may show in its gap. The start screen that follows a win
+    // switches it back on as it closes.
+    if (auto* canvas = state().GameUICanvas) canvas->SetEnabled(false);
     auto* screen = screenOrLog(state().Finish, "FinishScreenShow");
     if (screen == nullptr) return;
     screen->Show(

@@ -107,7 +107,7 @@ public:
     static void RegisterLifePanel(LifePanel* panel);
     static void RegisterCoinsPanel(CoinsPanel* panel);
     /// The camera of the hidden-object scene and the in-game HUD canvas, switched off while the
-    /// start/pause screen is fully shown.
+    /// start/pause screen is fully shown; the HUD is also switched off when the finish screen opens.
     static void RegisterGameCamera(engine::Component* camera);
     static void RegisterGameUICanvas(engine::Component* canvas);
 

@@ -985,8 +985,11 @@ const SdlRenderer::TextEntry* SdlRenderer::textImage(const DrawText& text) {
         if (f == nullptr) return nullptr;
         TTF_SetFontWrappedAlign(f, column == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                                : (column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-        SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.Content.c_str(), colour, static_cast<Uint32>(wrap))
-                                        : TTF_RenderUTF8_Blended(f, text.Content.c_str(), colour);
+        // Unwrapped text keeps its own line breaks (a fitted label's lines): a wrap length of 0
+        // breaks at them only.
+        const bool lines = wrap > 0 || text.Content.find('\n') != std::string::npos;
+        SDL_Surface* surface = lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.Content.c_str(), colour, static_cast<Uint32>(wrap))
+                                     : TTF_RenderUTF8_Blended(f, text.Content.c_str(), colour);
         if (surface == nullptr) {
             Log::Error("[SdlRenderer] text '{}' not rendered: {}", text.Content, TTF_GetError());
             return nullptr;

@@ -9,7 +9,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace engine {
 namespace {
@@ -68,6 +70,60 @@ TEST(SdlTextMetrics, ALabelDrawsAWordTooWideWholeInsideItsBox) {
     }
     ASSERT_GE(top, 0) << "nothing drawn";
     EXPECT_LT(top - bottom, static_cast<int>(list.Texts[0].FontSize * 1.2f)) << "broken over two lines";
+}
+
+// The renderer draws a fitted label in the lines the fitting chose and breaks none of them again:
+// SDL_ttf's own wrapping measures a line otherwise than a line's width does, and broke these
+// lines, which fit, once more (an orphan word under the line it belongs to). Drawn as fitted,
+// the ink is no taller than the fitted lines' block.
+TEST(SdlTextMetrics, ALabelIsDrawnInTheLinesItWasFittedTo) {
+    struct Case {
+        const char* Text;
+        float Size;
+        Rect Box;
+    };
+    const Case cases[] = {
+        {"Мышь: щелчок — найти, перетаскивание — осмотреться, колесо или правая кнопка — приблизить. Escape — назад "
+         "или пауза.",
+         28.0f, {10.0f, 10.0f, 700.0f, 150.0f}},
+        {"Найдите все предметы из списка. Сводите пальцы, чтобы приблизить, и двигайте сцену. Ошибки стоят времени.",
+         30.0f, {10.0f, 10.0f, 700.0f, 48.0f}},
+        {"Maus: Klicken zum Finden, Ziehen zum Umsehen, Rad oder Rechtsziehen zum Zoomen. Escape: zurück oder Pause.",
+         28.0f, {10.0f, 10.0f, 700.0f, 150.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        testing::UiScene scene(720, 220);
+        auto metrics = std::make_unique<SdlTextMetrics>();
+        SdlTextMetrics& measure = *metrics;
+        scene.world.ProvideService<ITextMetrics>(std::move(metrics));
+        auto& label = scene.Element(scene.OverlayCanvas().Owner(), "label", c.Box).Owner().AddComponent<Text>();
+        label.SetFontSize(c.Size);
+        label.SetBold(true);
+        label.SetText(c.Text);
+        DrawListBuilder builder;
+        const DrawList& list = builder.Build(scene.world);
+        ASSERT_EQ(list.Texts.size(), 1u);
+        const DrawText& drawn = list.Texts[0];
+        const int lines = 1 + static_cast<int>(std::count(drawn.Content.begin(), drawn.Content.end(), '\n'));
+        ASSERT_GT(lines, 1) << "a case that needs its lines broken";
+
+        SdlOffscreen screen(720, 220);
+        screen.Draw(list);
+        int top = -1;
+        int bottom = 1000;
+        for (int y = 0; y < 220; ++y) {
+            for (int x = 0; x < 720; ++x) {
+                if (screen.Pixel(x, y).R < 0.5f) continue;
+                top = std::max(top, y);
+                bottom = std::min(bottom, y);
+            }
+        }
+        ASSERT_GE(top, 0) << "nothing drawn";
+        const int size = static_cast<int>(drawn.FontSize);
+        EXPECT_LE(top - bottom + 1, static_cast<int>(measure.BlockHeight(lines, "", true, size)))
+            << "drawn in more lines than the " << lines << " fitted:\n" << drawn.Content;
+    }
 }
 
 }  // namespace

@@ -217,6 +217,21 @@ TEST_F(ScreensScreenshotTest, TheFinishScreenShowsTheCountedRewardAndItsButtons)
     expectLook("CoinsPanel/coinIcon", {0.5f, 0.2f}, Look::Gold);
 }
 
+// The curtain closes while the finish screen opens: the level's HUD is gone from the gap between
+// its leaves, only the scene shows there (the pause button stood in it, over the finish screen).
+TEST_F(ScreensScreenshotTest, TheClosingCurtainShowsNoHudOverTheFinishScreen) {
+    start(1920, 1080, "");
+    run("wait_until state.game_state == InGame 3\nwait 1.5\n"
+        "tap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\nwait 1.2\ntap_item #0\n"
+        "wait_until screens.top == FinishScreen 10\nframes 6\n");
+    draw("finish_curtain_closing");
+    const engine::Rect left = rectOf("BackCurtainAnimation/leftRT");
+    const engine::Rect pause = rectOf("pauseBtn");
+    ASSERT_LT(left.XMax(), pause.X + pause.Width * 0.5f) << "the leaves have met already: no gap to look into";
+    const Color c = mScreen->Pixel(static_cast<int>(pause.X + pause.Width * 0.5f), static_cast<int>(pause.Y + pause.Height * 0.3f));
+    EXPECT_FALSE(looks(c, Look::Blue)) << "the pause button shows in the curtain's gap: " << describe(c);
+}
+
 // Level 1 has no countdown: the finish screen leaves out the time row and its coins.
 TEST_F(ScreensScreenshotTest, WithoutACountdownTheFinishScreenLeavesOutTheTimeRow) {
     start(1920, 1080, "");
@@ -353,6 +368,47 @@ TEST_F(ScreensScreenshotTest, TheStartScreensPopupsFitEveryScreenShape) {
         }
         expectButton("ShopScreen/window/closeBtn", Look::Blue);
         TearDown();
+    }
+}
+
+// The start screen is no popup, yet a popup opened over it hides its window (its edges stuck out
+// around a smaller popup) and brings it back when it closes. Where the start window lay beside
+// the popup's window only the dimmed velvet of the closed curtain shows, never the panel or its
+// outline.
+TEST_F(ScreensScreenshotTest, APopupOverTheStartScreenHidesItsWindowUntilItCloses) {
+    start(1920, 1080, "prefs.int vnellmoor_corvand_game_state 0\nprefs.int vnellmoor_corvand_level 3");
+    run("wait_until screens.top == StartPauseScreen 5\nwait 1\n");
+    const engine::Rect start = rectOf("StartPauseScreen/window");
+    struct Popup {
+        const char* Opener;
+        const char* Screen;
+        const char* Closer;
+    };
+    for (const Popup popup : {Popup{"StartPauseScreen/optionsBtn", "OptionsScreen", "OptionsScreen/window/okBtn"},
+                              Popup{"CoinsPanel/plusBtn", "FreeCoinsScreen", "FreeCoinsScreen/window/closebtn"}}) {
+        SCOPED_TRACE(popup.Screen);
+        run(fmt::format("press {}\nwait 1\n", popup.Opener));
+        draw(fmt::format("start_under_{}", popup.Screen));
+        const engine::Rect over = rectOf(std::string(popup.Screen) + "/window");
+        // A ring just inside the start window's edge, where its outline and panel were drawn.
+        int beside = 0;
+        for (float t = 0.0f; t <= 1.0f; t += 0.02f) {
+            const Vec2 ring[] = {{start.X + 10.0f, start.Y + start.Height * t},
+                                 {start.XMax() - 10.0f, start.Y + start.Height * t},
+                                 {start.X + start.Width * t, start.Y + 10.0f},
+                                 {start.X + start.Width * t, start.YMax() - 10.0f}};
+            for (const Vec2 p : ring) {
+                if (p.X >= over.X - 4.0f && p.X <= over.XMax() + 4.0f && p.Y >= over.Y - 4.0f && p.Y <= over.YMax() + 4.0f) continue;
+                ++beside;
+                const Color c = mScreen->Pixel(static_cast<int>(p.X), static_cast<int>(p.Y));
+                EXPECT_LT(c.G, c.R * 0.5f) << "the start window shows at (" << p.X << ", " << p.Y << "): " << describe(c);
+            }
+        }
+        EXPECT_GT(beside, 10) << "the popup is smaller than the start window";
+        run(fmt::format("press {}\nwait 1\n", popup.Closer));
+        draw(fmt::format("start_after_{}", popup.Screen));
+        expectWindow("StartPauseScreen");
+        expectButton("StartPauseScreen/window/startContinueBtn", Look::Orange);
     }
 }
 
