@@ -10,16 +10,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-// A key from outside input, safe to print.
-std::string shownKey(std::string_view key) {
-    std::string out;
-    for (char c : key.substr(0, 64)) out.push_back(c >= 0x20 && c < 0x7f ? c : '?');
-    return out;
-}
-
-}  // namespace
 
 const std::vector<SettingDefinition>& Settings::Definitions() {
     static const std::vector<SettingDefinition> definitions = {
@@ -70,12 +60,12 @@ bool Settings::ApplyFile(const std::filesystem::path& file) {
     }
     for (const auto& [key, value] : json.items()) {
         if (!value.is_string()) {
-            Log::Warning("[Settings] {}: {} is {} {}, not a string; ignored", file.string(), shownKey(key),
+            Log::Warning("[Settings] {}: {} is {} {}, not a string; ignored", file.string(), Printable(key),
                          value.is_array() || value.is_object() ? "an" : "a", value.type_name());
             continue;
         }
         if (!Set(key, value.get<std::string>())) {
-            Log::Warning("[Settings] {}: unknown setting {}; ignored", file.string(), shownKey(key));
+            Log::Warning("[Settings] {}: unknown setting {}; ignored", file.string(), Printable(key));
         }
     }
     return true;
@@ -90,7 +80,7 @@ bool Settings::ApplyOverride(std::string_view keyValue) {
     }
     const std::string_view key = keyValue.substr(0, equals);
     if (!Set(key, std::string(keyValue.substr(equals + 1)))) {
-        Log::Error("[Settings] Ignoring the override of unknown setting {}", shownKey(key));
+        Log::Error("[Settings] Ignoring the override of unknown setting {}", Printable(key));
         return false;
     }
     return true;
@@ -137,6 +127,12 @@ std::string Settings::Dump() const {
     for (const auto& definition : mDefinitions) {
         out += fmt::format("{}={}\n", definition.Key, definition.Secret ? REDACTED : Get(definition.Key));
     }
+    return out;
+}
+
+std::string Settings::Printable(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 64)) out.push_back(c >= 0x20 && c < 0x7f ? c : '?');
     return out;
 }
 

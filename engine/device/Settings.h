@@ -67,6 +67,9 @@ public:
     std::vector<std::string> BrowserHosts() const;
     /// "KEY=value" lines in definition order, secret values redacted.
     std::string Dump() const;
+    /// A key (or other text) from outside input made safe to print: at most 64 characters,
+    /// anything but printable ASCII shown as '?'.
+    static std::string Printable(std::string_view text);
 
 private:
     const SettingDefinition* find(std::string_view key) const;

@@ -1,5 +1,6 @@
 #include "src/app/CommandLineChecks.h"
 
+#include "engine/device/Settings.h"
 #include "src/content/GameSettings.h"
 
 #include <fmt/format.h>
@@ -10,12 +11,7 @@
 namespace vellmoor {
 namespace {
 
-// A text from the command line, safe to print on one line.
-std::string shown(std::string_view text) {
-    std::string out;
-    for (char c : text.substr(0, 64)) out.push_back(c >= 0x20 && c < 0x7f ? c : '?');
-    return out;
-}
+std::string shown(std::string_view text) { return engine::Settings::Printable(text); }
 
 }  // namespace
 
