@@ -73,7 +73,7 @@ struct ShippedScene final {
     /// What a level is set up with: the scene camera and the shifter that frames the scene.
     struct Stage final {
         engine::Camera& Camera;
-        vellmoor::game::SceneShifter& Shifter;
+        vellmoor::gameplay::SceneShifter& Shifter;
     };
 
     /// The services a level's set-up uses (preferences, the package, a device with a data
@@ -86,7 +86,7 @@ struct ShippedScene final {
         world.ProvideService<engine::IDevice>(std::move(device));
         engine::Screen::Current().Set(width, height);
         return {world.CreateObject("HogCamera").AddComponent<engine::Camera>(),
-                world.CreateObject("SceneShifter").AddComponent<vellmoor::game::SceneShifter>(nullptr, nullptr)};
+                world.CreateObject("SceneShifter").AddComponent<vellmoor::gameplay::SceneShifter>(nullptr, nullptr)};
     }
 
     /// Loads the scene's template from the package, stepping the world until it comes; none on
@@ -94,11 +94,13 @@ struct ShippedScene final {
     std::shared_ptr<const engine::ObjectTemplate> Load(engine::World& world) const {
         std::shared_ptr<const engine::ObjectTemplate> scene;
         bool answered = false;
-        vellmoor::SourceLoader::LoadBundleAsset("crimescenes/" + lowered(NAME), NAME, false,
-                                                &vellmoor::game::SceneTemplateReader::Read, [&](std::shared_ptr<const engine::ObjectTemplate> t) {
-                                                    scene = std::move(t);
-                                                    answered = true;
-                                                });
+        vellmoor::content::SourceLoader::LoadBundleAsset(
+            "crimescenes/" + lowered(NAME), NAME, false,
+            &vellmoor::gameplay::SceneTemplateReader::Read,
+            [&](std::shared_ptr<const engine::ObjectTemplate> t) {
+                scene = std::move(t);
+                answered = true;
+            });
         while (!answered) world.Step(1.0f / 60.0f);
         return scene;
     }
@@ -106,7 +108,7 @@ struct ShippedScene final {
     /// Builds the scene as a standard level and frames it.
     static engine::GameObject& SetUp(engine::World& world, const engine::ObjectTemplate& scene, const Stage& stage) {
         auto& root = world.Instantiate(scene);
-        auto* manager = root.GetComponent<vellmoor::game::HOGameSceneManager>();
+        auto* manager = root.GetComponent<vellmoor::gameplay::HOGameSceneManager>();
         manager->InitForGame("standart", 1, 1, 60, -1, false, &stage.Camera, "");
         stage.Shifter.InitSceneSizesAndPos(manager->SceneResolution(), root.GetTransform(), stage.Camera);
         return root;

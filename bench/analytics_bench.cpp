@@ -26,12 +26,12 @@ void runFrames(benchmark::State& bench, bool sendEvent) {
     engine::Log::SetConsole(nullptr);
     engine::World world(std::make_unique<engine::ManualClock>());
     world.ProvideService<engine::IPrefs>(std::make_unique<engine::MemoryPrefs>());
-    world.Service<engine::IPrefs>().SetInt(GlobalGameData::SAVEDATA_CAN_SEND_AMPLITUDE, 1);
+    world.Service<engine::IPrefs>().SetInt(state::GlobalGameData::SAVEDATA_CAN_SEND_AMPLITUDE, 1);
     world.Service<engine::IPrefs>().SetInt("savedata_gameplay_showed", 1);
     world.ProvideService<sdk::IProductAnalyticsClient>(std::make_unique<sdk::LocalProductAnalyticsClient>());
     world.ProvideService<sdk::IAppMetricsClient>(std::make_unique<sdk::LocalAppMetricsClient>());
-    GlobalGameData::SetCoinsCount(120);
-    GlobalGameData::SetLifeCount(4);
+    state::GlobalGameData::SetCoinsCount(120);
+    state::GlobalGameData::SetLifeCount(4);
 
     auto& amp = world.CreateObject("AMPManager").AddComponent<analytics::ProductAnalyticsQueue>();
     analytics::AppMetricsSink metrics;

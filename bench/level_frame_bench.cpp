@@ -51,7 +51,7 @@ void BM_LevelFrame(benchmark::State& state) {
     world.ProvideService<engine::IPrefs>(std::make_unique<engine::MemoryPrefs>());
     engine::Screen::Current().Set(1280, 720);
     std::string error;
-    const auto scene = vellmoor::game::SceneTemplateReader::ReadText(
+    const auto scene = vellmoor::gameplay::SceneTemplateReader::ReadText(
         sceneJson(),
         [](const std::string& entry) {
             return std::optional(entry == "backdrop.png" ? pngHeader(2048, 1536) : pngHeader(60, 60));
@@ -64,9 +64,9 @@ void BM_LevelFrame(benchmark::State& state) {
     auto& cameraObject = world.CreateObject("HogCamera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     auto& root = world.Instantiate(*scene);
-    auto* manager = root.GetComponent<vellmoor::game::HOGameSceneManager>();
+    auto* manager = root.GetComponent<vellmoor::gameplay::HOGameSceneManager>();
     manager->InitForGame("bomb", 1, 1, 100000, -1, false, &camera, "");
-    vellmoor::game::HOGameSceneManager::SetCanInput(true);
+    vellmoor::gameplay::HOGameSceneManager::SetCanInput(true);
     manager->StartGame(false);
     world.Step(1.0f / 60.0f);
     // Zoom in so that the finger can pan both ways.

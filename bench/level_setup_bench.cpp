@@ -117,10 +117,10 @@ void BM_LevelSetupHeadless(benchmark::State& state) {
     for (auto _ : state) {
         std::string error;
         auto bundle = engine::Bundle::FromBytes(f.Bundle, error);
-        auto scene = vellmoor::game::SceneTemplateReader::Read(*bundle, error);
+        auto scene = vellmoor::gameplay::SceneTemplateReader::Read(*bundle, error);
         bundle->Unload();
         auto& root = world.Instantiate(*scene);
-        auto* manager = root.GetComponent<vellmoor::game::HOGameSceneManager>();
+        auto* manager = root.GetComponent<vellmoor::gameplay::HOGameSceneManager>();
         manager->InitForGame("standart", 1, 1, 60, -1, false, &camera, "");
         benchmark::DoNotOptimize(manager->ActiveItemsInSearch().size());
         world.DestroyImmediate(root);

@@ -22,7 +22,7 @@
 
 namespace {
 
-using vellmoor::GlobalGameData;
+using vellmoor::state::GlobalGameData;
 
 class BenchDevice final : public engine::IDevice {
 public:
@@ -42,20 +42,20 @@ std::unique_ptr<engine::World> makeWorld() {
         std::make_unique<engine::FolderResources>(std::string(VELLMOOR_SOURCE_DIR) + "/tests/src/state/fixtures"));
     world->ProvideService<engine::IDevice>(std::make_unique<BenchDevice>());
     auto prefs = std::make_unique<engine::MemoryPrefs>();
-    prefs->SetString(GlobalGameData::SAVEDATA_APP_VER, "1.0.0");
-    prefs->SetInt(GlobalGameData::SAVEDATA_CONFIG_VER, 3);
-    prefs->SetString(GlobalGameData::SAVEDATA_INSTALL_DATE, "0");
-    prefs->SetString(GlobalGameData::SAVEDATA_LAST_DAY_SESSION, world->Clock().UtcNow().ToTicksString());
-    prefs->SetInt(GlobalGameData::SAVEDATA_GAME_STATE, 0);
-    prefs->SetInt(GlobalGameData::SAVEDATA_LEVEL, 60);
-    prefs->SetInt(GlobalGameData::SAVEDATA_COINS_COUNTER, 420);
-    prefs->SetInt(GlobalGameData::SAVEDATA_LIFE_COUNTER, 2);
-    prefs->SetInt(GlobalGameData::SAVEDATA_STARS, 17);
-    prefs->SetInt(GlobalGameData::SAVEDATA_TIMER, 41);
-    prefs->SetString(GlobalGameData::SAVEDATA_CURGAME_SCENENAME, "scene_0");
-    prefs->SetString(GlobalGameData::SAVEDATA_CURGAME_MODE, "standart");
-    prefs->SetInt(GlobalGameData::SAVEDATA_CURGAME_DIFF, 2);
-    prefs->SetInt(GlobalGameData::SAVEDATA_CURGAME_LAYOUT, 1);
+    prefs->SetString(vellmoor::state::GlobalGameData::SAVEDATA_APP_VER, "1.0.0");
+    prefs->SetInt(vellmoor::state::GlobalGameData::SAVEDATA_CONFIG_VER, 3);
+    prefs->SetString(vellmoor::state::GlobalGameData::SAVEDATA_INSTALL_DATE, "0");
+    prefs->SetString(vellmoor::state::GlobalGameData::SAVEDATA_LAST_DAY_SESSION, world->Clock().UtcNow().ToTicksString());
+    prefs->SetInt(vellmoor::state::GlobalGameData::SAVEDATA_GAME_STATE, 0);
+    prefs->SetInt(vellmoor::state::GlobalGameData::SAVEDATA_LEVEL, 60);
+    prefs->SetInt(vellmoor::state::GlobalGameData::SAVEDATA_COINS_COUNTER, 420);
+    prefs->SetInt(vellmoor::state::GlobalGameData::SAVEDATA_LIFE_COUNTER, 2);
+    prefs->SetInt(vellmoor::state::GlobalGameData::SAVEDATA_STARS, 17);
+    prefs->SetInt(vellmoor::state::GlobalGameData::SAVEDATA_TIMER, 41);
+    prefs->SetString(vellmoor::state::GlobalGameData::SAVEDATA_CURGAME_SCENENAME, "scene_0");
+    prefs->SetString(vellmoor::state::GlobalGameData::SAVEDATA_CURGAME_MODE, "standart");
+    prefs->SetInt(vellmoor::state::GlobalGameData::SAVEDATA_CURGAME_DIFF, 2);
+    prefs->SetInt(vellmoor::state::GlobalGameData::SAVEDATA_CURGAME_LAYOUT, 1);
     world->ProvideService<engine::IPrefs>(std::move(prefs));
     return world;
 }
@@ -67,9 +67,9 @@ void BM_InitWithLevelInProgress(benchmark::State& state) {
         auto world = makeWorld();
         bool done = false;
         state.ResumeTiming();
-        GlobalGameData::Init([&done] { done = true; });
+        vellmoor::state::GlobalGameData::Init([&done] { done = true; });
         state.PauseTiming();
-        if (!done || GlobalGameData::Timer() != 41) throw std::runtime_error("Init did not restore the level");
+        if (!done || vellmoor::state::GlobalGameData::Timer() != 41) throw std::runtime_error("Init did not restore the level");
         world.reset();
         state.ResumeTiming();
     }
@@ -82,7 +82,7 @@ void BM_GetLevelAcrossWindowChange(benchmark::State& state) {
     int level = 50;
     for (auto _ : state) {
         level = level == 50 ? 51 : 50;  // every call replaces the window
-        benchmark::DoNotOptimize(vellmoor::LevelSettings::GetLevel(level));
+        benchmark::DoNotOptimize(vellmoor::state::LevelSettings::GetLevel(level));
     }
 }
 BENCHMARK(BM_GetLevelAcrossWindowChange)->Unit(benchmark::kMicrosecond);

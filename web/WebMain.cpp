@@ -39,7 +39,7 @@ constexpr const char* SIM_FOLDER = "sim";
 
 // The game with its harness commands; texts are measured as the renderer draws them.
 void registerGame(engine::SimRegistry& registry) {
-    vellmoor::GameApp::Register(registry);
+    vellmoor::app::GameApp::Register(registry);
     registry.SetComposition([inner = registry.GetComposition()](engine::World& world, const engine::LaunchSettings& launch) {
         if (!world.HasService<engine::ITextMetrics>()) world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::SdlTextMetrics>());
         inner(world, launch);
@@ -53,7 +53,7 @@ std::unique_ptr<engine::IPrefs> openPrefs(const std::filesystem::path& folder) {
 int runGame(const std::vector<std::string>& overrides) {
     // Both live as long as the page, as the World does.
     static engine::LaunchSettings launch;
-    launch.Identity = vellmoor::GameIdentity::Get();
+    launch.Identity = vellmoor::app::GameIdentity::Get();
     launch.DataFolder = engine::WebStorage::Folder();
     launch.Package = PACKAGE;
     launch.SettingOverrides = overrides;
@@ -65,7 +65,7 @@ int runGame(const std::vector<std::string>& overrides) {
         world.ProvideService<engine::INotifications>(std::make_unique<engine::WebNotifications>(launch.DataFolder));
         world.ProvideService<engine::IHttpClient>(std::make_unique<engine::FetchHttpClient>());
         const auto& settings = world.Service<engine::Settings>();
-        engine::WebContentFetcher::Install(launch.DataFolder, settings.Get(vellmoor::GameSettings::CONTENT_HOST));
+        engine::WebContentFetcher::Install(launch.DataFolder, settings.Get(vellmoor::content::GameSettings::CONTENT_HOST));
         world.ProvideService<engine::IDevice>(
             std::make_unique<engine::WebDevice>(launch.DataFolder, launch.Identity.ApplicationId, settings.BrowserHosts()));
         composition(world, launch);
@@ -83,9 +83,9 @@ int runSim(const std::vector<std::string>& overrides) {
     options.Package = PACKAGE;
     options.SettingOverrides = overrides;
     options.OpenPrefs = openPrefs;
-    options.Identity = vellmoor::GameIdentity::Get();
+    options.Identity = vellmoor::app::GameIdentity::Get();
     const engine::Settings settings = engine::Settings::Load(options.DataFolder, overrides, options.Identity.Settings);
-    engine::WebContentFetcher::Install(options.DataFolder, settings.Get(vellmoor::GameSettings::CONTENT_HOST), true);
+    engine::WebContentFetcher::Install(options.DataFolder, settings.Get(vellmoor::content::GameSettings::CONTENT_HOST), true);
     return engine::WebSimBridge::Start(registry, std::move(options)) ? 0 : 1;
 }
 

@@ -38,19 +38,20 @@ AdsManagerState& state() { return engine::World::Current().Static<AdsManagerStat
 // Level thresholds of the gated placements; nothing for the placements without a gate.
 std::optional<int> levelGate(PlacementId placement) {
     switch (placement) {
-        case PlacementId::game_restart: return GlobalGameData::ADStartShowOnLevel_GameRestart();
-        case PlacementId::pause_resume: return GlobalGameData::ADStartShowOnLevel_PauseResumeRestart();
+        case PlacementId::game_restart:
+            return state::GlobalGameData::ADStartShowOnLevel_GameRestart();
+        case PlacementId::pause_resume: return state::GlobalGameData::ADStartShowOnLevel_PauseResumeRestart();
         case PlacementId::game_next_level:
-        case PlacementId::game_next_level_before: return GlobalGameData::ADStartShowOnLevel_GameNextLevel();
-        case PlacementId::start_level_start: return GlobalGameData::ADStartShowOnLevel_StartLevelStart();
+        case PlacementId::game_next_level_before: return state::GlobalGameData::ADStartShowOnLevel_GameNextLevel();
+        case PlacementId::start_level_start: return state::GlobalGameData::ADStartShowOnLevel_StartLevelStart();
         default: return std::nullopt;
     }
 }
 
 void sendAvailable(AdTypes kind, PlacementId placement, Result result) {
-    GameEventsAnalyticsManager::SendEvent__video_ads_available(ToString(kind), ToString(placement),
-                                                               GlobalGameData::Level(), result,
-                                                               InternetChecker::InternetAvailable());
+    GameEventsAnalyticsManager::SendEvent__video_ads_available(
+        ToString(kind), ToString(placement), state::GlobalGameData::Level(), result,
+        content::InternetChecker::InternetAvailable());
 }
 
 void queueViewsMilestone(int count) {
@@ -113,7 +114,7 @@ void AdsManager::Start() {
 }
 
 engine::Task AdsManager::startTask() {
-    AdOnScreen::Set(false);
+    content::AdOnScreen::Set(false);
     engine::GameObject& providerObject = GetWorld().CreateObject("AdsProvider", &Owner());
     auto& factory = state().factory;
     currentAdsProvider = factory ? &factory(providerObject) : &providerObject.AddComponent<AnythinkAdsProvider>();
@@ -127,14 +128,14 @@ void AdsManager::OnDestroy() {
     auto& s = state();
     if (s.instance == this) {
         s.instance = nullptr;
-        AdOnScreen::Set(false);
+        content::AdOnScreen::Set(false);
     }
 }
 
 bool AdsManager::checkPlacement(PlacementId needPlacement) {
     const AdTypes kind = PlacementsDict().at(needPlacement);
     const std::optional<int> gate = levelGate(needPlacement);
-    const bool levelPassed = !gate || GlobalGameData::Level() >= *gate;
+    const bool levelPassed = !gate || state::GlobalGameData::Level() >= *gate;
     const engine::DateTime now = GetWorld().Clock().UtcNow();
     const double sinceInterstitial = (now - mLastInterstitialShowTime).TotalSeconds();
     const double sinceRewarded = (now - mLastRewardedShowTime).TotalSeconds();
@@ -143,8 +144,8 @@ bool AdsManager::checkPlacement(PlacementId needPlacement) {
         return false;
     }
     if (kind != AdTypes::Interstitial) return true;
-    const double byRewarded = GlobalGameData::AdShowIntervalInterstitialByRewarded();
-    if (sinceInterstitial > GlobalGameData::AdsShowInterval_Interstitial() && sinceRewarded > byRewarded) return true;
+    const double byRewarded = state::GlobalGameData::AdShowIntervalInterstitialByRewarded();
+    if (sinceInterstitial > state::GlobalGameData::AdsShowInterval_Interstitial() && sinceRewarded > byRewarded) return true;
     sendAvailable(kind, needPlacement,
                   sinceRewarded <= byRewarded ? Result::min_interval_rewarded : Result::min_interval_interstitital);
     return false;
@@ -159,9 +160,9 @@ bool AdsManager::adIsReady(PlacementId needPlacement) {
     if (currentAdsProvider == nullptr || !checkPlacement(needPlacement)) return false;
     const AdTypes kind = PlacementsDict().at(needPlacement);
     const bool ready = currentAdsProvider->AdIsReady(needPlacement, kind);
-    const bool online = InternetChecker::InternetAvailable();
+    const bool online = content::InternetChecker::InternetAvailable();
     if (!ready && kind == AdTypes::Rewarded && online) {
-        InternetChecker::ShowWarningPanel(LocalizationManager::GetLoca("key_no_internet_panel_no_ads"));
+        content::InternetChecker::ShowWarningPanel(content::LocalizationManager::GetLoca("key_no_internet_panel_no_ads"));
     }
     const Result result = ready ? Result::success : (online ? Result::not_available : Result::no_internet);
     if (!ready && kind == AdTypes::Rewarded) {
@@ -177,10 +178,11 @@ bool AdsManager::adIsReady(PlacementId needPlacement) {
 
 engine::Completion<AdShowResTypes> AdsManager::ShowAd(PlacementId needPlacement, int coinsReward) {
     AdsManager* manager = Instance();
-    if (manager == nullptr || manager->currentAdsProvider == nullptr || AdOnScreen::Now()) {
+    if (manager == nullptr || manager->currentAdsProvider == nullptr ||
+        content::AdOnScreen::Now()) {
         return engine::Completion<AdShowResTypes>::Done(AdShowResTypes::Canceled);
     }
-    AdOnScreen::Set(true);
+    content::AdOnScreen::Set(true);
     engine::Completer<AdShowResTypes> done;
     auto shown = done.GetCompletion();
     manager->StartTask(manager->showTask(needPlacement, std::move(done), coinsReward), "show");
@@ -196,9 +198,9 @@ engine::Task AdsManager::showTask(PlacementId needPlacement, engine::Completer<A
     // Shared with the provider's callback, which may outlive this task.
     auto outcome = std::make_shared<Outcome>();
     const AdTypes kind = PlacementsDict().at(needPlacement);
-    const bool online = InternetChecker::InternetAvailable();
+    const bool online = content::InternetChecker::InternetAvailable();
     GameEventsAnalyticsManager::SendEvent__video_ads_started(
-        ToString(kind), ToString(needPlacement), GlobalGameData::Level(),
+        ToString(kind), ToString(needPlacement), state::GlobalGameData::Level(),
         GameEventsAnalyticsManager::VideoAdsStartedResult::start, online);
     if (kind == AdTypes::Rewarded) {
         GameEventsAnalyticsManager::SendEvent__ad_rewarded_start(ToString(needPlacement));
@@ -221,8 +223,8 @@ engine::Task AdsManager::showTask(PlacementId needPlacement, engine::Completer<A
         queueViewsMilestone(AdsViewsCount());
     }
     GameEventsAnalyticsManager::SendEvent__video_ads_watch(ToString(kind), ToString(needPlacement),
-                                                           GlobalGameData::Level(), ToString(result),
-                                                           InternetChecker::InternetAvailable(), coinsReward);
+                                                           state::GlobalGameData::Level(), ToString(result),
+                                                           content::InternetChecker::InternetAvailable(), coinsReward);
     if (kind == AdTypes::Rewarded) {
         GameEventsAnalyticsManager::SendEvent__ad_rewarded_show(ToString(needPlacement));
     } else if (kind == AdTypes::Interstitial) {
@@ -234,13 +236,13 @@ engine::Task AdsManager::showTask(PlacementId needPlacement, engine::Completer<A
     state().shows.push_back({needPlacement, kind, result});
 
     co_await engine::WaitUntil{[this] { return mNowInFocus; }};
-    AdOnScreen::Set(false);
+    content::AdOnScreen::Set(false);
     done.Report(result);
 }
 
 void AdsManager::ShowBannerAd() {
     AdsManager* manager = Instance();
-    if (manager == nullptr || manager->currentAdsProvider == nullptr || !GlobalGameData::CanShowBanner()) return;
+    if (manager == nullptr || manager->currentAdsProvider == nullptr || !state::GlobalGameData::CanShowBanner()) return;
     manager->currentAdsProvider->ShowBanner();
     engine::Log::Info("[AdsManager] Show Banner");
 }
@@ -271,6 +273,6 @@ void AdsManager::SetAdsViewsCount(int count) {
     analytics::ProductAnalyticsQueue::SetUserProperties();
 }
 
-bool AdsManager::NowShow() { return AdOnScreen::Now(); }
+bool AdsManager::NowShow() { return content::AdOnScreen::Now(); }
 
 }  // namespace vellmoor::ads

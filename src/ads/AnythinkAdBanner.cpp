@@ -15,11 +15,11 @@ sdk::IAdNetwork* AnythinkAdBanner::network() const {
 }
 
 void AnythinkAdBanner::Init() {
-    mPlacementId = BuildSetting(GameSettings::AD_PLACEMENT_BANNER);
+    mPlacementId = content::BuildSetting(content::GameSettings::AD_PLACEMENT_BANNER);
     auto* n = network();
     if (n == nullptr) return;
     n->SetBannerListener(this);
-    const BannerSize size = DeviceTools::GetBannerSizeDependencyOnDeviceDPI(DEFAULT_WIDTH_PX, DEFAULT_HEIGHT_PX);
+    const content::BannerSize size = content::DeviceTools::GetBannerSizeDependencyOnDeviceDPI(DEFAULT_WIDTH_PX, DEFAULT_HEIGHT_PX);
     n->LoadBanner(mPlacementId, {size.Width, size.Height, size.Width, sdk::BannerOrientation::Portrait});
 }
 

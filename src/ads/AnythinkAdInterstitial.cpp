@@ -9,7 +9,7 @@ namespace vellmoor::ads {
 
 AnythinkAdInterstitial::AnythinkAdInterstitial()
     : AnythinkFullScreenAd(sdk::AdFormat::Interstitial, "AnythinkAdInterstitial",
-                           GameSettings::AD_PLACEMENT_INTERSTITIAL) {}
+                           content::GameSettings::AD_PLACEMENT_INTERSTITIAL) {}
 
 void AnythinkAdInterstitial::setListener(sdk::IAdNetwork& network, bool attach) {
     network.SetInterstitialListener(attach ? this : nullptr);

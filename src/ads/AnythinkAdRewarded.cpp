@@ -8,7 +8,7 @@
 namespace vellmoor::ads {
 
 AnythinkAdRewarded::AnythinkAdRewarded()
-    : AnythinkFullScreenAd(sdk::AdFormat::Rewarded, "AnythinkAdRewarded", GameSettings::AD_PLACEMENT_REWARDED) {}
+    : AnythinkFullScreenAd(sdk::AdFormat::Rewarded, "AnythinkAdRewarded", content::GameSettings::AD_PLACEMENT_REWARDED) {}
 
 void AnythinkAdRewarded::setListener(sdk::IAdNetwork& network, bool attach) {
     network.SetRewardedListener(attach ? this : nullptr);

@@ -28,7 +28,7 @@ void AnythinkAdsProvider::Init() {
     }
     auto& network = world.Service<sdk::IAdNetwork>();
     network.SetLogDebug(true);
-    network.Start(BuildSetting(GameSettings::AD_APP_ID), BuildSetting(GameSettings::AD_APP_KEY), this);
+    network.Start(content::BuildSetting(content::GameSettings::AD_APP_ID), content::BuildSetting(content::GameSettings::AD_APP_KEY), this);
 }
 
 void AnythinkAdsProvider::OnDestroy() {

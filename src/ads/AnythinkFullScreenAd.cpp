@@ -31,7 +31,7 @@ void AnythinkFullScreenAd::log(const std::string& callbackAndText) const {
 }
 
 void AnythinkFullScreenAd::Init() {
-    mPlacementId = BuildSetting(mSettingKey);
+    mPlacementId = content::BuildSetting(mSettingKey);
     engine::Log::Info("{}", initLine());
     if (auto* n = network()) setListener(*n, true);
     load(0.0);

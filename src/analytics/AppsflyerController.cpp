@@ -45,7 +45,7 @@ void AppsflyerController::Awake() {
     engine::GameObject* root = &Owner();
     while (root->Parent() != nullptr) root = root->Parent();
     GetWorld().DontDestroyOnLoad(*root);
-    mIsInstallSession = GlobalGameData::IsInstallSession();
+    mIsInstallSession = state::GlobalGameData::IsInstallSession();
 }
 
 void AppsflyerController::OnDestroy() {

@@ -10,7 +10,7 @@
 namespace vellmoor::analytics {
 
 void GameDataAnalytics::Provide(engine::World& world) {
-    world.ProvideService<IGameDataAnalytics>(std::make_unique<GameDataAnalytics>());
+    world.ProvideService<state::IGameDataAnalytics>(std::make_unique<GameDataAnalytics>());
 }
 
 void GameDataAnalytics::UserPropertiesChanged() { ProductAnalyticsQueue::SetUserProperties(); }

@@ -11,7 +11,7 @@ class World;
 
 namespace vellmoor::analytics {
 
-class GameDataAnalytics final : public IGameDataAnalytics {
+class GameDataAnalytics final : public state::IGameDataAnalytics {
 public:
     /// Makes world's game state report here.
     static void Provide(engine::World& world);

@@ -168,17 +168,19 @@ EventParams M::readCommonParams() const {
     engine::World& world = GetWorld();
     const double unixSeconds = world.Clock().UtcNow().ToUnixSeconds();
     p.Set("event_timestamp", static_cast<std::int64_t>(unixSeconds * 1000.0));
-    if (const std::string& groups = GlobalGameData::AvailableCohortGroupString(); !groups.empty()) {
+    if (const std::string& groups = state::GlobalGameData::AvailableCohortGroupString();
+        !groups.empty()) {
         p.Set("ab_group_main", ToLowerAscii(groups));
     }
     const bool levelShown =
         world.HasService<engine::IPrefs>() && world.Service<engine::IPrefs>().GetInt("savedata_gameplay_showed") != 0;
-    p.Set("level_number", levelShown ? std::to_string(GlobalGameData::ColdStartLevelNumber()) : std::string());
-    const LevelDiffPtr row = GlobalGameData::LevelDifficulty();
-    p.Set("level_id", row != nullptr ? std::string(ModeTypeName(row->GetMode())) : std::string());
-    const int lives = GlobalGameData::LifeCount();
+    p.Set("level_number", levelShown ? std::to_string(state::GlobalGameData::ColdStartLevelNumber()) : std::string());
+    const state::LevelDiffPtr row = state::GlobalGameData::LevelDifficulty();
+    p.Set("level_id",
+          row != nullptr ? std::string(state::ModeTypeName(row->GetMode())) : std::string());
+    const int lives = state::GlobalGameData::LifeCount();
     p.Set("lifes", lives >= 0 ? std::to_string(lives) : std::string());
-    p.Set("coins", std::int32_t{GlobalGameData::CoinsCount()});
+    p.Set("coins", std::int32_t{state::GlobalGameData::CoinsCount()});
     return p;
 }
 

@@ -103,7 +103,7 @@ void ProductAnalyticsQueue::process() {
 }
 
 void ProductAnalyticsQueue::SendEvent(GameEventsNames eventName, const EventParams& parameters, const EventParams&) {
-    if (IsExcluded(eventName) || !GlobalGameData::CanSendToAmplitude()) return;
+    if (IsExcluded(eventName) || !state::GlobalGameData::CanSendToAmplitude()) return;
     mWaitEvents.Push({std::string(ToString(eventName)), ToProperties(parameters)});
 }
 
@@ -111,25 +111,25 @@ sdk::Properties ProductAnalyticsQueue::BuildUserProperties() {
     const QueueState& s = state();
     const engine::World& world = engine::World::Current();
     sdk::Properties props{
-        {"CurrentLevel", std::int64_t{GlobalGameData::Level()}},
+        {"CurrentLevel", std::int64_t{state::GlobalGameData::Level()}},
         {"ADsViewsCount", std::int64_t{s.AdsViewsCount ? s.AdsViewsCount() : -1}},
-        {"HintCount", std::int64_t{GlobalGameData::BoosterHintCount()}},
+        {"HintCount", std::int64_t{state::GlobalGameData::BoosterHintCount()}},
         {"ScreenRatio", s.ScreenRatio ? s.ScreenRatio() : -1.0},
-        {"MusicOn", GlobalGameData::MusicEnabled()},
-        {"SoundsOn", GlobalGameData::SoundsEnabled()},
-        {"CurrentLives", std::int64_t{GlobalGameData::LifeCount()}},
+        {"MusicOn", state::GlobalGameData::MusicEnabled()},
+        {"SoundsOn", state::GlobalGameData::SoundsEnabled()},
+        {"CurrentLives", std::int64_t{state::GlobalGameData::LifeCount()}},
         {"Version", world.HasService<engine::IDevice>() ? world.Service<engine::IDevice>().AppVersion() : std::string()},
-        {"coins", std::int64_t{GlobalGameData::CoinsCount()}},
-        {"MainConfigVersion", std::int64_t{GlobalGameData::GameConfigVersion()}},
+        {"coins", std::int64_t{state::GlobalGameData::CoinsCount()}},
+        {"MainConfigVersion", std::int64_t{state::GlobalGameData::GameConfigVersion()}},
     };
-    const std::string& cohort = GlobalGameData::AvailableCohortGroupString();
+    const std::string& cohort = state::GlobalGameData::AvailableCohortGroupString();
     if (!cohort.empty()) props.emplace_back("CohortMain", cohort);
     return props;
 }
 
 void ProductAnalyticsQueue::SetUserProperties() {
     ProductAnalyticsQueue* manager = Instance();
-    if (manager == nullptr || !GlobalGameData::CanSendToAmplitude()) return;
+    if (manager == nullptr || !state::GlobalGameData::CanSendToAmplitude()) return;
     manager->mWaitSetUserProps.Push({BuildUserProperties()});
 }
 

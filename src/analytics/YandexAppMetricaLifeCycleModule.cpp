@@ -39,7 +39,7 @@ void YandexAppMetricaLifeCycleModule::Start() {
 }
 
 engine::Task YandexAppMetricaLifeCycleModule::setupMetrica() {
-    const bool isInstallSession = GlobalGameData::IsInstallSession();
+    const bool isInstallSession = state::GlobalGameData::IsInstallSession();
     engine::Log::Info("[YandexAppMetricaManager::SetupMetrica] isInstallSession:{}", isInstallSession);
     engine::World& world = GetWorld();
     if (!world.HasService<sdk::IAppMetricsClient>()) {

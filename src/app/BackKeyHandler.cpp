@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 namespace {
 
@@ -39,8 +39,8 @@ engine::Button* closeButtonOf(const engine::GameObject& popup) {
 engine::Button* BackKeyHandler::Target(engine::World& world) {
     const auto& popups = ui::BaseScreen::ActivePopups();
     if (!popups.empty()) return closeButtonOf(popups.back()->Owner());
-    const bool inPlay = GlobalGameData::CurrentGameState() == GameStates::InGame &&
-                        game::HOGameSceneManager::Instance() != nullptr && game::HOGameSceneManager::CanInput() &&
+    const bool inPlay = state::GlobalGameData::CurrentGameState() == state::GameStates::InGame &&
+                        gameplay::HOGameSceneManager::Instance() != nullptr && gameplay::HOGameSceneManager::CanInput() &&
                         (ui::BackCurtainAnimation::Instance() == nullptr || !ui::BackCurtainAnimation::IsShowed());
     if (!inPlay) return nullptr;
     const auto* startPause = world.FindObjectOfType<ui::StartPauseScreen>(false);
@@ -56,4 +56,4 @@ void BackKeyHandler::Update() {
     if (engine::Button* button = Target(world)) button->OnClickEvent.Invoke();
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -15,7 +15,7 @@ class Button;
 class World;
 }  // namespace engine
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class BackKeyHandler final : public engine::Component {
 public:
@@ -29,4 +29,4 @@ public:
     static engine::Button* Target(engine::World& world);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

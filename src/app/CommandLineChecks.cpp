@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace vellmoor {
+namespace vellmoor::app {
 namespace {
 
 std::string shown(std::string_view text) { return engine::Settings::Printable(text); }
@@ -16,7 +16,7 @@ std::string shown(std::string_view text) { return engine::Settings::Printable(te
 }  // namespace
 
 std::string CommandLineChecks::SettingOverrides(const std::vector<std::string>& overrides) {
-    const engine::Settings settings(GameSettings::Definitions());
+    const engine::Settings settings(content::GameSettings::Definitions());
     for (const std::string& keyValue : overrides) {
         const std::size_t equals = keyValue.find('=');
         if (equals == std::string::npos) {
@@ -48,4 +48,4 @@ std::string CommandLineChecks::ScriptFile(const std::string& path) {
     return {};
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class CommandLineChecks final {
 public:
@@ -21,4 +21,4 @@ public:
     static std::string ScriptFile(const std::string& path);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -19,7 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 namespace {
 
@@ -42,7 +42,7 @@ json labelsSection(engine::World& world) {
 
 // Where the analytics services' records go and the keys sent with them, in the clients' order.
 sdk::LocalAnalyticsClients::Deliveries analyticsDeliveries(const engine::Settings& settings) {
-    using S = GameSettings;
+    using S = content::GameSettings;
     return {sdk::AnalyticsDelivery{settings.Get(S::PRODUCT_ANALYTICS_ENDPOINT), settings.Get(S::PRODUCT_ANALYTICS_KEY)},
             sdk::AnalyticsDelivery{settings.Get(S::APP_METRICS_ENDPOINT), settings.Get(S::APP_METRICS_KEY)},
             sdk::AnalyticsDelivery{settings.Get(S::ATTRIBUTION_ENDPOINT), settings.Get(S::ATTRIBUTION_KEY)},
@@ -56,8 +56,9 @@ engine::Composition GameApp::Composition() {
         const std::string deviceId =
             world.HasService<engine::IDevice>() ? world.Service<engine::IDevice>().DeviceId() : std::string();
         const engine::Settings settings =
-            world.HasService<engine::Settings>() ? world.Service<engine::Settings>()
-                                                 : engine::Settings(GameSettings::Definitions());
+            world.HasService<engine::Settings>()
+                ? world.Service<engine::Settings>()
+                : engine::Settings(content::GameSettings::Definitions());
         sdk::LocalAnalyticsClients::Provide(world, launch.DataFolder, deviceId, analyticsDeliveries(settings));
         analytics::GameDataAnalytics::Provide(world);
         // The harness may have provided a network it configures; the window gets the plain one.
@@ -68,9 +69,9 @@ engine::Composition GameApp::Composition() {
             // The log capture lives across scene changes, from the first scene on.
             engine::ConstructionBatch batch(world);
             engine::GameObject& reporter = world.CreateObject("Reporter");
-            reporter.AddComponent<Reporter>();
-            reporter.AddComponent<ReporterMessageReceiver>(launch.DataFolder);
-            reporter.AddComponent<ReporterManager>();
+            reporter.AddComponent<diagnostics::Reporter>();
+            reporter.AddComponent<diagnostics::ReporterMessageReceiver>(launch.DataFolder);
+            reporter.AddComponent<diagnostics::ReporterManager>();
         }
         world.RegisterScene(MainScene::START_SCENE, &MainScene::BuildStart);
         world.RegisterScene(std::string(ui::GamePrestartScreen::GAME_SCENE), &MainScene::BuildMain);
@@ -83,4 +84,4 @@ void GameApp::Register(engine::SimRegistry& registry) {
     registry.AddSnapshotSection("labels", &labelsSection);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

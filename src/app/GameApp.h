@@ -11,7 +11,7 @@ namespace engine {
 class SimRegistry;
 }
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class GameApp final {
 public:
@@ -22,4 +22,4 @@ public:
     static void Register(engine::SimRegistry& registry);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -42,7 +42,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 namespace {
 
@@ -136,7 +136,7 @@ GameObject& iconPanel(World& world, const std::string& name, GameObject& parent,
 
 engine::RectTransform& rectOf(GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
-game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& parts) {
+gameplay::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& parts) {
     GameObject& panel = iconPanel(world, "timerTextPanel", root, HudMetrics::TIMER_PANEL.X, HudMetrics::TIMER_PANEL.W, "timer", "timerText",
                                   parts.TimerLabel, &parts.TimerGlow);
     ui::UIManager::RegisterTimerTextPanel(&panel);
@@ -144,12 +144,13 @@ game::TimerText& buildTimer(World& world, GameObject& root, GameHud::Parts& part
     auto& penalty = LayoutKit::Label(world, "timerPenaltyText", panel, CENTRE, {36.0f, -70.0f}, {160.0f, 70.0f}, 56.0f);
     penalty.SetColor(MISS);
     penalty.SetAlignment(engine::TextAlignment::MiddleCenter);
-    auto& timer = panel.AddComponent<game::TimerText>(parts.TimerLabel, parts.TimerGlow, &penalty);
+    auto& timer =
+        panel.AddComponent<gameplay::TimerText>(parts.TimerLabel, parts.TimerGlow, &penalty);
     timer.defColor = LayoutKit::INK;
     return timer;
 }
 
-game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts& parts) {
+gameplay::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts& parts) {
     constexpr HudRect AT = HudMetrics::COMBO_PANEL;
     auto& combo = LayoutKit::Element(world, "ComboIndicator", root, TOP, {AT.X, AT.Y}, {AT.W, AT.H});
     combo.Owner().AddComponent<engine::CanvasGroup>();
@@ -169,7 +170,7 @@ game::ComboIndicator& buildCombo(World& world, GameObject& root, GameHud::Parts&
     auto& glow = parts.ComboLabel->Owner().AddComponent<ui::GlowText>();
     glow.mainText = parts.ComboLabel;
     glow.glowText = &glowCopy;
-    auto& indicator = combo.Owner().AddComponent<game::ComboIndicator>(&fill, parts.ComboLabel, &glow);
+    auto& indicator = combo.Owner().AddComponent<gameplay::ComboIndicator>(&fill, parts.ComboLabel, &glow);
     indicator.notActiveStateColor = LayoutKit::INK;
     indicator.activeStateColor = COMBO_ACTIVE;
     return indicator;
@@ -192,7 +193,7 @@ void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud:
     LayoutKit::PanelImage(level.Owner());
     parts.LevelLabel = &LayoutKit::InkLabel(world, "levelText", level.Owner(), CENTRE, {}, {220.0f, 80.0f}, 40.0f);
     parts.LevelLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
-    parts.LevelLabel->Owner().AddComponent<LevelText>();
+    parts.LevelLabel->Owner().AddComponent<content::LevelText>();
 
     parts.Timer = &buildTimer(world, placeFor(world, root, "timer"), parts);
 
@@ -204,7 +205,7 @@ void buildTopBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud:
 
     GameObject& stars = iconPanel(world, "starsPanel", placeFor(world, root, "stars"), HudMetrics::STARS_PANEL.X,
                                   HudMetrics::STARS_PANEL.W, "star", "starsText", parts.StarsLabel);
-    parts.Stars = &stars.AddComponent<game::StarsScoreText>(parts.StarsLabel);
+    parts.Stars = &stars.AddComponent<gameplay::StarsScoreText>(parts.StarsLabel);
 
     parts.Combo = &buildCombo(world, placeFor(world, root, "combo"), parts);
 
@@ -229,12 +230,12 @@ engine::Image& mark(World& world, const std::string& name, GameObject& parent, f
     return img;
 }
 
-game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, GameHud::Arrangement& arrangement) {
+gameplay::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, GameHud::Arrangement& arrangement) {
     // The frame stays when the slot's picture closes; the slot itself holds the picture. The
     // layout places both.
     auto& frame = LayoutKit::Element(world, "slotFrame" + std::to_string(index), panel, CENTRE, {}, {SLOT_SIDE, SLOT_SIDE});
     LayoutKit::PanelImage(frame.Owner(), "slot");
-    game::ItemPreviewImage::Decor decor{&frame.Owner(), nullptr, nullptr};
+    gameplay::ItemPreviewImage::Decor decor{&frame.Owner(), nullptr, nullptr};
     decor.HintGlow = &mark(world, "hintGlow", frame.Owner(), SLOT_SIDE * 1.9f, ui::MarkPictures::Glow(), HINT_GLOW);
     decor.HintGlow->Owner().SetActive(false);
     auto& found = LayoutKit::Stretched(world, "foundMark", frame.Owner());
@@ -252,7 +253,7 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
     decor.BombWarning->Owner().SetActive(false);
     GameObject& bomb =
         LayoutKit::Icon(world, "bombContainer", slot.Owner(), {1.0f, 1.0f}, {-6.0f, -6.0f}, {56.0f, 56.0f}, "bomb").Owner();
-    bomb.AddComponent<game::BombContainer>();
+    bomb.AddComponent<gameplay::BombContainer>();
     auto& bar = LayoutKit::Element(world, "bombProgress", slot.Owner(), {0.5f, 0.0f}, {0.0f, -10.0f}, {SLOT_SIDE - 20.0f, 14.0f});
     flat(bar, Color::FromHex(0x301010, 0.9f));
     auto& slider = bar.Owner().AddComponent<engine::Slider>();
@@ -260,7 +261,7 @@ game::ItemPreviewImage& buildSlot(World& world, GameObject& panel, int index, Ga
     auto& fillRect = LayoutKit::Stretched(world, "fill", bar.Owner());
     flat(fillRect, MISS);
     slider.SetFillRect(&fillRect);
-    return slot.Owner().AddComponent<game::ItemPreviewImage>(&img, &bomb, &slider, decor);
+    return slot.Owner().AddComponent<gameplay::ItemPreviewImage>(&img, &bomb, &slider, decor);
 }
 
 void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
@@ -272,9 +273,9 @@ void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts, GameH
     auto& bottom = LayoutKit::Element(world, "itemsPreviewContainer", root, BOTTOM, {}, BOTTOM_BAR_SIZE);
     parts.BottomPanel = &bottom;
     LayoutKit::PanelImage(bottom.Owner());
-    std::vector<game::ItemPreviewImage*> slots;
+    std::vector<gameplay::ItemPreviewImage*> slots;
     for (int i = 0; i < GameHud::ITEM_SLOTS; ++i) slots.push_back(&buildSlot(world, bottom.Owner(), i, arrangement));
-    parts.Items = &bottom.Owner().AddComponent<game::ItemsContainer>(slots);
+    parts.Items = &bottom.Owner().AddComponent<gameplay::ItemsContainer>(slots);
 
     auto& hint = LayoutKit::Element(world, "hintBtn", root, BOTTOM_RIGHT, HINT_CORNER, {HINT_SIDE, HINT_SIDE});
     buttonPicture(hint, "hint", LayoutKit::BUTTON);
@@ -289,18 +290,18 @@ void buildBottomBar(World& world, GameObject& root, GameHud::Parts& parts, GameH
     flat(ads, Color::FromHex(0x3CB450), true);
     LayoutKit::Label(world, "adsText", ads.Owner(), CENTRE, {}, {56.0f, 56.0f}, 44.0f, "+")
         .SetAlignment(engine::TextAlignment::MiddleCenter);
-    parts.HintBtn = &hint.Owner().AddComponent<game::BoosterHintBtn>(&button, parts.HintCountText, &counter.Owner(),
+    parts.HintBtn = &hint.Owner().AddComponent<gameplay::BoosterHintBtn>(&button, parts.HintCountText, &counter.Owner(),
                                                                       &ads.Owner());
 }
 
 // A scroll track (no picture of its own) with its bar stretched along it; the bar hides while the
 // view is zoomed out.
-game::CamScroll& buildScroll(World& world, GameObject& root, const std::string& name, game::CamScroll::ScrollType type,
+gameplay::CamScroll& buildScroll(World& world, GameObject& root, const std::string& name, gameplay::CamScroll::ScrollType type,
                              engine::RectTransform*& track) {
     track = &LayoutKit::Element(world, name, root, {}, {}, {});
     auto& bar = LayoutKit::Stretched(world, "bar", track->Owner());
     flat(bar, SCROLL_BAR);
-    return track->Owner().AddComponent<game::CamScroll>(&bar, type);
+    return track->Owner().AddComponent<gameplay::CamScroll>(&bar, type);
 }
 
 void buildCamIndicators(World& world, GameObject& root, GameHud::Parts& parts, GameHud::Arrangement& arrangement) {
@@ -309,29 +310,29 @@ void buildCamIndicators(World& world, GameObject& root, GameHud::Parts& parts, G
     parts.ZoomLabel->SetAlignment(engine::TextAlignment::MiddleCenter);
     parts.ZoomLabel->SetShadow(Color::FromHex(0x000000, 0.8f), {2.0f, -2.0f});
     parts.ZoomLabel->Owner().SetActive(false);
-    zoom.Owner().AddComponent<game::CamZoomInfo>(parts.ZoomLabel);
+    zoom.Owner().AddComponent<gameplay::CamZoomInfo>(parts.ZoomLabel);
     arrangement.TopBar.emplace_back(&zoom, zoom.AnchoredPosition().X);
-    arrangement.ScrollH = &buildScroll(world, root, "camScrollH", game::CamScroll::ScrollType::Horizontal,
+    arrangement.ScrollH = &buildScroll(world, root, "camScrollH", gameplay::CamScroll::ScrollType::Horizontal,
                                        arrangement.ScrollTrackH);
-    arrangement.ScrollV = &buildScroll(world, root, "camScrollV", game::CamScroll::ScrollType::Vertical,
+    arrangement.ScrollV = &buildScroll(world, root, "camScrollV", gameplay::CamScroll::ScrollType::Vertical,
                                        arrangement.ScrollTrackV);
 }
 
-std::vector<game::FeedbackIcon*> buildPointsLabels(World& world, GameObject& root) {
-    std::vector<game::FeedbackIcon*> icons;
+std::vector<gameplay::FeedbackIcon*> buildPointsLabels(World& world, GameObject& root) {
+    std::vector<gameplay::FeedbackIcon*> icons;
     for (int i = 0; i < GameHud::FEEDBACK_POOL_SIZE; ++i) {
         auto& icon = LayoutKit::Element(world, "successIcon" + std::to_string(i), root, CENTRE, {}, {200.0f, 80.0f});
         auto& label = LayoutKit::Label(world, "counterText", icon.Owner(), CENTRE, {}, {200.0f, 80.0f}, 60.0f);
         label.SetColor(POINTS);
         label.SetAlignment(engine::TextAlignment::MiddleCenter);
-        icons.push_back(&icon.Owner().AddComponent<game::FeedbackIcon>(&label));
+        icons.push_back(&icon.Owner().AddComponent<gameplay::FeedbackIcon>(&label));
         icon.Owner().SetActive(false);
     }
     return icons;
 }
 
-std::vector<game::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) {
-    std::vector<game::FeedbackIcon*> icons;
+std::vector<gameplay::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) {
+    std::vector<gameplay::FeedbackIcon*> icons;
     for (int i = 0; i < GameHud::FEEDBACK_POOL_SIZE; ++i) {
         auto& icon = LayoutKit::Element(world, "missIcon" + std::to_string(i), root, CENTRE, {}, {MISS_MARK_SIDE, MISS_MARK_SIDE});
         // The whole mark fades, not only its penalty text.
@@ -343,7 +344,7 @@ std::vector<game::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) 
         auto& penalty = LayoutKit::Label(world, "penaltyText", icon.Owner(), CENTRE, {0.0f, 80.0f}, {160.0f, 70.0f}, 52.0f);
         penalty.SetColor(MISS);
         penalty.SetAlignment(engine::TextAlignment::MiddleCenter);
-        icons.push_back(&icon.Owner().AddComponent<game::FeedbackIcon>(&penalty, &markRect.Owner()));
+        icons.push_back(&icon.Owner().AddComponent<gameplay::FeedbackIcon>(&penalty, &markRect.Owner()));
         icon.Owner().SetActive(false);
     }
     return icons;
@@ -351,8 +352,8 @@ std::vector<game::FeedbackIcon*> buildMissMarks(World& world, GameObject& root) 
 
 }  // namespace
 
-GameHud::GameHud(Parts parts, Arrangement arrangement, std::unique_ptr<game::SuccessIconsPool> successIcons,
-                 std::unique_ptr<game::MissIconsPool> missIcons)
+GameHud::GameHud(Parts parts, Arrangement arrangement, std::unique_ptr<gameplay::SuccessIconsPool> successIcons,
+                 std::unique_ptr<gameplay::MissIconsPool> missIcons)
     : mParts(parts),
       mArrangement(std::move(arrangement)),
       mSuccessIcons(std::move(successIcons)),
@@ -393,9 +394,9 @@ void GameHud::applyLayout() {
     const auto& screen = GetWorld().Static<engine::Screen>();
     mLaidOutWidth = screen.Width();
     mLaidOutHeight = screen.Height();
-    mSidePanel = DeviceTools::IsUltraWideScreen();
+    mSidePanel = content::DeviceTools::IsUltraWideScreen();
     // The scene's width plays no part in how the screen is shared.
-    const GameSizeSettings sizes = DeviceTools::GetGameSizeSettingsBySceneWidth(ui::ScreensLayout::REFERENCE_WIDTH);
+    const content::GameSizeSettings sizes = content::DeviceTools::GetGameSizeSettingsBySceneWidth(ui::ScreensLayout::REFERENCE_WIDTH);
     const float camRectWidth = mSidePanel ? sizes.CamRectWidth : 1.0f;
     if (mArrangement.SceneCamera != nullptr) mArrangement.SceneCamera->SetViewportRect({0.0f, 0.0f, camRectWidth, 1.0f});
     if (mSidePanel) {
@@ -476,8 +477,8 @@ GameHud& GameHud::Build(World& world, const char* canvasName, engine::Camera* sc
     buildTopBar(world, root, parts, arrangement);
     buildCamIndicators(world, root, parts, arrangement);
     // The floating labels come last, so they draw over the bars they may cross.
-    auto success = std::make_unique<game::SuccessIconsPool>(buildPointsLabels(world, root));
-    auto miss = std::make_unique<game::MissIconsPool>(buildMissMarks(world, root));
+    auto success = std::make_unique<gameplay::SuccessIconsPool>(buildPointsLabels(world, root));
+    auto miss = std::make_unique<gameplay::MissIconsPool>(buildMissMarks(world, root));
     // Labels never catch a tap: the ones over the scene would swallow taps meant for its items.
     std::vector<engine::Text*> labels;
     root.GetComponentsInChildren(labels, true);
@@ -485,4 +486,4 @@ GameHud& GameHud::Build(World& world, const char* canvasName, engine::Camera* sc
     return root.AddComponent<GameHud>(parts, std::move(arrangement), std::move(success), std::move(miss));
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -40,7 +40,7 @@ class Text;
 class World;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 class BoosterHintBtn;
 class CamScroll;
 class ComboIndicator;
@@ -49,9 +49,9 @@ class MissIconsPool;
 class StarsScoreText;
 class SuccessIconsPool;
 class TimerText;
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class GameHud final : public engine::Component {
 public:
@@ -64,18 +64,18 @@ public:
         engine::RectTransform* TopPanel = nullptr;
         engine::RectTransform* BottomPanel = nullptr;
         engine::Button* PauseBtn = nullptr;
-        game::BoosterHintBtn* HintBtn = nullptr;
+        gameplay::BoosterHintBtn* HintBtn = nullptr;
         engine::Text* HintCountText = nullptr;
-        game::TimerText* Timer = nullptr;
+        gameplay::TimerText* Timer = nullptr;
         engine::Text* TimerLabel = nullptr;
         /// The glow behind the timer that the timer tutorial pulses.
         engine::Image* TimerGlow = nullptr;
-        game::StarsScoreText* Stars = nullptr;
+        gameplay::StarsScoreText* Stars = nullptr;
         engine::Text* StarsLabel = nullptr;
-        game::ComboIndicator* Combo = nullptr;
+        gameplay::ComboIndicator* Combo = nullptr;
         engine::Text* ComboLabel = nullptr;
         engine::Text* LevelLabel = nullptr;
-        game::ItemsContainer* Items = nullptr;
+        gameplay::ItemsContainer* Items = nullptr;
         /// The camera's zoom ("150%"), shown while the view is zoomed in.
         engine::Text* ZoomLabel = nullptr;
     };
@@ -94,14 +94,14 @@ public:
         /// and the bar that follows the camera in it.
         engine::RectTransform* ScrollTrackH = nullptr;
         engine::RectTransform* ScrollTrackV = nullptr;
-        game::CamScroll* ScrollH = nullptr;
-        game::CamScroll* ScrollV = nullptr;
+        gameplay::CamScroll* ScrollH = nullptr;
+        gameplay::CamScroll* ScrollV = nullptr;
         /// The top bar's plates, each with the group of the holder that fades it out.
         std::vector<std::pair<engine::CanvasGroup*, engine::RectTransform*>> Plates;
     };
 
-    GameHud(Parts parts, Arrangement arrangement, std::unique_ptr<game::SuccessIconsPool> successIcons,
-            std::unique_ptr<game::MissIconsPool> missIcons);
+    GameHud(Parts parts, Arrangement arrangement, std::unique_ptr<gameplay::SuccessIconsPool> successIcons,
+            std::unique_ptr<gameplay::MissIconsPool> missIcons);
     ~GameHud() override;
 
     /// Builds the HUD canvas and its widgets, laid out for the current screen; the component is
@@ -112,8 +112,8 @@ public:
     void Update() override;
 
     const Parts& GetParts() const { return mParts; }
-    game::SuccessIconsPool* SuccessIcons() const { return mSuccessIcons.get(); }
-    game::MissIconsPool* MissIcons() const { return mMissIcons.get(); }
+    gameplay::SuccessIconsPool* SuccessIcons() const { return mSuccessIcons.get(); }
+    gameplay::MissIconsPool* MissIcons() const { return mMissIcons.get(); }
     /// True while the search list stands on the side panel.
     bool HasSidePanel() const { return mSidePanel; }
 
@@ -130,11 +130,11 @@ private:
 
     Parts mParts;
     Arrangement mArrangement;
-    std::unique_ptr<game::SuccessIconsPool> mSuccessIcons;
-    std::unique_ptr<game::MissIconsPool> mMissIcons;
+    std::unique_ptr<gameplay::SuccessIconsPool> mSuccessIcons;
+    std::unique_ptr<gameplay::MissIconsPool> mMissIcons;
     bool mSidePanel = false;
     int mLaidOutWidth = 0;
     int mLaidOutHeight = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

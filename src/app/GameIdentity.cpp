@@ -3,7 +3,7 @@
 #include "engine/io/Package.h"
 #include "src/content/GameSettings.h"
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 namespace {
 
@@ -12,11 +12,12 @@ constexpr const char* PACKAGE_FILE = "vellmoor.pak";
 }  // namespace
 
 engine::AppIdentity GameIdentity::Get() {
-    return {"org.vellmoor.game", "vellmoor", PACKAGE_FILE, "Vellmoor", GameSettings::Definitions()};
+    return {"org.vellmoor.game", "vellmoor", PACKAGE_FILE, "Vellmoor",
+            content::GameSettings::Definitions()};
 }
 
 std::filesystem::path GameIdentity::InstalledPackage() {
     return engine::Package::InstalledLocation(PACKAGE_FILE, VELLMOOR_ASSETS_DIR);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

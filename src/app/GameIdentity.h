@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class GameIdentity final {
 public:
@@ -19,4 +19,4 @@ public:
     static std::filesystem::path InstalledPackage();
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -2,12 +2,12 @@
 
 #include "src/gameplay/HOGamePlayController.h"
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 engine::Completion<> HOGamePlayLevel::UnloadUnUsed() { return mController.UnloadUnUsed(); }
 
 engine::Completion<bool> HOGamePlayLevel::Init(bool needRestore) { return mController.Init(needRestore); }
 
-engine::Completion<game::FinishResults> HOGamePlayLevel::StartGame() { return mController.StartGame(); }
+engine::Completion<gameplay::FinishResults> HOGamePlayLevel::StartGame() { return mController.StartGame(); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

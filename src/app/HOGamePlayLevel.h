@@ -3,22 +3,23 @@
 
 #include "src/app/MainController.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 class HOGamePlayController;
-}
+}  // namespace vellmoor::gameplay
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class HOGamePlayLevel final : public MainController::ILevelPlay {
 public:
-    explicit HOGamePlayLevel(game::HOGamePlayController& controller) : mController(controller) {}
+    explicit HOGamePlayLevel(gameplay::HOGamePlayController& controller)
+        : mController(controller) {}
 
     engine::Completion<> UnloadUnUsed() override;
     engine::Completion<bool> Init(bool needRestore) override;
-    engine::Completion<game::FinishResults> StartGame() override;
+    engine::Completion<gameplay::FinishResults> StartGame() override;
 
 private:
-    game::HOGamePlayController& mController;
+    gameplay::HOGamePlayController& mController;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

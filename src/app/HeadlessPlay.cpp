@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::app {
 namespace {
 
 using nlohmann::json;
@@ -133,4 +133,4 @@ int HeadlessPlay::Run(engine::SimRegistry& registry, std::ostream& out, const st
     return status;
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -15,7 +15,7 @@ namespace engine {
 class SimRegistry;
 }
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class HeadlessPlay final {
 public:
@@ -28,4 +28,4 @@ public:
                    const std::vector<std::string>& settingOverrides = {});
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

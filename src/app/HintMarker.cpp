@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 namespace {
 
@@ -24,8 +24,8 @@ constexpr float GLOW_SPRITE_UNITS = 128.0f;
 constexpr float GLOW_MIN_SCALE = 1.5f;
 
 // The item a hint is showing: the one in search whose shake runs.
-const game::HOGameHiddenItem* shakenItem() {
-    const auto* scene = game::HOGameSceneManager::Instance();
+const gameplay::HOGameHiddenItem* shakenItem() {
+    const auto* scene = gameplay::HOGameSceneManager::Instance();
     if (scene == nullptr) return nullptr;
     for (const auto* item : scene->ActiveItemsInSearch()) {
         if (item->IsShaking()) return item;
@@ -48,10 +48,10 @@ engine::GameObject& HintMarker::Build(engine::World& world) {
     engine::GameObject& marker = world.CreateObject("hintParticles");
     Parts parts;
     parts.Glow = &layer(world, marker, "glow", ui::MarkPictures::Glow(), GLOW, SORTING_ORDER);
-    parts.RingEdge = &layer(world, marker, "ringEdge", game::tutorplacement::RoundSprite("hint_ring_edge", 16.0f),
+    parts.RingEdge = &layer(world, marker, "ringEdge", tutorial::tutorplacement::RoundSprite("hint_ring_edge", 16.0f),
                             RING_EDGE, SORTING_ORDER + 1);
     // The bright band lies in the middle of the dark one and grows with it.
-    parts.Ring = &layer(world, parts.RingEdge->Owner(), "ring", game::tutorplacement::RoundSprite("hint_ring", 8.0f), RING,
+    parts.Ring = &layer(world, parts.RingEdge->Owner(), "ring", tutorial::tutorplacement::RoundSprite("hint_ring", 8.0f), RING,
                         SORTING_ORDER + 2);
     parts.Ring->GetTransform().SetLocalScale({0.92f, 0.92f, 1.0f});
     marker.AddComponent<HintMarker>(parts);
@@ -101,4 +101,4 @@ void HintMarker::OnEnable() {
     mSeq.OnComplete([this] { Owner().SetActive(false); });
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

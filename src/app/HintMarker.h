@@ -18,12 +18,12 @@ class SpriteRenderer;
 class World;
 }  // namespace engine
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class HintMarker final : public engine::Component {
 public:
     static constexpr int RINGS = 5;
-    static constexpr float RING_SECONDS = game::HOGameHiddenItem::SHAKE_SECONDS / RINGS;
+    static constexpr float RING_SECONDS = gameplay::HOGameHiddenItem::SHAKE_SECONDS / RINGS;
     static constexpr float START_SCALE = 0.6f;
     static constexpr float END_SCALE = 2.2f;
     /// The glow's scale when no item is shaking.
@@ -53,4 +53,4 @@ private:
     engine::Sequence mSeq;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

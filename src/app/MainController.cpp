@@ -21,10 +21,10 @@
 
 #include <algorithm>
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 using analytics::GameEventsAnalyticsManager;
-using game::FinishResults;
+using gameplay::FinishResults;
 
 // The loop's working state, shared with the callbacks it hands out.
 struct MainController::LoopState final {
@@ -37,7 +37,8 @@ struct MainController::LoopState final {
     bool playClicked = false;
     bool finishScreenDone = false;
     bool rateGameDone = false;
-    LifeLoseOnFailManagerResultTypes lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
+    state::LifeLoseOnFailManagerResultTypes lifeLoseRes =
+        state::LifeLoseOnFailManagerResultTypes::RestartLevel;
 };
 
 namespace {
@@ -83,15 +84,16 @@ void MainController::Awake() {
     GetWorld().GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);
     GetWorld().Tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     lastUnfocusTime = utcNow() - engine::TimeSpan::FromMinutes(START_UNFOCUS_MINUTES);
-    LocalizationManager::Init();
-    const BannerSize banner = DeviceTools::GetBannerSizeDependencyOnDeviceDPI(320, 50);
+    content::LocalizationManager::Init();
+    const content::BannerSize banner =
+        content::DeviceTools::GetBannerSizeDependencyOnDeviceDPI(320, 50);
     engine::Log::Info("DPI:({}, {})", banner.Width, banner.Height);
 }
 
 void MainController::Start() {
     engine::DeviceLocale locale;
     if (GetWorld().HasService<engine::IDevice>()) locale = GetWorld().Service<engine::IDevice>().Locale();
-    GameEventsAnalyticsManager::SendEvent__game_started(locale, LocalizationManager::SelectedLanguageFileName());
+    GameEventsAnalyticsManager::SendEvent__game_started(locale, content::LocalizationManager::SelectedLanguageFileName());
     incrementSession();
     StartTask(loop(), "loop");
 }
@@ -110,8 +112,8 @@ void MainController::OnApplicationFocus(bool hasFocus) {
 void MainController::incrementSession() {
     const engine::DateTime now = utcNow();
     if ((now - lastUnfocusTime).TotalMinutes() < SESSION_GAP_MINUTES) return;
-    const int count = GlobalGameData::SessionsCount();
-    GlobalGameData::SetSessionsCount(count + 1);
+    const int count = state::GlobalGameData::SessionsCount();
+    state::GlobalGameData::SetSessionsCount(count + 1);
     engine::Log::Info("new Session!!! SessionCounts:{}", count);
     lastUnfocusTime = now;
     mWinCntForRateGameShow = 0;
@@ -122,9 +124,11 @@ void MainController::sendUserPropsDebug() const {
     std::string version;
     if (GetWorld().HasService<engine::IDevice>()) version = GetWorld().Service<engine::IDevice>().AppVersion();
     GameEventsAnalyticsManager::SendEvent_user_props_debug(
-        GlobalGameData::Level(), ads::AdsManager::AdsViewsCount(), GlobalGameData::BoosterHintCount(),
-        DeviceTools::GetCurRatioDouble(), GlobalGameData::MusicEnabled(), GlobalGameData::SoundsEnabled(),
-        GlobalGameData::LifeCount(), version, GlobalGameData::AvailableCohortGroupString());
+        state::GlobalGameData::Level(), ads::AdsManager::AdsViewsCount(),
+        state::GlobalGameData::BoosterHintCount(), content::DeviceTools::GetCurRatioDouble(),
+        state::GlobalGameData::MusicEnabled(), state::GlobalGameData::SoundsEnabled(),
+        state::GlobalGameData::LifeCount(), version,
+        state::GlobalGameData::AvailableCohortGroupString());
 }
 
 engine::Task MainController::waitAndShowFakeProgress() {
@@ -146,15 +150,15 @@ engine::Task MainController::loop() {
     LoopState* st = s.get();
 
     // Start-up.
-    s->isInstallSession = GlobalGameData::IsInstallSession();
+    s->isInstallSession = state::GlobalGameData::IsInstallSession();
     ui::BackCurtainAnimation::ShowNow();
-    GlobalGameData::Init([s] { s->inited = true; });
+    state::GlobalGameData::Init([s] { s->inited = true; });
     co_await UntilSet{{[st] { return st->inited; }}};
     analytics::ProductAnalyticsQueue::SetUserProperties();
     if (s->isInstallSession) sendUserPropsDebug();
-    s->needRestore = GlobalGameData::CurrentGameState() == GameStates::InGame;
-    GlobalGameData::SetCurrentGameState(GameStates::Other);
-    s->needShowStartScreen = GlobalGameData::Level() != 1 || s->needRestore;
+    s->needRestore = state::GlobalGameData::CurrentGameState() == state::GameStates::InGame;
+    state::GlobalGameData::SetCurrentGameState(state::GameStates::Other);
+    s->needShowStartScreen = state::GlobalGameData::Level() != 1 || s->needRestore;
     co_await waitAndShowFakeProgress();
     s->needShowBanner = true;
 
@@ -167,8 +171,9 @@ engine::Task MainController::loop() {
         s->playClicked = false;
         if (s->needShowStartScreen) {
             hidePreloader();
-            ui::UIManager::StartPauseScreenShow(StartPauseScreenType::Start,
-                                                [s](StartPauseBtnTypes) { s->playClicked = true; });
+            ui::UIManager::StartPauseScreenShow(
+                state::StartPauseScreenType::Start,
+                [s](state::StartPauseBtnTypes) { s->playClicked = true; });
         } else {
             s->playClicked = true;
         }
@@ -191,7 +196,7 @@ engine::Task MainController::loop() {
         s->needRestore = false;
         if (!levelLoaded) {
             engine::Log::Error("[MainController] level {} could not be set up; back to the start screen",
-                               GlobalGameData::Level());
+                               state::GlobalGameData::Level());
             s->needShowStartScreen = true;
             continue;
         }
@@ -204,50 +209,50 @@ engine::Task MainController::loop() {
         auto& prefs = GetWorld().Service<engine::IPrefs>();
         prefs.SetInt(SAVEDATA_GAMEPLAY_SHOWED, 1);
         prefs.Save();
-        GlobalGameData::UpdateColdStartLevelNumber();
+        state::GlobalGameData::UpdateColdStartLevelNumber();
 
         if (s->needSendStartLevelEvent) GameEventsAnalyticsManager::SendEvent__game_start_level();
         {
-            const LevelDiffPtr row = GlobalGameData::LevelDifficulty();
+            const state::LevelDiffPtr row = state::GlobalGameData::LevelDifficulty();
             GameEventsAnalyticsManager::SendEvent__level_start(
-                GlobalGameData::Level(), row ? row->GetSceneName() : std::string(), row ? row->GetLayout() : 0,
-                ModeTypeName(row ? row->GetMode() : ModeTypes::standart), GlobalGameData::LevelTime());
+                state::GlobalGameData::Level(), row ? row->GetSceneName() : std::string(), row ? row->GetLayout() : 0,
+                state::ModeTypeName(row ? row->GetMode() : state::ModeTypes::standart), state::GlobalGameData::LevelTime());
         }
 
-        const FinishResults endRes = co_await levelFinished;
+        const gameplay::FinishResults endRes = co_await levelFinished;
 
         switch (endRes) {
-            case FinishResults::RestartByPause:
-            case FinishResults::RestartByBomb:
-            case FinishResults::RestartByTime: {
+            case gameplay::FinishResults::RestartByPause:
+            case gameplay::FinishResults::RestartByBomb:
+            case gameplay::FinishResults::RestartByTime: {
                 GameEventsAnalyticsManager::SendEvent__game_fail_level();
-                s->lifeLoseRes = LifeLoseOnFailManagerResultTypes::RestartLevel;
-                if (endRes != FinishResults::RestartByPause) {
+                s->lifeLoseRes = state::LifeLoseOnFailManagerResultTypes::RestartLevel;
+                if (endRes != gameplay::FinishResults::RestartByPause) {
                     if (mLifeLoseManager != nullptr) {
                         s->lifeLoseRes = co_await mLifeLoseManager->StartLifeLose(
-                            endRes == FinishResults::RestartByBomb ? LifeLoseOnFailManagerRequestTypes::Bomb
-                                                                    : LifeLoseOnFailManagerRequestTypes::AddTime);
+                            endRes == gameplay::FinishResults::RestartByBomb ? state::LifeLoseOnFailManagerRequestTypes::Bomb
+                                                                    : state::LifeLoseOnFailManagerRequestTypes::AddTime);
                     } else {
                         engine::Log::Error("[MainController] no life-loss flow in this build; the level restarts");
                     }
                 }
                 co_await ui::BackCurtainAnimation::Show();
                 showPreloader();
-                s->needShowStartScreen = s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::BackToStartScreen;
-                if (s->lifeLoseRes == LifeLoseOnFailManagerResultTypes::RestartLevel &&
+                s->needShowStartScreen = s->lifeLoseRes == state::LifeLoseOnFailManagerResultTypes::BackToStartScreen;
+                if (s->lifeLoseRes == state::LifeLoseOnFailManagerResultTypes::RestartLevel &&
                     ads::AdsManager::AdIsReady(ads::PlacementId::game_restart)) {
                     co_await ads::AdsManager::ShowAd(ads::PlacementId::game_restart);
                 }
                 break;
             }
-            case FinishResults::Success: {
-                const int level = GlobalGameData::Level();
+            case gameplay::FinishResults::Success: {
+                const int level = state::GlobalGameData::Level();
                 GameEventsAnalyticsManager::SendEvent__game_complete_level();
                 ++mWinCntForRateGameShow;
                 sendLevelCompletedMilestone(level);
-                GlobalGameData::SaveDataFinishScreen();
+                state::GlobalGameData::SaveDataFinishScreen();
                 if (mCanShowRateGame &&
-                    (level == GlobalGameData::RatePopupShowLevel() || mWinCntForRateGameShow >= RATE_PROMPT_WINS)) {
+                    (level == state::GlobalGameData::RatePopupShowLevel() || mWinCntForRateGameShow >= RATE_PROMPT_WINS)) {
                     mCanShowRateGame = false;
                     mWinCntForRateGameShow = 0;
                     s->rateGameDone = false;
@@ -260,22 +265,22 @@ engine::Task MainController::loop() {
                     co_await UntilSet{{[st] { return st->rateGameDone; }}};
                 }
                 s->finishScreenDone = false;
-                ui::UIManager::FinishScreenShow([s](FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
+                ui::UIManager::FinishScreenShow([s](state::FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
                 co_await UntilSet{{[st] { return st->finishScreenDone; }}};
-                GlobalGameData::LevelIncrease();
+                state::GlobalGameData::LevelIncrease();
                 s->needShowStartScreen = true;
                 break;
             }
-            case FinishResults::Next: {
+            case gameplay::FinishResults::Next: {
                 co_await ui::BackCurtainAnimation::Show();
-                GlobalGameData::LevelIncrease();
+                state::GlobalGameData::LevelIncrease();
                 s->needShowStartScreen = false;
                 break;
             }
-            case FinishResults::FailTime:
-            case FinishResults::FailBomb: break;
+            case gameplay::FinishResults::FailTime:
+            case gameplay::FinishResults::FailBomb: break;
         }
     }
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -24,7 +24,7 @@
 #include <memory>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class MainController final : public engine::Component {
 public:
@@ -38,7 +38,7 @@ public:
         /// the scene loaded.
         virtual engine::Completion<bool> Init(bool needRestore) = 0;
         /// Starts play; reports the level's result.
-        virtual engine::Completion<game::FinishResults> StartGame() = 0;
+        virtual engine::Completion<gameplay::FinishResults> StartGame() = 0;
     };
 
     static constexpr std::string_view SAVEDATA_GAMEPLAY_SHOWED = "savedata_gameplay_showed";
@@ -52,7 +52,9 @@ public:
 
     ILevelPlay* gamePlayController = nullptr;
 
-    void SetupDI(ILifeLoseOnFailManager* lifeLoseManager) { mLifeLoseManager = lifeLoseManager; }
+    void SetupDI(state::ILifeLoseOnFailManager* lifeLoseManager) {
+        mLifeLoseManager = lifeLoseManager;
+    }
 
     int WinCntForRateGameShow() const { return mWinCntForRateGameShow; }
     bool CanShowRateGame() const { return mCanShowRateGame; }
@@ -72,7 +74,7 @@ private:
     int mWinCntForRateGameShow = 0;
     bool mCanShowRateGame = true;
     engine::DateTime lastUnfocusTime;
-    ILifeLoseOnFailManager* mLifeLoseManager = nullptr;
+    state::ILifeLoseOnFailManager* mLifeLoseManager = nullptr;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

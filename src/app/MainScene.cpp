@@ -41,7 +41,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 namespace {
 
@@ -50,26 +50,27 @@ using engine::World;
 
 // The services of the main scene; returns the connectivity check, whose warning panel is built
 // with the screens.
-InternetChecker& buildServices(World& world) {
+content::InternetChecker& buildServices(World& world) {
     world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
     world.CreateObject("AMPManager").AddComponent<analytics::ProductAnalyticsQueue>().ApiKey =
-        BuildSetting(GameSettings::PRODUCT_ANALYTICS_KEY);
+        content::BuildSetting(content::GameSettings::PRODUCT_ANALYTICS_KEY);
     // The product analytics sits below the ads and the screen metrics, so it is told here where
     // two of its user properties come from.
     analytics::ProductAnalyticsQueue::SetAdsViewsCountSource([] { return ads::AdsManager::AdsViewsCount(); });
-    analytics::ProductAnalyticsQueue::SetScreenRatioSource([] { return DeviceTools::GetCurRatioDouble(); });
-    analytics::AppsflyerController::SetDevKey(BuildSetting(GameSettings::ATTRIBUTION_KEY));
+    analytics::ProductAnalyticsQueue::SetScreenRatioSource([] { return content::DeviceTools::GetCurRatioDouble(); });
+    analytics::AppsflyerController::SetDevKey(
+        content::BuildSetting(content::GameSettings::ATTRIBUTION_KEY));
     world.CreateObject("AppsflyerController").AddComponent<analytics::AppsflyerController>();
     world.CreateObject("YandexAppMetricaLifeCycleModule")
         .AddComponent<analytics::YandexAppMetricaLifeCycleModule>()
-        .ApiKey = BuildSetting(GameSettings::APP_METRICS_KEY);
+        .ApiKey = content::BuildSetting(content::GameSettings::APP_METRICS_KEY);
     analytics::RegisterAttributionProviders();
     world.CreateObject("AdsTargetingAnalyticsManager").AddComponent<analytics::AdsTargetingAnalyticsManager>();
     world.CreateObject("FPSCounterLight").AddComponent<analytics::FPSCounterLight>();
     world.CreateObject("AdsManager").AddComponent<ads::AdsManager>();
-    auto& checker = world.CreateObject("InternetChecker").AddComponent<InternetChecker>();
-    world.CreateObject("PushNotifyManager").AddComponent<PushNotifyManager>();
-    world.CreateObject("ShopManager").AddComponent<ShopManager>();
+    auto& checker = world.CreateObject("InternetChecker").AddComponent<content::InternetChecker>();
+    world.CreateObject("PushNotifyManager").AddComponent<content::PushNotifyManager>();
+    world.CreateObject("ShopManager").AddComponent<shop::ShopManager>();
     world.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>();
     world.CreateObject("ServicesInitializer").AddComponent<ServicesInitializer>();
     world.CreateObject("AnalyticsServicesManager").AddComponent<AnalyticsServicesManager>();
@@ -93,7 +94,7 @@ InternetChecker& buildServices(World& world) {
 void MainScene::BuildStart(World& world) { ui::ScreensLayout::BuildPrestartScreen(world); }
 
 void MainScene::BuildMain(World& world) {
-    InternetChecker& checker = buildServices(world);
+    content::InternetChecker& checker = buildServices(world);
 
     GameObject& cameraObject = world.CreateObject("gameCamera");
     cameraObject.SetTag(std::string(engine::Camera::MAIN_CAMERA_TAG));
@@ -108,7 +109,7 @@ void MainScene::BuildMain(World& world) {
     const GameHud::Parts& hud = gameHud.GetParts();
     ui::UIManager::RegisterGameUICanvas(hud.Canvas);
 
-    game::HOGamePlayController::Parts parts;
+    gameplay::HOGamePlayController::Parts parts;
     parts.HogCamera = &camera;
     parts.CanvasUI = hud.Canvas->Owner().GetComponent<engine::RectTransform>();
     parts.PauseBtn = hud.PauseBtn;
@@ -117,24 +118,24 @@ void MainScene::BuildMain(World& world) {
     parts.SuccessIcons = gameHud.SuccessIcons();
     parts.MissIcons = gameHud.MissIcons();
     parts.HintParticlesGO = &HintMarker::Build(world);
-    parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<game::SceneShifter>(hud.TopPanel, hud.BottomPanel);
+    parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<gameplay::SceneShifter>(hud.TopPanel, hud.BottomPanel);
     GameObject& hudCanvas = hud.Canvas->Owner();
-    parts.TutorHand = &game::TutorialLayout::BuildHand(world, hudCanvas);
-    world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
+    parts.TutorHand = &tutorial::TutorialLayout::BuildHand(world, hudCanvas);
+    world.CreateObject("HOGamePlayController").AddComponent<gameplay::HOGamePlayController>(parts);
     // The tutorial layer covers the HUD (the hint tutorial lifts the hint button above it) but
     // stays below the screens of the main canvas.
-    game::TutorialLayout::BuildGameUI(world, hudCanvas, hud.HintBtn, hud.Items);
+    tutorial::TutorialLayout::BuildGameUI(world, hudCanvas, hud.HintBtn, hud.Items);
 
     GameObject& mainCanvas = ui::ScreensLayout::BuildMainCanvas(world);
-    DebugPanelLayout::Build(world);
+    diagnostics::DebugPanelLayout::Build(world);
     ui::InternetPanelLayout::Build(world, mainCanvas, checker);
 
     GameObject& root = world.CreateObject("RootDI");
-    world.CreateObject("TutorialManager", &root).AddComponent<game::TutorialManager>();
-    world.CreateObject("LifeLoseOnFailManager", &root).AddComponent<LifeLoseOnFailManager>();
+    world.CreateObject("TutorialManager", &root).AddComponent<tutorial::TutorialManager>();
+    world.CreateObject("LifeLoseOnFailManager", &root).AddComponent<state::LifeLoseOnFailManager>();
     world.CreateObject("MainController", &root).AddComponent<MainController>();
     world.CreateObject("BackKeyHandler", &root).AddComponent<BackKeyHandler>();
     root.AddComponent<RootDI>();
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -11,7 +11,7 @@ namespace engine {
 class World;
 }
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class MainScene final {
 public:
@@ -26,4 +26,4 @@ public:
     static void BuildMain(engine::World& world);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

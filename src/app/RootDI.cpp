@@ -16,7 +16,7 @@
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/LifeLoseFlowScreens.h"
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 RootDI::RootDI()
     : mAppMetricsSink(std::make_unique<analytics::AppMetricsSink>()),
@@ -24,15 +24,15 @@ RootDI::RootDI()
 
 RootDI::~RootDI() = default;
 
-void RootDI::wireTutorials(game::HOGamePlayController& controller) {
-    auto* tutorManager = Owner().GetComponentInChildren<game::TutorialManager>(true);
+void RootDI::wireTutorials(gameplay::HOGamePlayController& controller) {
+    auto* tutorManager = Owner().GetComponentInChildren<tutorial::TutorialManager>(true);
     if (tutorManager == nullptr) {
         engine::Log::Error("[RootDI] no tutorial manager");
         return;
     }
     engine::World& world = GetWorld();
-    auto* tutorUI = world.FindObjectOfType<game::TutorialGameUI>(true);
-    auto* timerText = world.FindObjectOfType<game::TimerText>(true);
+    auto* tutorUI = world.FindObjectOfType<tutorial::TutorialGameUI>(true);
+    auto* timerText = world.FindObjectOfType<gameplay::TimerText>(true);
     if (tutorUI == nullptr) engine::Log::Error("[RootDI] no tutorial layer");
     tutorManager->SetupDI(tutorUI, timerText);
     controller.SetupDI(tutorManager);
@@ -49,9 +49,9 @@ void RootDI::Awake() {
     } else {
         engine::Log::Error("[RootDI] no game events manager");
     }
-    auto* controller = world.FindObjectOfType<game::HOGamePlayController>(true);
+    auto* controller = world.FindObjectOfType<gameplay::HOGamePlayController>(true);
     if (controller != nullptr) {
-        if (auto* combo = world.FindObjectOfType<game::ComboIndicator>(true)) controller->Combo().SetupDI(combo);
+        if (auto* combo = world.FindObjectOfType<gameplay::ComboIndicator>(true)) controller->Combo().SetupDI(combo);
         wireTutorials(*controller);
         mLevelPlay = std::make_unique<HOGamePlayLevel>(*controller);
     } else {
@@ -59,7 +59,7 @@ void RootDI::Awake() {
     }
     if (auto* main = Owner().GetComponentInChildren<MainController>(true)) {
         main->gamePlayController = mLevelPlay.get();
-        auto* lifeLose = Owner().GetComponentInChildren<LifeLoseOnFailManager>(true);
+        auto* lifeLose = Owner().GetComponentInChildren<state::LifeLoseOnFailManager>(true);
         if (lifeLose != nullptr) {
             lifeLose->Screens = mLifeLoseScreens.get();
         } else {
@@ -69,4 +69,4 @@ void RootDI::Awake() {
     }
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

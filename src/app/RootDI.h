@@ -11,21 +11,21 @@
 
 #include <memory>
 
-namespace vellmoor {
+namespace vellmoor::gameplay {
+class HOGamePlayController;
+}  // namespace vellmoor::gameplay
+
+namespace vellmoor::analytics {
+class AppMetricsSink;
+}  // namespace vellmoor::analytics
+
+namespace vellmoor::ui {
+class LifeLoseFlowScreens;
+}  // namespace vellmoor::ui
+
+namespace vellmoor::app {
 
 class HOGamePlayLevel;
-
-namespace game {
-class HOGamePlayController;
-}
-
-namespace analytics {
-class AppMetricsSink;
-}
-
-namespace ui {
-class LifeLoseFlowScreens;
-}
 
 class RootDI final : public engine::Component {
 public:
@@ -35,11 +35,11 @@ public:
     void Awake() override;
 
 private:
-    void wireTutorials(game::HOGamePlayController& controller);
+    void wireTutorials(gameplay::HOGamePlayController& controller);
 
     std::unique_ptr<analytics::AppMetricsSink> mAppMetricsSink;
     std::unique_ptr<HOGamePlayLevel> mLevelPlay;
     std::unique_ptr<ui::LifeLoseFlowScreens> mLifeLoseScreens;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 void TrackingPermissionRequest::Awake() { GetWorld().Destroy(Owner()); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

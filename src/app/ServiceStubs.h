@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class RemoteConfigManager final : public engine::Component {};
 
@@ -19,4 +19,4 @@ public:
     void Awake() override;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

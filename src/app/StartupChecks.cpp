@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace vellmoor {
+namespace vellmoor::app {
 namespace {
 
 bool holdsObject(const engine::IResources& package, const std::string& path) {
@@ -25,22 +25,22 @@ bool holdsObject(const engine::IResources& package, const std::string& path) {
 }  // namespace
 
 std::optional<std::string> StartupChecks::PackageProblem(const engine::IResources& package) {
-    const std::string config(GameConfig::SHIPPED_PATH);
+    const std::string config(state::GameConfig::SHIPPED_PATH);
     if (!holdsObject(package, config)) return "no configuration " + config;
-    const std::string firstLevels = LevelSettings::WindowPath(1);
+    const std::string firstLevels = state::LevelSettings::WindowPath(1);
     const auto levels = package.LoadText(firstLevels);
     const auto table = levels ? engine::ParseBoundedJson(*levels, firstLevels) : std::nullopt;
     if (!table || !table->is_object() || !table->contains("LevelsDiff") || !(*table)["LevelsDiff"].is_array() ||
         (*table)["LevelsDiff"].empty()) {
         return "no level table " + firstLevels;
     }
-    if (!holdsObject(package, LevelSettings::BASE_PATH)) return std::string("no level table ") + LevelSettings::BASE_PATH;
+    if (!holdsObject(package, state::LevelSettings::BASE_PATH)) return std::string("no level table ") + state::LevelSettings::BASE_PATH;
     // Parsed silently first: the table's own reader logs a line of its own for a broken text.
     const auto ids = package.LoadText("loca/lang_ids");
     const auto idsDocument = ids ? engine::ParseBoundedJson(*ids, "loca/lang_ids") : std::nullopt;
-    const auto langIds = idsDocument && idsDocument->is_object() ? LangIds::FromJson(*ids) : std::nullopt;
+    const auto langIds = idsDocument && idsDocument->is_object() ? content::LangIds::FromJson(*ids) : std::nullopt;
     if (!langIds || langIds->IDS.empty()) return "no string tables (loca/lang_ids)";
-    for (const LangData& lang : langIds->IDS) {
+    for (const content::LangData& lang : langIds->IDS) {
         if (!holdsObject(package, "loca/" + lang.LocalizationFile)) return "no string table loca/" + lang.LocalizationFile;
     }
     return std::nullopt;
@@ -75,4 +75,4 @@ int StartupChecks::ClaimDataFolder(const std::filesystem::path& folder) {
     return 0;
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -13,7 +13,7 @@ namespace engine {
 class IResources;
 }
 
-namespace vellmoor {
+namespace vellmoor::app {
 
 class StartupChecks final {
 public:
@@ -31,4 +31,4 @@ public:
     static int ClaimDataFolder(const std::filesystem::path& folder);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -108,7 +108,7 @@ void registerApplication(engine::SimRegistry& registry, bool demo) {
     if (demo) {
         sandbox::demo::DemoApp::Register(registry);
     } else {
-        vellmoor::GameApp::Register(registry);
+        vellmoor::app::GameApp::Register(registry);
     }
     registry.SetComposition(withTextMetrics(registry.GetComposition()));
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
@@ -140,14 +140,15 @@ int runSim(SimCommandLine args) {
     }
     std::ifstream script;
     if (!args.Stdin) {
-        if (const std::string error = vellmoor::CommandLineChecks::ScriptFile(args.Script); !error.empty()) {
+        if (const std::string error = vellmoor::app::CommandLineChecks::ScriptFile(args.Script); !error.empty()) {
             std::fprintf(stderr, "vellmoor sim: %s\n", error.c_str());
             return EXIT_UNUSABLE;
         }
         script.open(args.Script);
     }
     if (!args.Package.empty()) {
-        if (const int status = vellmoor::StartupChecks::CheckPackage(args.Package)) return status;
+        if (const int status = vellmoor::app::StartupChecks::CheckPackage(args.Package))
+            return status;
     }
     // Bundles are addressed by file URLs, which take absolute paths only.
     if (!args.Package.empty()) args.Package = std::filesystem::absolute(args.Package).lexically_normal().string();
@@ -167,8 +168,8 @@ int runSim(SimCommandLine args) {
         engine::SimOptions options;
         options.Fps = args.Fps;
         options.Seed = args.Seed;
-        options.Package = args.Package.empty() ? vellmoor::GameIdentity::InstalledPackage().string() : args.Package;
-        options.Identity = vellmoor::GameIdentity::Get();
+        options.Package = args.Package.empty() ? vellmoor::app::GameIdentity::InstalledPackage().string() : args.Package;
+        options.Identity = vellmoor::app::GameIdentity::Get();
         options.SettingOverrides = args.SettingOverrides;
         std::error_code ec;
         if (args.DataDir.empty()) {
@@ -177,7 +178,8 @@ int runSim(SimCommandLine args) {
         } else if (std::filesystem::create_directories(args.DataDir, ec); ec) {
             std::fprintf(stderr, "vellmoor sim: cannot make %s: %s\n", args.DataDir.c_str(), ec.message().c_str());
             status = EXIT_UNUSABLE;
-        } else if (status = vellmoor::StartupChecks::ClaimDataFolder(args.DataDir); status == 0) {
+        } else if (status = vellmoor::app::StartupChecks::ClaimDataFolder(args.DataDir);
+                   status == 0) {
             options.DataFolder = args.DataDir;
         }
         if (status == 0) {
@@ -196,7 +198,7 @@ int runSim(SimCommandLine args) {
 
 // The first frame in which the player can act: the level takes taps and the curtain is open.
 bool playerCanAct(engine::World&) {
-    return vellmoor::game::HOGameSceneManager::CanInput() && vellmoor::ui::BackCurtainAnimation::Instance() != nullptr &&
+    return vellmoor::gameplay::HOGameSceneManager::CanInput() && vellmoor::ui::BackCurtainAnimation::Instance() != nullptr &&
            !vellmoor::ui::BackCurtainAnimation::IsShowed();
 }
 
@@ -216,15 +218,15 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         return EXIT_UNUSABLE;
     }
     engine::LaunchSettings launch;
-    launch.Identity = vellmoor::GameIdentity::Get();
+    launch.Identity = vellmoor::app::GameIdentity::Get();
     launch.DataFolder = engine::DesktopDevice::ResolveDataFolder(dataDir, launch.Identity.DataFolderName);
     std::error_code ec;
     if (std::filesystem::create_directories(launch.DataFolder, ec); ec) {
         std::fprintf(stderr, "vellmoor: cannot make %s: %s\n", launch.DataFolder.c_str(), ec.message().c_str());
         return EXIT_UNUSABLE;
     }
-    if (const int status = vellmoor::StartupChecks::ClaimDataFolder(launch.DataFolder)) return status;
-    launch.Package = vellmoor::GameIdentity::InstalledPackage().string();
+    if (const int status = vellmoor::app::StartupChecks::ClaimDataFolder(launch.DataFolder)) return status;
+    launch.Package = vellmoor::app::GameIdentity::InstalledPackage().string();
     launch.SettingOverrides = settingOverrides;
     engine::SdlWindow::Options window;
     window.Title = launch.Identity.WindowTitle;
@@ -302,9 +304,9 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : EXIT_UNUSABLE;
     }
     for (const std::string& error :
-         {vellmoor::CommandLineChecks::SettingOverrides(*sim ? simArgs.SettingOverrides : settingOverrides),
-          vellmoor::CommandLineChecks::DataFolder("--data-dir", dataDirOption->count() > 0, dataDir),
-          vellmoor::CommandLineChecks::DataFolder("sim --data-dir", simDataDirOption->count() > 0, simArgs.DataDir)}) {
+         {vellmoor::app::CommandLineChecks::SettingOverrides(*sim ? simArgs.SettingOverrides : settingOverrides),
+          vellmoor::app::CommandLineChecks::DataFolder("--data-dir", dataDirOption->count() > 0, dataDir),
+          vellmoor::app::CommandLineChecks::DataFolder("sim --data-dir", simDataDirOption->count() > 0, simArgs.DataDir)}) {
         if (error.empty()) continue;
         std::fprintf(stderr, "vellmoor: %s\n", error.c_str());
         return EXIT_UNUSABLE;
@@ -316,7 +318,7 @@ int main(int argc, char** argv) {
         return runSim(simArgs);
     }
     if (*demo) return runWindow(withTextMetrics(sandbox::demo::DemoApp::Composition()), dataDir, settingOverrides);
-    if (const int status = vellmoor::StartupChecks::CheckPackage(vellmoor::GameIdentity::InstalledPackage())) return status;
+    if (const int status = vellmoor::app::StartupChecks::CheckPackage(vellmoor::app::GameIdentity::InstalledPackage())) return status;
     if (headlessDemo) {
         std::optional<RunFolder> temporary;
         std::filesystem::path folder = dataDir;
@@ -327,12 +329,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vellmoor: cannot make %s: %s\n", folder.c_str(), ec.message().c_str());
             return EXIT_UNUSABLE;
         }
-        if (const int status = vellmoor::StartupChecks::ClaimDataFolder(folder)) return status;
+        if (const int status = vellmoor::app::StartupChecks::ClaimDataFolder(folder)) return status;
         engine::SimRegistry registry;
         registerApplication(registry, false);
         registry.SetComposition(withNetwork(registry.GetComposition()));
-        return vellmoor::HeadlessPlay::Run(registry, std::cout, folder, settingOverrides);
+        return vellmoor::app::HeadlessPlay::Run(registry, std::cout, folder, settingOverrides);
     }
-    return runWindow(withTextMetrics(vellmoor::GameApp::Composition()), dataDir, settingOverrides, quitAfterFirstInputFrame,
+    return runWindow(withTextMetrics(vellmoor::app::GameApp::Composition()), dataDir, settingOverrides, quitAfterFirstInputFrame,
                      quitAfterFrames);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 namespace {
 
@@ -18,4 +18,4 @@ bool AdOnScreen::Now() { return state().showing; }
 
 void AdOnScreen::Set(bool showing) { state().showing = showing; }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

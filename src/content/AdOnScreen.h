@@ -4,7 +4,7 @@
 // loss to an advert from the player leaving the game.
 #pragma once
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class AdOnScreen final {
 public:
@@ -14,4 +14,4 @@ public:
     static void Set(bool showing);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -1,7 +1,7 @@
 // A banner's size in screen pixels.
 #pragma once
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 struct BannerSize final {
     int Width = 0;
@@ -9,4 +9,4 @@ struct BannerSize final {
     bool operator==(const BannerSize&) const = default;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "src/content/GameSettings.h"
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 std::string BuildSetting(std::string_view key) {
     auto& world = engine::World::Current();
@@ -11,4 +11,4 @@ std::string BuildSetting(std::string_view key) {
     return engine::Settings(GameSettings::Definitions()).Get(key);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 std::string BuildSetting(std::string_view key);
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

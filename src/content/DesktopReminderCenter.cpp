@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 engine::INotifications* notifications() {
@@ -73,4 +73,4 @@ void DesktopReminderCenter::ScheduleTest() {
     }
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

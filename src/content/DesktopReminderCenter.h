@@ -11,7 +11,7 @@ namespace engine {
 struct Notification;
 }
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class DesktopReminderCenter final : public engine::Component, public IPushNotifyCenter {
 public:
@@ -34,4 +34,4 @@ private:
     void onReceived(const engine::Notification& notification);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

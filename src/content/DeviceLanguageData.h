@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 struct DeviceLanguageData final {
     std::string LangCode;
@@ -11,4 +11,4 @@ struct DeviceLanguageData final {
     std::string ScriptCode;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 struct DeviceLocaleData final {
     std::string LangCode;
@@ -11,4 +11,4 @@ struct DeviceLocaleData final {
     std::string RegionCode;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

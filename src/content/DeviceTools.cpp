@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 struct ScreenMetricsState {
@@ -152,4 +152,4 @@ BannerSize DeviceTools::GetBannerSizeDependencyOnDeviceDPI(int defBannerWidthPX,
     return {static_cast<int>(roundEven(widthPx)), static_cast<int>(roundEven(heightPx))};
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -12,7 +12,7 @@
 #include "src/content/GameSizeSettings.h"
 #include "src/content/RatioTypes.h"
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class DeviceTools final {
 public:
@@ -45,4 +45,4 @@ public:
     static BannerSize GetBannerSizeDependencyOnDeviceDPI(int defBannerWidthPX, int defBannerHeightPX);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

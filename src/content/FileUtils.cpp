@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 std::string FileUtils::GetLocalPathBundles() {
     return "jar:file://" + engine::World::Current().Service<engine::IResources>().Location() + "!/assets/bundles/";
@@ -28,4 +28,4 @@ std::string FileUtils::GetDLCPathBundles() {
     return "file://" + folder;
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

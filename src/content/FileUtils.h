@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class FileUtils final {
 public:
@@ -17,4 +17,4 @@ public:
     static std::string GetDLCPath();
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

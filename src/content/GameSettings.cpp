@@ -1,6 +1,6 @@
 #include "src/content/GameSettings.h"
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 const std::vector<engine::SettingDefinition>& GameSettings::Definitions() {
     // Development defaults in the shape of the real values (ids: a letter and 13 hex digits;
@@ -27,4 +27,4 @@ const std::vector<engine::SettingDefinition>& GameSettings::Definitions() {
     return definitions;
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class GameSettings final {
 public:
@@ -38,4 +38,4 @@ public:
     static const std::vector<engine::SettingDefinition>& Definitions();
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -1,7 +1,7 @@
 // How the scene camera and the side items panel share the screen.
 #pragma once
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 struct GameSizeSettings final {
     /// The camera's half height that shows the whole scene width.
@@ -15,4 +15,4 @@ struct GameSizeSettings final {
     bool IsCustomAspect = false;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

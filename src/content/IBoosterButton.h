@@ -2,7 +2,7 @@
 // device is offline. The in-game booster buttons implement it.
 #pragma once
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class IBoosterButton {
 public:
@@ -11,4 +11,4 @@ public:
     virtual void DisableBtn() = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

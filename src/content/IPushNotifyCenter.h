@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class IPushNotifyCenter {
 public:
@@ -24,4 +24,4 @@ public:
     virtual void ScheduleTest() = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

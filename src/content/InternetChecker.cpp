@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 constexpr float SLIDE_SECONDS = 0.5f;
@@ -156,4 +156,4 @@ void InternetChecker::showAndHidePanel(const std::string& text, bool ignoreLastT
         .AppendCallback([this] { checkConnectionPanel->Owner().SetActive(false); });
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

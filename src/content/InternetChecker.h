@@ -32,7 +32,7 @@ class Text;
 class HttpRequest;
 }  // namespace engine
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class IBoosterButton;
 
@@ -88,4 +88,4 @@ private:
     engine::Sequence seq;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 struct LangData final {
     std::string LanguageCode;
@@ -19,4 +19,4 @@ struct LangData final {
     int Tos = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

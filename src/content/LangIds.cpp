@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 bool sameCode(std::string_view a, std::string_view b) {
@@ -63,4 +63,4 @@ std::optional<LangData> LangIds::GetLangData(const DeviceLocaleData& localeParam
     return firstWhere([](const LangData& r) { return r.IsDefault == 1; });
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class LangIds final {
 public:
@@ -26,4 +26,4 @@ public:
     std::optional<LangData> GetLangData(const DeviceLocaleData& localeParams) const;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -5,20 +5,20 @@
 #include "src/content/LocalizationManager.h"
 #include "src/state/GlobalGameData.h"
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 void LevelText::Awake() {
     mLabel = Owner().GetComponent<engine::Text>();
-    auto& changed = GlobalGameData::OnLevelChangedEvent();
+    auto& changed = state::GlobalGameData::OnLevelChangedEvent();
     changed.Remove(this, &LevelText::onLevelChanged);
     changed.Add(this, &LevelText::onLevelChanged);
-    onLevelChanged(GlobalGameData::Level());
+    onLevelChanged(state::GlobalGameData::Level());
 }
 
-void LevelText::OnDestroy() { GlobalGameData::OnLevelChangedEvent().RemoveAll(this); }
+void LevelText::OnDestroy() { state::GlobalGameData::OnLevelChangedEvent().RemoveAll(this); }
 
 void LevelText::onLevelChanged(int level) {
     if (mLabel != nullptr) mLabel->SetText(LocalizationManager::GetLocaFormat(LEVEL_KEY, {std::int64_t{level}}));
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -8,7 +8,7 @@ namespace engine {
 class Text;
 }
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class LevelText final : public engine::Component {
 public:
@@ -23,4 +23,4 @@ private:
     engine::Text* mLabel = nullptr;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

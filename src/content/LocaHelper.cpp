@@ -4,11 +4,11 @@
 #include "engine/ui/Text.h"
 #include "src/content/LocalizationManager.h"
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 void LocaHelper::Awake() {
     if (needKey.empty()) return;
     if (auto* label = Owner().GetComponent<engine::Text>()) label->SetText(LocalizationManager::GetLoca(needKey));
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

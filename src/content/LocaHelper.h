@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class LocaHelper final : public engine::Component {
 public:
@@ -16,4 +16,4 @@ public:
     void Awake() override;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

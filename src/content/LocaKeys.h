@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class LocaKeys final {
 public:
@@ -101,4 +101,4 @@ public:
     LocaKeys() = delete;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -6,7 +6,7 @@
 #include "src/content/DeviceTools.h"
 #include "src/content/LocalizationManager.h"
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 void LocaleIDsManager::Init() {
     LoadCfg();
@@ -55,4 +55,4 @@ std::string LocaleIDsManager::GetDeviceScriptCode() const {
 
 bool LocaleIDsManager::TOSisActive() const { return checkInited() && mCurLangData && mCurLangData->Tos == 1; }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

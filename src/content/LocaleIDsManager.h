@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class LocaleIDsManager final {
 public:
@@ -36,4 +36,4 @@ private:
     DeviceLocaleData mDeviceLocaleData;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

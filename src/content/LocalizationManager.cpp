@@ -12,7 +12,7 @@
 #include <map>
 #include <memory>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 struct LocalizationState {
@@ -104,4 +104,4 @@ std::string LocalizationManager::SelectedLanguageFileName() {
 }
 bool LocalizationManager::TOSisActiveForCurLocale() { return state().s_LocaleIdsmanager->TOSisActive(); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

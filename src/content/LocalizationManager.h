@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class LocalizationManager final {
 public:
@@ -45,4 +45,4 @@ private:
     static void init();
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -3,7 +3,7 @@
 #include "src/content/InternetChecker.h"
 #include "src/content/LocalizationManager.h"
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 void NoInternetBtnHelper::OnPointerDown(const engine::PointerEventData&) {
     if (!InternetChecker::InternetAvailable()) {
@@ -11,4 +11,4 @@ void NoInternetBtnHelper::OnPointerDown(const engine::PointerEventData&) {
     }
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -5,11 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/input/IPointerDownHandler.h"
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class NoInternetBtnHelper final : public engine::Component, public engine::IPointerDownHandler {
 public:
     void OnPointerDown(const engine::PointerEventData& event) override;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 std::optional<PushNotifiesSet> PushNotifiesSet::FromJson(std::string_view text) {
     auto json = engine::ParseRecordJson(text);
@@ -34,4 +34,4 @@ std::optional<PushNotifiesSet> PushNotifiesSet::FromJson(std::string_view text) 
     return plan;
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

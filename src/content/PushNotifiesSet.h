@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 struct PushNotifiesSet final {
     static constexpr int DAYS = 7;
@@ -25,4 +25,4 @@ struct PushNotifiesSet final {
     static std::optional<PushNotifiesSet> FromJson(std::string_view text);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 struct PushNotify final {
     /// Carried by the notification and reported when it opens the application.
@@ -16,4 +16,4 @@ struct PushNotify final {
     int StartTimeMinutes = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -17,7 +17,7 @@
 #include <charconv>
 #include <memory>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 constexpr std::string_view LEVEL_TAG = "%level%";
@@ -137,7 +137,7 @@ std::vector<engine::DateTime> PushNotifyManager::getScheduledPushesDatesForDate(
 }
 
 void PushNotifyManager::scheduleNotifies() {
-    const std::string level = std::to_string(GlobalGameData::Level());
+    const std::string level = std::to_string(state::GlobalGameData::Level());
     for (const Planned& p : plan(GetWorld().Clock().LocalNow())) {
         const std::string body = replaceAll(LocalizationManager::GetLoca(p.Push->DescriptionText), LEVEL_TAG, level);
         const std::string title = LocalizationManager::GetLoca(p.Push->TitleText);
@@ -171,4 +171,4 @@ void PushNotifyManager::checkOpenByPush() {
 
 void PushNotifyManager::scheduleTest() { curNotifyCenter->ScheduleTest(); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

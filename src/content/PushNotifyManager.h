@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class IPushNotifyCenter;
 
@@ -64,4 +64,4 @@ private:
     bool mUnfocusedByAd = false;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

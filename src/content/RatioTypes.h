@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 enum class RatioTypes : std::int32_t {
     None = 0,
@@ -22,4 +22,4 @@ enum class RatioTypes : std::int32_t {
     RATIO_19_5_X_9 = 13,
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 namespace {
 
@@ -121,4 +121,4 @@ engine::Task SourceLoader::requestBundle(std::string sourceURL, BundleCallback c
     callback(request->TakeBundle());
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -26,7 +26,7 @@ namespace engine {
 class Bundle;
 }
 
-namespace vellmoor {
+namespace vellmoor::content {
 
 class SourceLoader final {
 public:
@@ -52,4 +52,4 @@ private:
     static engine::Task requestBundle(std::string sourceURL, BundleCallback callback);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::content

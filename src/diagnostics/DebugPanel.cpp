@@ -12,14 +12,14 @@
 #include <algorithm>
 #include <charconv>
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 
 void DebugPanel::Awake() {
     if (restartBtn != nullptr) restartBtn->OnClickEvent.Add(this, &DebugPanel::OnRestartClicked);
 }
 
 void DebugPanel::OnEnable() {
-    if (!engine::Settings::IsOnValue(BuildSetting(GameSettings::DEBUG_PANELS))) {
+    if (!engine::Settings::IsOnValue(content::BuildSetting(content::GameSettings::DEBUG_PANELS))) {
         Owner().SetActive(false);
         return;
     }
@@ -41,11 +41,11 @@ void DebugPanel::OnRestartClicked() {
     // Through the popup stack: a screen only switched off would stay on the stack and come
     // back when the next popup above it closes.
     if (OptionsScreen != nullptr) OptionsScreen->Close();
-    GlobalGameData::DebugSetNewLevel(std::max(1, level));
-    GlobalGameData::SetCurrentGameState(GameStates::Other);
+    state::GlobalGameData::DebugSetNewLevel(std::max(1, level));
+    state::GlobalGameData::SetCurrentGameState(state::GameStates::Other);
     if (CloseStartScreenForRestart) CloseStartScreenForRestart();
 }
 
-void DebugPanel::UpdateState() { LevelInput = std::to_string(GlobalGameData::Level()); }
+void DebugPanel::UpdateState() { LevelInput = std::to_string(state::GlobalGameData::Level()); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

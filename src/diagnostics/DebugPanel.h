@@ -13,11 +13,11 @@ namespace engine {
 class Button;
 }
 
-namespace vellmoor {
-
-namespace ui {
+namespace vellmoor::ui {
 class BaseScreen;
-}
+}  // namespace vellmoor::ui
+
+namespace vellmoor::diagnostics {
 
 class DebugPanel final : public engine::Component {
 public:
@@ -40,4 +40,4 @@ public:
     void OnDestroy() override;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

@@ -11,7 +11,7 @@
 #include "src/ui/OptionsScreen.h"
 #include "src/ui/UIManager.h"
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 
 void DebugPanelLayout::Build(engine::World& world) {
     using K = ui::LayoutKit;
@@ -33,4 +33,4 @@ void DebugPanelLayout::Build(engine::World& world) {
     panel.CloseStartScreenForRestart = [] { ui::UIManager::HideStartPauseScreenWithRestartBtn(); };
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

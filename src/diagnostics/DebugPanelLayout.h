@@ -8,7 +8,7 @@ namespace engine {
 class World;
 }
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 
 class DebugPanelLayout final {
 public:
@@ -17,4 +17,4 @@ public:
     static void Build(engine::World& world);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

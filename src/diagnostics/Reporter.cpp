@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 
 void Reporter::AddMessageHandler(MessageHandler handler) {
     std::lock_guard lock(mMutex);
@@ -23,4 +23,4 @@ void Reporter::receive(std::string_view message) {
     for (const auto& handler : mHandlers) handler(message);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 
 class Reporter final : public engine::Component {
 public:
@@ -37,4 +37,4 @@ private:
     int mListenerId = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 
 void ReporterManager::Awake() {
     engine::GameObject* root = &Owner();
@@ -11,4 +11,4 @@ void ReporterManager::Awake() {
     GetWorld().DontDestroyOnLoad(*root);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

@@ -4,11 +4,11 @@
 
 #include "engine/core/Component.h"
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 
 class ReporterManager final : public engine::Component {
 public:
     void Awake() override;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

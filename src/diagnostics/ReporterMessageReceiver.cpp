@@ -12,7 +12,7 @@
 #include <cstring>
 #include <system_error>
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 
 ReporterMessageReceiver::ReporterMessageReceiver(std::filesystem::path dataFolder)
     : mLogFile(std::move(dataFolder) / LOG_FILE_NAME) {}
@@ -75,4 +75,4 @@ void ReporterMessageReceiver::ClearLogs() {
     std::filesystem::remove(mLogFile, ec);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

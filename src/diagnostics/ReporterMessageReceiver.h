@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 
 class Reporter;
 
@@ -45,4 +45,4 @@ private:
     bool mErrorReported = false;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

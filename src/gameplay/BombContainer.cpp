@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 void BombContainer::OnEnable() {
     mSeq.Kill();
@@ -20,4 +20,4 @@ void BombContainer::OnEnable() {
     mSeq.SetOwner(*this);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class BombContainer final : public engine::Component {
 public:
@@ -17,4 +17,4 @@ private:
     engine::Sequence mSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

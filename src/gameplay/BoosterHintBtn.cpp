@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 BoosterHintBtn::BoosterHintBtn(engine::Button* btn, engine::Text* countText, engine::GameObject* counterPanel,
                                engine::GameObject* adsPanel)
@@ -23,16 +23,16 @@ void BoosterHintBtn::Awake() {
 }
 
 void BoosterHintBtn::Start() {
-    auto& changed = GlobalGameData::OnBoosterHintCountChangedEvent();
+    auto& changed = state::GlobalGameData::OnBoosterHintCountChangedEvent();
     changed.Remove(this, &BoosterHintBtn::onCountChanged);
     changed.Add(this, &BoosterHintBtn::onCountChanged);
-    onCountChanged(GlobalGameData::BoosterHintCount());
+    onCountChanged(state::GlobalGameData::BoosterHintCount());
 }
 
 void BoosterHintBtn::OnDestroy() {
     mSeq.Kill();
     mCountSeq.Kill();
-    GlobalGameData::OnBoosterHintCountChangedEvent().RemoveAll(this);
+    state::GlobalGameData::OnBoosterHintCountChangedEvent().RemoveAll(this);
     if (mBtn != nullptr) mBtn->OnClickEvent.RemoveAll(this);
 }
 
@@ -77,4 +77,4 @@ void BoosterHintBtn::IdleAnim() {
     mSeq.SetOwner(*this);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -15,7 +15,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class BoosterHintBtn final : public engine::Component {
 public:
@@ -52,4 +52,4 @@ private:
     engine::Sequence mCountSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -5,7 +5,7 @@
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/ShowIndicator.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 void CamScroll::Measure() {
     if (mRT == nullptr) return;
@@ -50,4 +50,4 @@ void CamScroll::refresh() {
     mRT->SetOffsetMax(offsetMax);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

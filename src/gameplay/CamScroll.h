@@ -11,7 +11,7 @@ namespace engine {
 class RectTransform;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class CamScroll final : public engine::Component {
 public:
@@ -34,4 +34,4 @@ private:
     float mDefSize = 0.0f;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 std::string CamZoomInfo::Format(float zoom) {
     if (zoom == 1.0f) return {};
@@ -29,4 +29,4 @@ void CamZoomInfo::refresh() {
     if (!text.empty()) mZoomText->SetText(text);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

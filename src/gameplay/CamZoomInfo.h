@@ -11,7 +11,7 @@ namespace engine {
 class Text;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class CamZoomInfo final : public engine::Component {
 public:
@@ -30,4 +30,4 @@ private:
     engine::Text* mZoomText;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 ComboIndicator::ComboIndicator(engine::Image* progressImg, engine::Text* multiplierText, ui::GlowText* glow)
     : mProgressImg(progressImg), mMultiplierText(multiplierText), mGlow(glow) {}
@@ -23,11 +23,11 @@ void ComboIndicator::Awake() { mCG = Owner().GetComponent<engine::CanvasGroup>()
 void ComboIndicator::OnDestroy() { mSeq.Kill(); }
 
 void ComboIndicator::applyVisibility() {
-    if (!GlobalGameData::ComboScaleShow() && mCG != nullptr) mCG->SetAlpha(0.0f);
+    if (!state::GlobalGameData::ComboScaleShow() && mCG != nullptr) mCG->SetAlpha(0.0f);
 }
 
 void ComboIndicator::Update() {
-    if (GlobalGameData::Pause() || !mCanAnim || mCurMultiplier <= 1) return;
+    if (state::GlobalGameData::Pause() || !mCanAnim || mCurMultiplier <= 1) return;
     mCurTime -= GetWorld().GetTime().DeltaTime();
     if (mCurTime <= 0.0f) {
         mCurTime = 0.0f;
@@ -95,4 +95,4 @@ void ComboIndicator::ResetProgress() {
 
 int ComboIndicator::GetCurrentMultiplier() const { return mCurMultiplier; }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

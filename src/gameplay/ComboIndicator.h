@@ -19,7 +19,7 @@ namespace vellmoor::ui {
 class GlowText;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class ComboIndicator final : public engine::Component, public IComboIndicator {
 public:
@@ -61,4 +61,4 @@ private:
     engine::Sequence mSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -2,7 +2,7 @@
 
 #include "src/gameplay/IComboIndicator.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 void ComboScoreManager::ResetAll() {
     if (mComboIndicator != nullptr) mComboIndicator->ResetProgress();
@@ -37,4 +37,4 @@ void ComboScoreManager::StopGame() {
     if (mComboIndicator != nullptr) mComboIndicator->Stop();
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -3,7 +3,7 @@
 // find is worth 5 points.
 #pragma once
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class IComboIndicator;
 
@@ -27,4 +27,4 @@ private:
     int mCurPoints = 0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

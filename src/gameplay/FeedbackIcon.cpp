@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 void FeedbackIcon::Awake() {
     mCg = Owner().GetComponent<engine::CanvasGroup>();
@@ -62,7 +62,7 @@ void FeedbackIcon::ShowMistake(bool showPenalty) {
     if (mLabel != nullptr) {
         auto* rect = mLabel->Owner().GetComponent<engine::RectTransform>();
         if (rect != nullptr) rect->SetAnchoredPosition(mDefTextPos);
-        mLabel->SetText(fmt::format("-{}", GlobalGameData::MissClickTimePenalty()));
+        mLabel->SetText(fmt::format("-{}", state::GlobalGameData::MissClickTimePenalty()));
         mLabel->Owner().SetActive(showPenalty);
         mLabel->SetAlpha(1.0f);
         if (rect != nullptr) mSeq.Append(tweens.AnchorPos(*rect, mDefTextPos + engine::Vec2{0.0f, 80.0f}, 0.5f));
@@ -84,4 +84,4 @@ void FeedbackIcon::ShowMistake(bool showPenalty) {
     mSeq.OnComplete([this] { Owner().SetActive(false); });
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

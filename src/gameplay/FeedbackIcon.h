@@ -17,7 +17,7 @@ class CanvasGroup;
 class Text;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class FeedbackIcon final : public engine::Component {
 public:
@@ -47,4 +47,4 @@ private:
     engine::Sequence mSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 namespace {
 
@@ -33,4 +33,4 @@ FeedbackIcon* MissIconsPool::ShowMissIcon(bool showPenalty) {
     return icon;
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 enum class FinishResults : std::int32_t {
     FailTime = 0,
@@ -15,4 +15,4 @@ enum class FinishResults : std::int32_t {
     Next = 6,
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 engine::Vec2 FoundItemFlight::ArcPoint(engine::Vec2 a, engine::Vec2 b, float t) {
     const engine::Vec2 way = b - a;
@@ -59,4 +59,4 @@ void FoundItemFlight::Launch(engine::RectTransform& panel, const ItemPreviewImag
     flight.mSeq.OnComplete([&world, &object] { world.Destroy(object); });
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -15,7 +15,7 @@ class RectTransform;
 class Sprite;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class ItemPreviewImage;
 
@@ -38,4 +38,4 @@ private:
     engine::Sequence mSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

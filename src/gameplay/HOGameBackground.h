@@ -7,7 +7,7 @@
 #include "engine/input/IPointerUpHandler.h"
 #include "src/gameplay/HOGameBaseItem.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class HOGameBackground final : public HOGameBaseItem,
                                public engine::IPointerDownHandler,
@@ -19,4 +19,4 @@ public:
     void OnPointerUp(const engine::PointerEventData&) override { OnPointerDownEvent.Invoke(); }
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 void HOGameBaseItem::SetMaterials(std::shared_ptr<engine::Material> material) {
     defSpriteMat = std::move(material);
     if (auto* renderer = Owner().GetComponent<engine::SpriteRenderer>()) renderer->SetSharedMaterial(defSpriteMat);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

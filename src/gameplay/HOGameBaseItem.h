@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class HOGameBaseItem : public engine::Component {
 public:
@@ -18,4 +18,4 @@ protected:
     std::shared_ptr<engine::Material> defSpriteMat;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

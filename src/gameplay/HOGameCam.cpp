@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 namespace {
 
@@ -285,4 +285,4 @@ void HOGameCam::SetLeftPos() {
     OnCamPosChangedEvent().Invoke();
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

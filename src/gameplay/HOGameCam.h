@@ -26,7 +26,7 @@ namespace engine {
 class Camera;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class HOGameCam final : public engine::Component {
 public:
@@ -108,4 +108,4 @@ private:
     bool mMinDistDetected = false;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

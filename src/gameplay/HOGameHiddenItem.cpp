@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 namespace {
 
@@ -116,4 +116,4 @@ void HOGameHiddenItem::ShakeAnim(std::function<void()> completeCallback) {
     if (completeCallback) mSeq.OnComplete(std::move(completeCallback));
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -24,7 +24,7 @@ class PolygonCollider2D;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class HOGameHiddenItem final : public HOGameBaseItem,
                                public engine::IPointerDownHandler,
@@ -104,4 +104,4 @@ private:
     engine::Sequence mSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

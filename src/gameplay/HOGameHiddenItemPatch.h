@@ -4,8 +4,8 @@
 
 #include "src/gameplay/HOGameBaseItem.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class HOGameHiddenItemPatch final : public HOGameBaseItem {};
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -3,8 +3,8 @@
 
 #include "src/gameplay/HOGameBaseItem.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class HOGamePassiveItem final : public HOGameBaseItem {};
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

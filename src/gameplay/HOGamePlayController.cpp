@@ -34,7 +34,7 @@
 #include <cctype>
 #include <memory>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 namespace {
 
@@ -151,18 +151,18 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
     mTutorHintItemName.clear();
     mComboScoreManager.ResetAll();
     if (mParts.SuccessIcons != nullptr) mParts.SuccessIcons->ResetAll();
-    GlobalGameData::StarsScoreReset();
+    state::GlobalGameData::StarsScoreReset();
     ui::UIManager::CheckTimerVisibility();
     if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);
 
-    const auto row = GlobalGameData::LevelDifficulty();
+    const auto row = state::GlobalGameData::LevelDifficulty();
     const std::string sceneName = row ? row->GetSceneName() : std::string();
     const int bombIndx = row ? row->bombindx : -1;
     const std::string path = "crimescenes/" + lower(sceneName);
     engine::Log::Info("[TRYING LOADING CRIMESCENE]{}", path);
     // Shared with the loader's callback, which may outlive this task.
     auto result = std::make_shared<std::pair<bool, std::shared_ptr<const engine::ObjectTemplate>>>();
-    SourceLoader::LoadBundleAsset(path, sceneName, true, &SceneTemplateReader::Read, [result](std::shared_ptr<const engine::ObjectTemplate> t) {
+    content::SourceLoader::LoadBundleAsset(path, sceneName, true, &SceneTemplateReader::Read, [result](std::shared_ptr<const engine::ObjectTemplate> t) {
         *result = {true, std::move(t)};
     });
     while (!result->first) co_await engine::NextFrame{};
@@ -177,16 +177,17 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
     scene.GetTransform().SetLocalRotation(0.0f);
     scene.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     mHogManager = scene.GetComponent<HOGameSceneManager>();
-    mCurrentMode = row ? row->GetMode() : ModeTypes::standart;
+    mCurrentMode = row ? row->GetMode() : state::ModeTypes::standart;
     if (mHogManager == nullptr) {
         engine::Log::Error("[FAIL LOADING CRIMESCENE]{}", path);
         GetWorld().Destroy(scene);
         done.Report(false);
         co_return;
     }
-    mHogManager->InitForGame(std::string(ModeTypeName(mCurrentMode)), row ? row->GetDiff() : 1, row ? row->GetLayout() : 1,
-                             GlobalGameData::BombSecs(), bombIndx, mNeedRestore, mParts.HogCamera,
-                             row ? row->tutorItem : std::string());
+    mHogManager->InitForGame(std::string(state::ModeTypeName(mCurrentMode)),
+                             row ? row->GetDiff() : 1, row ? row->GetLayout() : 1,
+                             state::GlobalGameData::BombSecs(), bombIndx, mNeedRestore,
+                             mParts.HogCamera, row ? row->tutorItem : std::string());
     if (mParts.Shifter != nullptr && mParts.HogCamera != nullptr) {
         mParts.Shifter->InitSceneSizesAndPos(mHogManager->SceneResolution(), scene.GetTransform(), *mParts.HogCamera);
         const auto& screen = GetWorld().Static<engine::Screen>();
@@ -195,7 +196,8 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
     co_await engine::NextFrame{};
     if (row && row->GetTutorSwipe()) mHogManager->SetCamLeftPos();
     if (auto* list = ui::UIManager::ItemsPreviewContainer()) {
-        list->SetImages(mHogManager->ActiveItemsAtStart(), mCurrentMode == ModeTypes::silhouette);
+        list->SetImages(mHogManager->ActiveItemsAtStart(),
+                        mCurrentMode == state::ModeTypes::silhouette);
     }
     auto* m = mHogManager;
     m->OnItemFindedEvent.Remove(this, &HOGamePlayController::onItemFinded);
@@ -208,7 +210,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
     m->OnItemCloseWordCompleteEvent.Add(this, &HOGamePlayController::onBombExploded);
     m->OnMistakeClickEvent.Remove(this, &HOGamePlayController::onMistake);
     m->OnMistakeClickEvent.Add(this, &HOGamePlayController::onMistake);
-    if (!mNeedRestore) GlobalGameData::SetTimer(GlobalGameData::LevelTime());
+    if (!mNeedRestore) state::GlobalGameData::SetTimer(state::GlobalGameData::LevelTime());
     co_await engine::NextFrame{};
     if (mParts.TutorHand != nullptr && HOGameSceneManager::TutorialItem() != nullptr) mParts.TutorHand->ShowAnim();
     done.Report(true);
@@ -239,11 +241,11 @@ engine::Task HOGamePlayController::startTask() {
     mLastFindTime = now();
     HOGameSceneManager::SetCanInput(true);
     mHogManager->StartGame(mNeedRestore);
-    GlobalGameData::SetCurrentGameState(GameStates::InGame);
+    state::GlobalGameData::SetCurrentGameState(state::GameStates::InGame);
     startControllerTasks();
     mComboScoreManager.StartGame();
     if (mTutorManager != nullptr) mTutorManager->StartTutor();
-    const auto row = GlobalGameData::LevelDifficulty();
+    const auto row = state::GlobalGameData::LevelDifficulty();
     if (row && row->GetTutorSwipe()) {
         co_await engine::NextFrame{};
         auto done = std::make_shared<bool>(false);
@@ -268,8 +270,8 @@ void HOGamePlayController::stopControllerTasks() {
 engine::Task HOGamePlayController::timerTask() {
     co_await engine::WaitSeconds{1.0};
     while (true) {
-        while (GlobalGameData::Pause()) co_await engine::NextFrame{};
-        const auto clock = mRules.Tick(GlobalGameData::Timer(), GlobalGameData::IsInfiniteTimeMode());
+        while (state::GlobalGameData::Pause()) co_await engine::NextFrame{};
+        const auto clock = mRules.Tick(state::GlobalGameData::Timer(), state::GlobalGameData::IsInfiniteTimeMode());
         applyClock(clock);
         if (clock.TimedOut) co_return;
         co_await engine::WaitSeconds{1.0};
@@ -288,25 +290,26 @@ engine::Task HOGamePlayController::idleHintTask() {
 
 void HOGamePlayController::vibrate(int milliseconds) {
     auto& world = GetWorld();
-    if (GlobalGameData::VibroEnabled() && world.HasService<engine::IDevice>()) {
+    if (state::GlobalGameData::VibroEnabled() && world.HasService<engine::IDevice>()) {
         world.Service<engine::IDevice>().Vibrate(milliseconds);
     }
 }
 
 // Writes the clock back; a clock run out ends the level.
 void HOGamePlayController::applyClock(LevelRules::Clock clock) {
-    if (clock.Timer != GlobalGameData::Timer()) GlobalGameData::SetTimer(clock.Timer);
+    if (clock.Timer != state::GlobalGameData::Timer()) state::GlobalGameData::SetTimer(clock.Timer);
     if (clock.TimedOut) finishGame(FinishResults::FailTime);
 }
 
 void HOGamePlayController::onMistake() {
-    const auto tap = mRules.WrongTap(GlobalGameData::Timer(), GlobalGameData::IsInfiniteTimeMode(),
-                                     GlobalGameData::MissClickTimePenalty());
+    const auto tap =
+        mRules.WrongTap(state::GlobalGameData::Timer(), state::GlobalGameData::IsInfiniteTimeMode(),
+                        state::GlobalGameData::MissClickTimePenalty());
     if (mParts.MissIcons != nullptr) mParts.MissIcons->ShowMissIcon(tap.Penalty);
     mComboScoreManager.FailedMatch();
-    vibrate(GlobalGameData::VibroMistakeMS());
+    vibrate(state::GlobalGameData::VibroMistakeMS());
     if (tap.Penalty) {
-        if (mParts.Timer != nullptr) mParts.Timer->ShowPenalty(GlobalGameData::MissClickTimePenalty());
+        if (mParts.Timer != nullptr) mParts.Timer->ShowPenalty(state::GlobalGameData::MissClickTimePenalty());
         applyClock(tap.After);
     }
 }
@@ -317,12 +320,12 @@ void HOGamePlayController::onItemFinded(const std::vector<HOGameHiddenItem*>& it
     mLastFindTime = now();
     const int points = mComboScoreManager.CorrectMatch();
     if (mParts.SuccessIcons != nullptr) mParts.SuccessIcons->ShowSuccessIcon(points);
-    GlobalGameData::StarsScoreIncrease(points);
+    state::GlobalGameData::StarsScoreIncrease(points);
     Analytics::SendEvent__game_complete_step(items.front()->ItemName(), mRules.FoundItems());
-    if (GlobalGameData::Level() == 1 && HOGameSceneManager::TutorialItem() != nullptr) {
+    if (state::GlobalGameData::Level() == 1 && HOGameSceneManager::TutorialItem() != nullptr) {
         if (std::find(items.begin(), items.end(), HOGameSceneManager::TutorialItem()) != items.end()) {
             Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::tap_to_object,
-                                                         GlobalGameData::Level());
+                                                         state::GlobalGameData::Level());
         }
         if (mParts.TutorHand != nullptr) mParts.TutorHand->Hide();
         HOGameSceneManager::SetTutorialItem(nullptr);
@@ -335,7 +338,7 @@ void HOGamePlayController::onItemFinded(const std::vector<HOGameHiddenItem*>& it
         mLastItemFound = true;
         mComboScoreManager.StopGame();
     }
-    vibrate(GlobalGameData::VibroItemFoundMS());
+    vibrate(state::GlobalGameData::VibroItemFoundMS());
     for (std::size_t k = 0; k < items.size(); ++k) playFoundAnimation(items, k);
 }
 
@@ -435,13 +438,13 @@ void HOGamePlayController::onBombExploded(const std::vector<HOGameHiddenItem*>& 
 void HOGamePlayController::finishGame(FinishResults res) {
     stopControllerTasks();
     HOGameSceneManager::SetCanInput(false);
-    GlobalGameData::SetCurrentGameState(GameStates::Other);
+    state::GlobalGameData::SetCurrentGameState(state::GameStates::Other);
     mComboScoreManager.PauseGame();
-    const bool bombMode = mCurrentMode == ModeTypes::bomb;
+    const bool bombMode = mCurrentMode == state::ModeTypes::bomb;
     switch (res) {
         case FinishResults::FailTime:
-            ui::UIManager::AddTimeScreenShow([this, bombMode](AddTimeBtnTypes btn) {
-                if (btn == AddTimeBtnTypes::CloseBtn) {
+            ui::UIManager::AddTimeScreenShow([this, bombMode](state::AddTimeBtnTypes btn) {
+                if (btn == state::AddTimeBtnTypes::CloseBtn) {
                     sendFinishEvent(FinishResults::FailTime);
                     // Reported once the screen is gone: a popup opened while it is still closing
                     // would stack on it and bring it back when that popup closes.
@@ -454,18 +457,18 @@ void HOGamePlayController::finishGame(FinishResults res) {
                 ads::AdsManager::ShowAd(ads::PlacementId::add_time).Then([this, bombMode](ads::AdShowResTypes result) {
                     if (!rescued(result)) return;
                     mRules.RescuedFromTimeUp();
-                    GlobalGameData::SetTimer(GlobalGameData::Timer() + (bombMode ? GlobalGameData::RewardTimeBombMode()
-                                                                                  : GlobalGameData::RewardTimeStandartMode()));
-                    GlobalGameData::IncreaseBoosterHint(bombMode ? GlobalGameData::RewardHintBombMode()
-                                                                 : GlobalGameData::RewardHintStandartMode());
-                    GlobalGameData::SaveImportant();
+                    state::GlobalGameData::SetTimer(state::GlobalGameData::Timer() + (bombMode ? state::GlobalGameData::RewardTimeBombMode()
+                                                                                  : state::GlobalGameData::RewardTimeStandartMode()));
+                    state::GlobalGameData::IncreaseBoosterHint(bombMode ? state::GlobalGameData::RewardHintBombMode()
+                                                                 : state::GlobalGameData::RewardHintStandartMode());
+                    state::GlobalGameData::SaveImportant();
                     ui::UIManager::AddTimeScreenHide([this] { resumeAfterRescue(); });
                 });
             });
             break;
         case FinishResults::FailBomb:
-            ui::UIManager::BombScreenShow([this](BombBtnTypes btn) {
-                if (btn == BombBtnTypes::CloseBtn) {
+            ui::UIManager::BombScreenShow([this](state::BombBtnTypes btn) {
+                if (btn == state::BombBtnTypes::CloseBtn) {
                     sendFinishEvent(FinishResults::FailBomb);
                     reportFinish(LevelRules::FinishOf(FinishResults::FailBomb).Reported);
                     return;
@@ -474,8 +477,9 @@ void HOGamePlayController::finishGame(FinishResults res) {
                 ads::AdsManager::ShowAd(ads::PlacementId::no_bomb).Then([this](ads::AdShowResTypes result) {
                     if (!rescued(result)) return;
                     mRules.RescuedFromBomb();
-                    GlobalGameData::IncreaseBoosterHint(GlobalGameData::RewardHintBombMode());
-                    GlobalGameData::SaveImportant();
+                    state::GlobalGameData::IncreaseBoosterHint(
+                        state::GlobalGameData::RewardHintBombMode());
+                    state::GlobalGameData::SaveImportant();
                     if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
                     if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
                     ui::UIManager::BombScreenHide([this] { resumeAfterRescue(); });
@@ -515,12 +519,12 @@ void HOGamePlayController::sendFinishEvent(FinishResults res) {
     if (mRules.MissClicks() > 0 && mHogManager != nullptr) {
         for (const auto& e : mHogManager->TopWrongItemsList()) top.push_back({e.Name, e.WrongCounter});
     }
-    const auto row = GlobalGameData::LevelDifficulty();
+    const auto row = state::GlobalGameData::LevelDifficulty();
     Analytics::SendEvent__level_finish(
-        GlobalGameData::Level(), finish.EventResult, mRules.Seconds(), mRules.ProgressPercent(), mRules.HintsUsed(),
-        mRules.WrongTapPercent(), row ? row->GetSceneName() : std::string(), ModeTypeName(mCurrentMode),
-        row ? row->GetLayout() : 0, finish.EventReason, mRules.Rescues(), top, win ? GlobalGameData::StarsScore() : 0,
-        win ? GlobalGameData::RewardCoinsForLevel() : 0);
+        state::GlobalGameData::Level(), finish.EventResult, mRules.Seconds(), mRules.ProgressPercent(), mRules.HintsUsed(),
+        mRules.WrongTapPercent(), row ? row->GetSceneName() : std::string(), state::ModeTypeName(mCurrentMode),
+        row ? row->GetLayout() : 0, finish.EventReason, mRules.Rescues(), top, win ? state::GlobalGameData::StarsScore() : 0,
+        win ? state::GlobalGameData::RewardCoinsForLevel() : 0);
 }
 
 // Play resumes, and the hint runs, once the rescue screen is gone: a popup the hint opens (the
@@ -532,7 +536,7 @@ void HOGamePlayController::resumeAfterRescue() {
 }
 
 void HOGamePlayController::continueGame() {
-    GlobalGameData::SetCurrentGameState(GameStates::InGame);
+    state::GlobalGameData::SetCurrentGameState(state::GameStates::InGame);
     HOGameSceneManager::SetCanInput(true);
     if (mHogManager != nullptr) mHogManager->ContinueGame();
     stopControllerTasks();
@@ -548,25 +552,25 @@ void HOGamePlayController::TutorialSetTutorHintItemName(std::string itemName) {
 }
 
 void HOGamePlayController::onHintClick() {
-    if (mLastItemFound || GlobalGameData::CurrentGameState() == GameStates::Other || mHogManager == nullptr) return;
+    if (mLastItemFound || state::GlobalGameData::CurrentGameState() == state::GameStates::Other || mHogManager == nullptr) return;
     StartTask(hintTask(), HINT_TASK);
 }
 
 engine::Task HOGamePlayController::hintTask() {
     if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(false);
     HOGameSceneManager::SetCanInput(false);
-    if (GlobalGameData::BoosterHintCount() <= 0) {
-        GlobalGameData::SetPause(true);
+    if (state::GlobalGameData::BoosterHintCount() <= 0) {
+        state::GlobalGameData::SetPause(true);
         auto hidden = std::make_shared<bool>(false);
-        ui::UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Hints, nullptr, [hidden] { *hidden = true; },
+        ui::UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Hints, nullptr, [hidden] { *hidden = true; },
                                             true);
         while (!*hidden) co_await engine::NextFrame{};
-        GlobalGameData::SetPause(false);
+        state::GlobalGameData::SetPause(false);
         HOGameSceneManager::SetCanInput(true);
         if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);
         co_return;
     }
-    GlobalGameData::DecreaseBoosterHint();
+    state::GlobalGameData::DecreaseBoosterHint();
     mRules.HintUsed();
     HOGameHiddenItem* target = nullptr;
     if (!mTutorHintItemName.empty()) target = mHogManager->FindItemContainName(mTutorHintItemName);
@@ -598,8 +602,8 @@ void HOGamePlayController::onPauseClick(bool clicked) {
     if (clicked) Analytics::SendEvent__level_state(Analytics::LevelStates::pause);
     stopControllerTasks();
     HOGameSceneManager::SetCanInput(false);
-    ui::UIManager::StartPauseScreenShow(StartPauseScreenType::Pause, [this](StartPauseBtnTypes btn) {
-        if (btn == StartPauseBtnTypes::Play) {
+    ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause, [this](state::StartPauseBtnTypes btn) {
+        if (btn == state::StartPauseBtnTypes::Play) {
             Analytics::SendEvent__level_state(Analytics::LevelStates::resume);
             continueGame();
         } else {
@@ -613,16 +617,17 @@ void HOGamePlayController::onPauseClick(bool clicked) {
 void HOGamePlayController::OnApplicationFocus(bool hasFocus) {
     Analytics::SendEvent__activity(hasFocus ? Analytics::ActivityStatus::active : Analytics::ActivityStatus::idle);
     if (hasFocus) return;
-    GlobalGameData::SaveImportant();
-    if (ui::UIManager::IsStartPauseScreenShownAs(StartPauseScreenType::Start) ||
-        ui::UIManager::IsStartPauseScreenShownAs(StartPauseScreenType::Finish) ||
-        ui::UIManager::IsFinishScreenActive() || GlobalGameData::CurrentGameState() != GameStates::InGame) {
+    state::GlobalGameData::SaveImportant();
+    if (ui::UIManager::IsStartPauseScreenShownAs(state::StartPauseScreenType::Start) ||
+        ui::UIManager::IsStartPauseScreenShownAs(state::StartPauseScreenType::Finish) ||
+        ui::UIManager::IsFinishScreenActive() || state::GlobalGameData::CurrentGameState() != state::GameStates::InGame) {
         return;
     }
     // The level's state and its lists land in one commit: a kill between two commits would
     // pair the level with the lists of another. SaveData's save takes every pending write.
-    if (mHogManager != nullptr && GlobalGameData::LevelDifficulty()) mHogManager->WriteData();
-    GlobalGameData::SaveData();
+    if (mHogManager != nullptr && state::GlobalGameData::LevelDifficulty())
+        mHogManager->WriteData();
+    state::GlobalGameData::SaveData();
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -31,7 +31,7 @@ class GameObject;
 class RectTransform;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class BoosterHintBtn;
 class HOGameHiddenItem;
@@ -79,7 +79,7 @@ public:
     /// The next hint shows this item; the level table may spell the name in any letter case.
     void TutorialSetTutorHintItemName(std::string itemName) override;
     HOGameSceneManager* HogManager() const { return mHogManager; }
-    ModeTypes CurrentMode() const { return mCurrentMode; }
+    state::ModeTypes CurrentMode() const { return mCurrentMode; }
 
     void onPauseClick(bool clicked);
     void onHintClick();
@@ -124,7 +124,7 @@ private:
     std::string mTutorHintItemName;
     /// The running level's end, reported to the main loop.
     std::optional<engine::Completer<FinishResults>> mFinish;
-    ModeTypes mCurrentMode = ModeTypes::standart;
+    state::ModeTypes mCurrentMode = state::ModeTypes::standart;
     LevelRules mRules;
     struct FindAnimation final {
         engine::Sequence Seq;
@@ -135,4 +135,4 @@ private:
     bool mNeedRestore = false;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -21,7 +21,7 @@
 #include <fmt/format.h>
 #include <optional>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 namespace {
 
@@ -592,4 +592,4 @@ void HOGameSceneManager::SetCamLeftPos() {
     if (mHoGameCam != nullptr) mHoGameCam->SetLeftPos();
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -33,7 +33,7 @@ namespace engine {
 class Camera;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class HOGameBackground;
 class HOGameCam;
@@ -175,4 +175,4 @@ private:
     double mCloseSecTotalDur = 0.0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -1,7 +1,7 @@
 // What the combo score needs of its HUD widget: the widget holds the multiplier and its timer.
 #pragma once
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class IComboIndicator {
 public:
@@ -15,4 +15,4 @@ public:
     virtual int GetCurrentMultiplier() const = 0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

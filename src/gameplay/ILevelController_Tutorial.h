@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class ILevelController_Tutorial {
 public:
@@ -11,4 +11,4 @@ public:
     virtual void TutorialSetTutorHintItemName(std::string itemName) = 0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -1,7 +1,7 @@
 // The timer tutorial: the level timer's glow. It does not hold the game.
 #pragma once
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class ITimerTutor {
 public:
@@ -9,4 +9,4 @@ public:
     virtual void StartTutorAnim() = 0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -2,7 +2,7 @@
 // draws: show it looping its tap on the tutorial item, and hide it.
 #pragma once
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class ITutorHand {
 public:
@@ -11,4 +11,4 @@ public:
     virtual void Hide() = 0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

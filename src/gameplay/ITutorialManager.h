@@ -1,7 +1,7 @@
 // What the level play needs of the tutorials: starting the ones the level calls for.
 #pragma once
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class ITutorialManager {
 public:
@@ -9,4 +9,4 @@ public:
     virtual void StartTutor() = 0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

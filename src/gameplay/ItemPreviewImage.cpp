@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 ItemPreviewImage::ItemPreviewImage(engine::Image* img, engine::GameObject* bombContainer, engine::Slider* bombProgress,
                                    Decor decor)
@@ -158,8 +158,9 @@ void ItemPreviewImage::ShowFinishAnim(std::function<void()> completeCallback) {
     showFoundMark(false);
     Owner().SetActive(true);
     auto& world = GetWorld();
-    if (GlobalGameData::VibroEnabled() && world.HasService<engine::IDevice>()) {
-        world.Service<engine::IDevice>().Vibrate(GlobalGameData::VibroItemPreviewFinisAnimMS());
+    if (state::GlobalGameData::VibroEnabled() && world.HasService<engine::IDevice>()) {
+        world.Service<engine::IDevice>().Vibrate(
+            state::GlobalGameData::VibroItemPreviewFinisAnimMS());
     }
     auto& tweens = world.Tweens();
     mSeq = tweens.CreateSequence();
@@ -170,4 +171,4 @@ void ItemPreviewImage::ShowFinishAnim(std::function<void()> completeCallback) {
     if (completeCallback) mSeq.OnComplete(std::move(completeCallback));
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

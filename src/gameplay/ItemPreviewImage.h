@@ -25,7 +25,7 @@ class Material;
 class Slider;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class ItemPreviewImage final : public engine::Component {
 public:
@@ -93,4 +93,4 @@ private:
     engine::Sequence mHintSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 void ItemsContainer::Awake() { ui::UIManager::RegisterItemsPreviewContainer(this); }
 
@@ -72,4 +72,4 @@ std::vector<std::string> ItemsContainer::GetItemsStatus() const {
     return out;
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

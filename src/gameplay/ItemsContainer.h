@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class HOGameHiddenItem;
 class ItemPreviewImage;
@@ -44,4 +44,4 @@ private:
     std::vector<ItemPreviewImage*> mImages;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 LevelRules::Clock LevelRules::Tick(int timer, bool infiniteTime) {
     mSecsInGame += 1.0f;
@@ -53,4 +53,4 @@ LevelRules::Saves LevelRules::Rescues() const {
     return mBombRescued ? Saves::bomb : Saves::none;
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -11,7 +11,7 @@
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/gameplay/FinishResults.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class LevelRules final {
 public:
@@ -77,4 +77,4 @@ private:
     bool mBombRescued = false;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class FeedbackIcon;
 
@@ -18,4 +18,4 @@ private:
     std::vector<FeedbackIcon*> mIcons;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

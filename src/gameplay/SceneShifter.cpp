@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 namespace {
 
@@ -29,4 +29,4 @@ void SceneShifter::InitSceneSizesAndPos(engine::Vec2 sceneSizes, engine::Transfo
     sceneTr.SetPosition({0.0f, (bottom.X + bottom.Y - (top.X - top.Y)) * 0.5f, 0.0f});
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -13,7 +13,7 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class SceneShifter final : public engine::Component {
 public:
@@ -27,4 +27,4 @@ private:
     engine::RectTransform* mBottomPanelRT;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -22,7 +22,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 namespace {
 
@@ -244,4 +244,4 @@ std::optional<engine::ObjectTemplate> SceneTemplateReader::ReadText(std::string_
     return std::nullopt;
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -22,7 +22,7 @@ namespace engine {
 class Bundle;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class SceneTemplateReader final {
 public:
@@ -43,4 +43,4 @@ public:
                                                           std::string& error);
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

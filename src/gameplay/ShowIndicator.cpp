@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 void ShowIndicator(const engine::Component& follower, engine::GameObject& indicator, bool shown) {
     if (&indicator != &follower.Owner()) {
@@ -15,4 +15,4 @@ void ShowIndicator(const engine::Component& follower, engine::GameObject& indica
     for (auto* child : indicator.Children()) child->SetActive(shown);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

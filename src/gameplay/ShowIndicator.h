@@ -10,8 +10,8 @@ class Component;
 class GameObject;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 void ShowIndicator(const engine::Component& follower, engine::GameObject& indicator, bool shown);
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -5,28 +5,28 @@
 
 #include <string>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 void StarsScoreText::Awake() {
-    auto& changed = GlobalGameData::OnStarsScoreChangedEvent();
+    auto& changed = state::GlobalGameData::OnStarsScoreChangedEvent();
     changed.Remove(this, &StarsScoreText::show);
     changed.Add(this, &StarsScoreText::show);
-    auto& level = GlobalGameData::OnLevelChangedEvent();
+    auto& level = state::GlobalGameData::OnLevelChangedEvent();
     level.Remove(this, &StarsScoreText::onLevelChanged);
     level.Add(this, &StarsScoreText::onLevelChanged);
-    show(GlobalGameData::StarsScore());
+    show(state::GlobalGameData::StarsScore());
 }
 
 void StarsScoreText::OnDestroy() {
-    GlobalGameData::OnStarsScoreChangedEvent().RemoveAll(this);
-    GlobalGameData::OnLevelChangedEvent().RemoveAll(this);
+    state::GlobalGameData::OnStarsScoreChangedEvent().RemoveAll(this);
+    state::GlobalGameData::OnLevelChangedEvent().RemoveAll(this);
 }
 
-void StarsScoreText::onLevelChanged(int) { show(GlobalGameData::StarsScore()); }
+void StarsScoreText::onLevelChanged(int) { show(state::GlobalGameData::StarsScore()); }
 
 void StarsScoreText::show(int value) {
     mCurVal = value;
     if (mStarsText != nullptr) mStarsText->SetText(std::to_string(value));
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

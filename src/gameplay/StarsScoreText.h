@@ -9,7 +9,7 @@ namespace engine {
 class Text;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class StarsScoreText final : public engine::Component {
 public:
@@ -27,4 +27,4 @@ private:
     int mCurVal = 0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

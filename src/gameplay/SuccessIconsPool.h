@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class FeedbackIcon;
 
@@ -20,4 +20,4 @@ private:
     std::vector<FeedbackIcon*> mIconsPool;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

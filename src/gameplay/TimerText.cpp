@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 std::string TimerText::Format(int seconds) {
     const int s = seconds < 0 ? 0 : seconds;
@@ -22,19 +22,19 @@ void TimerText::Awake() {
         if (auto* rect = mPenaltyText->Owner().GetComponent<engine::RectTransform>()) mPenaltyTextPos = rect->AnchoredPosition();
         mPenaltyText->Owner().SetActive(false);
     }
-    auto& changed = GlobalGameData::OnTimerUpdateEvent();
+    auto& changed = state::GlobalGameData::OnTimerUpdateEvent();
     changed.Remove(this, &TimerText::show);
     changed.Add(this, &TimerText::show);
-    show(GlobalGameData::Timer());
+    show(state::GlobalGameData::Timer());
 }
 
-void TimerText::OnEnable() { show(GlobalGameData::Timer()); }
+void TimerText::OnEnable() { show(state::GlobalGameData::Timer()); }
 
 void TimerText::OnDestroy() {
     mTutorSeq.Kill();
     mDangerSeq.Kill();
     mPenaltySeq.Kill();
-    GlobalGameData::OnTimerUpdateEvent().RemoveAll(this);
+    state::GlobalGameData::OnTimerUpdateEvent().RemoveAll(this);
 }
 
 void TimerText::StartTutorAnim() {
@@ -60,7 +60,8 @@ void TimerText::show(int seconds) {
 
 void TimerText::dangerCheck() {
     if (mText == nullptr) return;
-    const bool danger = mTimerSecs <= DANGER_SECONDS && !GlobalGameData::IsInfiniteTimeMode();
+    const bool danger =
+        mTimerSecs <= DANGER_SECONDS && !state::GlobalGameData::IsInfiniteTimeMode();
     // A flash keeps the label until it ends; it checks again then.
     if (mPenaltySeq.IsActive()) {
         mDanger = danger;
@@ -116,4 +117,4 @@ void TimerText::ShowPenalty(int seconds) {
     });
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -20,7 +20,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 
 class TimerText final : public engine::Component, public ITimerTutor {
 public:
@@ -67,4 +67,4 @@ private:
     bool mDanger = false;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -2,8 +2,8 @@
 
 #include "src/shop/PurchaseItemsConfig.h"
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 const IPurchaseItemsConfig& ConfigsLoader::GetPurchaseItemsConfig() { return PurchaseItemsConfig::Load(); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -3,7 +3,7 @@
 
 #include "src/shop/IPurchaseItemsConfig.h"
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 class ConfigsLoader final {
 public:
@@ -12,4 +12,4 @@ public:
     static const IPurchaseItemsConfig& GetPurchaseItemsConfig();
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -3,7 +3,7 @@
 
 #include "src/shop/PurchaseLocalProductTypes.h"
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 class IPurchaseItemLocal {
 public:
@@ -16,4 +16,4 @@ public:
     virtual bool Ad() const = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -4,7 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "src/shop/PurchaseStoreProductTypes.h"
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 class IPurchaseItemStore {
 public:
@@ -17,4 +17,4 @@ public:
     virtual bool IsPurchased() const = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

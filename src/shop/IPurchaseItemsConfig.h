@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 class IPurchaseItemsConfig {
 public:
@@ -17,4 +17,4 @@ public:
     virtual std::vector<std::shared_ptr<const IPurchaseItemStore>> GetStoreItems() const = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 class IWallet {
 public:
@@ -17,4 +17,4 @@ public:
     virtual void SaveNow() = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

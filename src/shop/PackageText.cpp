@@ -4,7 +4,7 @@
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 std::optional<std::string> LoadPackageText(std::string_view path) {
     engine::World& world = engine::World::Current();
@@ -15,4 +15,4 @@ std::optional<std::string> LoadPackageText(std::string_view path) {
     return world.Service<engine::IResources>().LoadText(path);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 std::optional<std::string> LoadPackageText(std::string_view path);
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

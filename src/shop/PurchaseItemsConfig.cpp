@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 namespace {
 
 /// The end of an offer lasting hours from now, held to the calendar's range: a catalogue's
@@ -116,4 +116,4 @@ std::vector<std::shared_ptr<const IPurchaseItemStore>> PurchaseItemsConfig::GetS
     return views<IPurchaseItemStore>(StoreItems);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

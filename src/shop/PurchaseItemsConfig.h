@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 class PurchaseItemsConfig final : public IPurchaseItemsConfig {
 public:
@@ -30,4 +30,4 @@ public:
     std::vector<std::shared_ptr<const IPurchaseItemStore>> GetStoreItems() const override;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

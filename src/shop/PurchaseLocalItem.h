@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 class PurchaseLocalItem final : public IPurchaseItemLocal {
 public:
@@ -23,4 +23,4 @@ public:
     bool Ad() const override { return ad == 1; }
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -1,9 +1,9 @@
 #include "src/shop/PurchaseLocalProductTypes.h"
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 std::string_view PurchaseLocalProductTypeName(PurchaseLocalProductTypes type) {
     return type == PurchaseLocalProductTypes::Life ? "Life" : "Hint";
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 enum class PurchaseLocalProductTypes : std::int32_t { Hint = 0, Life = 1 };
 
 /// "Hint" or "Life".
 std::string_view PurchaseLocalProductTypeName(PurchaseLocalProductTypes type);
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

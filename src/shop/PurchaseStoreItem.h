@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 class PurchaseStoreItem final : public IPurchaseItemStore {
 public:
@@ -41,4 +41,4 @@ private:
     bool mIsPurchased = false;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

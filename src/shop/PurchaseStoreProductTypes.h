@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 enum class PurchaseStoreProductTypes : std::int32_t { Standard = 0, Offer = 1, Ad = 2 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

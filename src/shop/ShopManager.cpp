@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 namespace {
 
 struct ShopManagerStatics final {
@@ -64,4 +64,4 @@ engine::Task ShopManager::buyStoreItem(CompleteCallback complete) {
     co_return;
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 
 class ShopManager final : public engine::Component {
 public:
@@ -45,4 +45,4 @@ private:
     engine::Task buyStoreItem(CompleteCallback complete);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -60,7 +60,7 @@ json textOf(const engine::Text* text) { return text != nullptr ? json(text->GetT
 json panelsSection(engine::World&) {
     const ui::LifePanel* lives = ui::UIManager::GetLifePanel();
     const ui::CoinsPanel* coins = ui::UIManager::GetCoinsPanel();
-    const InternetChecker* checker = InternetChecker::instance();
+    const content::InternetChecker* checker = content::InternetChecker::instance();
     if (lives == nullptr && coins == nullptr && checker == nullptr) return nullptr;
     json panels = json::object();
     if (checker != nullptr) {
@@ -81,8 +81,8 @@ json panelsSection(engine::World&) {
 // The game state, with the level's input switch while a level's scene is up.
 json stateSection(engine::World& world) {
     json state = StateSnapshot::State(world);
-    if (state.is_object() && game::HOGameSceneManager::Instance() != nullptr) {
-        state["can_input"] = game::HOGameSceneManager::CanInput();
+    if (state.is_object() && gameplay::HOGameSceneManager::Instance() != nullptr) {
+        state["can_input"] = gameplay::HOGameSceneManager::CanInput();
     }
     return state;
 }

@@ -31,12 +31,12 @@
 
 namespace vellmoor::sim {
 
-using game::HOGameBackground;
-using game::HOGameCam;
-using game::HOGameHiddenItem;
-using game::HOGameSceneManager;
-using game::ItemPreviewImage;
-using game::ItemsContainer;
+using gameplay::HOGameBackground;
+using gameplay::HOGameCam;
+using gameplay::HOGameHiddenItem;
+using gameplay::HOGameSceneManager;
+using gameplay::ItemPreviewImage;
+using gameplay::ItemsContainer;
 
 namespace {
 
@@ -44,22 +44,22 @@ using nlohmann::json;
 
 constexpr int BACKDROP_GRID = 24;
 
-HOGameSceneManager& sceneOrFail() {
-    auto* scene = HOGameSceneManager::Instance();
+gameplay::HOGameSceneManager& sceneOrFail() {
+    auto* scene = gameplay::HOGameSceneManager::Instance();
     if (scene == nullptr || scene->HogCam() == nullptr) throw engine::SimError("no hidden-object scene in play");
     return *scene;
 }
 
 // Within the scene camera's part of the screen: beside it (an ultra-wide screen's side panel)
 // a tap reaches no item.
-bool onScreen(const HOGameSceneManager& scene, engine::Vec2 p) {
+bool onScreen(const gameplay::HOGameSceneManager& scene, engine::Vec2 p) {
     const auto& screen = engine::Screen::Current();
     const engine::Rect view = scene.HogCam()->PixelRect();
     return p.X >= 0 && p.Y >= 0 && p.X < screen.Width() && p.Y < screen.Height() && p.X >= view.X &&
            p.X < view.XMax() && p.Y >= view.Y && p.Y < view.YMax();
 }
 
-engine::Vec2 toScreen(const HOGameSceneManager& scene, engine::Vec2 world) {
+engine::Vec2 toScreen(const gameplay::HOGameSceneManager& scene, engine::Vec2 world) {
     return scene.HogCam()->WorldToScreenPoint({world.X, world.Y, 0.0f}).XY();
 }
 
@@ -78,7 +78,7 @@ std::optional<std::size_t> listPosition(const std::string& which) {
 void tapItem(engine::SimHarness& h, const std::string& which) {
     auto& scene = sceneOrFail();
     const auto& items = scene.ActiveItemsInSearch();
-    HOGameHiddenItem* item = nullptr;
+    gameplay::HOGameHiddenItem* item = nullptr;
     if (const auto k = listPosition(which)) {
         if (*k >= items.size()) throw engine::SimError("no item in search at " + which);
         item = items[*k];
@@ -92,7 +92,8 @@ void tapItem(engine::SimHarness& h, const std::string& which) {
 }
 
 // The first point of a grid over the screen where a press would land on the backdrop.
-std::optional<engine::Vec2> backdropPoint(engine::World& world, const HOGameSceneManager& scene) {
+std::optional<engine::Vec2> backdropPoint(engine::World& world,
+                                          const gameplay::HOGameSceneManager& scene) {
     const auto* back = scene.Background();
     if (back == nullptr) return std::nullopt;
     const auto* backCollider = back->Owner().GetComponent<engine::PolygonCollider2D>();
@@ -155,7 +156,7 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
 // Where an item's shape lies on the screen: its bounding box, the share of it inside the scene
 // camera's rectangle and the share of that part under interface that takes taps. Shares are
 // counted on a grid over the box.
-void addScreenPlace(json& entry, const HOGameSceneManager& scene, const HOGameHiddenItem& item, const std::vector<TapArea>& ui) {
+void addScreenPlace(json& entry, const gameplay::HOGameSceneManager& scene, const gameplay::HOGameHiddenItem& item, const std::vector<TapArea>& ui) {
     const auto* collider = item.Owner().GetComponent<engine::PolygonCollider2D>();
     if (collider == nullptr || collider->Points().size() < 3) return;
     const engine::Affine2 toWorld = engine::Affine2::LocalToWorld(item.GetTransform());
@@ -196,9 +197,9 @@ void addScreenPlace(json& entry, const HOGameSceneManager& scene, const HOGameHi
 }
 
 json sceneSection(engine::World& world) {
-    auto* scene = HOGameSceneManager::Instance();
+    auto* scene = gameplay::HOGameSceneManager::Instance();
     if (scene == nullptr) return nullptr;
-    const auto row = GlobalGameData::LevelDifficulty();
+    const auto row = state::GlobalGameData::LevelDifficulty();
     json out{{"name", row ? row->GetSceneName() : std::string()},
              {"mode", scene->CurModeName()},
              {"width", static_cast<int>(scene->SceneResolution().X)},

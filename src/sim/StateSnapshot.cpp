@@ -7,7 +7,7 @@
 namespace vellmoor::sim {
 
 nlohmann::json StateSnapshot::State(engine::World& /*world*/) {
-    using G = GlobalGameData;
+    using G = state::GlobalGameData;
     if (!G::IsInited()) return nullptr;  // nothing is known before the start-up has run
     return {
         {"level", G::Level()},
@@ -18,19 +18,20 @@ nlohmann::json StateSnapshot::State(engine::World& /*world*/) {
         {"hints", G::BoosterHintCount()},
         {"stars", G::StarsScore()},
         {"timer", G::Timer()},
-        {"game_state", G::CurrentGameState() == GameStates::InGame ? "InGame" : "Other"},
+        {"game_state", G::CurrentGameState() == state::GameStates::InGame ? "InGame" : "Other"},
         {"pause", G::Pause()},
         {"level_time", G::LevelTime()},
         {"infinite_time", G::IsInfiniteTimeMode()},
         {"cohort",
-         {{"type", CohortTypeName(G::CurrentCohortNumber())},
-          {"group", ParamGroupTypeName(static_cast<int>(GameConfig::SelectedGroupForCohort()))},
+         {{"type", state::CohortTypeName(G::CurrentCohortNumber())},
+          {"group", state::ParamGroupTypeName(
+                        static_cast<int>(state::GameConfig::SelectedGroupForCohort()))},
           {"groups", G::AvailableCohortGroupString()}}},
     };
 }
 
 nlohmann::json StateSnapshot::Row(engine::World& /*world*/) {
-    const LevelDiffPtr row = GlobalGameData::LevelDifficulty();
+    const state::LevelDiffPtr row = state::GlobalGameData::LevelDifficulty();
     if (!row) return nullptr;
     return {
         {"lvl", row->lvl},

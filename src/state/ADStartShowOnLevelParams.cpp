@@ -2,7 +2,7 @@
 
 #include "src/state/GameConfig.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 int resolve(const CohortInt& v) {
     return GameConfig::ResolveForGroup(v, ParamGroupTypes::ADStartShowOnLevelParams_group);
@@ -22,4 +22,4 @@ int ADStartShowOnLevelParams::GetADStartShowOnLevel_StartLevelStart() const {
     return resolve(ADStartShowOnLevel_StartLevelStart);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

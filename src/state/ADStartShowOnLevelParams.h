@@ -5,7 +5,7 @@
 
 #include "src/state/CohortVariant.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class ADStartShowOnLevelParams final {
 public:
@@ -20,4 +20,4 @@ public:
     int GetADStartShowOnLevel_StartLevelStart() const;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

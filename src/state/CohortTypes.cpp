@@ -1,6 +1,6 @@
 #include "src/state/CohortTypes.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 std::string CohortTypeName(int cohort) {
     switch (static_cast<CohortTypes>(cohort)) {
@@ -11,4 +11,4 @@ std::string CohortTypeName(int cohort) {
     return std::to_string(cohort);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

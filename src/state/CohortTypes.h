@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 enum class CohortTypes : std::int32_t { B = 0, C = 1, A = 100 };
 
 /// "B", "C", "A", or the decimal number of a cohort without a name.
 std::string CohortTypeName(int cohort);
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

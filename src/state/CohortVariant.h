@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 template <class T>
 struct CohortVariant final {
@@ -37,4 +37,4 @@ using CohortString = CohortVariant<std::string>;
 /// A number with the base value given and both variants unset.
 inline CohortInt BaseOnly(int base) { return CohortInt{base, -1, -1}; }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 template <class T>
 void ReadVariant(const nlohmann::json& object, std::string_view key, CohortVariant<T>& field) {
@@ -18,4 +18,4 @@ void ReadVariant(const nlohmann::json& object, std::string_view key, CohortVaria
     engine::ReadField(object, base + "_C", field.C);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

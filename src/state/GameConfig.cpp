@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 
 struct GameConfigStatics final {
@@ -71,7 +71,7 @@ void GameConfig::LoadCnfg(const CompleteCallback& completeCallback, const std::f
         }
     }
 
-    std::string text = LoadPackageText(SHIPPED_PATH).value_or("");
+    std::string text = shop::LoadPackageText(SHIPPED_PATH).value_or("");
     std::erase(text, '\n');
     engine::Log::InfoContent("got GameConfig.json:", SHIPPED_PATH, text);
     std::unique_ptr<GameConfig> record = text.empty() ? nullptr : CreateFromJSON(text);
@@ -192,4 +192,4 @@ int GameConfig::GetTimeForMode(ModeTypes mode) const {
     return 0;
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class GameConfig final {
 public:
@@ -91,4 +91,4 @@ public:
     int GetTimeForMode(ModeTypes mode) const;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

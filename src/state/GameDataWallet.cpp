@@ -2,7 +2,7 @@
 
 #include "src/state/GlobalGameData.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 bool GameDataWallet::DecreaseCoins(int value, std::string_view comment) {
     return GlobalGameData::DecreaseCoins(value, comment);
@@ -14,4 +14,4 @@ void GameDataWallet::IncreaseBoosterHint(int add) { GlobalGameData::IncreaseBoos
 
 void GameDataWallet::SaveNow() { GlobalGameData::SaveImportant(); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -4,9 +4,9 @@
 
 #include "src/shop/IWallet.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
-class GameDataWallet final : public IWallet {
+class GameDataWallet final : public shop::IWallet {
 public:
     bool DecreaseCoins(int value, std::string_view comment) override;
     void IncreaseLifeCount(int add) override;
@@ -14,4 +14,4 @@ public:
     void SaveNow() override;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 enum class GameStates : std::int32_t { InGame = 0, Other = 1 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

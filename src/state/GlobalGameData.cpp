@@ -10,9 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace vellmoor {
-
-using namespace gamedata;
+namespace vellmoor::state {
 
 namespace {
 
@@ -189,8 +187,8 @@ bool GlobalGameData::DecreaseCoins(int value, std::string_view comment) {
     return true;
 }
 
-const IPurchaseItemsConfig* GlobalGameData::PurchaseItemsCfg() { return state().s_PurchaseItemsConfig; }
-void GlobalGameData::SetPurchaseItemsCfg(const IPurchaseItemsConfig* catalogue) {
+const shop::IPurchaseItemsConfig* GlobalGameData::PurchaseItemsCfg() { return state().s_PurchaseItemsConfig; }
+void GlobalGameData::SetPurchaseItemsCfg(const shop::IPurchaseItemsConfig* catalogue) {
     state().s_PurchaseItemsConfig = catalogue;
 }
 
@@ -262,4 +260,4 @@ void GlobalGameData::SetNextLifeDate(engine::DateTime date) { state().mNextLifeD
 double GlobalGameData::NextLifeCountSecs() { return (state().mNextLifeDate - utcNow()).TotalSeconds(); }
 
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

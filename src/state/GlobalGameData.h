@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class GlobalGameData final {
 public:
@@ -169,8 +169,8 @@ public:
     /// Takes value coins and reports them; false, and nothing changed, when fewer are owned.
     static bool DecreaseCoins(int value, std::string_view comment);
     /// The shop catalogue; null before Init.
-    static const IPurchaseItemsConfig* PurchaseItemsCfg();
-    static void SetPurchaseItemsCfg(const IPurchaseItemsConfig* catalogue);
+    static const shop::IPurchaseItemsConfig* PurchaseItemsCfg();
+    static void SetPurchaseItemsCfg(const shop::IPurchaseItemsConfig* catalogue);
     static int SessionsCount();
     static void SetSessionsCount(int count);
 
@@ -247,4 +247,4 @@ private:
     static void writeStock();
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -4,9 +4,7 @@
 #include "engine/log/Log.h"
 #include "src/state/LevelSettings.h"
 
-namespace vellmoor {
-
-using namespace gamedata;
+namespace vellmoor::state {
 
 // --- saving ------------------------------------------------------------------------------------
 void GlobalGameData::writeStock() {
@@ -96,4 +94,4 @@ void GlobalGameData::DebugSetNewLevel(int newlevel) {
 }
 
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -12,9 +12,7 @@
 
 #include <charconv>
 
-namespace vellmoor {
-
-using namespace gamedata;
+namespace vellmoor::state {
 
 namespace {
 
@@ -181,7 +179,7 @@ engine::Task GlobalGameData::initTask(std::function<void()> completeCallback) {
     });
     if (!delivered) co_await engine::WaitUntil{[&delivered] { return delivered; }};
 
-    s.s_PurchaseItemsConfig = &ConfigsLoader::GetPurchaseItemsConfig();
+    s.s_PurchaseItemsConfig = &shop::ConfigsLoader::GetPurchaseItemsConfig();
     const GameConfig& cfg = Cfg();
     engine::Log::Info("[GlobalGameData::Init] cfg loaded ver:{}", cfg.ConfigVersion);
 
@@ -270,4 +268,4 @@ void GlobalGameData::getSavedData() {
 }
 
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace vellmoor::gamedata {
+namespace vellmoor::state {
 
 // Reports to the analytics the composition provided, if any.
 template <class Send>
@@ -43,7 +43,7 @@ struct GlobalGameDataStatics final {
     engine::DateTime mNextLifeDate = engine::World::Current().Clock().UtcNow() + engine::TimeSpan::FromMinutes(1);
     int timer = 0;
     std::shared_ptr<const GameConfig> cfg;
-    const IPurchaseItemsConfig* s_PurchaseItemsConfig = nullptr;
+    const shop::IPurchaseItemsConfig* s_PurchaseItemsConfig = nullptr;
     std::string mAvailableCohortGroupsStr;
     std::vector<std::pair<ParamGroupTypes, int>> mAvailableCohortGroups;
     int mCurCohortType = static_cast<int>(CohortTypes::A);
@@ -77,4 +77,4 @@ inline bool store(int& field, int value, engine::Event<int>& event) {
     return true;
 }
 
-}  // namespace vellmoor::gamedata
+}  // namespace vellmoor::state

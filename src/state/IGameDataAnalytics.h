@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class IGameDataAnalytics {
 public:
@@ -20,4 +20,4 @@ public:
     virtual void DayOneRetention() = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 /// Why the flow was started; the flow is the same for both.
 enum class LifeLoseOnFailManagerRequestTypes : std::int32_t { AddTime = 0, Bomb = 1 };
@@ -21,4 +21,4 @@ public:
         LifeLoseOnFailManagerRequestTypes reqType) = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -2,7 +2,7 @@
 
 #include "src/state/GlobalGameData.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 int LevelDiff::cohort() {
     return GlobalGameData::LevelsConfigCohortEnabled() ? GlobalGameData::CurrentCohortNumber()
@@ -22,4 +22,4 @@ bool LevelDiff::GetTutorSilhouette() const { return tutorsilhouette.For(cohort()
 bool LevelDiff::GetTutorSwipe() const { return tutorswipe.For(cohort()) == 1; }
 std::string LevelDiff::GetTutorHintItem() const { return tutorhintitem.For(cohort()); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

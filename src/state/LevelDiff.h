@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class LevelDiff final {
 public:
@@ -57,4 +57,4 @@ private:
 
 using LevelDiffPtr = std::shared_ptr<LevelDiff>;
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -1,7 +1,7 @@
 // A difficulty and layout pair of the base table for generated levels.
 #pragma once
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 struct LevelDiffBase final {
     int diff = 0;
@@ -10,4 +10,4 @@ struct LevelDiffBase final {
     int silhouette = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 struct LevelModeBase final {
     std::string mode;
@@ -12,4 +12,4 @@ struct LevelModeBase final {
     int timeMax = 0;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

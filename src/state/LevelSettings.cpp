@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 
 struct LevelSettingsStatics final {
@@ -26,7 +26,7 @@ struct LevelSettingsStatics final {
 LevelSettingsStatics& statics() { return engine::World::Current().Static<LevelSettingsStatics>(); }
 
 std::optional<nlohmann::json> loadRecord(std::string_view path) {
-    std::optional<std::string> text = LoadPackageText(path);
+    std::optional<std::string> text = shop::LoadPackageText(path);
     if (!text) {
         engine::Log::Error("[LevelSettings] missing level table {}", path);
         return std::nullopt;
@@ -172,4 +172,4 @@ std::string LevelSettings::WindowPath(int num) {
     return fmt::format("{0}/LevelSettings_{1}_{2}", FOLDER, start + 1, start + WINDOW_SIZE);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class LevelSettings final {
 public:
@@ -37,4 +37,4 @@ public:
     static std::string WindowPath(int num);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

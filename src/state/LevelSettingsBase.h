@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 struct LevelSettingsBase final {
     std::vector<std::string> SceneNames;
@@ -17,4 +17,4 @@ struct LevelSettingsBase final {
     std::vector<LevelModeBase> Modes;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "src/state/GlobalGameData.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 namespace {
 
@@ -77,4 +77,4 @@ engine::Task LifeLoseOnFailManager::lifeLose(engine::Completer<LifeLoseOnFailMan
     done.Report(res);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -20,7 +20,7 @@
 #include "src/state/LifeLoseScreenBtnTypes.h"
 #include "src/state/ScreenButtons.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class LifeLoseOnFailManager final : public engine::Component, public ILifeLoseOnFailManager {
 public:
@@ -49,4 +49,4 @@ private:
     engine::Task lifeLose(engine::Completer<LifeLoseOnFailManagerResultTypes> done);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 enum class LifeLoseScreenBtnTypes : std::int32_t { Close = 0, Replay = 1 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

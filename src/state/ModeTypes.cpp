@@ -1,6 +1,6 @@
 #include "src/state/ModeTypes.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 std::string_view ModeTypeName(ModeTypes mode) {
     switch (mode) {
@@ -17,4 +17,4 @@ ModeTypes ParseModeType(std::string_view text) {
     return ModeTypes::standart;
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

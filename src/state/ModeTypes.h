@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 enum class ModeTypes : std::int32_t { standart = 0, bomb = 1, silhouette = 2 };
 
@@ -14,4 +14,4 @@ std::string_view ModeTypeName(ModeTypes mode);
 /// The exact (case-sensitive) mode string; anything else, the empty string too, is standart.
 ModeTypes ParseModeType(std::string_view text);
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

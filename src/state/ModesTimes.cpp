@@ -2,7 +2,7 @@
 
 #include "src/state/GameConfig.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 int resolve(const CohortInt& v) { return GameConfig::ResolveForGroup(v, ParamGroupTypes::ModesTime_group); }
 }  // namespace
@@ -11,4 +11,4 @@ int ModesTimes::Getstandart_time() const { return resolve(standart_time); }
 int ModesTimes::Getsilhouette_time() const { return resolve(silhouette_time); }
 int ModesTimes::Getbomb_time() const { return resolve(bomb_time); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

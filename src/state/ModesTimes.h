@@ -4,7 +4,7 @@
 
 #include "src/state/CohortVariant.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class ModesTimes final {
 public:
@@ -17,4 +17,4 @@ public:
     int Getbomb_time() const;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -5,7 +5,7 @@
 #include "engine/task/TaskHost.h"
 #include "src/state/GlobalGameData.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 engine::TaskHandle NextLifeChecker::Start() {
     engine::World& world = engine::World::Current();
@@ -48,4 +48,4 @@ std::string NextLifeChecker::CountdownText(double seconds) {
     return engine::TimeSpan::FromSeconds(seconds).FormatMinutesSeconds();
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class NextLifeChecker final {
 public:
@@ -25,4 +25,4 @@ public:
     static std::string CountdownText(double seconds);
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

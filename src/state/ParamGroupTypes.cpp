@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 std::string ParamGroupTypeName(int group) {
     static constexpr std::array<std::string_view, 13> NAMES{
@@ -25,4 +25,4 @@ std::string ParamGroupTypeName(int group) {
     return std::to_string(group);
 }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 enum class ParamGroupTypes : std::int32_t {
     not_in_cohort_group = 0,
@@ -26,4 +26,4 @@ enum class ParamGroupTypes : std::int32_t {
 /// The member name ("ModesTime_group"), or the decimal number of a value without a name.
 std::string ParamGroupTypeName(int group);
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -1,7 +1,7 @@
 // The coins of a won level, split into what the stars and what the time left paid.
 #pragma once
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 struct RewardData final {
     int CoinsForStars = 0;
@@ -10,4 +10,4 @@ struct RewardData final {
     bool operator==(const RewardData&) const = default;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

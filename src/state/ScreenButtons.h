@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 /// How the start/pause screen is opened.
 enum class StartPauseScreenType : std::int32_t { Start = 0, Pause = 1, Finish = 2 };
@@ -21,4 +21,4 @@ enum class LifeRefillScreenPanelTypes : std::int32_t { None = 0, Lifes = 1, Hint
 /// What the refill screen reports.
 enum class LifeRefillScreenStates : std::int32_t { Close = 0, AddLifesSuccess = 1 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -2,7 +2,7 @@
 
 #include "src/state/GameConfig.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 int resolve(const CohortInt& v) { return GameConfig::ResolveForGroup(v, ParamGroupTypes::ParamsOnStart_group); }
 }  // namespace
@@ -20,4 +20,4 @@ int StartParams::GetrewardHint_standartMode() const { return resolve(rewardHint_
 int StartParams::GetrewardTime_bombMode() const { return resolve(rewardTime_bombMode); }
 int StartParams::GetrewardHint_bombMode() const { return resolve(rewardHint_bombMode); }
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -5,7 +5,7 @@
 
 #include "src/state/CohortVariant.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 
 class StartParams final {
 public:
@@ -36,4 +36,4 @@ public:
     int GetrewardHint_bombMode() const;
 };
 
-}  // namespace vellmoor
+}  // namespace vellmoor::state

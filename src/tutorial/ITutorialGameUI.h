@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 class ITutorialGameUI {
 public:
@@ -13,4 +13,4 @@ public:
     virtual void StartTutorBomb() = 0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "src/content/RatioTypes.h"
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 struct ShiftAddons final {
     engine::Vec2 ShiftAddonArrowForHint;
@@ -33,25 +33,26 @@ struct ShiftAddons final {
     engine::Vec2 ShiftAddonFocusForSilhouette_19_5_X_9;
 
     /// The silhouette spotlight offset of an aspect class; zero for an unknown one.
-    engine::Vec2 FocusForSilhouette(RatioTypes ratio) const {
+    engine::Vec2 FocusForSilhouette(content::RatioTypes ratio) const {
         switch (ratio) {
-            case RatioTypes::RATIO_4_X_3: return ShiftAddonFocusForSilhouette_4_X_3;
-            case RatioTypes::RATIO_3_X_2: return ShiftAddonFocusForSilhouette_3_X_2;
-            case RatioTypes::RATIO_16_X_10: return ShiftAddonFocusForSilhouette_16_X_10;
-            case RatioTypes::RATIO_5_X_3: return ShiftAddonFocusForSilhouette_5_X_3;
-            case RatioTypes::RATIO_17_X_10: return ShiftAddonFocusForSilhouette_17_X_10;
-            case RatioTypes::RATIO_16_X_9: return ShiftAddonFocusForSilhouette_16_X_9;
-            case RatioTypes::RATIO_18_5_X_9: return ShiftAddonFocusForSilhouette_18_5_X_9;
-            case RatioTypes::RATIO_19_5_X_10: return ShiftAddonFocusForSilhouette_19_5_X_10;
-            case RatioTypes::RATIO_18_X_9: return ShiftAddonFocusForSilhouette_18_X_9;
-            case RatioTypes::RATIO_18_7_X_9: return ShiftAddonFocusForSilhouette_18_7_X_9;
-            case RatioTypes::RATIO_19_X_9: return ShiftAddonFocusForSilhouette_19_X_9;
-            case RatioTypes::RATIO_19_3_X_9: return ShiftAddonFocusForSilhouette_19_3_X_9;
-            case RatioTypes::RATIO_19_5_X_9: return ShiftAddonFocusForSilhouette_19_5_X_9;
-            case RatioTypes::None: break;
+            case content::RatioTypes::RATIO_4_X_3: return ShiftAddonFocusForSilhouette_4_X_3;
+            case content::RatioTypes::RATIO_3_X_2: return ShiftAddonFocusForSilhouette_3_X_2;
+            case content::RatioTypes::RATIO_16_X_10: return ShiftAddonFocusForSilhouette_16_X_10;
+            case content::RatioTypes::RATIO_5_X_3: return ShiftAddonFocusForSilhouette_5_X_3;
+            case content::RatioTypes::RATIO_17_X_10: return ShiftAddonFocusForSilhouette_17_X_10;
+            case content::RatioTypes::RATIO_16_X_9: return ShiftAddonFocusForSilhouette_16_X_9;
+            case content::RatioTypes::RATIO_18_5_X_9: return ShiftAddonFocusForSilhouette_18_5_X_9;
+            case content::RatioTypes::RATIO_19_5_X_10:
+                return ShiftAddonFocusForSilhouette_19_5_X_10;
+            case content::RatioTypes::RATIO_18_X_9: return ShiftAddonFocusForSilhouette_18_X_9;
+            case content::RatioTypes::RATIO_18_7_X_9: return ShiftAddonFocusForSilhouette_18_7_X_9;
+            case content::RatioTypes::RATIO_19_X_9: return ShiftAddonFocusForSilhouette_19_X_9;
+            case content::RatioTypes::RATIO_19_3_X_9: return ShiftAddonFocusForSilhouette_19_3_X_9;
+            case content::RatioTypes::RATIO_19_5_X_9: return ShiftAddonFocusForSilhouette_19_5_X_9;
+            case content::RatioTypes::None: break;
         }
         return {};
     }
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

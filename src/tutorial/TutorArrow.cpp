@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 void TutorArrow::Awake() { mRt = Owner().GetComponent<engine::RectTransform>(); }
 
@@ -46,4 +46,4 @@ void TutorArrow::HideArrow(std::function<void()> complete) {
     mSeq = tutorpop::PopOut(*this, std::move(complete));
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -18,7 +18,7 @@ namespace engine {
 class RectTransform;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 class TutorArrow final : public engine::Component {
 public:
@@ -48,4 +48,4 @@ private:
     engine::RectTransform* mImgRt;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 void TutorContinueBtn::Show(std::function<void()> complete) {
     mSeq.Kill();
@@ -16,4 +16,4 @@ void TutorContinueBtn::Hide(std::function<void()> complete) {
     mSeq = tutorpop::PopOut(*this, std::move(complete));
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -11,7 +11,7 @@ namespace engine {
 class Button;
 }
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 class TutorContinueBtn final : public engine::Component {
 public:
@@ -31,4 +31,4 @@ private:
     engine::Sequence mSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

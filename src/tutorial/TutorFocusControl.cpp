@@ -5,7 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 namespace {
 
@@ -91,4 +91,4 @@ void TutorFocusControl::TweenRadius(float rad, std::function<void()> completeCal
     mSeq.SetOwner(*this);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -19,7 +19,7 @@ class Image;
 class Material;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 class TutorFocusControl final : public engine::Component {
 public:
@@ -65,4 +65,4 @@ private:
     std::shared_ptr<engine::Material> mMaterial;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -13,12 +13,12 @@
 #include <cmath>
 #include <numbers>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 void TutorHand::Awake() { mRT = Owner().GetComponent<engine::RectTransform>(); }
 
 void TutorHand::LateUpdate() {
-    if (HOGameSceneManager::TutorialItem() == nullptr) {
+    if (gameplay::HOGameSceneManager::TutorialItem() == nullptr) {
         Hide();
         return;
     }
@@ -26,8 +26,8 @@ void TutorHand::LateUpdate() {
 }
 
 void TutorHand::updatePos() {
-    auto* item = HOGameSceneManager::TutorialItem();
-    auto* camera = HOGameSceneManager::HogCamera();
+    auto* item = gameplay::HOGameSceneManager::TutorialItem();
+    auto* camera = gameplay::HOGameSceneManager::HogCamera();
     if (item == nullptr || camera == nullptr || mRT == nullptr) return;
     const auto screen = camera->WorldToScreenPoint(item->CenteredWorldPos());
     tutorplacement::PlaceAtParentLocal(*mRT, tutorplacement::ScreenToParentLocal(*mRT, {screen.X, screen.Y}));
@@ -86,4 +86,4 @@ void TutorHand::Hide() {
     Owner().SetActive(false);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

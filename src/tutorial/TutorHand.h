@@ -17,9 +17,9 @@ class Image;
 class RectTransform;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
-class TutorHand final : public engine::Component, public ITutorHand {
+class TutorHand final : public engine::Component, public gameplay::ITutorHand {
 public:
     static constexpr float FINGER_TILT_DEGREES = 55.0f;
 
@@ -53,4 +53,4 @@ private:
     engine::Sequence mSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

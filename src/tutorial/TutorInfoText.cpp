@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 void TutorInfoText::Awake() { mRt = Owner().GetComponent<engine::RectTransform>(); }
 
@@ -26,4 +26,4 @@ void TutorInfoText::Hide(std::function<void()> complete) {
     mSeq = tutorpop::PopOut(*this, std::move(complete));
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -14,7 +14,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 class TutorInfoText final : public engine::Component {
 public:
@@ -36,4 +36,4 @@ private:
     engine::Sequence mSeq;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

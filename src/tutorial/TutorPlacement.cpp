@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace vellmoor::game::tutorplacement {
+namespace vellmoor::tutorial::tutorplacement {
 
 engine::Vec2 ScreenToParentLocal(const engine::RectTransform& element, engine::Vec2 screen) {
     const auto* parent = element.ParentRect();
@@ -44,4 +44,4 @@ std::shared_ptr<const engine::Sprite> RoundSprite(const std::string& name, float
     return engine::Sprite::Create(engine::Texture::FromPixels(name, SIDE, SIDE, std::move(rgba)));
 }
 
-}  // namespace vellmoor::game::tutorplacement
+}  // namespace vellmoor::tutorial::tutorplacement

@@ -15,7 +15,7 @@ class RectTransform;
 class Sprite;
 }  // namespace engine
 
-namespace vellmoor::game::tutorplacement {
+namespace vellmoor::tutorial::tutorplacement {
 
 /// A screen point (pixels, origin lower-left) in the local space of the element's parent; the
 /// screen point itself when the element has no parent rectangle.
@@ -28,4 +28,4 @@ engine::Vec2 PivotOnScreen(const engine::RectTransform& element);
 /// over one pixel; images and sprite renderers tint it.
 std::shared_ptr<const engine::Sprite> RoundSprite(const std::string& name, float ringWidth);
 
-}  // namespace vellmoor::game::tutorplacement
+}  // namespace vellmoor::tutorial::tutorplacement

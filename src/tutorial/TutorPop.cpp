@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace vellmoor::game::tutorpop {
+namespace vellmoor::tutorial::tutorpop {
 
 engine::Sequence PopIn(engine::Component& owner, engine::Vec3 scale, std::function<void()> complete) {
     owner.Owner().SetActive(true);
@@ -34,4 +34,4 @@ engine::Sequence PopOut(engine::Component& owner, std::function<void()> complete
     return seq;
 }
 
-}  // namespace vellmoor::game::tutorpop
+}  // namespace vellmoor::tutorial::tutorpop

@@ -13,7 +13,7 @@ namespace engine {
 class Component;
 }
 
-namespace vellmoor::game::tutorpop {
+namespace vellmoor::tutorial::tutorpop {
 
 inline constexpr float SHOW_SECONDS = 0.3f;
 inline constexpr float HIDE_SECONDS = 0.2f;
@@ -23,4 +23,4 @@ engine::Sequence PopIn(engine::Component& owner, engine::Vec3 scale, std::functi
 /// Shrinks the owner's object to 0, calls complete, then deactivates the object.
 engine::Sequence PopOut(engine::Component& owner, std::function<void()> complete);
 
-}  // namespace vellmoor::game::tutorpop
+}  // namespace vellmoor::tutorial::tutorpop

@@ -25,7 +25,7 @@
 
 #include <utility>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 namespace {
 
@@ -123,7 +123,7 @@ engine::Vec2 TutorialGameUI::CanvasToFocus(engine::Vec2 canvasPoint) const {
 }
 
 const ShiftAddons& TutorialGameUI::shifts() const {
-    return DeviceTools::IsUltraWideScreen() ? mParts.SidePanelShifts : mParts.Shifts;
+    return content::DeviceTools::IsUltraWideScreen() ? mParts.SidePanelShifts : mParts.Shifts;
 }
 
 engine::Vec2 TutorialGameUI::canvasPointOf(const engine::GameObject& element) const {
@@ -133,8 +133,8 @@ engine::Vec2 TutorialGameUI::canvasPointOf(const engine::GameObject& element) co
 }
 
 void TutorialGameUI::hold() {
-    GlobalGameData::SetPause(true);
-    HOGameSceneManager::SetCanInput(false);
+    state::GlobalGameData::SetPause(true);
+    gameplay::HOGameSceneManager::SetCanInput(false);
 }
 
 engine::Task TutorialGameUI::showFocus(engine::Vec2 canvasPoint, float radius) {
@@ -155,7 +155,8 @@ void TutorialGameUI::showPointers(engine::Vec2 canvasPoint, engine::Vec2 arrowSh
                                           engine::Vec2 textShift) {
     if (mParts.Arrow != nullptr) mParts.Arrow->ShowArrow(canvasPoint, arrowShift, arrowScale, arrowRotation);
     if (mParts.InfoText != nullptr) {
-        mParts.InfoText->Show(LocalizationManager::GetLoca(textKey), canvasPoint, textShift);
+        mParts.InfoText->Show(content::LocalizationManager::GetLoca(textKey), canvasPoint,
+                              textShift);
     }
 }
 
@@ -176,8 +177,8 @@ engine::Task TutorialGameUI::release(bool withContinueBtn) {
     focus.TweenRadius(RELEASE_RADIUS, [this] { mFocusDone = true; });
     co_await engine::WaitUntil{[this] { return mFocusDone; }};
     focus.Owner().SetActive(false);
-    GlobalGameData::SetPause(false);
-    HOGameSceneManager::SetCanInput(true);
+    state::GlobalGameData::SetPause(false);
+    gameplay::HOGameSceneManager::SetCanInput(true);
     mRunning = false;
 }
 
@@ -187,7 +188,7 @@ engine::Task TutorialGameUI::hintSequence(std::string hintItemName) {
     mHintBtnSiblingIndex = button.SiblingIndex();
     button.SetParent(&Owner(), true);
     if (mLevelController != nullptr) mLevelController->TutorialSetTutorHintItemName(hintItemName);
-    GlobalGameData::IncreaseBoosterHint();
+    state::GlobalGameData::IncreaseBoosterHint();
 
     hold();
     const auto point = canvasPointOf(button);
@@ -198,7 +199,7 @@ engine::Task TutorialGameUI::hintSequence(std::string hintItemName) {
 
     mHintTapped = false;
     co_await engine::WaitUntil{[this] { return mHintTapped; }};
-    Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::tap_to_get_help, GlobalGameData::Level());
+    Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::tap_to_get_help, state::GlobalGameData::Level());
     auto& store = prefs();
     store.SetInt(SAVEDATA_TUTOR_HINT_ACTIVATED, 1);
     store.Save();
@@ -212,7 +213,7 @@ engine::Task TutorialGameUI::silhouetteSequence() {
     hold();
     const auto point = canvasPointOf(mParts.ItemsContainerPanel->Owner());
     // Shifts holds a spotlight offset for every aspect class, the ultra-wide ones included.
-    const auto offset = mParts.Shifts.FocusForSilhouette(DeviceTools::GetCurRatio());
+    const auto offset = mParts.Shifts.FocusForSilhouette(content::DeviceTools::GetCurRatio());
     const auto& screen = engine::Screen::Current();
     const float radius = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width()) *
                          SILHOUETTE_RADIUS_FACTOR;
@@ -222,7 +223,7 @@ engine::Task TutorialGameUI::silhouetteSequence() {
                  "key_tutor_silhouette", s.ShiftAddonInfoForSilhouette);
     co_await waitContinue();
     Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::object_silhouette,
-                                                 GlobalGameData::Level());
+                                                 state::GlobalGameData::Level());
     co_await release(true);
 }
 
@@ -234,8 +235,8 @@ engine::Task TutorialGameUI::bombSequence(engine::GameObject* bombCell) {
     showPointers(point, s.ShiftAddonArrowForBomb, MIRROR_X, s.RotationArrowForBomb, "key_tutor_bomb",
                  s.ShiftAddonInfoForBomb);
     co_await waitContinue();
-    Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::object_bomb, GlobalGameData::Level());
+    Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::object_bomb, state::GlobalGameData::Level());
     co_await release(true);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -32,11 +32,14 @@ class Image;
 class RectTransform;
 }  // namespace engine
 
-namespace vellmoor::game {
-
+namespace vellmoor::gameplay {
 class BoosterHintBtn;
 class ILevelController_Tutorial;
 class ItemsContainer;
+}  // namespace vellmoor::gameplay
+
+namespace vellmoor::tutorial {
+
 class TutorArrow;
 class TutorContinueBtn;
 class TutorFocusControl;
@@ -64,9 +67,9 @@ public:
         TutorFocusControl* FocusControl = nullptr;
         TutorArrow* Arrow = nullptr;
         TutorInfoText* InfoText = nullptr;
-        BoosterHintBtn* BoosterBtnHint = nullptr;
+        gameplay::BoosterHintBtn* BoosterBtnHint = nullptr;
         TutorContinueBtn* ContinueBtn = nullptr;
-        ItemsContainer* ItemsContainerPanel = nullptr;
+        gameplay::ItemsContainer* ItemsContainerPanel = nullptr;
         ShiftAddons Shifts;
         /// Its arrow and text offsets are used instead on an ultra-wide screen, where the HUD puts
         /// the search list and the hint button on a side panel at the right.
@@ -75,7 +78,9 @@ public:
 
     explicit TutorialGameUI(Parts parts) : mParts(parts) {}
 
-    void SetupDI(ILevelController_Tutorial* levelController) { mLevelController = levelController; }
+    void SetupDI(gameplay::ILevelController_Tutorial* levelController) {
+        mLevelController = levelController;
+    }
 
     void Start() override;
     void OnDestroy() override;
@@ -112,7 +117,7 @@ private:
     void hideAll();
 
     Parts mParts;
-    ILevelController_Tutorial* mLevelController = nullptr;
+    gameplay::ILevelController_Tutorial* mLevelController = nullptr;
     bool mRunning = false;
     bool mHintTapped = false;
     bool mContinueTapped = false;
@@ -121,4 +126,4 @@ private:
     int mHintBtnSiblingIndex = 0;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -20,7 +20,7 @@
 
 #include <string>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
 namespace {
 
@@ -91,8 +91,10 @@ ShiftAddons TutorialLayout::SidePanelShifts() {
     return s;
 }
 
-TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& canvas, BoosterHintBtn* hintBtn,
-                                            ItemsContainer* panel, const ShiftAddons& shifts,
+TutorialGameUI& TutorialLayout::BuildGameUI(engine::World& world, GameObject& canvas,
+                                            gameplay::BoosterHintBtn* hintBtn,
+                                            gameplay::ItemsContainer* panel,
+                                            const ShiftAddons& shifts,
                                             const ShiftAddons& sidePanelShifts) {
     auto& layer = stretched(world, "TutorialGameUI", canvas);
     TutorialGameUI::Parts parts;
@@ -180,4 +182,4 @@ TutorHand& TutorialLayout::BuildHand(engine::World& world, GameObject& canvas) {
     return root.Owner().AddComponent<TutorHand>(parts);
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

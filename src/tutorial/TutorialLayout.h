@@ -12,10 +12,13 @@ class GameObject;
 class World;
 }  // namespace engine
 
-namespace vellmoor::game {
-
+namespace vellmoor::gameplay {
 class BoosterHintBtn;
 class ItemsContainer;
+}  // namespace vellmoor::gameplay
+
+namespace vellmoor::tutorial {
+
 class TutorHand;
 class TutorialGameUI;
 
@@ -27,11 +30,11 @@ public:
     /// The offsets for an ultra-wide screen's HUD: the search list in a column on the side panel
     /// at the right, the hint button below it; the pointers come from the scene's side.
     static ShiftAddons SidePanelShifts();
-    static TutorialGameUI& BuildGameUI(engine::World& world, engine::GameObject& canvas, BoosterHintBtn* hintBtn,
-                                       ItemsContainer* panel, const ShiftAddons& shifts = DefaultShifts(),
+    static TutorialGameUI& BuildGameUI(engine::World& world, engine::GameObject& canvas, gameplay::BoosterHintBtn* hintBtn,
+                                       gameplay::ItemsContainer* panel, const ShiftAddons& shifts = DefaultShifts(),
                                        const ShiftAddons& sidePanelShifts = SidePanelShifts());
     /// The hand, hidden; build it before the tutorial layer so the overlay covers it.
     static TutorHand& BuildHand(engine::World& world, engine::GameObject& canvas);
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

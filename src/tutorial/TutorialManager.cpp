@@ -6,16 +6,16 @@
 #include "src/gameplay/ITimerTutor.h"
 #include "src/tutorial/ITutorialGameUI.h"
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 
-void TutorialManager::SetupDI(ITutorialGameUI* gameUITutor, ITimerTutor* timerTutor) {
+void TutorialManager::SetupDI(ITutorialGameUI* gameUITutor, gameplay::ITimerTutor* timerTutor) {
     mGameUITutor = gameUITutor;
     mTimerTutor = timerTutor;
 }
 
 void TutorialManager::StartTutor() {
-    if (!GlobalGameData::TutorEnabled()) return;
-    const auto row = GlobalGameData::LevelDifficulty();
+    if (!state::GlobalGameData::TutorEnabled()) return;
+    const auto row = state::GlobalGameData::LevelDifficulty();
     if (!row) return;
     if (row->GetTutorTimer()) {
         if (mTimerTutor != nullptr) mTimerTutor->StartTutorAnim();
@@ -36,4 +36,4 @@ void TutorialManager::StartTutor() {
     }
 }
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

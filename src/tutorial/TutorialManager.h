@@ -8,19 +8,22 @@
 #include "engine/core/Component.h"
 #include "src/gameplay/ITutorialManager.h"
 
-namespace vellmoor::game {
-
+namespace vellmoor::gameplay {
 class ITimerTutor;
+}  // namespace vellmoor::gameplay
+
+namespace vellmoor::tutorial {
+
 class ITutorialGameUI;
 
-class TutorialManager final : public engine::Component, public ITutorialManager {
+class TutorialManager final : public engine::Component, public gameplay::ITutorialManager {
 public:
-    void SetupDI(ITutorialGameUI* gameUITutor, ITimerTutor* timerTutor);
+    void SetupDI(ITutorialGameUI* gameUITutor, gameplay::ITimerTutor* timerTutor);
     void StartTutor() override;
 
 private:
     ITutorialGameUI* mGameUITutor = nullptr;
-    ITimerTutor* mTimerTutor = nullptr;
+    gameplay::ITimerTutor* mTimerTutor = nullptr;
 };
 
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -16,7 +16,8 @@ namespace vellmoor::ui {
 using Analytics = analytics::GameEventsAnalyticsManager;
 
 std::string AddTimeScreen::GetBtnKey(int rewardSecs) {
-    return GET_BTN_KEY_PREFIX + std::to_string(DeviceTools::GetDeclensionForAllDigit(rewardSecs));
+    return GET_BTN_KEY_PREFIX +
+           std::to_string(content::DeviceTools::GetDeclensionForAllDigit(rewardSecs));
 }
 
 void AddTimeScreen::Awake() {
@@ -24,9 +25,9 @@ void AddTimeScreen::Awake() {
     if (closeBtn != nullptr) closeBtn->OnClickEvent.Add(this, &AddTimeScreen::onCloseClick);
 }
 
-void AddTimeScreen::OnEnable() { InternetChecker::RegisterButton(AdsBtn); }
+void AddTimeScreen::OnEnable() { content::InternetChecker::RegisterButton(AdsBtn); }
 
-void AddTimeScreen::OnDisable() { InternetChecker::UnregisterButton(AdsBtn); }
+void AddTimeScreen::OnDisable() { content::InternetChecker::UnregisterButton(AdsBtn); }
 
 void AddTimeScreen::OnDestroy() {
     for (engine::Button* button : {AdsBtn, closeBtn}) {
@@ -38,19 +39,19 @@ void AddTimeScreen::OnDestroy() {
 
 void AddTimeScreen::Show(std::function<void(BtnTypes)> onBtnClickCallback) {
     mBtnClickCallback = std::move(onBtnClickCallback);
-    const auto level = GlobalGameData::LevelDifficulty();
-    const bool bomb = level != nullptr && level->GetMode() == ModeTypes::bomb;
-    const int time =
-        bomb ? GlobalGameData::RewardTimeBombMode() : GlobalGameData::RewardTimeStandartMode();
-    const int hints =
-        bomb ? GlobalGameData::RewardHintBombMode() : GlobalGameData::RewardHintStandartMode();
+    const auto level = state::GlobalGameData::LevelDifficulty();
+    const bool bomb = level != nullptr && level->GetMode() == state::ModeTypes::bomb;
+    const int time = bomb ? state::GlobalGameData::RewardTimeBombMode()
+                          : state::GlobalGameData::RewardTimeStandartMode();
+    const int hints = bomb ? state::GlobalGameData::RewardHintBombMode()
+                           : state::GlobalGameData::RewardHintStandartMode();
     if (adsBtnText != nullptr)
-        adsBtnText->SetText(
-            LocalizationManager::GetLocaFormat(GetBtnKey(time), {static_cast<std::int64_t>(time)}));
+        adsBtnText->SetText(content::LocalizationManager::GetLocaFormat(
+            GetBtnKey(time), {static_cast<std::int64_t>(time)}));
     if (helpDescrText != nullptr)
-        helpDescrText->SetText(LocalizationManager::GetLocaCount(HELP_DESCR_KEY, hints));
+        helpDescrText->SetText(content::LocalizationManager::GetLocaCount(HELP_DESCR_KEY, hints));
     showScreen(nullptr, mBackFadeValue);
-    Analytics::SendEvent__level_lose_popup(GlobalGameData::Level(),
+    Analytics::SendEvent__level_lose_popup(state::GlobalGameData::Level(),
                                            Analytics::LevelLosePopupReasonTypes::time_up);
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::add_time);
 }

@@ -23,7 +23,7 @@ namespace vellmoor::ui {
 
 class AddTimeScreen final : public BaseScreen, public UIManager::IAddTimeScreen {
 public:
-    using BtnTypes = AddTimeBtnTypes;
+    using BtnTypes = state::AddTimeBtnTypes;
 
     static constexpr const char* GET_BTN_KEY_PREFIX = "key_addtimescreen_get_btn_";
     /// The help text's key stem: it counts the hints.

@@ -40,22 +40,22 @@ bool BackCurtainAnimation::IsShowed() {
     return curtain != nullptr && curtain->mShowed;
 }
 
-float BackCurtainAnimation::SizeFor(RatioTypes ratio) const {
+float BackCurtainAnimation::SizeFor(content::RatioTypes ratio) const {
     switch (ratio) {
-        case RatioTypes::RATIO_4_X_3: return sizeX_RATIO_4_X_3;
-        case RatioTypes::RATIO_3_X_2: return sizeX_RATIO_3_X_2;
-        case RatioTypes::RATIO_16_X_10: return sizeX_RATIO_16_X_10;
-        case RatioTypes::RATIO_5_X_3: return sizeX_RATIO_5_X_3;
-        case RatioTypes::RATIO_17_X_10: return sizeX_RATIO_17_X_10;
-        case RatioTypes::RATIO_16_X_9: return sizeX_RATIO_16_X_9;
-        case RatioTypes::RATIO_18_5_X_9: return sizeX_RATIO_18_5_X_9;
-        case RatioTypes::RATIO_19_5_X_10: return sizeX_RATIO_19_5_X_10;
-        case RatioTypes::RATIO_18_X_9: return sizeX_RATIO_18_X_9;
-        case RatioTypes::RATIO_18_7_X_9: return sizeX_RATIO_18_7_X_9;
-        case RatioTypes::RATIO_19_X_9: return sizeX_RATIO_19_X_9;
-        case RatioTypes::RATIO_19_3_X_9: return sizeX_RATIO_19_3_X_9;
-        case RatioTypes::RATIO_19_5_X_9: return sizeX_RATIO_19_5_X_9;
-        case RatioTypes::None: break;
+        case content::RatioTypes::RATIO_4_X_3: return sizeX_RATIO_4_X_3;
+        case content::RatioTypes::RATIO_3_X_2: return sizeX_RATIO_3_X_2;
+        case content::RatioTypes::RATIO_16_X_10: return sizeX_RATIO_16_X_10;
+        case content::RatioTypes::RATIO_5_X_3: return sizeX_RATIO_5_X_3;
+        case content::RatioTypes::RATIO_17_X_10: return sizeX_RATIO_17_X_10;
+        case content::RatioTypes::RATIO_16_X_9: return sizeX_RATIO_16_X_9;
+        case content::RatioTypes::RATIO_18_5_X_9: return sizeX_RATIO_18_5_X_9;
+        case content::RatioTypes::RATIO_19_5_X_10: return sizeX_RATIO_19_5_X_10;
+        case content::RatioTypes::RATIO_18_X_9: return sizeX_RATIO_18_X_9;
+        case content::RatioTypes::RATIO_18_7_X_9: return sizeX_RATIO_18_7_X_9;
+        case content::RatioTypes::RATIO_19_X_9: return sizeX_RATIO_19_X_9;
+        case content::RatioTypes::RATIO_19_3_X_9: return sizeX_RATIO_19_3_X_9;
+        case content::RatioTypes::RATIO_19_5_X_9: return sizeX_RATIO_19_5_X_9;
+        case content::RatioTypes::None: break;
     }
     return sizeX_Def;
 }
@@ -72,7 +72,7 @@ void BackCurtainAnimation::OnDestroy() {
     InstanceSlot<BackCurtainAnimation>::ClearIf(this);
 }
 
-void BackCurtainAnimation::updateSize() { mSizeX = SizeFor(DeviceTools::GetCurRatio()); }
+void BackCurtainAnimation::updateSize() { mSizeX = SizeFor(content::DeviceTools::GetCurRatio()); }
 
 void BackCurtainAnimation::showNow() {
     updateSize();

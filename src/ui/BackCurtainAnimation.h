@@ -59,7 +59,7 @@ public:
     static bool IsShowed();
 
     /// The closed leaf width for an aspect class.
-    float SizeFor(RatioTypes ratio) const;
+    float SizeFor(content::RatioTypes ratio) const;
     float CurrentClosedSize() const { return mSizeX; }
 
     void Awake() override;

@@ -18,9 +18,9 @@ void BombScreen::Awake() {
     if (closeBtn != nullptr) closeBtn->OnClickEvent.Add(this, &BombScreen::onCloseClick);
 }
 
-void BombScreen::OnEnable() { InternetChecker::RegisterButton(adBtn); }
+void BombScreen::OnEnable() { content::InternetChecker::RegisterButton(adBtn); }
 
-void BombScreen::OnDisable() { InternetChecker::UnregisterButton(adBtn); }
+void BombScreen::OnDisable() { content::InternetChecker::UnregisterButton(adBtn); }
 
 void BombScreen::OnDestroy() {
     for (engine::Button* button : {adBtn, closeBtn}) {
@@ -34,10 +34,10 @@ void BombScreen::Show(std::function<void(BtnTypes)> onBtnClick) {
     mOnBtnClickCallback = std::move(onBtnClick);
     if (adBtn != nullptr) adBtn->SetInteractable(true);
     if (helpDescrText != nullptr) {
-        helpDescrText->SetText(LocalizationManager::GetLocaCount(HELP_DESCR_KEY, GlobalGameData::RewardHintBombMode()));
+        helpDescrText->SetText(content::LocalizationManager::GetLocaCount(HELP_DESCR_KEY, state::GlobalGameData::RewardHintBombMode()));
     }
     showScreen(nullptr, mBackFadeValue);
-    Analytics::SendEvent__level_lose_popup(GlobalGameData::Level(),
+    Analytics::SendEvent__level_lose_popup(state::GlobalGameData::Level(),
                                            Analytics::LevelLosePopupReasonTypes::bomb);
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::no_bomb);
 }

@@ -22,7 +22,7 @@ namespace vellmoor::ui {
 
 class BombScreen final : public BaseScreen, public UIManager::IBombScreen {
 public:
-    using BtnTypes = BombBtnTypes;
+    using BtnTypes = state::BombBtnTypes;
 
     /// The help text's key stem: it counts the hints.
     static constexpr const char* HELP_DESCR_KEY = "key_bombscreen_helpdescr_";

@@ -9,14 +9,15 @@
 namespace vellmoor::ui {
 
 void CoinsPanel::OnEnable() {
-    GlobalGameData::OnCoinsCountChangedEvent().Remove(this, &CoinsPanel::onCoinsCountChanged);
-    GlobalGameData::OnCoinsCountChangedEvent().Add(this, &CoinsPanel::onCoinsCountChanged);
-    onCoinsCountChanged(GlobalGameData::CoinsCount());
+    state::GlobalGameData::OnCoinsCountChangedEvent().Remove(this,
+                                                             &CoinsPanel::onCoinsCountChanged);
+    state::GlobalGameData::OnCoinsCountChangedEvent().Add(this, &CoinsPanel::onCoinsCountChanged);
+    onCoinsCountChanged(state::GlobalGameData::CoinsCount());
 }
 
 void CoinsPanel::OnDisable() {
     Kill();
-    GlobalGameData::OnCoinsCountChangedEvent().RemoveAll(this);
+    state::GlobalGameData::OnCoinsCountChangedEvent().RemoveAll(this);
 }
 
 void CoinsPanel::OnDestroy() { OnDisable(); }

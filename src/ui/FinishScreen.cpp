@@ -76,7 +76,7 @@ void FinishScreen::OnDestroy() {
 
 bool FinishScreen::IsActive() const { return Owner().ActiveInHierarchy(); }
 
-bool FinishScreen::showsTime() const { return timerRow == nullptr || !GlobalGameData::IsInfiniteTimeMode(); }
+bool FinishScreen::showsTime() const { return timerRow == nullptr || !state::GlobalGameData::IsInfiniteTimeMode(); }
 
 void FinishScreen::setButtonsInteractable(bool interactable) {
     for (engine::Button* button : {doubleRewardBtn, closeBtn}) {
@@ -96,8 +96,8 @@ void FinishScreen::Show(std::function<void()> onShowCallback,
         if (button != nullptr) button->Owner().SetActive(false);
     }
     if (descrText != nullptr) {
-        descrText->SetText(LocalizationManager::GetLocaFormat(
-            DESCR_KEY, {static_cast<std::int64_t>(GlobalGameData::Level())}));
+        descrText->SetText(content::LocalizationManager::GetLocaFormat(
+            DESCR_KEY, {static_cast<std::int64_t>(state::GlobalGameData::Level())}));
     }
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::victory_x3);
     StopAllTasks();
@@ -105,10 +105,11 @@ void FinishScreen::Show(std::function<void()> onShowCallback,
 }
 
 engine::Task FinishScreen::opening() {
-    const RewardData reward = GlobalGameData::CalculateRewardData();
+    const state::RewardData reward = state::GlobalGameData::CalculateRewardData();
     if (starsCountText != nullptr)
-        starsCountText->SetText(std::to_string(GlobalGameData::StarsScore()));
-    if (timerCountText != nullptr) timerCountText->SetText(TimeText(GlobalGameData::Timer()));
+        starsCountText->SetText(std::to_string(state::GlobalGameData::StarsScore()));
+    if (timerCountText != nullptr)
+        timerCountText->SetText(TimeText(state::GlobalGameData::Timer()));
     for (FinishScreenRewardCoinsCountText* label : {starsRewardCoinsText, timerRewardCoinsText}) {
         if (label != nullptr && label->text != nullptr) label->text->SetText({});
     }
@@ -126,7 +127,7 @@ engine::Task FinishScreen::opening() {
     if (mOnShowCallback) mOnShowCallback();
 
     mAdShowed = false;
-    if (GlobalGameData::AdGameNextLevelBeforeIsActive() &&
+    if (state::GlobalGameData::AdGameNextLevelBeforeIsActive() &&
         GetWorld().GetRandom().Range(0, 2) == 0) {
         mAdShowed = true;
         co_await offerInterstitial(PlacementId::game_next_level_before);
@@ -149,8 +150,8 @@ engine::Task FinishScreen::opening() {
         co_await engine::WaitUntil{[s] { return *s >= 3; }};
     }
 
-    const bool delayClose = GlobalGameData::WinpopupCloseButtonDelay();
-    const int multiplied = GlobalGameData::FinishRewardMultiplierKoeff() *
+    const bool delayClose = state::GlobalGameData::WinpopupCloseButtonDelay();
+    const int multiplied = state::GlobalGameData::FinishRewardMultiplierKoeff() *
                            (reward.CoinsForStars + reward.CoinsForTimer);
     *step = 3;
     if (doubleRewardAnim != nullptr) doubleRewardAnim->ShowAnim(multiplied, next);
@@ -178,7 +179,7 @@ engine::Task FinishScreen::multiply() {
     setButtonsInteractable(false);
     AdShowResTypes outcome = AdShowResTypes::NotReady;
     if (AdsManager::AdIsReady(PlacementId::victory_x3)) {
-        outcome = co_await AdsManager::ShowAd(PlacementId::victory_x3, GlobalGameData::RewardCoinsForDoubleReward());
+        outcome = co_await AdsManager::ShowAd(PlacementId::victory_x3, state::GlobalGameData::RewardCoinsForDoubleReward());
     }
     if (!AdAwait::Rewarded(outcome)) {
         setButtonsInteractable(true);
@@ -219,9 +220,9 @@ engine::Task FinishScreen::plainReward() {
 }
 
 void FinishScreen::finish(bool needDouble, bool offerNextLevelAd) {
-    GlobalGameData::GetReward(needDouble);
+    state::GlobalGameData::GetReward(needDouble);
     // What the player earns is saved when it is earned, not at the next focus loss.
-    GlobalGameData::SaveImportant();
+    state::GlobalGameData::SaveImportant();
     if (mOnStartHideCallback) mOnStartHideCallback();
     const BtnTypes result = needDouble ? BtnTypes::Double : BtnTypes::NoThanks;
     hideScreen([this, result, offerNextLevelAd] {

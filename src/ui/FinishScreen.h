@@ -36,7 +36,7 @@ class StarBurst;
 
 class FinishScreen final : public BaseScreen, public UIManager::IFinishScreen {
 public:
-    using BtnTypes = FinishBtnTypes;
+    using BtnTypes = state::FinishBtnTypes;
 
     static constexpr const char* DESCR_KEY = "key_finishscreen_descr";
     static constexpr const char* TIME_FORMAT = "{0:D1}:{1:D2}";

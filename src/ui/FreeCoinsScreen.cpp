@@ -59,7 +59,7 @@ void FreeCoinsScreen::Show(std::function<void()> onStartHide) {
     mOnHideCallback = std::move(onStartHide);
     if (countText != nullptr) {
         countText->SetText(engine::TextFormat::Format(
-            "+{0}", {static_cast<std::int64_t>(GlobalGameData::CoinsForReward())}));
+            "+{0}", {static_cast<std::int64_t>(state::GlobalGameData::CoinsForReward())}));
     }
     setButtonsInteractable(true);
     showScreen(nullptr, mBackFadeValue);
@@ -88,7 +88,7 @@ engine::Task FreeCoinsScreen::watchVideo() {
         setButtonsInteractable(true);
         co_return;
     }
-    const int coins = GlobalGameData::CoinsForReward();
+    const int coins = state::GlobalGameData::CoinsForReward();
     const AdShowResTypes outcome = co_await ads::AdsManager::ShowAd(PlacementId::add_coins, coins);
     if (!AdAwait::Rewarded(outcome)) {
         setButtonsInteractable(true);
@@ -105,8 +105,8 @@ engine::Task FreeCoinsScreen::watchVideo() {
         coinIcon->ResetCoin();
         coinIcon->Owner().SetActive(false);
     }
-    GlobalGameData::IncreaseCoins(coins, COMMENT);
-    GlobalGameData::SaveImportant();
+    state::GlobalGameData::IncreaseCoins(coins, COMMENT);
+    state::GlobalGameData::SaveImportant();
     setButtonsInteractable(true);
 }
 

@@ -21,7 +21,7 @@ constexpr float TEXT_INSET = 70.0f;
 
 }  // namespace
 
-void InternetPanelLayout::Build(engine::World& world, engine::GameObject& canvas, InternetChecker& checker) {
+void InternetPanelLayout::Build(engine::World& world, engine::GameObject& canvas, content::InternetChecker& checker) {
     engine::RectTransform& panel =
         LayoutKit::Element(world, PANEL, canvas, TOP, {0.0f, -TOP_MARGIN - 0.5f * SIZE.Y}, SIZE);
     LayoutKit::PanelImage(panel.Owner()).SetRaycastTarget(false);

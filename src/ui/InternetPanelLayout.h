@@ -13,9 +13,9 @@ class GameObject;
 class World;
 }  // namespace engine
 
-namespace vellmoor {
+namespace vellmoor::content {
 class InternetChecker;
-}
+}  // namespace vellmoor::content
 
 namespace vellmoor::ui {
 
@@ -28,7 +28,8 @@ public:
 
     /// Builds the panel as the last child of canvas (so drawn over the rest) and gives it to
     /// checker; call inside the construction batch that creates the checker.
-    static void Build(engine::World& world, engine::GameObject& canvas, InternetChecker& checker);
+    static void Build(engine::World& world, engine::GameObject& canvas,
+                      content::InternetChecker& checker);
 };
 
 }  // namespace vellmoor::ui

@@ -96,7 +96,7 @@ engine::Text& LayoutKit::InkLabel(engine::World& world, const std::string& name,
 engine::Text& LayoutKit::Localized(engine::Text& label, const char* key) {
     // The key is in place before the helper wakes, whether or not a scene is being built.
     engine::ConstructionBatch batch(label.GetWorld());
-    label.Owner().AddComponent<LocaHelper>().needKey = key;
+    label.Owner().AddComponent<content::LocaHelper>().needKey = key;
     return label;
 }
 

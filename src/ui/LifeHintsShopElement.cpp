@@ -23,7 +23,7 @@ void LifeHintsShopElement::OnDestroy() {
 
 void LifeHintsShopElement::Init() {
     mItemData = nullptr;
-    if (const IPurchaseItemsConfig* catalogue = GlobalGameData::PurchaseItemsCfg()) {
+    if (const shop::IPurchaseItemsConfig* catalogue = state::GlobalGameData::PurchaseItemsCfg()) {
         for (auto& item : catalogue->GetLocalItems()) {
             if (item->ID() == ItemID) {
                 mItemData = item;

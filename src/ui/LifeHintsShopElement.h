@@ -19,8 +19,8 @@ namespace vellmoor::ui {
 
 class LifeHintsShopElement final : public engine::Component {
 public:
-    engine::Event<const IPurchaseItemLocal&> OnBuyClickedEvent;
-    engine::Event<const IPurchaseItemLocal&> OnAdClickedEvent;
+    engine::Event<const shop::IPurchaseItemLocal&> OnBuyClickedEvent;
+    engine::Event<const shop::IPurchaseItemLocal&> OnAdClickedEvent;
 
     int ItemID = 0;
     engine::Text* amountText = nullptr;
@@ -29,7 +29,7 @@ public:
     engine::Button* buyBtn = nullptr;
 
     /// The item offered, or nullptr before Init or when ItemID names none.
-    const IPurchaseItemLocal* ItemData() const { return mItemData.get(); }
+    const shop::IPurchaseItemLocal* ItemData() const { return mItemData.get(); }
 
     void Init();
     void EnableElement(bool enable);
@@ -41,7 +41,7 @@ private:
     void onBuyClick();
     void onAdClick();
 
-    std::shared_ptr<const IPurchaseItemLocal> mItemData;
+    std::shared_ptr<const shop::IPurchaseItemLocal> mItemData;
 };
 
 }  // namespace vellmoor::ui

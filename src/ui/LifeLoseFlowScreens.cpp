@@ -18,7 +18,8 @@ LifeLoseScreen* screenOrLog(const char* what) {
 }  // namespace
 
 void LifeLoseFlowScreens::LifeLoseScreenShow(
-    std::function<void()> onShowDone, std::function<void(LifeLoseScreenBtnTypes)> onBtnClick) {
+    std::function<void()> onShowDone,
+    std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClick) {
     LifeLoseScreen* screen = screenOrLog("LifeLoseScreenShow");
     if (screen == nullptr) return;
     if (LifePanel* panel = UIManager::GetLifePanel()) {
@@ -38,10 +39,10 @@ void LifeLoseFlowScreens::LifeLoseScreenHide(std::function<void()> complete) {
     screen->Hide(std::move(complete));
 }
 
-void LifeLoseFlowScreens::LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
-                                               std::function<void(LifeRefillScreenStates)> onState,
-                                               std::function<void()> hideCallback,
-                                               bool showByHint) {
+void LifeLoseFlowScreens::LifeRefillScreenShow(
+    state::LifeRefillScreenPanelTypes panelType,
+    std::function<void(state::LifeRefillScreenStates)> onState, std::function<void()> hideCallback,
+    bool showByHint) {
     UIManager::LifeRefillScreenShow(panelType, std::move(onState), std::move(hideCallback),
                                     showByHint);
 }

@@ -8,13 +8,13 @@
 
 namespace vellmoor::ui {
 
-class LifeLoseFlowScreens final : public LifeLoseOnFailManager::IScreens {
+class LifeLoseFlowScreens final : public state::LifeLoseOnFailManager::IScreens {
 public:
     void LifeLoseScreenShow(std::function<void()> onShowDone,
-                            std::function<void(LifeLoseScreenBtnTypes)> onBtnClick) override;
+                            std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClick) override;
     void LifeLoseScreenHide(std::function<void()> complete) override;
-    void LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
-                              std::function<void(LifeRefillScreenStates)> onState,
+    void LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
+                              std::function<void(state::LifeRefillScreenStates)> onState,
                               std::function<void()> hideCallback, bool showByHint) override;
 };
 

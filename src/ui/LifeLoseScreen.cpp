@@ -32,8 +32,8 @@ void LifeLoseScreen::Awake() {
 void LifeLoseScreen::OnEnable() {
     setButtonsInteractable(true);
     if (levelText != nullptr)
-        levelText->SetText(LocalizationManager::GetLocaFormat(
-            TITLE_KEY, {static_cast<std::int64_t>(GlobalGameData::Level())}));
+        levelText->SetText(content::LocalizationManager::GetLocaFormat(
+            TITLE_KEY, {static_cast<std::int64_t>(state::GlobalGameData::Level())}));
 }
 
 void LifeLoseScreen::OnDestroy() {
@@ -45,8 +45,8 @@ void LifeLoseScreen::OnDestroy() {
 }
 
 void LifeLoseScreen::Show(std::function<void()> onShowDone,
-                          std::function<void(LifeLoseScreenBtnTypes)> onBtnClickCallback) {
-    Analytics::SendEvent__life_lose_popup(GlobalGameData::Level(),
+                          std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback) {
+    Analytics::SendEvent__life_lose_popup(state::GlobalGameData::Level(),
                                           Analytics::LifeLoseStatusTypes::show);
     mOnBtnClickCallback = std::move(onBtnClickCallback);
     showScreen(std::move(onShowDone), mBackFadeValue);
@@ -58,15 +58,15 @@ void LifeLoseScreen::Hide(std::function<void()> complete) {
 }
 
 void LifeLoseScreen::onCloseClick() {
-    Analytics::SendEvent__life_lose_popup(GlobalGameData::Level(),
+    Analytics::SendEvent__life_lose_popup(state::GlobalGameData::Level(),
                                           Analytics::LifeLoseStatusTypes::close);
-    if (mOnBtnClickCallback) mOnBtnClickCallback(LifeLoseScreenBtnTypes::Close);
+    if (mOnBtnClickCallback) mOnBtnClickCallback(state::LifeLoseScreenBtnTypes::Close);
 }
 
 void LifeLoseScreen::onReplayClick() {
-    Analytics::SendEvent__life_lose_popup(GlobalGameData::Level(),
+    Analytics::SendEvent__life_lose_popup(state::GlobalGameData::Level(),
                                           Analytics::LifeLoseStatusTypes::replay);
-    if (mOnBtnClickCallback) mOnBtnClickCallback(LifeLoseScreenBtnTypes::Replay);
+    if (mOnBtnClickCallback) mOnBtnClickCallback(state::LifeLoseScreenBtnTypes::Replay);
 }
 
 void LifeLoseScreen::setButtonsInteractable(bool interactable) {

@@ -32,7 +32,7 @@ public:
 
     /// onShowDone runs when the show animation has ended.
     void Show(std::function<void()> onShowDone,
-              std::function<void(LifeLoseScreenBtnTypes)> onBtnClickCallback);
+              std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback);
     void Hide(std::function<void()> complete);
 
     void Awake() override;
@@ -44,7 +44,7 @@ private:
     void onReplayClick();
     void setButtonsInteractable(bool interactable);
 
-    std::function<void(LifeLoseScreenBtnTypes)> mOnBtnClickCallback;
+    std::function<void(state::LifeLoseScreenBtnTypes)> mOnBtnClickCallback;
 };
 
 }  // namespace vellmoor::ui

@@ -16,24 +16,24 @@ void LifePanel::Awake() {
     for (engine::Button* button : buttons) {
         button->OnClickEvent.RemoveAll(this);
         button->OnClickEvent.Add(this, this,
-                                 [] { UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false); });
+                                 [] { UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false); });
     }
     ResourcePanel::Awake();
 }
 
 void LifePanel::OnEnable() {
-    GlobalGameData::OnLifeCountChangedEvent().Remove(this, &LifePanel::onLifeCountChanged);
-    GlobalGameData::OnLifeCountChangedEvent().Add(this, &LifePanel::onLifeCountChanged);
-    GlobalGameData::OnNextLifeSecsChanged().Remove(this, &LifePanel::onNextLifeSecsChanged);
-    GlobalGameData::OnNextLifeSecsChanged().Add(this, &LifePanel::onNextLifeSecsChanged);
-    onLifeCountChanged(GlobalGameData::LifeCount());
-    onNextLifeSecsChanged(GlobalGameData::NextLifeCountSecs());
+    state::GlobalGameData::OnLifeCountChangedEvent().Remove(this, &LifePanel::onLifeCountChanged);
+    state::GlobalGameData::OnLifeCountChangedEvent().Add(this, &LifePanel::onLifeCountChanged);
+    state::GlobalGameData::OnNextLifeSecsChanged().Remove(this, &LifePanel::onNextLifeSecsChanged);
+    state::GlobalGameData::OnNextLifeSecsChanged().Add(this, &LifePanel::onNextLifeSecsChanged);
+    onLifeCountChanged(state::GlobalGameData::LifeCount());
+    onNextLifeSecsChanged(state::GlobalGameData::NextLifeCountSecs());
 }
 
 void LifePanel::OnDisable() {
     Kill();
-    GlobalGameData::OnLifeCountChangedEvent().RemoveAll(this);
-    GlobalGameData::OnNextLifeSecsChanged().RemoveAll(this);
+    state::GlobalGameData::OnLifeCountChangedEvent().RemoveAll(this);
+    state::GlobalGameData::OnNextLifeSecsChanged().RemoveAll(this);
 }
 
 void LifePanel::OnDestroy() {
@@ -48,12 +48,12 @@ void LifePanel::onLifeCountChanged(int count) {
         if (count < lastVal) incrementAnim->DecreaseAnim(lastVal - count);
     }
     lastVal = count;
-    if (count >= GlobalGameData::LifeCountMax()) showFull();
+    if (count >= state::GlobalGameData::LifeCountMax()) showFull();
 }
 
 void LifePanel::onNextLifeSecsChanged(double secs) {
     if (timerText == nullptr) return;
-    if (GlobalGameData::LifeCount() >= GlobalGameData::LifeCountMax()) {
+    if (state::GlobalGameData::LifeCount() >= state::GlobalGameData::LifeCountMax()) {
         showFull();
         return;
     }
@@ -62,7 +62,7 @@ void LifePanel::onNextLifeSecsChanged(double secs) {
 }
 
 void LifePanel::showFull() {
-    if (timerText != nullptr) timerText->SetText(LocalizationManager::GetLoca(FULL_KEY));
+    if (timerText != nullptr) timerText->SetText(content::LocalizationManager::GetLoca(FULL_KEY));
 }
 
 }  // namespace vellmoor::ui

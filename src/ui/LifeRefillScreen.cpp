@@ -25,7 +25,7 @@ using ads::AdShowResTypes;
 using ads::AdsManager;
 using ads::PlacementId;
 
-bool atCap() { return GlobalGameData::LifeCount() >= GlobalGameData::LifeCountMax(); }
+bool atCap() { return state::GlobalGameData::LifeCount() >= state::GlobalGameData::LifeCountMax(); }
 
 // The tab of the panel on show is drawn as it is, the other one dimmed.
 void markTab(engine::Button* tab, bool current) {
@@ -46,28 +46,28 @@ void LifeRefillScreen::Awake() {
 }
 
 void LifeRefillScreen::OnEnable() {
-    GlobalGameData::OnNextLifeSecsChanged().Remove(this, &LifeRefillScreen::onNextLifeSecs);
-    GlobalGameData::OnNextLifeSecsChanged().Add(this, &LifeRefillScreen::onNextLifeSecs);
-    GlobalGameData::OnLifeCountChangedEvent().Remove(this, &LifeRefillScreen::onLifeCount);
-    GlobalGameData::OnLifeCountChangedEvent().Add(this, &LifeRefillScreen::onLifeCount);
-    onNextLifeSecs(GlobalGameData::NextLifeCountSecs());
+    state::GlobalGameData::OnNextLifeSecsChanged().Remove(this, &LifeRefillScreen::onNextLifeSecs);
+    state::GlobalGameData::OnNextLifeSecsChanged().Add(this, &LifeRefillScreen::onNextLifeSecs);
+    state::GlobalGameData::OnLifeCountChangedEvent().Remove(this, &LifeRefillScreen::onLifeCount);
+    state::GlobalGameData::OnLifeCountChangedEvent().Add(this, &LifeRefillScreen::onLifeCount);
+    onNextLifeSecs(state::GlobalGameData::NextLifeCountSecs());
     registerVideoButtons(true);
 }
 
 void LifeRefillScreen::registerVideoButtons(bool registered) {
     for (LifeHintsShopElement* element : elements) {
         if (registered) {
-            InternetChecker::RegisterButton(element->adBtn);
+            content::InternetChecker::RegisterButton(element->adBtn);
         } else {
-            InternetChecker::UnregisterButton(element->adBtn);
+            content::InternetChecker::UnregisterButton(element->adBtn);
         }
     }
 }
 
 void LifeRefillScreen::unsubscribe() {
-    GlobalGameData::OnNextLifeSecsChanged().RemoveAll(this);
-    GlobalGameData::OnLifeCountChangedEvent().RemoveAll(this);
-    GlobalGameData::OnBoosterHintCountChangedEvent().RemoveAll(this);
+    state::GlobalGameData::OnNextLifeSecsChanged().RemoveAll(this);
+    state::GlobalGameData::OnLifeCountChangedEvent().RemoveAll(this);
+    state::GlobalGameData::OnBoosterHintCountChangedEvent().RemoveAll(this);
 }
 
 void LifeRefillScreen::OnDisable() {
@@ -88,21 +88,21 @@ void LifeRefillScreen::OnDestroy() {
     BaseScreen::OnDestroy();
 }
 
-void LifeRefillScreen::Show(LifeRefillScreenPanelTypes panelType,
-                            std::function<void(LifeRefillScreenStates)> onState,
+void LifeRefillScreen::Show(state::LifeRefillScreenPanelTypes panelType,
+                            std::function<void(state::LifeRefillScreenStates)> onState,
                             std::function<void()> hideCallback, bool showByHint) {
     Show(panelType, std::move(onState), nullptr, std::move(hideCallback), showByHint);
 }
 
-void LifeRefillScreen::ShowWithStartHide(LifeRefillScreenPanelTypes panelType,
-                                         std::function<void(LifeRefillScreenStates)> onState,
+void LifeRefillScreen::ShowWithStartHide(state::LifeRefillScreenPanelTypes panelType,
+                                         std::function<void(state::LifeRefillScreenStates)> onState,
                                          std::function<void()> startHide,
                                          std::function<void()> hideCallback, bool showByHint) {
     Show(panelType, std::move(onState), std::move(startHide), std::move(hideCallback), showByHint);
 }
 
-void LifeRefillScreen::Show(LifeRefillScreenPanelTypes showType,
-                            std::function<void(LifeRefillScreenStates)> onStateCallback,
+void LifeRefillScreen::Show(state::LifeRefillScreenPanelTypes showType,
+                            std::function<void(state::LifeRefillScreenStates)> onStateCallback,
                             std::function<void()> startHideCallback,
                             std::function<void()> hideCallback, bool showByHint) {
     mCurPanelType = showType;
@@ -116,7 +116,7 @@ void LifeRefillScreen::Show(LifeRefillScreenPanelTypes showType,
 }
 
 void LifeRefillScreen::Reinit() {
-    const bool lifes = mCurPanelType != LifeRefillScreenPanelTypes::Hints;
+    const bool lifes = mCurPanelType != state::LifeRefillScreenPanelTypes::Hints;
     if (lifesPanel != nullptr) lifesPanel->SetActive(lifes);
     if (hintsPanel != nullptr) hintsPanel->SetActive(!lifes);
     markTab(lifesPanelToggleBtn, lifes);
@@ -130,8 +130,8 @@ void LifeRefillScreen::Reinit() {
     if (timerText != nullptr) {
         timerText->Owner().SetActive(true);
         if (atCap()) {
-            timerText->SetText(LocalizationManager::GetLocaFormat(
-                HINT_COUNT_KEY, {static_cast<std::int64_t>(GlobalGameData::LifeCount())}));
+            timerText->SetText(content::LocalizationManager::GetLocaFormat(
+                HINT_COUNT_KEY, {static_cast<std::int64_t>(state::GlobalGameData::LifeCount())}));
         }
     }
     for (LifeHintsShopElement* element : elements) {
@@ -140,15 +140,17 @@ void LifeRefillScreen::Reinit() {
         element->OnBuyClickedEvent.Remove(this, &LifeRefillScreen::onBuy);
         element->OnBuyClickedEvent.Add(this, &LifeRefillScreen::onBuy);
     }
-    GlobalGameData::OnBoosterHintCountChangedEvent().Remove(this, &LifeRefillScreen::onHintCount);
-    GlobalGameData::OnBoosterHintCountChangedEvent().Add(this, &LifeRefillScreen::onHintCount);
-    onHintCount(GlobalGameData::BoosterHintCount());
+    state::GlobalGameData::OnBoosterHintCountChangedEvent().Remove(this,
+                                                                   &LifeRefillScreen::onHintCount);
+    state::GlobalGameData::OnBoosterHintCountChangedEvent().Add(this,
+                                                                &LifeRefillScreen::onHintCount);
+    onHintCount(state::GlobalGameData::BoosterHintCount());
 }
 
 void LifeRefillScreen::onHintCount(int count) {
     if (hintCountText != nullptr) {
-        hintCountText->SetText(
-            LocalizationManager::GetLocaFormat(HINT_COUNT_KEY, {static_cast<std::int64_t>(count)}));
+        hintCountText->SetText(content::LocalizationManager::GetLocaFormat(
+            HINT_COUNT_KEY, {static_cast<std::int64_t>(count)}));
     }
 }
 
@@ -158,8 +160,8 @@ void LifeRefillScreen::onNextLifeSecs(double secs) {
         return;
     }
     if (timerText != nullptr) {
-        timerText->SetText(
-            LocalizationManager::GetLocaFormat(TIMER_KEY, {NextLifeChecker::CountdownText(secs)}));
+        timerText->SetText(content::LocalizationManager::GetLocaFormat(
+            TIMER_KEY, {state::NextLifeChecker::CountdownText(secs)}));
     }
 }
 
@@ -177,28 +179,28 @@ void LifeRefillScreen::EnableBtns(bool enable) {
 void LifeRefillScreen::onLifesToggle() {
     Analytics::SendEvent__popup_show(Analytics::PopupShowTypes::lives,
                                      Analytics::PopupShowStatus::show);
-    mCurPanelType = LifeRefillScreenPanelTypes::Lifes;
+    mCurPanelType = state::LifeRefillScreenPanelTypes::Lifes;
     Reinit();
 }
 
 void LifeRefillScreen::onHintsToggle() {
     Analytics::SendEvent__popup_show(Analytics::PopupShowTypes::hints,
                                      Analytics::PopupShowStatus::show);
-    mCurPanelType = LifeRefillScreenPanelTypes::Hints;
+    mCurPanelType = state::LifeRefillScreenPanelTypes::Hints;
     Reinit();
 }
 
-void LifeRefillScreen::reportState(LifeRefillScreenStates state) {
+void LifeRefillScreen::reportState(state::LifeRefillScreenStates state) {
     if (mBtnClickCallback) mBtnClickCallback(state);
 }
 
 void LifeRefillScreen::onCloseClick() {
-    Analytics::SendEvent__popup_show(mCurPanelType == LifeRefillScreenPanelTypes::Hints
+    Analytics::SendEvent__popup_show(mCurPanelType == state::LifeRefillScreenPanelTypes::Hints
                                          ? Analytics::PopupShowTypes::hints
                                          : Analytics::PopupShowTypes::lives,
                                      Analytics::PopupShowStatus::close);
-    reportState(LifeRefillScreenStates::Close);
-    mLastPanelType = LifeRefillScreenPanelTypes::None;
+    reportState(state::LifeRefillScreenStates::Close);
+    mLastPanelType = state::LifeRefillScreenPanelTypes::None;
     Hide();
 }
 
@@ -210,39 +212,39 @@ void LifeRefillScreen::Hide() {
     });
 }
 
-void LifeRefillScreen::onBuy(const IPurchaseItemLocal& item) {
+void LifeRefillScreen::onBuy(const shop::IPurchaseItemLocal& item) {
     EnableBtns(false);
-    GameDataWallet wallet;
-    if (ShopManager::BuyLocalItem(item, wallet)) {
-        Analytics::SendEvent__shop_buy(PurchaseLocalProductTypeName(item.ProductType()),
+    state::GameDataWallet wallet;
+    if (shop::ShopManager::BuyLocalItem(item, wallet)) {
+        Analytics::SendEvent__shop_buy(shop::PurchaseLocalProductTypeName(item.ProductType()),
                                        item.Amount(), item.Price());
-        if (item.ProductType() == PurchaseLocalProductTypes::Life)
-            reportState(LifeRefillScreenStates::AddLifesSuccess);
+        if (item.ProductType() == shop::PurchaseLocalProductTypes::Life)
+            reportState(state::LifeRefillScreenStates::AddLifesSuccess);
     }
     EnableBtns(true);
 }
 
-void LifeRefillScreen::onAd(const IPurchaseItemLocal& item) {
-    const PlacementId placement = item.ProductType() == PurchaseLocalProductTypes::Life
+void LifeRefillScreen::onAd(const shop::IPurchaseItemLocal& item) {
+    const PlacementId placement = item.ProductType() == shop::PurchaseLocalProductTypes::Life
                                       ? PlacementId::add_life
                                       : PlacementId::hint;
     if (!AdsManager::AdIsReady(placement)) return;
     StartTask(watchVideo(item.ProductType(), item.Amount()), "watchVideo");
 }
 
-engine::Task LifeRefillScreen::watchVideo(PurchaseLocalProductTypes type, int amount) {
+engine::Task LifeRefillScreen::watchVideo(shop::PurchaseLocalProductTypes type, int amount) {
     EnableBtns(false);
-    const bool life = type == PurchaseLocalProductTypes::Life;
+    const bool life = type == shop::PurchaseLocalProductTypes::Life;
     const AdShowResTypes outcome = co_await ads::AdsManager::ShowAd(life ? PlacementId::add_life : PlacementId::hint);
     EnableBtns(true);
     if (!AdAwait::Rewarded(outcome)) co_return;
     if (life) {
-        GlobalGameData::IncreaseLifeCount(amount);
+        state::GlobalGameData::IncreaseLifeCount(amount);
     } else {
-        GlobalGameData::IncreaseBoosterHint(amount);
+        state::GlobalGameData::IncreaseBoosterHint(amount);
     }
-    GlobalGameData::SaveImportant();
-    if (life) reportState(LifeRefillScreenStates::AddLifesSuccess);
+    state::GlobalGameData::SaveImportant();
+    if (life) reportState(state::LifeRefillScreenStates::AddLifesSuccess);
 }
 
 }  // namespace vellmoor::ui

@@ -43,15 +43,15 @@ public:
     engine::GameObject* hintsPanel = nullptr;
     std::vector<LifeHintsShopElement*> elements;
 
-    void Show(LifeRefillScreenPanelTypes showType,
-              std::function<void(LifeRefillScreenStates)> onStateCallback,
+    void Show(state::LifeRefillScreenPanelTypes showType,
+              std::function<void(state::LifeRefillScreenStates)> onStateCallback,
               std::function<void()> startHideCallback, std::function<void()> hideCallback,
               bool showByHint);
-    void Show(LifeRefillScreenPanelTypes panelType,
-              std::function<void(LifeRefillScreenStates)> onState,
+    void Show(state::LifeRefillScreenPanelTypes panelType,
+              std::function<void(state::LifeRefillScreenStates)> onState,
               std::function<void()> hideCallback, bool showByHint) override;
-    void ShowWithStartHide(LifeRefillScreenPanelTypes panelType,
-                           std::function<void(LifeRefillScreenStates)> onState,
+    void ShowWithStartHide(state::LifeRefillScreenPanelTypes panelType,
+                           std::function<void(state::LifeRefillScreenStates)> onState,
                            std::function<void()> startHide, std::function<void()> hideCallback,
                            bool showByHint) override;
     void Hide();
@@ -67,21 +67,21 @@ private:
     void onCloseClick();
     void onLifesToggle();
     void onHintsToggle();
-    void onBuy(const IPurchaseItemLocal& item);
-    void onAd(const IPurchaseItemLocal& item);
-    engine::Task watchVideo(PurchaseLocalProductTypes type, int amount);
+    void onBuy(const shop::IPurchaseItemLocal& item);
+    void onAd(const shop::IPurchaseItemLocal& item);
+    engine::Task watchVideo(shop::PurchaseLocalProductTypes type, int amount);
     void onNextLifeSecs(double secs);
     void onLifeCount(int count);
     void onHintCount(int count);
     void unsubscribe();
     void registerVideoButtons(bool registered);
-    void reportState(LifeRefillScreenStates state);
+    void reportState(state::LifeRefillScreenStates state);
 
     std::function<void()> mHideCallback;
     std::function<void()> mStartHideCallback;
-    std::function<void(LifeRefillScreenStates)> mBtnClickCallback;
-    LifeRefillScreenPanelTypes mCurPanelType = LifeRefillScreenPanelTypes::Lifes;
-    LifeRefillScreenPanelTypes mLastPanelType = LifeRefillScreenPanelTypes::None;
+    std::function<void(state::LifeRefillScreenStates)> mBtnClickCallback;
+    state::LifeRefillScreenPanelTypes mCurPanelType = state::LifeRefillScreenPanelTypes::Lifes;
+    state::LifeRefillScreenPanelTypes mLastPanelType = state::LifeRefillScreenPanelTypes::None;
 };
 
 }  // namespace vellmoor::ui

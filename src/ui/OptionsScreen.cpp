@@ -24,7 +24,7 @@ Analytics::SettingsStatus status(bool value) {
 }  // namespace
 
 std::string OptionsScreen::PrivacyUrl() {
-    std::string host = BuildSetting(GameSettings::PRIVACY_HOST);
+    std::string host = content::BuildSetting(content::GameSettings::PRIVACY_HOST);
     if (!host.empty() && host.back() != '/') host += '/';
     return host + PRIVACY_PATH;
 }
@@ -61,7 +61,7 @@ void OptionsScreen::Show() {
         toggle->Deactivate(true);
     }
     if (vibroToggle != nullptr) {
-        vibroToggle->SetValue(GlobalGameData::VibroEnabled());
+        vibroToggle->SetValue(state::GlobalGameData::VibroEnabled());
         vibroToggle->OnValueChangedEvent.Add(this, &OptionsScreen::onVibroChanged);
     }
     showScreen(nullptr, mBackFadeValue);
@@ -84,7 +84,7 @@ void OptionsScreen::onPrivacyClick() {
 
 void OptionsScreen::onVibroChanged(bool value) {
     Analytics::SendEvent__settings(Analytics::SettingsTypes::vibro, status(value));
-    GlobalGameData::SetVibroEnabled(value);
+    state::GlobalGameData::SetVibroEnabled(value);
 }
 
 }  // namespace vellmoor::ui

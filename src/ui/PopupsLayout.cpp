@@ -76,7 +76,9 @@ RewardCoinImg& coin(World& world, const std::string& name, GameObject& parent, V
 }
 
 // A rewarded-video button: pressed while offline, it shows the connectivity warning at once.
-void warnsOffline(engine::Button& button) { button.Owner().AddComponent<NoInternetBtnHelper>(); }
+void warnsOffline(engine::Button& button) {
+    button.Owner().AddComponent<content::NoInternetBtnHelper>();
+}
 
 engine::Text& text(World& world, const std::string& name, GameObject& parent, Vec2 position,
                    float width, float fontSize = 36.0f) {
@@ -85,21 +87,22 @@ engine::Text& text(World& world, const std::string& name, GameObject& parent, Ve
 
 void buildAddTime(World& world, GameObject& canvas) {
     AddTimeScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "AddTimeScreen", s, {780.0f, 560.0f}, LocaKeys::TIMEOUT_TITLE);
+    GameObject& w = popup(world, canvas, "AddTimeScreen", s, {780.0f, 560.0f}, content::LocaKeys::TIMEOUT_TITLE);
     K::Icon(world, "timerIcon", w, CENTRE, {0.0f, 110.0f}, {110.0f, 110.0f}, "timer");
     s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
     s->AdsBtn = &K::LabelledButton(world, "AdsBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f}, {},
                                    &s->adsBtnText, K::ButtonColor::Green);
     warnsOffline(*s->AdsBtn);
     s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
-                                      LocaKeys::NO_THANKS_BTN, K::ButtonColor::Blue);
+                                      content::LocaKeys::NO_THANKS_BTN, K::ButtonColor::Blue);
     UIManager::RegisterAddTimeScreen(s);
     s->Owner().SetActive(false);
 }
 
 void buildBomb(World& world, GameObject& canvas) {
     BombScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "BombScreen", s, {780.0f, 560.0f}, LocaKeys::BOMB_TITLE);
+    GameObject& w =
+        popup(world, canvas, "BombScreen", s, {780.0f, 560.0f}, content::LocaKeys::BOMB_TITLE);
     // The bomb has gone off: a burst with the bomb's shell knocked askew in it.
     auto& burst = K::Element(world, "burstImg", w, CENTRE, {0.0f, 110.0f}, {230.0f, 230.0f});
     auto& burstImg = burst.Owner().AddComponent<engine::Image>();
@@ -109,10 +112,10 @@ void buildBomb(World& world, GameObject& canvas) {
     K::Icon(world, "bombIcon", w, CENTRE, {0.0f, 110.0f}, {90.0f, 90.0f}, "bomb").Owner().GetTransform().SetLocalRotation(-30.0f);
     s->helpDescrText = &text(world, "helpDescrText", w, {0.0f, 10.0f}, 700.0f, 34.0f);
     s->adBtn = &K::LocalizedButton(world, "adBtn", w, CENTRE, {0.0f, -100.0f}, {460.0f, 110.0f},
-                                   LocaKeys::DEFUSE_BTN, K::ButtonColor::Green);
+                                   content::LocaKeys::DEFUSE_BTN, K::ButtonColor::Green);
     warnsOffline(*s->adBtn);
     s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -210.0f}, {300.0f, 80.0f},
-                                      LocaKeys::NO_THANKS_BTN, K::ButtonColor::Blue);
+                                      content::LocaKeys::NO_THANKS_BTN, K::ButtonColor::Blue);
     UIManager::RegisterBombScreen(s);
     s->Owner().SetActive(false);
 }
@@ -123,9 +126,10 @@ void buildLifeLose(World& world, GameObject& canvas) {
     s->levelText = w.Child("titleText")->GetComponent<engine::Text>();
     K::Icon(world, "lifeIcon", w, CENTRE, {0.0f, 30.0f}, {150.0f, 150.0f}, "heart");
     s->replayBtn = &K::LocalizedButton(world, "replayBtn", w, CENTRE, {140.0f, -150.0f},
-                                       {300.0f, 100.0f}, LocaKeys::REPLAY_BTN, K::ButtonColor::Green);
-    s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {-170.0f, -150.0f},
-                                      {240.0f, 100.0f}, LocaKeys::LEAVE_BTN, K::ButtonColor::Blue);
+                                       {300.0f, 100.0f}, content::LocaKeys::REPLAY_BTN, K::ButtonColor::Green);
+    s->closeBtn =
+        &K::LocalizedButton(world, "closeBtn", w, CENTRE, {-170.0f, -150.0f}, {240.0f, 100.0f},
+                            content::LocaKeys::LEAVE_BTN, K::ButtonColor::Blue);
     LifeLoseScreen::SetInstance(s);
     s->Owner().SetActive(false);
 }
@@ -135,7 +139,7 @@ void buildFinish(World& world, GameObject& canvas) {
     GameObject& w = popup(world, canvas, "FinishScreen", s, {860.0f, 680.0f}, nullptr);
     s->descrText = w.Child("titleText")->GetComponent<engine::Text>();
     // Each row is named over its value: the stars, and the time that was left.
-    K::Localized(text(world, "starsLabel", w, {-225.0f, 200.0f}, 300.0f, 26.0f), LocaKeys::FINISH_STARS);
+    K::Localized(text(world, "starsLabel", w, {-225.0f, 200.0f}, 300.0f, 26.0f), content::LocaKeys::FINISH_STARS);
     auto& starsIcon = K::Icon(world, "starsIcon", w, CENTRE, {-300.0f, 150.0f}, {80.0f, 80.0f}, "star");
     s->starsBurst = &starsIcon.Owner().AddComponent<StarBurst>(&starsIcon);
     s->starsCountText = &text(world, "starsCountText", w, {-150.0f, 150.0f}, 200.0f, 48.0f);
@@ -145,7 +149,7 @@ void buildFinish(World& world, GameObject& canvas) {
     s->starsRewardCoinsText->text = &starsReward;
     GameObject& timerRow = K::Element(world, "timerRow", w, CENTRE, {}, {860.0f, 680.0f}).Owner();
     s->timerRow = &timerRow.AddComponent<engine::CanvasGroup>();
-    K::Localized(text(world, "timerLabel", timerRow, {-225.0f, 82.0f}, 300.0f, 26.0f), LocaKeys::FINISH_TIME_LEFT);
+    K::Localized(text(world, "timerLabel", timerRow, {-225.0f, 82.0f}, 300.0f, 26.0f), content::LocaKeys::FINISH_TIME_LEFT);
     K::Icon(world, "timerIcon", timerRow, CENTRE, {-300.0f, 32.0f}, {80.0f, 80.0f}, "timer");
     s->timerCountText = &text(world, "timerCountText", timerRow, {-150.0f, 32.0f}, 200.0f, 48.0f);
     s->timerCoinsImgTr = &coin(world, "timerCoinsImgTr", timerRow, {80.0f, 32.0f}, 60.0f);
@@ -166,7 +170,7 @@ void buildFinish(World& world, GameObject& canvas) {
         &K::Label(world, "rewardCountText", doubleObject, CENTRE, {60.0f, 0.0f}, {200.0f, 76.0f}, 48.0f);
     s->doubleRewardAnim->iconImg = &coin(world, "iconImg", doubleObject, {190.0f, 0.0f}, 56.0f);
     s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {300.0f, 84.0f},
-                                      LocaKeys::COLLECT_BTN, K::ButtonColor::Blue);
+                                      content::LocaKeys::COLLECT_BTN, K::ButtonColor::Blue);
     s->closeBtnAnim = &s->closeBtn->Owner().AddComponent<FinishScreenCloseBtn>();
     UIManager::RegisterFinishScreen(s);
     s->Owner().SetActive(false);
@@ -176,10 +180,10 @@ void buildRefill(World& world, GameObject& canvas) {
     LifeRefillScreen* s = nullptr;
     GameObject& w = popup(world, canvas, "LifeRefillScreen", s, {900.0f, 640.0f}, nullptr);
     s->lifesPanelToggleBtn = &K::LocalizedButton(world, "lifesPanelToggleBtn", w, TOP,
-                                                 {-140.0f, -70.0f}, {260.0f, 80.0f}, LocaKeys::LIVES_TITLE,
+                                                 {-140.0f, -70.0f}, {260.0f, 80.0f}, content::LocaKeys::LIVES_TITLE,
                                                  K::ButtonColor::Blue);
     s->hintsPanelToggleBtn = &K::LocalizedButton(world, "hintsPanelToggleBtn", w, TOP,
-                                                 {140.0f, -70.0f}, {260.0f, 80.0f}, LocaKeys::HINTS_TITLE,
+                                                 {140.0f, -70.0f}, {260.0f, 80.0f}, content::LocaKeys::HINTS_TITLE,
                                                  K::ButtonColor::Blue);
     auto panel = [&](const std::string& name, const int* ids, int count,
                      const std::string& icon) -> GameObject& {
@@ -216,25 +220,26 @@ void buildRefill(World& world, GameObject& canvas) {
     s->timerText = &text(world, "timerText", *s->lifesPanel, {0.0f, 190.0f}, 800.0f, 36.0f);
     s->hintCountText = &text(world, "hintCountText", *s->hintsPanel, {0.0f, 190.0f}, 800.0f, 36.0f);
     s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f},
-                                      LocaKeys::CLOSE_BTN, K::ButtonColor::Blue);
+                                      content::LocaKeys::CLOSE_BTN, K::ButtonColor::Blue);
     UIManager::RegisterLifeRefillScreen(s);
     s->Owner().SetActive(false);
 }
 
 void buildFreeCoins(World& world, GameObject& canvas) {
     FreeCoinsScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "FreeCoinsScreen", s, {700.0f, 520.0f}, LocaKeys::FREE_COINS_TITLE);
+    GameObject& w = popup(world, canvas, "FreeCoinsScreen", s, {700.0f, 520.0f}, content::LocaKeys::FREE_COINS_TITLE);
     s->countText = &text(world, "countText", w, {0.0f, 60.0f}, 400.0f, 64.0f);
     K::Icon(world, "coinImg", w, CENTRE, {150.0f, 60.0f}, {80.0f, 80.0f}, "coin");
     s->countText->Owner().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-40.0f, 60.0f});
     s->coinIcon = &coin(world, "coinIcon", w, {150.0f, 60.0f}, 80.0f);
     s->getbtn = &K::LocalizedButton(world, "getbtn", w, CENTRE, {0.0f, -70.0f}, {420.0f, 100.0f},
-                                    LocaKeys::WATCH_BTN, K::ButtonColor::Green);
+                                    content::LocaKeys::WATCH_BTN, K::ButtonColor::Green);
     warnsOffline(*s->getbtn);
     s->shopBtn = &K::LocalizedButton(world, "shopBtn", w, CENTRE, {-150.0f, -190.0f},
-                                     {240.0f, 80.0f}, LocaKeys::SHOP_TITLE);
-    s->closebtn = &K::LocalizedButton(world, "closebtn", w, CENTRE, {150.0f, -190.0f},
-                                      {240.0f, 80.0f}, LocaKeys::CLOSE_BTN, K::ButtonColor::Blue);
+                                     {240.0f, 80.0f}, content::LocaKeys::SHOP_TITLE);
+    s->closebtn =
+        &K::LocalizedButton(world, "closebtn", w, CENTRE, {150.0f, -190.0f}, {240.0f, 80.0f},
+                            content::LocaKeys::CLOSE_BTN, K::ButtonColor::Blue);
     FreeCoinsScreen::SetInstance(s);
     s->Owner().SetActive(false);
 }
@@ -244,41 +249,43 @@ ToggleBtn& toggle(World& world, const std::string& name, GameObject& parent, flo
     GameObject& o = K::Element(world, name, parent, CENTRE, {0.0f, y}, {600.0f, 90.0f}).Owner();
     K::Localized(K::InkLabel(world, "caption", o, CENTRE, {-120.0f, 0.0f}, {320.0f, 80.0f}, 40.0f), captionKey);
     auto& t = o.AddComponent<ToggleBtn>();
-    t.OnBtn = &K::LocalizedButton(world, "OnBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, LocaKeys::ON,
+    t.OnBtn = &K::LocalizedButton(world, "OnBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, content::LocaKeys::ON,
                                   K::ButtonColor::Green);
-    t.OffBtn = &K::LocalizedButton(world, "OffBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, LocaKeys::OFF,
+    t.OffBtn = &K::LocalizedButton(world, "OffBtn", o, CENTRE, {190.0f, 0.0f}, {160.0f, 80.0f}, content::LocaKeys::OFF,
                                    K::ButtonColor::Blue);
     return t;
 }
 
 void buildOptionsAndHelp(World& world, GameObject& canvas) {
     OptionsScreen* options = nullptr;
-    GameObject& w = popup(world, canvas, "OptionsScreen", options, {720.0f, 640.0f}, LocaKeys::OPTIONS_TITLE);
-    options->soundsToggle = &toggle(world, "soundsToggle", w, 140.0f, LocaKeys::SOUND);
-    options->musicToggle = &toggle(world, "musicToggle", w, 40.0f, LocaKeys::MUSIC);
-    options->vibroToggle = &toggle(world, "vibroToggle", w, -60.0f, LocaKeys::VIBRATION);
+    GameObject& w = popup(world, canvas, "OptionsScreen", options, {720.0f, 640.0f}, content::LocaKeys::OPTIONS_TITLE);
+    options->soundsToggle = &toggle(world, "soundsToggle", w, 140.0f, content::LocaKeys::SOUND);
+    options->musicToggle = &toggle(world, "musicToggle", w, 40.0f, content::LocaKeys::MUSIC);
+    options->vibroToggle = &toggle(world, "vibroToggle", w, -60.0f, content::LocaKeys::VIBRATION);
     options->policyPrivacyBtn = &K::LocalizedButton(world, "policyPrivacyBtn", w, CENTRE, {0.0f, -160.0f},
-                                                    {380.0f, 70.0f}, LocaKeys::PRIVACY_POLICY, K::ButtonColor::Blue);
+                                                    {380.0f, 70.0f}, content::LocaKeys::PRIVACY_POLICY, K::ButtonColor::Blue);
     options->okBtn =
-        &K::LocalizedButton(world, "okBtn", w, CENTRE, {0.0f, -260.0f}, {220.0f, 80.0f}, LocaKeys::OK_BTN);
+        &K::LocalizedButton(world, "okBtn", w, CENTRE, {0.0f, -260.0f}, {220.0f, 80.0f}, content::LocaKeys::OK_BTN);
     options->Owner().SetActive(false);
     InstanceSlot<OptionsScreen>::Set(options);
 
     HelpScreen* help = nullptr;
-    GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 640.0f}, LocaKeys::HELP_TITLE);
-    K::Localized(text(world, "descrText", hw, {0.0f, 110.0f}, 700.0f, 30.0f), LocaKeys::HELP_DESCR);
+    GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 640.0f}, content::LocaKeys::HELP_TITLE);
+    K::Localized(text(world, "descrText", hw, {0.0f, 110.0f}, 700.0f, 30.0f),
+                 content::LocaKeys::HELP_DESCR);
     // The game's desktop and browser builds are played with a mouse: its controls, spelled out.
     auto& controls = K::InkLabel(world, "controlsText", hw, CENTRE, {0.0f, -40.0f}, {700.0f, 150.0f}, 28.0f);
-    K::Localized(controls, LocaKeys::HELP_CONTROLS);
+    K::Localized(controls, content::LocaKeys::HELP_CONTROLS);
     help->okBtn =
-        &K::LocalizedButton(world, "okBtn", hw, CENTRE, {0.0f, -250.0f}, {220.0f, 80.0f}, LocaKeys::OK_BTN);
+        &K::LocalizedButton(world, "okBtn", hw, CENTRE, {0.0f, -250.0f}, {220.0f, 80.0f}, content::LocaKeys::OK_BTN);
     help->Owner().SetActive(false);
     InstanceSlot<HelpScreen>::Set(help);
 }
 
 void buildShop(World& world, GameObject& canvas) {
     ShopScreen* s = nullptr;
-    GameObject& w = popup(world, canvas, "ShopScreen", s, {1100.0f, 640.0f}, LocaKeys::SHOP_TITLE);
+    GameObject& w =
+        popup(world, canvas, "ShopScreen", s, {1100.0f, 640.0f}, content::LocaKeys::SHOP_TITLE);
     s->cg = &w.AddComponent<engine::CanvasGroup>();
     const auto item = [&](auto* widget, int index, K::ButtonColor color) {
         using Widget = std::remove_pointer_t<decltype(widget)>;
@@ -306,7 +313,7 @@ void buildShop(World& world, GameObject& canvas) {
     video->priceText->SetText("\u25B6");
     video->priceText = nullptr;
     s->closeBtn = &K::LocalizedButton(world, "closeBtn", w, CENTRE, {0.0f, -260.0f}, {260.0f, 80.0f},
-                                      LocaKeys::CLOSE_BTN, K::ButtonColor::Blue);
+                                      content::LocaKeys::CLOSE_BTN, K::ButtonColor::Blue);
     ShopScreen::SetInstance(s);
     s->Owner().SetActive(false);
 }

@@ -138,7 +138,7 @@ void buildStartPause(World& world, GameObject& canvas) {
     LayoutKit::PanelImage(window);
     LayoutKit::Icon(world, "titleIcon", window, {0.5f, 1.0f}, {-230.0f, -84.0f}, {96.0f, 96.0f}, "hint");
     LayoutKit::Localized(LayoutKit::InkLabel(world, "titleText", window, {0.5f, 1.0f}, {30.0f, -84.0f}, {460.0f, 100.0f}, 64.0f),
-                         LocaKeys::GAME_TITLE);
+                         content::LocaKeys::GAME_TITLE);
     screen.descrText = &LayoutKit::InkLabel(world, "descrText", window, {0.5f, 1.0f}, {0.0f, -170.0f}, {700.0f, 80.0f}, 32.0f);
     screen.startContinueBtn = &button(world, "startContinueBtn", window, {0.5f, 0.5f}, {0.0f, -20.0f}, {460.0f, 130.0f}, BUTTON);
     screen.startContinueBtnText = &label(world, "startContinueBtnText", screen.startContinueBtn->Owner(), {0.5f, 0.5f},
@@ -196,7 +196,7 @@ void buildPanels(World& world, GameObject& canvas) {
         label(world, "plusText", panel.buttons.back()->Owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}, 52.0f, "+");
         // Both the plus button and a purchase the balance cannot pay offer free coins.
         panel.buttons.back()->OnClickEvent.Add(&panel, &panel, [] { UIManager::FreeCoinsScreenShow(); });
-        ShopManager::OnFreeCoinsScreenRequestedEvent().Add(&panel, &panel, [] { UIManager::FreeCoinsScreenShow(); });
+        shop::ShopManager::OnFreeCoinsScreenRequestedEvent().Add(&panel, &panel, [] { UIManager::FreeCoinsScreenShow(); });
         panel.incrementAnim = &incrementLabel(world, root, 170.0f);
         UIManager::RegisterCoinsPanel(&panel);
     }
@@ -277,7 +277,7 @@ GameObject& ScreensLayout::BuildPrestartScreen(World& world) {
     // A flat, opaque background: the software renderer then draws nothing of the game behind it.
     LayoutKit::Icon(world, "titleIcon", root, {0.5f, 0.5f}, {-330.0f, 130.0f}, {150.0f, 150.0f}, "hint");
     LayoutKit::Localized(label(world, "titleText", root, {0.5f, 0.5f}, {70.0f, 130.0f}, {700.0f, 160.0f}, 110.0f),
-                         LocaKeys::GAME_TITLE);
+                         content::LocaKeys::GAME_TITLE);
     auto& track = element(world, "progressSlider", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -110.0f}, {900.0f, 72.0f});
     LayoutKit::PanelImage(track.Owner());
     // The fill sits inside the track's frame and keeps its rounded ends at any length.

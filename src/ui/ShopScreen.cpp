@@ -93,8 +93,8 @@ void ShopScreen::onItemClick(ShopScreenItemAbstract& item) {
 
 engine::Task ShopScreen::itemClick(ShopScreenItemAbstract& item) {
     enableItems(false);
-    const IPurchaseItemStore* data = item.ItemData();
-    if (data != nullptr && data->Type() == PurchaseStoreProductTypes::Ad) {
+    const shop::IPurchaseItemStore* data = item.ItemData();
+    if (data != nullptr && data->Type() == shop::PurchaseStoreProductTypes::Ad) {
         co_await videoProcess(item);
     } else if (data != nullptr) {
         co_await purchaseProcess(item);
@@ -111,14 +111,14 @@ engine::Task ShopScreen::videoProcess(ShopScreenItemAbstract& item) {
     const bool* a = arrived.get();
     item.StartAfterBuyAnim([arrived] { *arrived = true; });
     co_await engine::WaitUntil{[a] { return *a; }};
-    GlobalGameData::IncreaseCoins(coins, AD_COINS_COMMENT);
-    GlobalGameData::SaveImportant();
+    state::GlobalGameData::IncreaseCoins(coins, AD_COINS_COMMENT);
+    state::GlobalGameData::SaveImportant();
 }
 
 engine::Task ShopScreen::purchaseProcess(ShopScreenItemAbstract& item) {
     const auto done = std::make_shared<bool>(false);
     const bool* d = done.get();
-    ShopManager::BuyStoreItem(
+    shop::ShopManager::BuyStoreItem(
         *item.ItemData(),
         [&item](std::function<void()> credit) { item.StartAfterBuyAnim(std::move(credit)); },
         [done](bool) { *done = true; });

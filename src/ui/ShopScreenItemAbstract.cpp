@@ -25,7 +25,7 @@ void ShopScreenItemAbstract::OnDestroy() {
 
 void ShopScreenItemAbstract::Init() {
     mItem = nullptr;
-    if (const IPurchaseItemsConfig* catalogue = GlobalGameData::PurchaseItemsCfg()) {
+    if (const shop::IPurchaseItemsConfig* catalogue = state::GlobalGameData::PurchaseItemsCfg()) {
         for (auto& item : catalogue->GetStoreItems()) {
             if (item->ID() == id) {
                 mItem = item;
@@ -39,7 +39,7 @@ void ShopScreenItemAbstract::Init() {
         return;
     }
     if (amountText != nullptr) amountText->SetText(std::to_string(mItem->RewardCoins()));
-    if (priceText != nullptr) priceText->SetText(LocalizationManager::GetLoca(LocaKeys::SHOP_NO_PRICE));
+    if (priceText != nullptr) priceText->SetText(content::LocalizationManager::GetLoca(content::LocaKeys::SHOP_NO_PRICE));
     if (coinIcon != nullptr) coinIcon->ResetCoin();
     if (btn != nullptr) {
         btn->OnClickEvent.RemoveAll(this);

@@ -31,7 +31,7 @@ public:
     RewardCoinImg* coinIcon = nullptr;
 
     /// The store item shown, or nullptr when id names none.
-    const IPurchaseItemStore* ItemData() const { return mItem.get(); }
+    const shop::IPurchaseItemStore* ItemData() const { return mItem.get(); }
 
     void Init();
     void EnableItem(bool enable);
@@ -44,7 +44,7 @@ public:
 private:
     void OnBtnClick();
 
-    std::shared_ptr<const IPurchaseItemStore> mItem;
+    std::shared_ptr<const shop::IPurchaseItemStore> mItem;
 };
 
 }  // namespace vellmoor::ui

@@ -18,7 +18,7 @@ std::string ShopScreenItemOffer::TimerText(engine::TimeSpan left) {
 }
 
 void ShopScreenItemOffer::OnEnable() {
-    const IPurchaseItemStore* item = ItemData();
+    const shop::IPurchaseItemStore* item = ItemData();
     if (item == nullptr) return;
     if (item->EndDate() < GetWorld().Clock().UtcNow() || item->IsPurchased()) {
         Owner().SetActive(false);

@@ -124,10 +124,12 @@ void StartPauseScreen::HideWithRestartBtn() {
 engine::Task StartPauseScreen::opening() {
     co_await BackCurtainAnimation::Show();
     if (startContinueBtnText != nullptr) {
-        startContinueBtnText->SetText(mCurType == ScreenType::Pause
-                                          ? LocalizationManager::GetLoca("key_continue_btn")
-                                          : LocalizationManager::GetLocaFormat("key_startscreen_play_btn",
-                                                                               {static_cast<std::int64_t>(GlobalGameData::Level())}));
+        startContinueBtnText->SetText(
+            mCurType == ScreenType::Pause
+                ? content::LocalizationManager::GetLoca("key_continue_btn")
+                : content::LocalizationManager::GetLocaFormat(
+                      "key_startscreen_play_btn",
+                      {static_cast<std::int64_t>(state::GlobalGameData::Level())}));
     }
     if (descrText != nullptr) descrText->Owner().SetActive(false);
     if (cg != nullptr) {
@@ -175,9 +177,10 @@ void StartPauseScreen::report(BtnTypes result) {
 }
 
 void StartPauseScreen::onStartContinueClick() {
-    if (GlobalGameData::LifeCount() == 0) {
+    if (state::GlobalGameData::LifeCount() == 0) {
         UIManager::LifeRefillScreenShow(
-            LifeRefillScreenPanelTypes::Lifes, [](LifeRefillScreenStates) {}, [] {}, false);
+            state::LifeRefillScreenPanelTypes::Lifes, [](state::LifeRefillScreenStates) {}, [] {},
+            false);
         return;
     }
     StopAllTasks();

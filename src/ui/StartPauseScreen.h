@@ -31,8 +31,8 @@ namespace vellmoor::ui {
 
 class StartPauseScreen final : public engine::Component, public UIManager::IStartPauseScreen {
 public:
-    using ScreenType = StartPauseScreenType;
-    using BtnTypes = StartPauseBtnTypes;
+    using ScreenType = state::StartPauseScreenType;
+    using BtnTypes = state::StartPauseBtnTypes;
 
     static constexpr float FADE_SECS = 0.3f;
 

@@ -27,7 +27,7 @@ struct UIManagerState final {
     RateGameScreen* RateGame = nullptr;
     PreloaderScreen* Preloader = nullptr;
     engine::GameObject* TimerTextPanel = nullptr;
-    game::ItemsContainer* ItemsPreview = nullptr;
+    gameplay::ItemsContainer* ItemsPreview = nullptr;
     LifePanel* Lives = nullptr;
     CoinsPanel* Coins = nullptr;
     engine::Component* GameCamera = nullptr;
@@ -70,13 +70,13 @@ void UIManager::RegisterFinishScreen(IFinishScreen* screen) { state().Finish = s
 void UIManager::RegisterRateGameScreen(RateGameScreen* screen) { state().RateGame = screen; }
 void UIManager::RegisterPreloaderScreen(PreloaderScreen* screen) { state().Preloader = screen; }
 void UIManager::RegisterTimerTextPanel(engine::GameObject* panel) { state().TimerTextPanel = panel; }
-void UIManager::RegisterItemsPreviewContainer(game::ItemsContainer* container) { state().ItemsPreview = container; }
+void UIManager::RegisterItemsPreviewContainer(gameplay::ItemsContainer* container) { state().ItemsPreview = container; }
 void UIManager::RegisterLifePanel(LifePanel* panel) { state().Lives = panel; }
 void UIManager::RegisterCoinsPanel(CoinsPanel* panel) { state().Coins = panel; }
 void UIManager::RegisterGameCamera(engine::Component* camera) { state().GameCamera = camera; }
 void UIManager::RegisterGameUICanvas(engine::Component* canvas) { state().GameUICanvas = canvas; }
 
-void UIManager::StartPauseScreenShow(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick) {
+void UIManager::StartPauseScreenShow(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick) {
     auto* screen = screenOrLog(state().StartPause, "StartPauseScreenShow");
     if (screen == nullptr) return;
     showPanel(state().Lives, true);
@@ -90,7 +90,7 @@ void UIManager::StartPauseScreenShow(StartPauseScreenType type, std::function<vo
         });
 }
 
-bool UIManager::IsStartPauseScreenShownAs(StartPauseScreenType type) {
+bool UIManager::IsStartPauseScreenShownAs(state::StartPauseScreenType type) {
     const auto* s = state().StartPause;
     return s != nullptr && s->IsShownAs(type);
 }
@@ -99,7 +99,7 @@ void UIManager::HideStartPauseScreenWithRestartBtn() {
     if (auto* s = screenOrLog(state().StartPause, "HideStartPauseScreenWithRestartBtn")) s->HideWithRestartBtn();
 }
 
-void UIManager::FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
+void UIManager::FinishScreenShow(std::function<void(state::FinishBtnTypes)> btnClickCallback,
                                  std::function<void()> onStartHideCallback) {
     BackCurtainAnimation::Show();
     // The level's HUD goes with the level: the finish screen opens while the curtain still
@@ -119,7 +119,7 @@ void UIManager::FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCal
         });
 }
 
-void UIManager::AddTimeScreenShow(std::function<void(AddTimeBtnTypes)> onBtnClick) {
+void UIManager::AddTimeScreenShow(std::function<void(state::AddTimeBtnTypes)> onBtnClick) {
     auto* screen = screenOrLog(state().AddTime, "AddTimeScreenShow");
     if (screen == nullptr) return;
     showPanel(state().Lives, false);
@@ -133,7 +133,7 @@ void UIManager::AddTimeScreenHide(std::function<void()> complete) {
     if (auto* lives = state().Lives) lives->Hide(false);
 }
 
-void UIManager::BombScreenShow(std::function<void(BombBtnTypes)> onBtnClick) {
+void UIManager::BombScreenShow(std::function<void(state::BombBtnTypes)> onBtnClick) {
     auto* screen = screenOrLog(state().Bomb, "BombScreenShow");
     if (screen == nullptr) return;
     showPanel(state().Lives, false);
@@ -147,9 +147,10 @@ void UIManager::BombScreenHide(std::function<void()> complete) {
     screen->Hide(std::move(complete));
 }
 
-void UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
-                                     std::function<void(LifeRefillScreenStates)> onStateCallback,
-                                     std::function<void()> hideCallback, bool showByHint) {
+void UIManager::LifeRefillScreenShow(
+    state::LifeRefillScreenPanelTypes panelType,
+    std::function<void(state::LifeRefillScreenStates)> onStateCallback,
+    std::function<void()> hideCallback, bool showByHint) {
     auto* screen = screenOrLog(state().LifeRefill, "LifeRefillScreenShow");
     if (screen == nullptr) return;
     showPanel(state().Lives, false);
@@ -190,10 +191,10 @@ OptionsScreen* UIManager::GetOptionsScreen() { return InstanceSlot<OptionsScreen
 HelpScreen* UIManager::GetHelpScreen() { return InstanceSlot<HelpScreen>::Get(); }
 
 void UIManager::CheckTimerVisibility() {
-    if (auto* panel = state().TimerTextPanel) panel->SetActive(!GlobalGameData::IsInfiniteTimeMode());
+    if (auto* panel = state().TimerTextPanel) panel->SetActive(!state::GlobalGameData::IsInfiniteTimeMode());
 }
 
-game::ItemsContainer* UIManager::ItemsPreviewContainer() { return state().ItemsPreview; }
+gameplay::ItemsContainer* UIManager::ItemsPreviewContainer() { return state().ItemsPreview; }
 RateGameScreen* UIManager::GetRateGameScreen() { return state().RateGame; }
 PreloaderScreen* UIManager::GetPreloaderScreen() { return state().Preloader; }
 LifePanel* UIManager::GetLifePanel() { return state().Lives; }

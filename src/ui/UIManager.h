@@ -18,9 +18,9 @@ class Component;
 class GameObject;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 class ItemsContainer;
-}
+}  // namespace vellmoor::gameplay
 
 namespace vellmoor::ui {
 
@@ -37,42 +37,43 @@ public:
     class IStartPauseScreen {
     public:
         virtual ~IStartPauseScreen() = default;
-        virtual void Show(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick) = 0;
+        virtual void Show(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick) = 0;
         /// As Show, with onShowDone run once the screen is fully shown and onHideStart when it
         /// starts to close; a screen without those moments (a test's) runs neither.
-        virtual void ShowWithHooks(StartPauseScreenType type, std::function<void()> /*onShowDone*/,
-                                   std::function<void(StartPauseBtnTypes)> onBtnClick,
+        virtual void ShowWithHooks(state::StartPauseScreenType type,
+                                   std::function<void()> /*onShowDone*/,
+                                   std::function<void(state::StartPauseBtnTypes)> onBtnClick,
                                    std::function<void()> /*onHideStart*/) {
             Show(type, std::move(onBtnClick));
         }
         /// Whether the screen is open and was opened as type.
-        virtual bool IsShownAs(StartPauseScreenType type) const = 0;
+        virtual bool IsShownAs(state::StartPauseScreenType type) const = 0;
         /// Closes the screen as its restart button would.
         virtual void HideWithRestartBtn() {}
     };
     class IAddTimeScreen {
     public:
         virtual ~IAddTimeScreen() = default;
-        virtual void Show(std::function<void(AddTimeBtnTypes)> onBtnClick) = 0;
+        virtual void Show(std::function<void(state::AddTimeBtnTypes)> onBtnClick) = 0;
         /// Closes the screen; complete once it is gone.
         virtual void Hide(std::function<void()> complete) = 0;
     };
     class IBombScreen {
     public:
         virtual ~IBombScreen() = default;
-        virtual void Show(std::function<void(BombBtnTypes)> onBtnClick) = 0;
+        virtual void Show(std::function<void(state::BombBtnTypes)> onBtnClick) = 0;
         /// Closes the screen; complete once it is gone.
         virtual void Hide(std::function<void()> complete) = 0;
     };
     class ILifeRefillScreen {
     public:
         virtual ~ILifeRefillScreen() = default;
-        virtual void Show(LifeRefillScreenPanelTypes panelType, std::function<void(LifeRefillScreenStates)> onState,
+        virtual void Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)> onState,
                           std::function<void()> hideCallback, bool showByHint) = 0;
         /// As Show, with startHide run when the screen starts to close. A screen that cannot
         /// tell runs it once it has closed, just before hideCallback.
-        virtual void ShowWithStartHide(LifeRefillScreenPanelTypes panelType,
-                                       std::function<void(LifeRefillScreenStates)> onState,
+        virtual void ShowWithStartHide(state::LifeRefillScreenPanelTypes panelType,
+                                       std::function<void(state::LifeRefillScreenStates)> onState,
                                        std::function<void()> startHide, std::function<void()> hideCallback,
                                        bool showByHint) {
             Show(panelType, std::move(onState),
@@ -89,7 +90,7 @@ public:
         virtual bool IsActive() const = 0;
         /// Opens the screen; onShow once shown, onBtnClicked with the credited reward after it
         /// has closed, onStartHide when it starts to close.
-        virtual void Show(std::function<void()> onShow, std::function<void(FinishBtnTypes)> onBtnClicked,
+        virtual void Show(std::function<void()> onShow, std::function<void(state::FinishBtnTypes)> onBtnClicked,
                           std::function<void()> onStartHide) = 0;
     };
 
@@ -103,7 +104,7 @@ public:
     static void RegisterPreloaderScreen(PreloaderScreen* screen);
     /// The object shown while the level has a countdown.
     static void RegisterTimerTextPanel(engine::GameObject* panel);
-    static void RegisterItemsPreviewContainer(game::ItemsContainer* container);
+    static void RegisterItemsPreviewContainer(gameplay::ItemsContainer* container);
     static void RegisterLifePanel(LifePanel* panel);
     static void RegisterCoinsPanel(CoinsPanel* panel);
     /// The camera of the hidden-object scene and the in-game HUD canvas, switched off while the
@@ -112,21 +113,22 @@ public:
     static void RegisterGameUICanvas(engine::Component* canvas);
 
     // --- entry points ----------------------------------------------------------------------
-    static void StartPauseScreenShow(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick);
-    static bool IsStartPauseScreenShownAs(StartPauseScreenType type);
+    static void StartPauseScreenShow(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick);
+    static bool IsStartPauseScreenShownAs(state::StartPauseScreenType type);
     static void HideStartPauseScreenWithRestartBtn();
-    static void FinishScreenShow(std::function<void(FinishBtnTypes)> btnClickCallback,
+    static void FinishScreenShow(std::function<void(state::FinishBtnTypes)> btnClickCallback,
                                  std::function<void()> onStartHideCallback);
-    static void AddTimeScreenShow(std::function<void(AddTimeBtnTypes)> onBtnClick);
+    static void AddTimeScreenShow(std::function<void(state::AddTimeBtnTypes)> onBtnClick);
     /// Closes the time-out screen; complete once it is gone, so that a screen opened next does
     /// not stack over it while it closes.
     static void AddTimeScreenHide(std::function<void()> complete = nullptr);
-    static void BombScreenShow(std::function<void(BombBtnTypes)> onBtnClick);
+    static void BombScreenShow(std::function<void(state::BombBtnTypes)> onBtnClick);
     /// Closes the bomb screen; complete once it is gone.
     static void BombScreenHide(std::function<void()> complete = nullptr);
-    static void LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
-                                     std::function<void(LifeRefillScreenStates)> onStateCallback,
-                                     std::function<void()> hideCallback, bool showByHint);
+    static void LifeRefillScreenShow(
+        state::LifeRefillScreenPanelTypes panelType,
+        std::function<void(state::LifeRefillScreenStates)> onStateCallback,
+        std::function<void()> hideCallback, bool showByHint);
     static bool IsFinishScreenActive();
     /// Opens the free-coins screen with the coins panel shown over it.
     static void FreeCoinsScreenShow();
@@ -136,7 +138,7 @@ public:
     /// Shows the timer panel exactly when the current level has a countdown.
     static void CheckTimerVisibility();
     /// The search list panel, or nullptr while none is registered.
-    static game::ItemsContainer* ItemsPreviewContainer();
+    static gameplay::ItemsContainer* ItemsPreviewContainer();
     static RateGameScreen* GetRateGameScreen();
     static PreloaderScreen* GetPreloaderScreen();
     static LifePanel* GetLifePanel();

@@ -21,11 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::World world;
     world.ProvideService<engine::IResources>(std::make_unique<vellmoor::fuzz::SameTextEverywhere>(text));
 
-    if (auto table = vellmoor::LangIds::FromJson(text)) table->GetLangData({"en", "", "US"});
-    vellmoor::LocalizationManager::GetLoca("key_hello");
-    vellmoor::LocalizationManager::GetLocaFormat("key_hello", {std::int64_t{7}, 2.5, std::string("x")});
+    if (auto table = vellmoor::content::LangIds::FromJson(text))
+        table->GetLangData({"en", "", "US"});
+    vellmoor::content::LocalizationManager::GetLoca("key_hello");
+    vellmoor::content::LocalizationManager::GetLocaFormat("key_hello", {std::int64_t{7}, 2.5, std::string("x")});
     engine::TextFormat::Format(text, {std::int64_t{-3}, 0.25, std::string("y")});
-    vellmoor::PushNotifiesSet::FromJson(text);
-    vellmoor::PushNotifyManager::ParseUnfocusedDate(text);
+    vellmoor::content::PushNotifiesSet::FromJson(text);
+    vellmoor::content::PushNotifyManager::ParseUnfocusedDate(text);
     return 0;
 }

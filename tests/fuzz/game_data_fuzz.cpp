@@ -20,16 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::World world;
     world.ProvideService<engine::IResources>(std::make_unique<vellmoor::fuzz::SameTextEverywhere>(text));
     auto prefs = std::make_unique<engine::MemoryPrefs>();
-    prefs->SetString(vellmoor::GameConfig::SAVEDATA_FIREBASE_GAMECONFIG, text);
+    prefs->SetString(vellmoor::state::GameConfig::SAVEDATA_FIREBASE_GAMECONFIG, text);
     world.ProvideService<engine::IPrefs>(std::move(prefs));
 
-    vellmoor::GameConfig::LoadCnfg([](std::shared_ptr<const vellmoor::GameConfig> config) {
-        if (config) (void)config->GetAvailableParamGroups();
-    });
-    const auto& catalogue = vellmoor::PurchaseItemsConfig::Load();
+    vellmoor::state::GameConfig::LoadCnfg(
+        [](std::shared_ptr<const vellmoor::state::GameConfig> config) {
+            if (config) (void)config->GetAvailableParamGroups();
+        });
+    const auto& catalogue = vellmoor::shop::PurchaseItemsConfig::Load();
     for (const auto& item : catalogue.GetLocalItems()) (void)item->ProductType();
     for (int level : {1, 301, 302}) {
-        if (auto row = vellmoor::LevelSettings::GetLevel(level)) (void)row->GetMode();
+        if (auto row = vellmoor::state::LevelSettings::GetLevel(level)) (void)row->GetMode();
     }
     return 0;
 }

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    const auto scene = vellmoor::game::SceneTemplateReader::ReadText(
+    const auto scene = vellmoor::gameplay::SceneTemplateReader::ReadText(
         text, [](const std::string&) { return std::optional<std::vector<std::uint8_t>>(pngHeader()); }, error);
     if (!scene) {
         if (error.empty()) __builtin_trap();

@@ -11,18 +11,19 @@ MusicController* MusicController::Instance() { return InstanceSlot<MusicControll
 
 void MusicController::Awake() {
     InstanceSlot<MusicController>::Set(this);
-    GlobalGameData::OnSettingsChangedEvent().Remove(this, &MusicController::onSettingsChanged);
-    GlobalGameData::OnSettingsChangedEvent().Add(this, &MusicController::onSettingsChanged);
+    state::GlobalGameData::OnSettingsChangedEvent().Remove(this,
+                                                           &MusicController::onSettingsChanged);
+    state::GlobalGameData::OnSettingsChangedEvent().Add(this, &MusicController::onSettingsChanged);
     onSettingsChanged();
 }
 
 void MusicController::OnDestroy() {
-    GlobalGameData::OnSettingsChangedEvent().RemoveAll(this);
+    state::GlobalGameData::OnSettingsChangedEvent().RemoveAll(this);
     InstanceSlot<MusicController>::ClearIf(this);
 }
 
 void MusicController::onSettingsChanged() {
-    if (musicSource != nullptr) musicSource->mute = !GlobalGameData::MusicEnabled();
+    if (musicSource != nullptr) musicSource->mute = !state::GlobalGameData::MusicEnabled();
 }
 
 }  // namespace vellmoor::ui

@@ -21,18 +21,19 @@ void SoundsController::PlaySound(SoundTypes needType) {
 
 void SoundsController::Awake() {
     InstanceSlot<SoundsController>::Set(this);
-    GlobalGameData::OnSettingsChangedEvent().Remove(this, &SoundsController::onSettingsChanged);
-    GlobalGameData::OnSettingsChangedEvent().Add(this, &SoundsController::onSettingsChanged);
+    state::GlobalGameData::OnSettingsChangedEvent().Remove(this,
+                                                           &SoundsController::onSettingsChanged);
+    state::GlobalGameData::OnSettingsChangedEvent().Add(this, &SoundsController::onSettingsChanged);
     onSettingsChanged();
 }
 
 void SoundsController::OnDestroy() {
-    GlobalGameData::OnSettingsChangedEvent().RemoveAll(this);
+    state::GlobalGameData::OnSettingsChangedEvent().RemoveAll(this);
     InstanceSlot<SoundsController>::ClearIf(this);
 }
 
 void SoundsController::onSettingsChanged() {
-    if (aSource != nullptr) aSource->mute = !GlobalGameData::SoundsEnabled();
+    if (aSource != nullptr) aSource->mute = !state::GlobalGameData::SoundsEnabled();
 }
 
 }  // namespace vellmoor::ui

@@ -46,13 +46,13 @@ protected:
         http_ = http.get();
         world.ProvideService<engine::IHttpClient>(std::move(http));
 
-        auto config = std::make_shared<GameConfig>();
-        config->AdShowIntervalInterstitial = BaseOnly(90);
-        config->AdShowIntervalInterstitialByRewarded = BaseOnly(30);
-        config->BannerAdsShowAtLevel = BaseOnly(4);
-        config->InterstitialsLevelStart.ADStartShowOnLevel_GameRestart = BaseOnly(3);
-        GlobalGameData::SetCfg(config);
-        GlobalGameData::SetLevel(5);
+        auto config = std::make_shared<state::GameConfig>();
+        config->AdShowIntervalInterstitial = state::BaseOnly(90);
+        config->AdShowIntervalInterstitialByRewarded = state::BaseOnly(30);
+        config->BannerAdsShowAtLevel = state::BaseOnly(4);
+        config->InterstitialsLevelStart.ADStartShowOnLevel_GameRestart = state::BaseOnly(3);
+        state::GlobalGameData::SetCfg(config);
+        state::GlobalGameData::SetLevel(5);
 
         auto& events = world.CreateObject("GameEventsAnalyticsManager").AddComponent<GameEventsAnalyticsManager>();
         events.SetupDI({});
@@ -70,7 +70,7 @@ protected:
         engine::GameObject& panelObject = world.CreateObject("checkConnectionPanel", &checkerObject);
         {
             engine::ConstructionBatch batch(world);
-            checker = &checkerObject.AddComponent<InternetChecker>();
+            checker = &checkerObject.AddComponent<content::InternetChecker>();
             checker->checkConnectionPanel = &panelObject.AddComponent<engine::RectTransform>();
             checker->checkConnectionPanelText = &panelObject.AddComponent<engine::Text>();
         }
@@ -106,7 +106,7 @@ protected:
 
     test::ClockedWorld w;
     engine::ScriptedHttpClient* http_ = nullptr;
-    InternetChecker* checker = nullptr;
+    content::InternetChecker* checker = nullptr;
     AdsManager* manager = nullptr;
     ScriptedProvider* provider = nullptr;
     std::vector<Sent> sent;
@@ -128,13 +128,13 @@ TEST_F(AdsManagerTest, ThePlacementTableNamesTheKindOfEveryPlacement) {
 }
 
 TEST_F(AdsManagerTest, AnInterstitialBelowItsLevelIsRefusedWithOneGameDesignEvent) {
-    GlobalGameData::SetLevel(2);
+    state::GlobalGameData::SetLevel(2);
     EXPECT_FALSE(AdsManager::AdIsReady(PlacementId::game_restart));
     frames();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Name, "video_ads_available");
     EXPECT_EQ(sent[0].Result, "game_design");
-    GlobalGameData::SetLevel(3);
+    state::GlobalGameData::SetLevel(3);
     EXPECT_TRUE(AdsManager::AdIsReady(PlacementId::game_restart)) << "the threshold level itself passes";
 }
 
@@ -201,7 +201,7 @@ TEST_F(AdsManagerTest, EachReadinessCheckPastTheGateSendsExactlyOneAvailabilityE
         http_->SetFixed(c.Online ? engine::ScriptedHttpAnswer::Status(200)
                                  : engine::ScriptedHttpAnswer::NetworkFailure());
         w.Seconds(6.0);
-        ASSERT_EQ(InternetChecker::InternetAvailable(), c.Online);
+        ASSERT_EQ(content::InternetChecker::InternetAvailable(), c.Online);
         while (checker->PanelVisible()) frames(1);  // a warning of the probe loop is over
         provider->Ready[AdsManager::PlacementsDict().at(c.Placement)] = c.Ready;
         sent.clear();
@@ -280,11 +280,11 @@ TEST_F(AdsManagerTest, TheFifthViewQueuesItsMilestoneOnce) {
 
 TEST_F(AdsManagerTest, TheBannerShowsFromItsLevelOnly) {
     engine::test::LogCapture log;
-    GlobalGameData::SetLevel(3);
+    state::GlobalGameData::SetLevel(3);
     AdsManager::ShowBannerAd();
     EXPECT_EQ(provider->BannerShows, 0);
     EXPECT_FALSE(log.Has("[AdsManager] Show Banner"));
-    GlobalGameData::SetLevel(4);
+    state::GlobalGameData::SetLevel(4);
     AdsManager::ShowBannerAd();
     EXPECT_EQ(provider->BannerShows, 1);
     EXPECT_TRUE(log.Has("[AdsManager] Show Banner"));

@@ -32,7 +32,7 @@ protected:
         auto d = std::make_unique<test::TestDevice>();
         device = d.get();
         world.ProvideService<engine::IDevice>(std::move(d));
-        world.ProvideService<engine::Settings>(std::make_unique<engine::Settings>(GameSettings::Definitions()));
+        world.ProvideService<engine::Settings>(std::make_unique<engine::Settings>(content::GameSettings::Definitions()));
         for (AdFormat f : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner}) {
             network->Behaviour(f).LoadSeconds = 0.0;
             network->Behaviour(f).PlaySeconds = 1.0;

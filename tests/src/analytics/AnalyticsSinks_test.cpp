@@ -39,7 +39,7 @@ protected:
         engine::Log::RemoveListener(mListener);
         engine::Log::SetConsole(stderr);
     }
-    void sampled(bool yes) { mWorld.Service<engine::IPrefs>().SetInt(GlobalGameData::SAVEDATA_CAN_SEND_AMPLITUDE, yes ? 1 : 0); }
+    void sampled(bool yes) { mWorld.Service<engine::IPrefs>().SetInt(state::GlobalGameData::SAVEDATA_CAN_SEND_AMPLITUDE, yes ? 1 : 0); }
     std::vector<std::string> calls(const std::vector<json>& records) const {
         std::vector<std::string> out;
         for (const auto& r : records) out.push_back(r["call"].get<std::string>());
@@ -104,7 +104,7 @@ TEST_F(SinkTest, UserPropertiesKeepTheirKeysAndLeaveOutAnEmptyCohort) {
     mWorld.CreateObject("AMPManager").AddComponent<ProductAnalyticsQueue>();
     ProductAnalyticsQueue::SetAdsViewsCountSource([] { return 4; });
     ProductAnalyticsQueue::SetScreenRatioSource([] { return 2.17; });
-    GlobalGameData::SetCoinsCount(120);
+    state::GlobalGameData::SetCoinsCount(120);
     ProductAnalyticsQueue::SetUserPropertiesOnLogin();
     ProductAnalyticsQueue::SetUserPropertiesOnLogin();  // once per run
     mWorld.Step(0.016f);
@@ -148,7 +148,7 @@ TEST_F(SinkTest, MetricsSinkMergesWithEventParametersWinningAndFlushesAfterKeyEv
 }
 
 TEST_F(SinkTest, LifecycleActivatesOnceAndFollowsPauses) {
-    mWorld.Service<engine::IPrefs>().SetString(GlobalGameData::SAVEDATA_APP_VER, "1.0");  // not an install run
+    mWorld.Service<engine::IPrefs>().SetString(state::GlobalGameData::SAVEDATA_APP_VER, "1.0");  // not an install run
     auto& module = mWorld.CreateObject("Metrica").AddComponent<YandexAppMetricaLifeCycleModule>();
     module.ApiKey = "metrics-key-123";
     module.CrashReporting = true;

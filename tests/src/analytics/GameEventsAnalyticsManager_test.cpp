@@ -182,9 +182,9 @@ TEST_F(GameEventsTest, FpsBucketsCoverTheirEdges) {
 TEST_F(GameEventsTest, CommonParametersDescribeThePlayerWhenQueued) {
     M::SendEvent__shop_open();  // lives not loaded yet, no level played yet
     mWorld.Service<engine::IPrefs>().SetInt("savedata_gameplay_showed", 1);
-    mWorld.Service<engine::IPrefs>().SetInt(GlobalGameData::SAVEDATA_LEVEL, 6);
-    GlobalGameData::SetLifeCount(3);
-    GlobalGameData::SetCoinsCount(250);
+    mWorld.Service<engine::IPrefs>().SetInt(state::GlobalGameData::SAVEDATA_LEVEL, 6);
+    state::GlobalGameData::SetLifeCount(3);
+    state::GlobalGameData::SetCoinsCount(250);
     M::SendEvent__shop_close();
     const auto got = dispatched();
     ASSERT_EQ(got.size(), 2u);

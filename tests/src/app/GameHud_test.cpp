@@ -52,7 +52,7 @@
 #include <memory>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::app {
 namespace {
 
 using engine::Color;
@@ -91,7 +91,7 @@ protected:
         const GameHud::Parts& hud = mHud->GetParts();
         level.Panel = hud.Items;
         level.Combo = hud.Combo;
-        game::HOGamePlayController::Parts parts;
+        gameplay::HOGamePlayController::Parts parts;
         parts.HogCamera = level.Camera;
         parts.CanvasUI = hud.Canvas->Owner().GetComponent<engine::RectTransform>();
         parts.PauseBtn = hud.PauseBtn;
@@ -101,10 +101,10 @@ protected:
         parts.Timer = hud.Timer;
         mMarker = &HintMarker::Build(world);
         parts.HintParticlesGO = mMarker;
-        level.Controller = &world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
+        level.Controller = &world.CreateObject("HOGamePlayController").AddComponent<gameplay::HOGamePlayController>(parts);
         level.Controller->Combo().SetupDI(level.Combo);
         mWorld.Adopt(level);
-        GlobalGameData::SetLevel(1);
+        state::GlobalGameData::SetLevel(1);
     }
 
     engine::SdlOffscreen& draw(const std::string& shotName) { return mShooter.Draw(mWorld.World(), shotName); }
@@ -118,13 +118,14 @@ protected:
 
     const GameHud::Parts& hud() const { return mHud->GetParts(); }
     static Vec2 screenOf(const engine::GameObject& object) {
-        return game::tutorplacement::PivotOnScreen(*object.GetComponent<engine::RectTransform>());
+        return tutorial::tutorplacement::PivotOnScreen(
+            *object.GetComponent<engine::RectTransform>());
     }
-    game::ItemPreviewImage& slotOf(const std::string& itemName) {
+    gameplay::ItemPreviewImage& slotOf(const std::string& itemName) {
         return *hud().Items->GetItemPreview(itemName);
     }
-    const game::FeedbackIcon* shownIcon(const char* prefix) const {
-        std::vector<game::FeedbackIcon*> icons;
+    const gameplay::FeedbackIcon* shownIcon(const char* prefix) const {
+        std::vector<gameplay::FeedbackIcon*> icons;
         hud().Canvas->Owner().GetComponentsInChildren(icons, false);
         for (const auto* icon : icons) {
             if (icon->Owner().Name().rfind(prefix, 0) == 0) return icon;
@@ -174,7 +175,8 @@ TEST_F(GameHudTest, TheLabelsFollowTheLevel) {
     EXPECT_EQ(hud().TimerLabel->GetText(), "1:00");
     EXPECT_EQ(hud().StarsLabel->GetText(), "0");
     EXPECT_EQ(hud().ComboLabel->GetText(), "x1");
-    EXPECT_EQ(hud().HintCountText->GetText(), std::to_string(GlobalGameData::BoosterHintCount()));
+    EXPECT_EQ(hud().HintCountText->GetText(),
+              std::to_string(state::GlobalGameData::BoosterHintCount()));
     EXPECT_TRUE(hud().Timer->Owner().ActiveInHierarchy()) << "a timed level shows its timer";
 
     mWorld.Seconds(2.05);
@@ -188,7 +190,7 @@ TEST_F(GameHudTest, TheLabelsFollowTheLevel) {
     EXPECT_TRUE(glow->glowText->Owner().ActiveSelf()) << "the rise flashes the glow";
     EXPECT_EQ(glow->glowText->GetText(), "x2");
 
-    const int hints = GlobalGameData::BoosterHintCount();
+    const int hints = state::GlobalGameData::BoosterHintCount();
     ASSERT_TRUE(hud().HintBtn->Tappable());
     hud().HintBtn->OnClick.Invoke();
     mWorld.Seconds(1.0);
@@ -203,7 +205,7 @@ TEST_F(GameHudTest, AHintMarksItsItemWithGrowingRingsThroughTheWholeShakeThenThe
     ASSERT_TRUE(mMarker->ActiveSelf());
     // The item shakes while it is revealed; items lie 160 units apart.
     const auto marker = mMarker->GetTransform().Position();
-    const game::HOGameHiddenItem* target = nullptr;
+    const gameplay::HOGameHiddenItem* target = nullptr;
     for (const auto* item : mWorld.Scene().ActiveItemsInSearch()) {
         const auto at = item->CenteredWorldPos();
         if (std::abs(at.X - marker.X) < 40.0f && std::abs(at.Y - marker.Y) < 40.0f) target = item;
@@ -230,13 +232,13 @@ TEST_F(GameHudTest, AHintsGlowShowsAroundItsItemAndOnItsSlotTwoSecondsInAtAnyZoo
         mWorld.Step();
         auto* item = mWorld.Item("itemc");
         if (zoom > 1.0f) {
-            game::HOGameCam::Instance()->Refit(zoom);
+            gameplay::HOGameCam::Instance()->Refit(zoom);
             const auto centre = item->CenteredWorldPos();
             auto& cam = mWorld.Camera().GetTransform();
             cam.SetPosition({centre.X, centre.Y, cam.Position().Z});
             mWorld.Step();
         }
-        ASSERT_NEAR(game::HOGameCam::Instance()->CurZoom(), zoom, 0.01f);
+        ASSERT_NEAR(gameplay::HOGameCam::Instance()->CurZoom(), zoom, 0.01f);
         mWorld.Controller().TutorialSetTutorHintItemName("itemc");
         // Beside the item, on the backdrop, and on the slot's frame beside its picture.
         const Vec2 beside = mWorld.ScreenOf(item->CenteredWorldPos().XY() + Vec2{45.0f, 0.0f});
@@ -282,7 +284,7 @@ TEST_F(GameHudTest, TheFeedbackShowsAtTheTapAndTheSecondMissCarriesThePenalty) {
     const auto* second = shownIcon("missIcon");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->Label()->Owner().ActiveSelf());
-    EXPECT_EQ(second->Label()->GetText(), fmt::format("-{}", GlobalGameData::MissClickTimePenalty()));
+    EXPECT_EQ(second->Label()->GetText(), fmt::format("-{}", state::GlobalGameData::MissClickTimePenalty()));
     // The whole mark fades in its second quarter second, then hides.
     const auto* group = second->Owner().GetComponent<engine::CanvasGroup>();
     ASSERT_NE(group, nullptr);
@@ -315,7 +317,7 @@ TEST_F(GameHudTest, TheSearchListFitsEachPictureInItsSlotAndAFoundItemsSlotClose
     mWorld.Seconds(0.6);
     auto& after = draw("hud_slot_closed");
     EXPECT_FALSE(near(after.Pixel(static_cast<int>(found.X), static_cast<int>(found.Y)), ITEM_RED)) << "closed";
-    EXPECT_EQ(slotOf("itemb").Status(), game::ItemPreviewImage::FOUND_STATUS);
+    EXPECT_EQ(slotOf("itemb").Status(), gameplay::ItemPreviewImage::FOUND_STATUS);
     const Vec2 other = screenOf(slotOf("itemc").Owner());
     EXPECT_TRUE(near(after.Pixel(static_cast<int>(other.X), static_cast<int>(other.Y)), ITEM_RED)) << "the others stay";
 }
@@ -355,7 +357,7 @@ TEST_F(GameHudTest, ADragBegunOnTheScenePansOverTheListAndOneBegunOnTheListPansN
     ASSERT_TRUE(mWorld.StartLevel());
     const Vec2 middle{640.0f, 420.0f};
     zoomIn(middle, 100.0f, 500.0f);
-    ASSERT_GT(game::HOGameCam::Instance()->CurZoom(), 1.5f);
+    ASSERT_GT(gameplay::HOGameCam::Instance()->CurZoom(), 1.5f);
     const Vec2 list = centreOf("slotFrame1");
     const engine::Vec3 before = camPos();
     drag(list, middle);
@@ -376,10 +378,10 @@ TEST_F(GameHudTest, ZoomedInTheHudShowsTheZoomAndWhereTheViewIs) {
     EXPECT_FALSE(bar->ActiveSelf());
 
     zoomIn({640.0f, 420.0f}, 100.0f, 400.0f);
-    const float zoom = game::HOGameCam::Instance()->CurZoom();
+    const float zoom = gameplay::HOGameCam::Instance()->CurZoom();
     ASSERT_GT(zoom, 1.0f);
     EXPECT_TRUE(hud().ZoomLabel->IsActiveAndEnabled());
-    EXPECT_EQ(hud().ZoomLabel->GetText(), game::CamZoomInfo::Format(zoom));
+    EXPECT_EQ(hud().ZoomLabel->GetText(), gameplay::CamZoomInfo::Format(zoom));
     const Rect along = track->GetComponent<engine::RectTransform>()->ScreenRect();
     const Rect shown = bar->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_TRUE(bar->ActiveSelf());
@@ -388,7 +390,7 @@ TEST_F(GameHudTest, ZoomedInTheHudShowsTheZoomAndWhereTheViewIs) {
     drag({900.0f, 420.0f}, {100.0f, 420.0f});
     EXPECT_NEAR(bar->GetComponent<engine::RectTransform>()->ScreenRect().XMax(), along.XMax(), 1.0f);
 
-    game::HOGameCam::Instance()->ZoomOut(nullptr);
+    gameplay::HOGameCam::Instance()->ZoomOut(nullptr);
     mWorld.Seconds(0.6);
     EXPECT_FALSE(hud().ZoomLabel->IsActiveAndEnabled());
     EXPECT_FALSE(bar->ActiveSelf());
@@ -457,19 +459,19 @@ TEST_F(GameHudTest, ASlotTheLevelLeavesEmptyIsNotDrawnAndAFoundItemsSlotShowsATi
 TEST_F(GameHudTest, TheTimerTurnsRedInItsLastTenSecondsAndFlashesAPenalty) {
     ASSERT_TRUE(mWorld.StartLevel());
     const Rect label = hud().TimerLabel->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
-    const Color red = game::TimerText::DANGER_COLOR;
+    const Color red = gameplay::TimerText::DANGER_COLOR;
     auto redPixels = [&](const std::string& shot) { return pixelsNear(draw(shot), label, red); };
-    GlobalGameData::SetTimer(11);
+    state::GlobalGameData::SetTimer(11);
     mWorld.Step();
     EXPECT_EQ(redPixels("hud_timer_11"), 0);
     EXPECT_FALSE(hud().Timer->InDanger());
-    GlobalGameData::SetTimer(9);
+    state::GlobalGameData::SetTimer(9);
     mWorld.Step();
     EXPECT_GT(redPixels("hud_timer_9"), 20);
     const float rest = hud().TimerLabel->Owner().GetTransform().LocalScale().X;
     mWorld.Seconds(0.25);
     EXPECT_GT(hud().TimerLabel->Owner().GetTransform().LocalScale().X, rest + 0.05f) << "it pulses";
-    GlobalGameData::SetTimer(30);
+    state::GlobalGameData::SetTimer(30);
     mWorld.Seconds(1.0);
     EXPECT_EQ(redPixels("hud_timer_30"), 0) << "time added back ends the warning";
     EXPECT_FLOAT_EQ(hud().TimerLabel->Owner().GetTransform().LocalScale().X, 1.0f);
@@ -486,9 +488,10 @@ TEST_F(GameHudTest, TheTimerTurnsRedInItsLastTenSecondsAndFlashesAPenalty) {
     mWorld.Seconds(1.0);
     mWorld.Tap(backdrop);
     ASSERT_TRUE(penalty->Owner().ActiveSelf());
-    EXPECT_EQ(penalty->GetText(), fmt::format("-{}", GlobalGameData::MissClickTimePenalty()));
+    EXPECT_EQ(penalty->GetText(),
+              fmt::format("-{}", state::GlobalGameData::MissClickTimePenalty()));
     EXPECT_GT(redPixels("hud_timer_penalty"), 20) << "the label flashes red";
-    mWorld.Seconds(game::TimerText::PENALTY_SECONDS + 0.1);
+    mWorld.Seconds(gameplay::TimerText::PENALTY_SECONDS + 0.1);
     EXPECT_FALSE(penalty->Owner().ActiveSelf());
     EXPECT_EQ(redPixels("hud_timer_after_penalty"), 0) << "25 s left: back to the usual colour";
 }
@@ -505,7 +508,7 @@ TEST_F(GameHudTest, TheTimerGlowPulsesFourTimesWithoutHoldingTheLevel) {
     EXPECT_GT(image->Alpha(), 0.95f);
     mWorld.Seconds(6.0);
     EXPECT_TRUE(glow->ActiveSelf()) << "the fourth pulse runs";
-    EXPECT_FALSE(GlobalGameData::Pause());
+    EXPECT_FALSE(state::GlobalGameData::Pause());
     mWorld.Seconds(1.1);
     EXPECT_FALSE(glow->ActiveSelf());
     EXPECT_EQ(hud().TimerLabel->GetText(), "0:52") << "the timer ran all along";
@@ -542,7 +545,7 @@ TEST_F(GameHudTest, OnAnUltraWideScreenTheSearchListStandsInAColumnBesideTheScen
 
     // Beside the camera, the list takes no height from the scene: only the top bar shifts it.
     engine::Transform& placed = mWorld.World().CreateObject("placed").GetTransform();
-    game::SceneShifter(hud().TopPanel, hud().BottomPanel).InitSceneSizesAndPos({1024.0f, 768.0f}, placed, mWorld.Camera());
+    gameplay::SceneShifter(hud().TopPanel, hud().BottomPanel).InitSceneSizesAndPos({1024.0f, 768.0f}, placed, mWorld.Camera());
     EXPECT_FLOAT_EQ(placed.Position().Y, -hud().TopPanel->Size().Y * 0.5f);
 
     const Vec2 found = screenOf(slotOf("itemb").Owner());
@@ -550,7 +553,7 @@ TEST_F(GameHudTest, OnAnUltraWideScreenTheSearchListStandsInAColumnBesideTheScen
     mWorld.Seconds(0.75);
     EXPECT_FALSE(near(draw("hud_ultrawide_slot_closed").Pixel(static_cast<int>(found.X), static_cast<int>(found.Y)),
                       ITEM_RED));
-    EXPECT_EQ(slotOf("itemb").Status(), game::ItemPreviewImage::FOUND_STATUS);
+    EXPECT_EQ(slotOf("itemb").Status(), gameplay::ItemPreviewImage::FOUND_STATUS);
 
     useScreen(1280, 720);
     EXPECT_FALSE(mHud->HasSidePanel());
@@ -559,4 +562,4 @@ TEST_F(GameHudTest, OnAnUltraWideScreenTheSearchListStandsInAColumnBesideTheScen
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::app

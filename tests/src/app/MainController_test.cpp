@@ -17,17 +17,17 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::app {
 namespace {
 
-using game::FinishResults;
+using gameplay::FinishResults;
 
 // A level play that sets up at once and finishes when the test says.
 class ScriptedLevelPlay final : public MainController::ILevelPlay {
 public:
     std::vector<bool> Inits;  // needRestore of every Init
     int Starts = 0;
-    std::optional<engine::Completer<FinishResults>> Finish;
+    std::optional<engine::Completer<gameplay::FinishResults>> Finish;
 
     ~ScriptedLevelPlay() override {
         // A round still being played when the test ends is called off.
@@ -40,20 +40,21 @@ public:
         Inits.push_back(needRestore);
         return engine::Completion<bool>::Done(true);
     }
-    engine::Completion<FinishResults> StartGame() override {
+    engine::Completion<gameplay::FinishResults> StartGame() override {
         ++Starts;
         return Finish.emplace().GetCompletion();
     }
 };
 
-class ScriptedLifeLose final : public ILifeLoseOnFailManager {
+class ScriptedLifeLose final : public state::ILifeLoseOnFailManager {
 public:
-    std::vector<LifeLoseOnFailManagerRequestTypes> Requests;
-    LifeLoseOnFailManagerResultTypes Answer = LifeLoseOnFailManagerResultTypes::RestartLevel;
-    engine::Completion<LifeLoseOnFailManagerResultTypes> StartLifeLose(
-        LifeLoseOnFailManagerRequestTypes reqType) override {
+    std::vector<state::LifeLoseOnFailManagerRequestTypes> Requests;
+    state::LifeLoseOnFailManagerResultTypes Answer =
+        state::LifeLoseOnFailManagerResultTypes::RestartLevel;
+    engine::Completion<state::LifeLoseOnFailManagerResultTypes> StartLifeLose(
+        state::LifeLoseOnFailManagerRequestTypes reqType) override {
         Requests.push_back(reqType);
-        return engine::Completion<LifeLoseOnFailManagerResultTypes>::Done(Answer);
+        return engine::Completion<state::LifeLoseOnFailManagerResultTypes>::Done(Answer);
     }
 };
 
@@ -61,9 +62,9 @@ class ScriptedFinishScreen final : public ui::UIManager::IFinishScreen {
 public:
     int Shows = 0;
     bool IsActive() const override { return false; }
-    void Show(std::function<void()>, std::function<void(FinishBtnTypes)> onBtn, std::function<void()>) override {
+    void Show(std::function<void()>, std::function<void(state::FinishBtnTypes)> onBtn, std::function<void()>) override {
         ++Shows;
-        onBtn(FinishBtnTypes::NoThanks);
+        onBtn(state::FinishBtnTypes::NoThanks);
     }
 };
 
@@ -84,7 +85,7 @@ protected:
     }
     void seconds(double s) { mWorld.Step(static_cast<int>(s / test::StateTestWorld::FRAME + 0.5)); }
     // Plays the round now running to its result, then lets the loop move on.
-    void finish(FinishResults result) {
+    void finish(gameplay::FinishResults result) {
         ASSERT_TRUE(mLevel.Finish) << "no level is being played";
         std::exchange(mLevel.Finish, std::nullopt)->Report(result);
         seconds(2.0);
@@ -119,7 +120,7 @@ TEST_F(MainControllerTest, AFirstStartPlaysLevelOneWithoutTheStartScreen) {
     EXPECT_EQ(mLevel.Inits, std::vector<bool>{false});
     EXPECT_EQ(mLevel.Starts, 1);
     EXPECT_FALSE(startScreenShown());
-    EXPECT_EQ(GlobalGameData::Level(), 1);
+    EXPECT_EQ(state::GlobalGameData::Level(), 1);
     EXPECT_EQ(mWorld.Prefs().GetInt(MainController::SAVEDATA_GAMEPLAY_SHOWED, 0), 1);
     EXPECT_EQ(count("game_start_level"), 1);
     EXPECT_EQ(count("level_start"), 1);
@@ -147,8 +148,8 @@ TEST_F(MainControllerTest, TheFirstLevelStartsAsSoonAsTheProgressTheFadeAndTheCu
 }
 
 TEST_F(MainControllerTest, ALevelInProgressIsResumedBehindTheStartScreen) {
-    mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_GAME_STATE, static_cast<int>(GameStates::InGame));
-    mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_LEVEL, 1);
+    mWorld.Prefs().SetInt(state::GlobalGameData::SAVEDATA_GAME_STATE, static_cast<int>(state::GameStates::InGame));
+    mWorld.Prefs().SetInt(state::GlobalGameData::SAVEDATA_LEVEL, 1);
     launch();
     pressPlay();
     EXPECT_EQ(mLevel.Inits, std::vector<bool>{true});
@@ -160,42 +161,42 @@ TEST_F(MainControllerTest, RestartsFailuresAndSkipsFollowTheirBranches) {
     launch();
     seconds(1.5);
     // A restart from the pause screen: no life-loss flow, same level, no start screen.
-    finish(FinishResults::RestartByPause);
+    finish(gameplay::FinishResults::RestartByPause);
     EXPECT_TRUE(mLifeLose.Requests.empty());
     EXPECT_FALSE(startScreenShown());
     EXPECT_EQ(mLevel.Starts, 2);
-    EXPECT_EQ(GlobalGameData::Level(), 1);
+    EXPECT_EQ(state::GlobalGameData::Level(), 1);
     EXPECT_EQ(count("game_fail_level"), 1);
 
     // A time-out not rescued, and the player goes back: the start screen of the same level.
-    mLifeLose.Answer = LifeLoseOnFailManagerResultTypes::BackToStartScreen;
-    finish(FinishResults::RestartByTime);
-    EXPECT_EQ(mLifeLose.Requests, std::vector{LifeLoseOnFailManagerRequestTypes::AddTime});
+    mLifeLose.Answer = state::LifeLoseOnFailManagerResultTypes::BackToStartScreen;
+    finish(gameplay::FinishResults::RestartByTime);
+    EXPECT_EQ(mLifeLose.Requests, std::vector{state::LifeLoseOnFailManagerRequestTypes::AddTime});
     EXPECT_EQ(mLevel.Starts, 2);
     pressPlay();
     EXPECT_EQ(mLevel.Starts, 3);
-    EXPECT_EQ(GlobalGameData::Level(), 1);
+    EXPECT_EQ(state::GlobalGameData::Level(), 1);
 
     // Next: neither the finish screen nor the start screen.
-    finish(FinishResults::Next);
+    finish(gameplay::FinishResults::Next);
     EXPECT_EQ(mFinish.Shows, 0);
     EXPECT_FALSE(startScreenShown());
-    EXPECT_EQ(GlobalGameData::Level(), 2);
+    EXPECT_EQ(state::GlobalGameData::Level(), 2);
     EXPECT_EQ(mLevel.Starts, 4);
 
     // Results the level play handles itself: the next round at once, same level.
-    finish(FinishResults::FailTime);
+    finish(gameplay::FinishResults::FailTime);
     EXPECT_EQ(mLevel.Starts, 5);
-    EXPECT_EQ(GlobalGameData::Level(), 2);
+    EXPECT_EQ(state::GlobalGameData::Level(), 2);
 }
 
 TEST_F(MainControllerTest, AWinPaysThroughTheFinishScreenAndOpensTheStartScreenOfTheNextLevel) {
     launch();
     seconds(1.5);
-    finish(FinishResults::Success);
+    finish(gameplay::FinishResults::Success);
     EXPECT_EQ(mFinish.Shows, 1);
-    EXPECT_EQ(GlobalGameData::Level(), 2);
-    EXPECT_EQ(mWorld.Prefs().GetInt(GlobalGameData::SAVEDATA_LEVEL, 0), 2) << "saved before the finish screen";
+    EXPECT_EQ(state::GlobalGameData::Level(), 2);
+    EXPECT_EQ(mWorld.Prefs().GetInt(state::GlobalGameData::SAVEDATA_LEVEL, 0), 2) << "saved before the finish screen";
     EXPECT_TRUE(startScreenShown());
     EXPECT_EQ(count("game_complete_level"), 1);
 }
@@ -204,11 +205,11 @@ TEST_F(MainControllerTest, TheRatePromptComesOncePerSession) {
     engine::test::LogCapture log;
     launch();
     seconds(1.5);
-    const int rateLevel = GlobalGameData::RatePopupShowLevel();
+    const int rateLevel = state::GlobalGameData::RatePopupShowLevel();
     ASSERT_GT(rateLevel, 1);
     auto prompts = [&log] { return log.CountStartingWith("[MainController] rate prompt requested"); };
     for (int level = 1; level < rateLevel + 4; ++level) {
-        finish(FinishResults::Success);
+        finish(gameplay::FinishResults::Success);
         EXPECT_EQ(prompts(), level >= rateLevel ? 1 : 0) << "after winning level " << level;
         pressPlay();
     }
@@ -218,7 +219,7 @@ TEST_F(MainControllerTest, TheRatePromptComesOncePerSession) {
     mWorld.World().SetApplicationFocus(true);
     EXPECT_EQ(mController->WinCntForRateGameShow(), 0);
     for (int i = 0; i < 4; ++i) {
-        finish(FinishResults::Success);
+        finish(gameplay::FinishResults::Success);
         pressPlay();
     }
     EXPECT_EQ(prompts(), 2);
@@ -226,12 +227,13 @@ TEST_F(MainControllerTest, TheRatePromptComesOncePerSession) {
 
 TEST_F(MainControllerTest, FourWinsPromptWhenTheConfiguredLevelIsNotReached) {
     engine::test::LogCapture log;
-    mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_GAME_STATE, static_cast<int>(GameStates::Other));
-    mWorld.Prefs().SetInt(GlobalGameData::SAVEDATA_LEVEL, 20);
+    mWorld.Prefs().SetInt(state::GlobalGameData::SAVEDATA_GAME_STATE,
+                          static_cast<int>(state::GameStates::Other));
+    mWorld.Prefs().SetInt(state::GlobalGameData::SAVEDATA_LEVEL, 20);
     launch();
     pressPlay();
     for (int i = 1; i <= 4; ++i) {
-        finish(FinishResults::Success);
+        finish(gameplay::FinishResults::Success);
         EXPECT_EQ(log.CountStartingWith("[MainController] rate prompt requested"), i == 4 ? 1 : 0) << "win " << i;
         pressPlay();
     }
@@ -240,19 +242,19 @@ TEST_F(MainControllerTest, FourWinsPromptWhenTheConfiguredLevelIsNotReached) {
 TEST_F(MainControllerTest, AShortAbsenceIsTheSameSession) {
     launch();
     seconds(1.5);
-    const int sessions = GlobalGameData::SessionsCount();
+    const int sessions = state::GlobalGameData::SessionsCount();
     mWorld.World().SetApplicationFocus(false);
     EXPECT_EQ(count("session"), 0) << "sent at the next dispatch";
     mWorld.Step();
     EXPECT_EQ(count("session"), 1);
     mWorld.Clock().Advance(engine::TimeSpan::FromMinutes(10));
     mWorld.World().SetApplicationFocus(true);
-    EXPECT_EQ(GlobalGameData::SessionsCount(), sessions);
+    EXPECT_EQ(state::GlobalGameData::SessionsCount(), sessions);
     mWorld.World().SetApplicationFocus(false);
     mWorld.Clock().Advance(engine::TimeSpan::FromMinutes(30));
     mWorld.World().SetApplicationFocus(true);
-    EXPECT_EQ(GlobalGameData::SessionsCount(), sessions + 1);
+    EXPECT_EQ(state::GlobalGameData::SessionsCount(), sessions + 1);
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::app

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 test::TestDevice& provideScreen(engine::World& world, int width, int height, float dpi = 160.0f) {
@@ -130,4 +130,4 @@ TEST(DeviceTools, DeviceLocaleAndItsFailure) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::content

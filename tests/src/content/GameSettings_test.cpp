@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 TEST(GameSettings, KeysAreSecretAndOnlyTheContentAndPrivacyHostsOpenInTheBrowser) {
@@ -19,4 +19,4 @@ TEST(GameSettings, KeysAreSecretAndOnlyTheContentAndPrivacyHostsOpenInTheBrowser
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::content

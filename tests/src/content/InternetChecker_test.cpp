@@ -24,7 +24,7 @@
 #include <string>
 #include <thread>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 using engine::ScriptedHttpAnswer;
@@ -210,4 +210,4 @@ TEST(InternetCheckerLoopback, ProbesThroughTheRealClientAgainstALocalServer) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 // The list is what the content check holds the tables to, so a key the code looks up and the
@@ -38,4 +38,4 @@ TEST(LocaKeys, ListEveryKeyTheGameSourceNames) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 LangData row(std::string lang, std::string region, std::string script, std::string file, int isDefault = 0) {
@@ -135,4 +135,4 @@ TEST_F(LocalizationTest, AFailingLocaleReaderFallsBackToTheDefaultRow) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 class LocalizedLabelsTest : public ::testing::Test {
@@ -40,17 +40,17 @@ TEST_F(LocalizedLabelsTest, LocaHelperFillsItsLabelOnceWhenCreated) {
 }
 
 TEST_F(LocalizedLabelsTest, LevelTextFollowsTheLevelUntilDestroyed) {
-    GlobalGameData::SetLevel(4);
+    state::GlobalGameData::SetLevel(4);
     engine::GameObject& object = world.CreateObject("level");
     auto& text = object.AddComponent<engine::Text>();
     object.AddComponent<LevelText>();
     EXPECT_EQ(text.GetText(), "Level 4");
-    GlobalGameData::SetLevel(5);
+    state::GlobalGameData::SetLevel(5);
     EXPECT_EQ(text.GetText(), "Level 5");
     world.DestroyImmediate(object);
-    GlobalGameData::SetLevel(6);
-    EXPECT_EQ(GlobalGameData::OnLevelChangedEvent().Count(), 0u);
+    state::GlobalGameData::SetLevel(6);
+    EXPECT_EQ(state::GlobalGameData::OnLevelChangedEvent().Count(), 0u);
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::content

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 using engine::DateTime;
@@ -46,7 +46,7 @@ protected:
             notifications = n.get();
             w.ProvideService<engine::INotifications>(std::move(n));
         }
-        GlobalGameData::SetLevel(12);
+        state::GlobalGameData::SetLevel(12);
         auto& events = w.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
         events.SetupDI({});
         events.OnEventDispatchedEvent.Add(this, this, [this](const analytics::EventData& e) {
@@ -168,4 +168,4 @@ TEST(PushNotifyManagerDates, TheStoredFormatHasNoLeadingZerosAndMalformedTextIsR
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::content

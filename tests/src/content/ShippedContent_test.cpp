@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace vellmoor {
+namespace vellmoor::content {
 namespace {
 
 // The shipped locale table, string tables and reminder plan read with the game's own parsers:
@@ -44,4 +44,4 @@ TEST(ShippedContent, TablesAndPlanReadCleanly) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::content

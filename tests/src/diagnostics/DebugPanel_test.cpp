@@ -14,22 +14,22 @@
 
 #include <optional>
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 namespace {
 
 // The pause screen with the options screen open over it, in a build whose DEBUG_PANELS is set.
 class DebugPanelTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        engine::Settings settings(GameSettings::Definitions());
-        settings.Set(GameSettings::DEBUG_PANELS, GetParam());
+        engine::Settings settings(content::GameSettings::Definitions());
+        settings.Set(content::GameSettings::DEBUG_PANELS, GetParam());
         mWorld.World().ProvideService<engine::Settings>(std::make_unique<engine::Settings>(settings));
         bool inited = false;
-        GlobalGameData::Init([&inited] { inited = true; });
+        state::GlobalGameData::Init([&inited] { inited = true; });
         mWorld.Step(3);
         ASSERT_TRUE(inited);
-        ui::UIManager::StartPauseScreenShow(StartPauseScreenType::Pause,
-                                            [this](StartPauseBtnTypes result) { mResult = result; });
+        ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause,
+                                            [this](state::StartPauseBtnTypes result) { mResult = result; });
         mWorld.Seconds(1.0);
         ui::UIManager::GetOptionsScreen()->Show();
         mWorld.Seconds(1.0);
@@ -40,7 +40,7 @@ protected:
     }
 
     test::ScreensTestWorld mWorld;
-    std::optional<StartPauseBtnTypes> mResult;
+    std::optional<state::StartPauseBtnTypes> mResult;
 };
 
 class DebugPanelOffTest : public DebugPanelTest {};
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(PlayerBuilds, DebugPanelOffTest, ::testing::Values("0",
 TEST_P(DebugPanelOnTest, RestartsTheTypedLevelThroughThePopupStackAndThePauseScreen) {
     DebugPanel* p = panel();
     ASSERT_NE(p, nullptr) << "reachable in a test build";
-    EXPECT_EQ(p->LevelInput, std::to_string(GlobalGameData::Level()));
+    EXPECT_EQ(p->LevelInput, std::to_string(state::GlobalGameData::Level()));
 
     p->LevelInput = "3x";
     p->restartBtn->OnClickEvent.Invoke();
@@ -68,12 +68,12 @@ TEST_P(DebugPanelOnTest, RestartsTheTypedLevelThroughThePopupStackAndThePauseScr
     mWorld.Seconds(1.0);
     EXPECT_TRUE(ui::BaseScreen::ActivePopups().empty()) << "closed through the stack, so nothing brings it back";
     EXPECT_FALSE(ui::UIManager::GetOptionsScreen()->Owner().ActiveSelf());
-    EXPECT_EQ(GlobalGameData::Level(), 1) << "at least level 1";
-    EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::Other);
-    EXPECT_EQ(mResult, StartPauseBtnTypes::Restart);
+    EXPECT_EQ(state::GlobalGameData::Level(), 1) << "at least level 1";
+    EXPECT_EQ(state::GlobalGameData::CurrentGameState(), state::GameStates::Other);
+    EXPECT_EQ(mResult, state::StartPauseBtnTypes::Restart);
     EXPECT_FALSE(ui::StartPauseScreen::IsShowing());
 }
 INSTANTIATE_TEST_SUITE_P(TestBuilds, DebugPanelOnTest, ::testing::Values("1", "true", "on"));
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

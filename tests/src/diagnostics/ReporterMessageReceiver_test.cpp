@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-namespace vellmoor {
+namespace vellmoor::diagnostics {
 namespace {
 
 class ReporterMessageReceiverTest : public ::testing::Test {
@@ -109,4 +109,4 @@ TEST(DebugPanels, TheLevelPanelSwitchesItselfOffAndTheViewerSurvivesSceneLoads) 
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::diagnostics

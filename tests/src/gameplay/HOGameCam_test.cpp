@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 namespace {
 
 // A scene twice as wide as the screen shows at the default size.
@@ -26,7 +26,7 @@ protected:
         test::SceneSpec spec = test::DefaultScene();
         spec.Width = 2048;
         mWorld.WriteShipped("testroom", test::SceneBundle(spec));
-        GlobalGameData::SetLevel(4);  // no countdown
+        state::GlobalGameData::SetLevel(4);  // no countdown
         ASSERT_TRUE(mWorld.StartLevel());
         mCam = HOGameCam::Instance();
         ASSERT_NE(mCam, nullptr);
@@ -221,7 +221,7 @@ TEST(CamFraming, APictureNarrowerThanTheScreenShowsWholeAndPansInsideIt) {
             bottom->SetSizeDelta({1920.0f, 100.0f});
         }
         world.Adopt(test::ComposeLevel(world.World(), top, bottom));
-        GlobalGameData::SetLevel(4);
+        state::GlobalGameData::SetLevel(4);
         ASSERT_TRUE(world.StartLevel());
         const float pictureY = world.Scene().GetTransform().Position().Y;
         EXPECT_FLOAT_EQ(pictureY, panels ? 30.0f : 0.0f);
@@ -276,12 +276,12 @@ TEST(CamFraming, APictureNarrowerThanTheScreenShowsWholeAndPansInsideIt) {
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay
 
 #include "src/gameplay/CamZoomInfo.h"
 #include "src/gameplay/TimerText.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 namespace {
 
 TEST(HudLabels, TimerAndZoomTexts) {
@@ -293,4 +293,4 @@ TEST(HudLabels, TimerAndZoomTexts) {
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -21,7 +21,7 @@
 #include <set>
 #include <sstream>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 namespace {
 
 using test::GameplayWorld;
@@ -50,36 +50,36 @@ protected:
 };
 
 TEST_F(LevelPlayTest, FindingEveryItemWinsWithComboPoints) {
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
     EXPECT_EQ(mWorld.Scene().ActiveItemsInSearch().size(), 5u);
     EXPECT_TRUE(HOGameSceneManager::CanInput());
-    EXPECT_EQ(GlobalGameData::Timer(), 60);
+    EXPECT_EQ(state::GlobalGameData::Timer(), 60);
     const auto names = searchNames();
     for (const auto& name : names) mWorld.TapItem(name);
     mWorld.Settle();
     ASSERT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::Success)});
     // Quick finds: x1 .. x5.
-    EXPECT_EQ(GlobalGameData::StarsScore(), 5 + 10 + 15 + 20 + 25);
+    EXPECT_EQ(state::GlobalGameData::StarsScore(), 5 + 10 + 15 + 20 + 25);
     EXPECT_TRUE(mWorld.Scene().ActiveItemsInSearch().empty());
     EXPECT_FALSE(HOGameSceneManager::CanInput());
 }
 
 TEST_F(LevelPlayTest, FirstWrongTapIsFreeAndLaterOnesCostThePenalty) {
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
-    GlobalGameData::SetMissClickTimePenalty(5);
-    GlobalGameData::SetTimer(12);
+    state::GlobalGameData::SetMissClickTimePenalty(5);
+    state::GlobalGameData::SetTimer(12);
     std::vector<int> timers;
     for (int i = 0; i < 4; ++i) {
         tapBackdrop();
-        timers.push_back(GlobalGameData::Timer());
+        timers.push_back(state::GlobalGameData::Timer());
     }
     EXPECT_EQ(timers, (std::vector<int>{12, 7, 2, 0}));
     EXPECT_EQ(mScreens.AddTimeShows, 1);
     EXPECT_FALSE(HOGameSceneManager::CanInput());
-    EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::Other);
-    mScreens.PressAddTime(AddTimeBtnTypes::CloseBtn);
+    EXPECT_EQ(state::GlobalGameData::CurrentGameState(), state::GameStates::Other);
+    mScreens.PressAddTime(state::AddTimeBtnTypes::CloseBtn);
     EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByTime)});
 }
 
@@ -95,10 +95,10 @@ TEST_F(LevelPlayTest, ARescueResumesOnceItsScreenIsGone) {
     auto* provider = adsObject.GetComponentInChildren<test::ScriptedAdsProvider>(true);
     ASSERT_NE(provider, nullptr);
     mScreens.DeferHides = true;
-    GlobalGameData::SetRewardTimeStandartMode(30);
-    GlobalGameData::SetRewardHintStandartMode(0);
-    GlobalGameData::SetRewardHintBombMode(0);
-    GlobalGameData::SetBoosterHintCount(0);
+    state::GlobalGameData::SetRewardTimeStandartMode(30);
+    state::GlobalGameData::SetRewardHintStandartMode(0);
+    state::GlobalGameData::SetRewardHintBombMode(0);
+    state::GlobalGameData::SetBoosterHintCount(0);
 
     struct Case {
         int Level;
@@ -106,41 +106,41 @@ TEST_F(LevelPlayTest, ARescueResumesOnceItsScreenIsGone) {
     };
     for (const Case c : {Case{1, false}, Case{2, true}}) {
         SCOPED_TRACE(c.Bomb ? "bomb" : "time-out");
-        GlobalGameData::SetLevel(c.Level);
+        state::GlobalGameData::SetLevel(c.Level);
         ASSERT_TRUE(mWorld.StartLevel());
         if (c.Bomb) {
-            mWorld.Seconds(GlobalGameData::BombSecs() + 0.5);
+            mWorld.Seconds(state::GlobalGameData::BombSecs() + 0.5);
             ASSERT_EQ(mScreens.BombShows, 1);
-            mScreens.PressBomb(BombBtnTypes::AdBtn);
+            mScreens.PressBomb(state::BombBtnTypes::AdBtn);
         } else {
-            GlobalGameData::SetTimer(1);
+            state::GlobalGameData::SetTimer(1);
             mWorld.Seconds(1.1);
             ASSERT_EQ(mScreens.AddTimeShows, 1);
-            mScreens.PressAddTime(AddTimeBtnTypes::AdsBtn);
+            mScreens.PressAddTime(state::AddTimeBtnTypes::AdsBtn);
         }
         ASSERT_NE(provider->Pending, nullptr);
         provider->Finish(ads::AdShowResTypes::Watched);
         mWorld.Step(2);
         EXPECT_EQ(mScreens.Hides, 1);
-        EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::Other);
+        EXPECT_EQ(state::GlobalGameData::CurrentGameState(), state::GameStates::Other);
         EXPECT_FALSE(HOGameSceneManager::CanInput());
         EXPECT_EQ(mScreens.RefillShows, 0);
         if (c.Bomb) {
             EXPECT_EQ(mWorld.Scene().CurModeName(), "standart");
         } else {
-            EXPECT_EQ(GlobalGameData::Timer(), 30);
+            EXPECT_EQ(state::GlobalGameData::Timer(), 30);
         }
 
         mScreens.EndHides();
-        EXPECT_EQ(GlobalGameData::CurrentGameState(), GameStates::InGame);
+        EXPECT_EQ(state::GlobalGameData::CurrentGameState(), state::GameStates::InGame);
         EXPECT_EQ(mScreens.RefillShows, 1);
-        EXPECT_EQ(mScreens.RefillPanel, LifeRefillScreenPanelTypes::Hints);
+        EXPECT_EQ(mScreens.RefillPanel, state::LifeRefillScreenPanelTypes::Hints);
         mScreens.CloseRefill();
         mWorld.Step(2);
         EXPECT_TRUE(HOGameSceneManager::CanInput());
 
         mWorld.Controller().onPauseClick(true);
-        mScreens.PressPause(StartPauseBtnTypes::Restart);
+        mScreens.PressPause(state::StartPauseBtnTypes::Restart);
         mWorld.Controller().UnloadUnUsed();
         mWorld.Step(3);
         mScreens.AddTimeShows = mScreens.BombShows = mScreens.Hides = mScreens.RefillShows = 0;
@@ -148,48 +148,48 @@ TEST_F(LevelPlayTest, ARescueResumesOnceItsScreenIsGone) {
 }
 
 TEST_F(LevelPlayTest, TheTimerRunsDownToATimeOutAndStandsStillWhilePaused) {
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
     mWorld.Seconds(10.05);
-    EXPECT_EQ(GlobalGameData::Timer(), 50);
+    EXPECT_EQ(state::GlobalGameData::Timer(), 50);
     mWorld.Controller().onPauseClick(true);
-    EXPECT_EQ(mScreens.PauseType, StartPauseScreenType::Pause);
+    EXPECT_EQ(mScreens.PauseType, state::StartPauseScreenType::Pause);
     mWorld.Seconds(20.0);
-    EXPECT_EQ(GlobalGameData::Timer(), 50);
-    mScreens.PressPause(StartPauseBtnTypes::Play);
+    EXPECT_EQ(state::GlobalGameData::Timer(), 50);
+    mScreens.PressPause(state::StartPauseBtnTypes::Play);
     mWorld.Seconds(51.0);
-    EXPECT_EQ(GlobalGameData::Timer(), 0);
+    EXPECT_EQ(state::GlobalGameData::Timer(), 0);
     EXPECT_EQ(mScreens.AddTimeShows, 1);
     EXPECT_NEAR(mWorld.Controller().SecsInGame(), 60.0f, 1.0f);
 }
 
 TEST_F(LevelPlayTest, RestartFromPauseEndsTheLevel) {
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
     mWorld.Controller().onPauseClick(true);
-    mScreens.PressPause(StartPauseBtnTypes::Restart);
+    mScreens.PressPause(state::StartPauseBtnTypes::Restart);
     EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByPause)});
 }
 
 TEST_F(LevelPlayTest, AWrongTapBreaksTheComboAndCombosDecayWithoutFinds) {
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
     auto names = searchNames();
     mWorld.TapItem(names[0]);
     mWorld.TapItem(names[1]);
-    EXPECT_EQ(GlobalGameData::StarsScore(), 15);
+    EXPECT_EQ(state::GlobalGameData::StarsScore(), 15);
     tapBackdrop();
     mWorld.TapItem(names[2]);
-    EXPECT_EQ(GlobalGameData::StarsScore(), 20);
+    EXPECT_EQ(state::GlobalGameData::StarsScore(), 20);
     EXPECT_EQ(mWorld.Combo().GetCurrentMultiplier(), 2);
     mWorld.Seconds(5.5);
     EXPECT_EQ(mWorld.Combo().GetCurrentMultiplier(), 1);
     mWorld.TapItem(names[3]);
-    EXPECT_EQ(GlobalGameData::StarsScore(), 25);
+    EXPECT_EQ(state::GlobalGameData::StarsScore(), 25);
 }
 
 TEST_F(LevelPlayTest, AFoundItemLeavesTheSceneAfterItsAnimationAndItsSlotCloses) {
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
     const auto name = searchNames()[0];
     auto* slot = mWorld.Panel().GetItemPreview(name);
@@ -204,7 +204,7 @@ TEST_F(LevelPlayTest, AFoundItemLeavesTheSceneAfterItsAnimationAndItsSlotCloses)
 
 TEST_F(LevelPlayTest, ASceneThatCannotLoadIsReportedAfterThreeRounds) {
     engine::test::LogCapture log;
-    GlobalGameData::SetLevel(6);
+    state::GlobalGameData::SetLevel(6);
     EXPECT_FALSE(mWorld.StartLevel());
     EXPECT_EQ(log.CountStartingWith("!!![LoadBundleResult]crimescenes/missingroom : success:False"), 3);
     EXPECT_TRUE(log.Has("Error loading asset bundle: crimescenes/missingroom"));
@@ -214,19 +214,19 @@ TEST_F(LevelPlayTest, ASceneThatCannotLoadIsReportedAfterThreeRounds) {
 
 TEST_F(LevelPlayTest, ASceneNameThatIsNotPlainNeverReachesAPath) {
     engine::test::LogCapture log;
-    GlobalGameData::SetLevel(5);
+    state::GlobalGameData::SetLevel(5);
     EXPECT_FALSE(mWorld.StartLevel());
     EXPECT_EQ(log.CountStartingWith("[Bundle"), 0);
     EXPECT_EQ(log.CountStartingWith("[SourceLoader] refused bundle name"), 1);
 }
 
 TEST_F(LevelPlayTest, TheBombExplodesAfterItsCountdownOfRealTimeWithInputOn) {
-    GlobalGameData::SetLevel(2);
+    state::GlobalGameData::SetLevel(2);
     ASSERT_TRUE(mWorld.StartLevel());
     auto& scene = mWorld.Scene();
     ASSERT_NE(scene.BombItem(), nullptr);
     EXPECT_NE(scene.BombItem()->SearchIndx(), HOGameSceneManager::NO_BOMB_SEARCH_INDEX);
-    const double total = GlobalGameData::BombSecs();
+    const double total = state::GlobalGameData::BombSecs();
     auto* slot = mWorld.Panel().GetItemPreview(scene.BombItem()->ItemName());
     ASSERT_NE(slot, nullptr);
     mWorld.Seconds(total / 2);
@@ -238,28 +238,28 @@ TEST_F(LevelPlayTest, TheBombExplodesAfterItsCountdownOfRealTimeWithInputOn) {
     mWorld.Seconds(total);
     EXPECT_DOUBLE_EQ(scene.CloseWordSec(), frozen);
     EXPECT_EQ(mScreens.BombShows, 0);
-    mScreens.PressPause(StartPauseBtnTypes::Play);
+    mScreens.PressPause(state::StartPauseBtnTypes::Play);
     mWorld.Seconds(total / 2 + 0.2);
     EXPECT_EQ(mScreens.BombShows, 1);
     EXPECT_FALSE(slot->IsBomb());
-    mScreens.PressBomb(BombBtnTypes::CloseBtn);
+    mScreens.PressBomb(state::BombBtnTypes::CloseBtn);
     EXPECT_EQ(mWorld.FinishResults(), std::vector<int>{static_cast<int>(FinishResults::RestartByBomb)});
 }
 
 TEST_F(LevelPlayTest, FindingTheBombItemDefusesItWhenItLeavesTheScene) {
-    GlobalGameData::SetLevel(2);
+    state::GlobalGameData::SetLevel(2);
     ASSERT_TRUE(mWorld.StartLevel());
     auto& scene = mWorld.Scene();
     mWorld.TapItem(scene.BombItem()->ItemName());
     EXPECT_NE(scene.BombItem(), nullptr);  // still the bomb during its found animation
     mWorld.Seconds(0.6);
     EXPECT_EQ(scene.BombItem(), nullptr);
-    mWorld.Seconds(GlobalGameData::BombSecs());
+    mWorld.Seconds(state::GlobalGameData::BombSecs());
     EXPECT_EQ(mScreens.BombShows, 0);
 }
 
 TEST_F(LevelPlayTest, ABombLevelResumesAfterFocusLossAndAKill) {
-    GlobalGameData::SetLevel(2);
+    state::GlobalGameData::SetLevel(2);
     ASSERT_TRUE(mWorld.StartLevel());
     std::string bomb = mWorld.Scene().BombItem()->ItemName();
     std::string found;
@@ -294,7 +294,7 @@ TEST_F(LevelPlayTest, EverySaveOfALevelInProgressHoldsItsOwnList) {
     using Scene = HOGameSceneManager;
     std::vector<std::string> strays;
     mWorld.Prefs().SetSaveListener([&strays](const engine::MemoryPrefs& p) {
-        if (p.GetInt(GlobalGameData::SAVEDATA_GAME_STATE, 1) != static_cast<int>(GameStates::InGame)) return;
+        if (p.GetInt(state::GlobalGameData::SAVEDATA_GAME_STATE, 1) != static_cast<int>(state::GameStates::InGame)) return;
         std::set<std::string> atStart;
         std::istringstream starting(p.GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START));
         for (std::string name; std::getline(starting, name, ',');) atStart.insert(name);
@@ -304,7 +304,7 @@ TEST_F(LevelPlayTest, EverySaveOfALevelInProgressHoldsItsOwnList) {
         }
     });
     for (int level : {1, 4}) {  // two pools without an item in common
-        GlobalGameData::SetLevel(level);
+        state::GlobalGameData::SetLevel(level);
         ASSERT_TRUE(mWorld.StartLevel());
         mWorld.TapItem(searchNames().front());
         mWorld.Seconds(1.0);
@@ -317,30 +317,30 @@ TEST_F(LevelPlayTest, EverySaveOfALevelInProgressHoldsItsOwnList) {
 }
 
 TEST_F(LevelPlayTest, WithoutHintsTheHintOpensTheRefillScreenAndRevealsNothing) {
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
-    GlobalGameData::SetBoosterHintCount(0);
+    state::GlobalGameData::SetBoosterHintCount(0);
     mWorld.Controller().onHintClick();
     EXPECT_EQ(mScreens.RefillShows, 1);
-    EXPECT_EQ(mScreens.RefillPanel, LifeRefillScreenPanelTypes::Hints);
-    EXPECT_TRUE(GlobalGameData::Pause());
+    EXPECT_EQ(mScreens.RefillPanel, state::LifeRefillScreenPanelTypes::Hints);
+    EXPECT_TRUE(state::GlobalGameData::Pause());
     mScreens.CloseRefill();
     mWorld.Step(2);
-    EXPECT_FALSE(GlobalGameData::Pause());
+    EXPECT_FALSE(state::GlobalGameData::Pause());
     EXPECT_TRUE(HOGameSceneManager::CanInput());
     EXPECT_EQ(mWorld.Controller().HintUsed(), 0);
 }
 
 TEST_F(LevelPlayTest, AHintShakesTheTutorialTargetInPlaceAndRestoresIt) {
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
-    GlobalGameData::SetBoosterHintCount(2);
+    state::GlobalGameData::SetBoosterHintCount(2);
     const auto name = searchNames()[3];
     auto* item = mWorld.Item(name);
     const auto before = item->LocalPos();
     mWorld.Controller().TutorialSetTutorHintItemName(name);
     mWorld.Controller().onHintClick();
-    EXPECT_EQ(GlobalGameData::BoosterHintCount(), 1);
+    EXPECT_EQ(state::GlobalGameData::BoosterHintCount(), 1);
     EXPECT_EQ(item->LocalPos().Z, 10.0f);
     mWorld.Seconds(3.2);
     EXPECT_EQ(item->LocalPos(), before);
@@ -348,16 +348,16 @@ TEST_F(LevelPlayTest, AHintShakesTheTutorialTargetInPlaceAndRestoresIt) {
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay
 
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 namespace {
 
 TEST_F(LevelPlayTest, SilhouetteLevelsListTheirSetAsSilhouettesAndFinishInFullColour) {
-    GlobalGameData::SetLevel(3);
+    state::GlobalGameData::SetLevel(3);
     ASSERT_TRUE(mWorld.StartLevel());
     ASSERT_EQ(searchNames(), std::vector<std::string>{"items"});
     EXPECT_EQ(mWorld.Scene().BombItem(), nullptr);
@@ -372,17 +372,17 @@ TEST_F(LevelPlayTest, SilhouetteLevelsListTheirSetAsSilhouettesAndFinishInFullCo
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 namespace {
 
 TEST_F(LevelPlayTest, ARestartDuringAFoundAnimationUnloadsCleanlyAndTheNextLevelStartsFresh) {
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(mWorld.StartLevel());
     mWorld.TapItem(searchNames()[0]);
     mWorld.Controller().onPauseClick(true);
-    mScreens.PressPause(StartPauseBtnTypes::Restart);
+    mScreens.PressPause(state::StartPauseBtnTypes::Restart);
     const auto unloaded = mWorld.Controller().UnloadUnUsed();
     mWorld.Seconds(1.0);
     EXPECT_TRUE(unloaded.Ready());
@@ -395,4 +395,4 @@ TEST_F(LevelPlayTest, ARestartDuringAFoundAnimationUnloadsCleanlyAndTheNextLevel
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

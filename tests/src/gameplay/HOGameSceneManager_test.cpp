@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <set>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 namespace {
 
 using Scene = HOGameSceneManager;
@@ -32,7 +32,7 @@ class SceneTest : public ::testing::Test {
 protected:
     void start(int level, test::SceneSpec spec = test::DefaultScene(), bool restore = false) {
         mWorld.WriteShipped("testroom", test::SceneBundle(spec));
-        GlobalGameData::SetLevel(level);
+        state::GlobalGameData::SetLevel(level);
         ASSERT_TRUE(mWorld.StartLevel(restore));
     }
     void tapBackdrop(engine::Vec2 travel = {}) { mWorld.Tap(mWorld.ScreenOf({900.0f, 700.0f}), travel); }
@@ -50,7 +50,7 @@ TEST_F(SceneTest, PoolsComeFromObjectNamesInAnyLetterCaseAndTheRestStaysVisibleB
                           Case{3, {"items"}}}) {
         test::GameplayWorld world;
         world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
-        GlobalGameData::SetLevel(c.Level);
+        state::GlobalGameData::SetLevel(c.Level);
         ASSERT_TRUE(world.StartLevel());
         auto& scene = world.Scene();
         EXPECT_EQ(namesOf(scene.ActiveItemsInSearch()), c.Pool) << "level " << c.Level;
@@ -74,7 +74,7 @@ TEST_F(SceneTest, TheListIsShuffledAndItsStartIsSaved) {
     for (std::uint64_t seed = 1; seed < 6; ++seed) {
         test::GameplayWorld other(test::GameplayWorld::DefaultRows(), seed);
         other.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
-        GlobalGameData::SetLevel(1);
+        state::GlobalGameData::SetLevel(1);
         ASSERT_TRUE(other.StartLevel());
         orders.insert(other.Prefs().GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START));
     }
@@ -103,7 +103,7 @@ TEST_F(SceneTest, RestoreKeepsTheSavedItemsInTheirPlacesAndCorruptListsCountAsAb
         p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, "itema,itemb,itemc,itemd,iteme");
         p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, c.Names);
         p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES, c.Indexes);
-        GlobalGameData::SetLevel(1);
+        state::GlobalGameData::SetLevel(1);
         ASSERT_TRUE(world.StartLevel(true)) << c.Names << " / " << c.Indexes;
         auto& scene = world.Scene();
         std::vector<std::pair<std::string, int>> got;
@@ -195,7 +195,7 @@ TEST_F(SceneTest, ABombIndexOutsideTheEligibleItemsFallsBackToARandomOne) {
                                   "time": 60, "bombindx": 9})");
     world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
     engine::test::LogCapture log;
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(world.StartLevel());
     ASSERT_NE(world.Scene().BombItem(), nullptr);
     EXPECT_NE(world.Scene().BombItem()->SearchIndx(), 2);
@@ -206,7 +206,7 @@ TEST_F(SceneTest, BombIndexTwoSelectsTheFourthItem) {
     test::GameplayWorld world(R"({"lvl": 1, "scene": "Testroom", "mode": "bomb", "diff": 1, "layout": 1,
                                   "time": 60, "bombindx": 2})");
     world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
-    GlobalGameData::SetLevel(1);
+    state::GlobalGameData::SetLevel(1);
     ASSERT_TRUE(world.StartLevel());
     EXPECT_EQ(world.Scene().BombItem()->SearchIndx(), 3);
 }
@@ -217,7 +217,7 @@ TEST_F(SceneTest, ASavedBombThatMatchesNoItemRestartsTheFullCountdown) {
     p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, "nosuchitem");
     p.SetFloat(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 3.0f);
     start(2, test::DefaultScene(), true);
-    EXPECT_NEAR(mWorld.Scene().CloseWordSec(), GlobalGameData::BombSecs(), 0.1);
+    EXPECT_NEAR(mWorld.Scene().CloseWordSec(), state::GlobalGameData::BombSecs(), 0.1);
 }
 
 TEST_F(SceneTest, TheBombFuseStandsStillWhileInputIsOffEvenMidStep) {
@@ -254,4 +254,4 @@ TEST_F(SceneTest, ACompanionGoesWhenItsItemIsFound) {
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

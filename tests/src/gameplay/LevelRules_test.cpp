@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 namespace {
 
 using Result = LevelRules::Result;
@@ -123,4 +123,4 @@ TEST(LevelRulesTest, RescuesAreReportedTogetherAndAResetForgetsThem) {
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

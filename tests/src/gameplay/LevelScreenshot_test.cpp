@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 namespace {
 
 using engine::Color;
@@ -65,7 +65,7 @@ protected:
         level.Controller = &world.CreateObject("HOGamePlayController").AddComponent<HOGamePlayController>(parts);
         level.Combo = &world.CreateObject("ComboIndicator").AddComponent<ComboIndicator>(nullptr, nullptr);
         mWorld.Adopt(level);
-        GlobalGameData::SetLevel(1);
+        state::GlobalGameData::SetLevel(1);
         ASSERT_TRUE(mWorld.StartLevel());
     }
 
@@ -114,4 +114,4 @@ TEST_F(LevelScreenshotTest, TheSearchListShowsEachItemAndAFoundItemsSlotCloses) 
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vellmoor {
+namespace vellmoor::gameplay {
 namespace {
 
 class SourceLoaderTest : public ::testing::Test {
@@ -23,7 +23,7 @@ protected:
     std::string load(const std::string& url, const std::string& asset, bool repeat) {
         std::string result;
         bool done = false;
-        SourceLoader::LoadBundleAsset(url, asset, repeat, &game::SceneTemplateReader::Read, [&](std::shared_ptr<const engine::ObjectTemplate> t) {
+        content::SourceLoader::LoadBundleAsset(url, asset, repeat, &gameplay::SceneTemplateReader::Read, [&](std::shared_ptr<const engine::ObjectTemplate> t) {
             EXPECT_FALSE(done) << "called back twice";
             done = true;
             result = t ? t->Name : "none";
@@ -80,7 +80,7 @@ TEST_F(SourceLoaderTest, NamesThatAreNotPlainAreRefusedBeforeAnyPath) {
 // The small widgets of the level screen.
 TEST_F(SourceLoaderTest, HintButtonLockCounterAndPointsLabels) {
     auto& world = mWorld.World();
-    auto& hint = world.CreateObject("hintBtn").AddComponent<game::BoosterHintBtn>(nullptr, nullptr, nullptr, nullptr);
+    auto& hint = world.CreateObject("hintBtn").AddComponent<gameplay::BoosterHintBtn>(nullptr, nullptr, nullptr, nullptr);
     hint.EnableBtn(true);
     hint.EnableBtn(true);
     EXPECT_EQ(hint.LockCounter(), -2);
@@ -90,8 +90,8 @@ TEST_F(SourceLoaderTest, HintButtonLockCounterAndPointsLabels) {
     hint.EnableBtn(true);
     EXPECT_EQ(hint.LockCounter(), -2);
 
-    auto& icon = world.CreateObject("icon").AddComponent<game::FeedbackIcon>(nullptr);
-    game::SuccessIconsPool pool({&icon});
+    auto& icon = world.CreateObject("icon").AddComponent<gameplay::FeedbackIcon>(nullptr);
+    gameplay::SuccessIconsPool pool({&icon});
     pool.ResetAll();
     EXPECT_EQ(pool.ShowSuccessIcon(5), &icon);
     EXPECT_EQ(pool.ShowSuccessIcon(10), nullptr);
@@ -100,4 +100,4 @@ TEST_F(SourceLoaderTest, HintButtonLockCounterAndPointsLabels) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::gameplay

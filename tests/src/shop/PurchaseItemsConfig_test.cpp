@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 namespace {
 
 using engine::TimeSpan;
@@ -80,4 +80,4 @@ TEST(PurchaseItemsConfig, UnreadableCatalogueGivesAnEmptyShop) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-namespace vellmoor {
+namespace vellmoor::shop {
 namespace {
 
-using G = GlobalGameData;
+using G = state::GlobalGameData;
 
 PurchaseLocalItem item(const char* type, int amount, int price) {
     PurchaseLocalItem i;
@@ -30,7 +30,7 @@ TEST(ShopManager, BuyLocalItemPaysAndGrantsOrAsksForFreeCoins) {
     G::SetLifeCount(1);
     G::SetBoosterHintCount(0);
     const PurchaseLocalItem lives = item("life", 2, 900);
-    GameDataWallet wallet;
+    state::GameDataWallet wallet;
 
     G::SetCoinsCount(899);
     EXPECT_FALSE(ShopManager::BuyLocalItem(lives, wallet));
@@ -75,4 +75,4 @@ TEST(ShopManager, BuyStoreItemReportsFailureOnceAndChangesNothing) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::shop

@@ -30,9 +30,9 @@ protected:
         std::filesystem::remove_all(mFolder);
         std::filesystem::create_directories(mFolder);
         mRegistry.SetComposition([](engine::World& world, const engine::LaunchSettings&) {
-            world.CreateObject("InternetChecker").AddComponent<InternetChecker>();
+            world.CreateObject("InternetChecker").AddComponent<content::InternetChecker>();
             world.CreateObject("AdsManager").AddComponent<ads::AdsManager>();
-            world.CreateObject("PushNotifyManager").AddComponent<PushNotifyManager>();
+            world.CreateObject("PushNotifyManager").AddComponent<content::PushNotifyManager>();
         });
         sim::AdsSim::Register(mRegistry);
         sim::ContentSim::Register(mRegistry);
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ServicesInTheHarness, TheProbeTheViewerAndTheOpeningIntentComeFromTheScript) {
     engine::SimOptions options;
-    options.Identity = GameIdentity::Get();
+    options.Identity = app::GameIdentity::Get();
     options.DataFolder = mFolder;
     options.Package = VELLMOOR_SOURCE_DIR "/assets";
     engine::SimHarness harness(mRegistry, options);
@@ -62,7 +62,7 @@ TEST_F(ServicesInTheHarness, TheProbeTheViewerAndTheOpeningIntentComeFromTheScri
     run("ads next fail");
     run("start");
     run("frames 60");
-    EXPECT_FALSE(InternetChecker::InternetAvailable());
+    EXPECT_FALSE(content::InternetChecker::InternetAvailable());
     EXPECT_TRUE(log.CountStartingWith("[PushNotifyManager] clickedPush:r7; showed pushes cnt:") == 1);
 
     std::optional<ads::AdShowResTypes> result;
@@ -79,7 +79,7 @@ TEST_F(ServicesInTheHarness, TheProbeTheViewerAndTheOpeningIntentComeFromTheScri
 
     run("online true");
     run("frames 400");
-    EXPECT_TRUE(InternetChecker::InternetAvailable());
+    EXPECT_TRUE(content::InternetChecker::InternetAvailable());
     run("focus lost");
     EXPECT_TRUE(harness.Snapshot(nullptr, false)["notifications"]["scheduled"].is_array());
 }

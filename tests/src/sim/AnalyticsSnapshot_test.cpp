@@ -40,7 +40,7 @@ TEST(AnalyticsSnapshot, DumpsShowWhatWasDispatchedAndSentSinceThePreviousDump) {
     });
     sim::AnalyticsSnapshot::Register(registry);
     engine::SimOptions options;
-    options.Identity = GameIdentity::Get();
+    options.Identity = app::GameIdentity::Get();
     options.DataFolder = dir;
     options.Package = VELLMOOR_SOURCE_DIR "/assets";
     std::ostringstream out;

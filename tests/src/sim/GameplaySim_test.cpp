@@ -19,24 +19,24 @@
 #include <fstream>
 #include <sstream>
 
-namespace vellmoor::game {
+namespace vellmoor::sim {
 namespace {
 
 // Stands in for the main loop: initialises the game state, then plays the saved level once.
 class LevelRunner final : public engine::Component {
 public:
-    explicit LevelRunner(HOGamePlayController* controller) : mController(controller) {}
+    explicit LevelRunner(gameplay::HOGamePlayController* controller) : mController(controller) {}
     void Start() override { StartTask(run()); }
 
 private:
     engine::Task run() {
         bool inited = false;
-        GlobalGameData::Init([&inited] { inited = true; });
+        state::GlobalGameData::Init([&inited] { inited = true; });
         while (!inited) co_await engine::NextFrame{};
-        if (GlobalGameData::Level() < 1) GlobalGameData::SetLevel(1);
+        if (state::GlobalGameData::Level() < 1) state::GlobalGameData::SetLevel(1);
         if (co_await mController->Init(false)) mController->StartGame();
     }
-    HOGamePlayController* mController;
+    gameplay::HOGamePlayController* mController;
 };
 
 class GameplaySimTest : public ::testing::Test {
@@ -60,7 +60,7 @@ protected:
             world.CreateObject("LevelRunner").AddComponent<LevelRunner>(level.Controller);
         });
         engine::SimOptions options;
-        options.Identity = GameIdentity::Get();
+        options.Identity = app::GameIdentity::Get();
         options.DataFolder = mFolder / "data";
         options.Package = (mFolder / "package").string();
         mHarness = std::make_unique<engine::SimHarness>(mRegistry, options);
@@ -143,4 +143,4 @@ TEST_F(GameplaySimTest, TapItemRefusesAnItemBesideTheCamerasRectangle) {
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::sim

@@ -14,8 +14,8 @@ TEST(StateSnapshot, ReportsTheLiveStateAndTheResolvedRow) {
     EXPECT_TRUE(sim::StateSnapshot::State(w.World()).is_null());
     EXPECT_TRUE(sim::StateSnapshot::Row(w.World()).is_null());
     w.Init();
-    GlobalGameData::SetLevel(2);
-    GlobalGameData::SetCurrentGameState(GameStates::InGame);
+    state::GlobalGameData::SetLevel(2);
+    state::GlobalGameData::SetCurrentGameState(state::GameStates::InGame);
     const nlohmann::json state = sim::StateSnapshot::State(w.World());
     EXPECT_EQ(state["level"], 2);
     EXPECT_EQ(state["coins"], 150);
@@ -35,7 +35,7 @@ TEST(StateSnapshot, ReportsTheLiveStateAndTheResolvedRow) {
     EXPECT_EQ(row["tutorbomb"], true);
     EXPECT_EQ(row["bombindx"], 1);
 
-    GlobalGameData::SetLevel(120);
+    state::GlobalGameData::SetLevel(120);
     EXPECT_TRUE(sim::StateSnapshot::Row(w.World()).is_null());
 }
 

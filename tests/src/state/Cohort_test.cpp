@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 
 using G = GlobalGameData;
@@ -163,4 +163,4 @@ TEST(Cohort, FewerThanTwoCohortsPutsEveryJoiningPlayerInB) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::state

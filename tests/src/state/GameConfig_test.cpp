@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 
 using G = ParamGroupTypes;
@@ -222,4 +222,4 @@ TEST(GameConfig, AvailableGroupsComeFromTheBVariantsInTheirFixedOrder) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::state

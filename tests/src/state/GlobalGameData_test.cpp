@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 
 using G = GlobalGameData;
@@ -484,4 +484,4 @@ TEST(GlobalGameDataLives, LosingTheFirstLifeOfAFullStockStartsTheCountdown) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::state

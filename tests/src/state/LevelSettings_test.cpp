@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 
 TEST(LevelSettings, LoadsOneWindowOfFiftyOnDemand) {
@@ -113,4 +113,4 @@ TEST(LevelSettings, BaseTableWithoutASilhouettePairIsRefused) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -10,7 +10,7 @@
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/StateTestWorld.h"
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 
 using G = GlobalGameData;
@@ -158,4 +158,4 @@ TEST_F(LifeLoseOnFailManagerTest, RunsOneAtATimeAndOneLeftForTheNextLevel) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::state

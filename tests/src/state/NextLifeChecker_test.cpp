@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 
 using G = GlobalGameData;
@@ -102,4 +102,4 @@ TEST(NextLifeCountdown, ShowsMinutesAndSecondsOnly) {
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::state

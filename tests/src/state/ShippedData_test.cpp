@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace vellmoor {
+namespace vellmoor::state {
 namespace {
 
 TEST(ShippedData, LoadsWithoutErrorsThroughTheGameLoaders) {
@@ -30,11 +30,11 @@ TEST(ShippedData, LoadsWithoutErrorsThroughTheGameLoaders) {
     engine::Log::RemoveListener(id);
 
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_FALSE(ConfigsLoader::GetPurchaseItemsConfig().GetLocalItems().empty());
-    EXPECT_FALSE(ConfigsLoader::GetPurchaseItemsConfig().GetStoreItems().empty());
+    EXPECT_FALSE(shop::ConfigsLoader::GetPurchaseItemsConfig().GetLocalItems().empty());
+    EXPECT_FALSE(shop::ConfigsLoader::GetPurchaseItemsConfig().GetStoreItems().empty());
     EXPECT_GT(GlobalGameData::LifeCountMax(), 0);
     EXPECT_GT(GlobalGameData::NextLifeAddSecsValue(), 0);
 }
 
 }  // namespace
-}  // namespace vellmoor
+}  // namespace vellmoor::state

@@ -28,31 +28,31 @@ public:
     FakeScreens(const FakeScreens&) = delete;
     FakeScreens& operator=(const FakeScreens&) = delete;
 
-    void Show(StartPauseScreenType type, std::function<void(StartPauseBtnTypes)> onBtnClick) override {
+    void Show(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick) override {
         ++PauseShows;
         PauseOpen = true;
         PauseType = type;
         mPause = std::move(onBtnClick);
     }
-    bool IsShownAs(StartPauseScreenType type) const override { return PauseOpen && PauseType == type; }
-    void PressPause(StartPauseBtnTypes btn) {
+    bool IsShownAs(state::StartPauseScreenType type) const override { return PauseOpen && PauseType == type; }
+    void PressPause(state::StartPauseBtnTypes btn) {
         PauseOpen = false;
         if (mPause) mPause(btn);
     }
 
-    void Show(std::function<void(AddTimeBtnTypes)> onBtnClick) override {
+    void Show(std::function<void(state::AddTimeBtnTypes)> onBtnClick) override {
         ++AddTimeShows;
         mAddTime = std::move(onBtnClick);
     }
-    void PressAddTime(AddTimeBtnTypes btn) {
+    void PressAddTime(state::AddTimeBtnTypes btn) {
         if (mAddTime) mAddTime(btn);
     }
 
-    void Show(std::function<void(BombBtnTypes)> onBtnClick) override {
+    void Show(std::function<void(state::BombBtnTypes)> onBtnClick) override {
         ++BombShows;
         mBomb = std::move(onBtnClick);
     }
-    void PressBomb(BombBtnTypes btn) {
+    void PressBomb(state::BombBtnTypes btn) {
         if (mBomb) mBomb(btn);
     }
 
@@ -73,7 +73,8 @@ public:
         }
     }
 
-    void Show(LifeRefillScreenPanelTypes panelType, std::function<void(LifeRefillScreenStates)>,
+    void Show(state::LifeRefillScreenPanelTypes panelType,
+              std::function<void(state::LifeRefillScreenStates)>,
               std::function<void()> hideCallback, bool showByHint) override {
         ++RefillShows;
         RefillPanel = panelType;
@@ -86,19 +87,19 @@ public:
 
     int PauseShows = 0;
     bool PauseOpen = false;
-    StartPauseScreenType PauseType = StartPauseScreenType::Start;
+    state::StartPauseScreenType PauseType = state::StartPauseScreenType::Start;
     int AddTimeShows = 0;
     int BombShows = 0;
     int Hides = 0;
     bool DeferHides = false;
     int RefillShows = 0;
-    LifeRefillScreenPanelTypes RefillPanel = LifeRefillScreenPanelTypes::None;
+    state::LifeRefillScreenPanelTypes RefillPanel = state::LifeRefillScreenPanelTypes::None;
     bool RefillByHint = false;
 
 private:
-    std::function<void(StartPauseBtnTypes)> mPause;
-    std::function<void(AddTimeBtnTypes)> mAddTime;
-    std::function<void(BombBtnTypes)> mBomb;
+    std::function<void(state::StartPauseBtnTypes)> mPause;
+    std::function<void(state::AddTimeBtnTypes)> mAddTime;
+    std::function<void(state::BombBtnTypes)> mBomb;
     std::function<void()> mRefillHidden;
     std::vector<std::function<void()>> mPendingHides;
 };

@@ -21,13 +21,13 @@ GameSim::GameSim() {
     mFolder = pattern;
     engine::Log::SetConsole(nullptr);
     mRegistry = std::make_unique<engine::SimRegistry>();
-    GameApp::Register(*mRegistry);
+    app::GameApp::Register(*mRegistry);
     mRegistry->SetComposition([inner = mRegistry->GetComposition()](engine::World& world, const engine::LaunchSettings& launch) {
         world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::SdlTextMetrics>());
         inner(world, launch);
     });
     engine::SimOptions options;
-    options.Identity = GameIdentity::Get();
+    options.Identity = app::GameIdentity::Get();
     options.DataFolder = mFolder;
     options.Package = std::string(VELLMOOR_SOURCE_DIR) + "/assets";
     mHarness = std::make_unique<engine::SimHarness>(*mRegistry, options);

@@ -270,7 +270,7 @@ void GameplayWorld::build(std::unique_ptr<engine::MemoryPrefs> prefs) {
     mWorld->ProvideService<engine::IDevice>(std::move(device));
     engine::Screen::Current().Set(1024, 768);
     bool done = false;
-    GlobalGameData::Init([&done] { done = true; });
+    state::GlobalGameData::Init([&done] { done = true; });
     for (int i = 0; i < 10 && !done; ++i) Step();
     if (!done) ADD_FAILURE() << "GlobalGameData::Init did not finish";
     mCamera = nullptr;
@@ -317,22 +317,22 @@ LevelComposition ComposeLevel(engine::World& world, engine::RectTransform* topPa
     auto& cameraObject = world.CreateObject("HogCamera");
     out.Camera = &cameraObject.AddComponent<engine::Camera>();
     auto& panelObject = world.CreateObject("ItemsContainer");
-    std::vector<game::ItemPreviewImage*> slots;
+    std::vector<gameplay::ItemPreviewImage*> slots;
     for (int i = 0; i < 5; ++i) {
         auto& slot = world.CreateObject(fmt::format("slot{}", i), &panelObject);
         auto& image = slot.AddComponent<engine::Image>();
         auto& bomb = world.CreateObject("bombContainer", &slot);
         auto& sliderObject = world.CreateObject("bombProgress", &slot);
         auto& slider = sliderObject.AddComponent<engine::Slider>();
-        slots.push_back(&slot.AddComponent<game::ItemPreviewImage>(&image, &bomb, &slider));
+        slots.push_back(&slot.AddComponent<gameplay::ItemPreviewImage>(&image, &bomb, &slider));
     }
-    out.Panel = &panelObject.AddComponent<game::ItemsContainer>(slots);
+    out.Panel = &panelObject.AddComponent<gameplay::ItemsContainer>(slots);
     auto& controllerObject = world.CreateObject("HOGamePlayController");
-    game::HOGamePlayController::Parts parts;
+    gameplay::HOGamePlayController::Parts parts;
     parts.HogCamera = out.Camera;
-    parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<game::SceneShifter>(topPanel, bottomPanel);
-    out.Controller = &controllerObject.AddComponent<game::HOGamePlayController>(parts);
-    out.Combo = &world.CreateObject("ComboIndicator").AddComponent<game::ComboIndicator>(nullptr, nullptr);
+    parts.Shifter = &world.CreateObject("SceneShifter").AddComponent<gameplay::SceneShifter>(topPanel, bottomPanel);
+    out.Controller = &controllerObject.AddComponent<gameplay::HOGamePlayController>(parts);
+    out.Combo = &world.CreateObject("ComboIndicator").AddComponent<gameplay::ComboIndicator>(nullptr, nullptr);
     out.Controller->Combo().SetupDI(out.Combo);
     return out;
 }
@@ -351,18 +351,18 @@ bool GameplayWorld::StartLevel(bool needRestore) {
     const auto loaded = mController->Init(needRestore);
     for (int i = 0; i < 120 && !loaded.Ready(); ++i) Step();
     if (!loaded.Ready() || !loaded.Result()) return false;
-    mController->StartGame().Then([this](game::FinishResults r) { mResults.push_back(static_cast<int>(r)); });
+    mController->StartGame().Then([this](gameplay::FinishResults r) { mResults.push_back(static_cast<int>(r)); });
     Step();
     return true;
 }
 
-game::HOGameSceneManager& GameplayWorld::Scene() {
-    auto* scene = game::HOGameSceneManager::Instance();
+gameplay::HOGameSceneManager& GameplayWorld::Scene() {
+    auto* scene = gameplay::HOGameSceneManager::Instance();
     if (scene == nullptr) throw std::logic_error("no scene");
     return *scene;
 }
 
-game::HOGameHiddenItem* GameplayWorld::Item(const std::string& itemName) {
+gameplay::HOGameHiddenItem* GameplayWorld::Item(const std::string& itemName) {
     for (auto* item : Scene().HiddenItems()) {
         if (item->ItemName() == itemName) return item;
     }

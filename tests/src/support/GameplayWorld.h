@@ -24,13 +24,13 @@ class Camera;
 class RectTransform;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 class ComboIndicator;
 class HOGameHiddenItem;
 class HOGamePlayController;
 class HOGameSceneManager;
 class ItemsContainer;
-}  // namespace vellmoor::game
+}  // namespace vellmoor::gameplay
 
 namespace vellmoor::test {
 
@@ -70,9 +70,9 @@ std::vector<std::uint8_t> SceneBundle(const SceneSpec& spec, bool drawable = fal
 /// controller and its combo indicator.
 struct LevelComposition final {
     engine::Camera* Camera = nullptr;
-    game::ItemsContainer* Panel = nullptr;
-    game::HOGamePlayController* Controller = nullptr;
-    game::ComboIndicator* Combo = nullptr;
+    gameplay::ItemsContainer* Panel = nullptr;
+    gameplay::HOGamePlayController* Controller = nullptr;
+    gameplay::ComboIndicator* Combo = nullptr;
 };
 /// The scene is placed between the given HUD panels, if any.
 LevelComposition ComposeLevel(engine::World& world, engine::RectTransform* topPanel = nullptr,
@@ -106,11 +106,11 @@ public:
     /// Init then StartGame; false when the scene did not load.
     bool StartLevel(bool needRestore = false);
     engine::Camera& Camera() { return *mCamera; }
-    game::HOGamePlayController& Controller() { return *mController; }
-    game::ItemsContainer& Panel() { return *mPanel; }
-    game::ComboIndicator& Combo() { return *mCombo; }
-    game::HOGameSceneManager& Scene();
-    game::HOGameHiddenItem* Item(const std::string& itemName);
+    gameplay::HOGamePlayController& Controller() { return *mController; }
+    gameplay::ItemsContainer& Panel() { return *mPanel; }
+    gameplay::ComboIndicator& Combo() { return *mCombo; }
+    gameplay::HOGameSceneManager& Scene();
+    gameplay::HOGameHiddenItem* Item(const std::string& itemName);
     std::vector<int> FinishResults() const { return mResults; }
 
     /// Screen point of a scene point through the scene camera.
@@ -135,9 +135,9 @@ private:
     engine::MemoryPrefs* mPrefs = nullptr;
     std::unique_ptr<engine::World> mWorld;
     engine::Camera* mCamera = nullptr;
-    game::HOGamePlayController* mController = nullptr;
-    game::ItemsContainer* mPanel = nullptr;
-    game::ComboIndicator* mCombo = nullptr;
+    gameplay::HOGamePlayController* mController = nullptr;
+    gameplay::ItemsContainer* mPanel = nullptr;
+    gameplay::ComboIndicator* mCombo = nullptr;
     std::vector<int> mResults;
 };
 

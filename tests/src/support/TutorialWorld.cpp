@@ -54,7 +54,7 @@ std::string TutorialWorld::TutorialRows() {
         {"lvl": 11, "scene": "Testroom", "mode": "standart", "diff": 1, "layout": 1, "time": 60, "tutorbomb": 1})";
 }
 
-TutorialWorld::TutorialWorld(const game::ShiftAddons& shifts, const std::string& levelRows)
+TutorialWorld::TutorialWorld(const tutorial::ShiftAddons& shifts, const std::string& levelRows)
     : mBase(levelRows), mShifts(shifts) {
     mBase.WriteShipped("testroom", SceneBundle(DefaultScene()));
     compose();
@@ -80,7 +80,7 @@ void TutorialWorld::compose() {
     mCanvas = &canvasObject.AddComponent<engine::Canvas>();
 
     auto& panelRect = rectAt(world, "itemsContainer", canvasObject, {0.5f, 0.0f}, {0.0f, 110.0f}, {1000.0f, 180.0f});
-    std::vector<game::ItemPreviewImage*> slots;
+    std::vector<gameplay::ItemPreviewImage*> slots;
     for (int i = 0; i < 5; ++i) {
         auto& slotRect = rectAt(world, fmt::format("slot{}", i), panelRect.Owner(), {0.1f + 0.2f * static_cast<float>(i), 0.5f},
                                 {}, {160.0f, 160.0f});
@@ -88,23 +88,23 @@ void TutorialWorld::compose() {
         auto& image = slot.AddComponent<engine::Image>();
         auto& bomb = world.CreateObject("bombContainer", &slot);
         auto& slider = world.CreateObject("bombProgress", &slot).AddComponent<engine::Slider>();
-        slots.push_back(&slot.AddComponent<game::ItemPreviewImage>(&image, &bomb, &slider));
+        slots.push_back(&slot.AddComponent<gameplay::ItemPreviewImage>(&image, &bomb, &slider));
     }
-    mPanel = &panelRect.Owner().AddComponent<game::ItemsContainer>(slots);
+    mPanel = &panelRect.Owner().AddComponent<gameplay::ItemsContainer>(slots);
 
     auto& hintRect = rectAt(world, "hintBtn", canvasObject, {1.0f, 0.0f}, {-150.0f, 150.0f}, {140.0f, 140.0f});
     hintRect.Owner().AddComponent<engine::Image>();
     auto& hintButton = hintRect.Owner().AddComponent<engine::Button>();
-    mHintBtn = &hintRect.Owner().AddComponent<game::BoosterHintBtn>(&hintButton, nullptr, nullptr, nullptr);
+    mHintBtn = &hintRect.Owner().AddComponent<gameplay::BoosterHintBtn>(&hintButton, nullptr, nullptr, nullptr);
 
-    mHand = &game::TutorialLayout::BuildHand(world, canvasObject);
-    game::HOGamePlayController::Parts parts;
+    mHand = &tutorial::TutorialLayout::BuildHand(world, canvasObject);
+    gameplay::HOGamePlayController::Parts parts;
     parts.HogCamera = mCamera;
     parts.TutorHand = mHand;
     parts.CanvasUI = &canvasRect;
     parts.HintBtn = mHintBtn;
-    mController = &world.CreateObject("HOGamePlayController").AddComponent<game::HOGamePlayController>(parts);
-    auto& combo = world.CreateObject("ComboIndicator").AddComponent<game::ComboIndicator>(nullptr, nullptr);
+    mController = &world.CreateObject("HOGamePlayController").AddComponent<gameplay::HOGamePlayController>(parts);
+    auto& combo = world.CreateObject("ComboIndicator").AddComponent<gameplay::ComboIndicator>(nullptr, nullptr);
     mController->Combo().SetupDI(&combo);
 
     auto& events = world.CreateObject("GameEventsAnalyticsManager").AddComponent<analytics::GameEventsAnalyticsManager>();
@@ -115,8 +115,8 @@ void TutorialWorld::compose() {
         if (const auto* text = name != nullptr ? std::get_if<std::string>(name) : nullptr) mSteps.push_back(*text);
     });
 
-    mUI = &game::TutorialLayout::BuildGameUI(world, canvasObject, mHintBtn, mPanel, mShifts);
-    mManager = &world.CreateObject("TutorialManager").AddComponent<game::TutorialManager>();
+    mUI = &tutorial::TutorialLayout::BuildGameUI(world, canvasObject, mHintBtn, mPanel, mShifts);
+    mManager = &world.CreateObject("TutorialManager").AddComponent<tutorial::TutorialManager>();
     mManager->SetupDI(mUI, &mTimer);
     mController->SetupDI(mManager);
     mUI->SetupDI(mController);
@@ -127,9 +127,9 @@ void TutorialWorld::compose() {
 TutorialWorld::~TutorialWorld() = default;
 
 void TutorialWorld::EnableTutorials(bool enabled) {
-    auto config = std::make_shared<GameConfig>(GlobalGameData::Cfg());
-    config->TutorEnabled = BaseOnly(enabled ? 1 : 0);
-    GlobalGameData::SetCfg(std::move(config));
+    auto config = std::make_shared<state::GameConfig>(state::GlobalGameData::Cfg());
+    config->TutorEnabled = state::BaseOnly(enabled ? 1 : 0);
+    state::GlobalGameData::SetCfg(std::move(config));
 }
 
 void TutorialWorld::SetScreen(int width, int height) {
@@ -140,11 +140,11 @@ void TutorialWorld::SetScreen(int width, int height) {
 }
 
 bool TutorialWorld::StartLevel(int level) {
-    GlobalGameData::SetLevel(level);
+    state::GlobalGameData::SetLevel(level);
     const auto loaded = mController->Init(false);
     for (int i = 0; i < 120 && !loaded.Ready(); ++i) Step();
     if (!loaded.Ready() || !loaded.Result()) return false;
-    mController->StartGame().Then([this](game::FinishResults r) { mResults.push_back(static_cast<int>(r)); });
+    mController->StartGame().Then([this](gameplay::FinishResults r) { mResults.push_back(static_cast<int>(r)); });
     Step();
     return true;
 }
@@ -158,7 +158,7 @@ void TutorialWorld::Tap(engine::Vec2 screen) {
 }
 
 void TutorialWorld::TapObject(const engine::GameObject& object) {
-    Tap(game::tutorplacement::PivotOnScreen(*object.GetComponent<engine::RectTransform>()));
+    Tap(tutorial::tutorplacement::PivotOnScreen(*object.GetComponent<engine::RectTransform>()));
 }
 
 engine::Vec2 TutorialWorld::ScreenOfScene(engine::Vec2 scene) const {

@@ -20,14 +20,17 @@ class Canvas;
 class GameObject;
 }  // namespace engine
 
-namespace vellmoor::game {
+namespace vellmoor::gameplay {
 class BoosterHintBtn;
 class HOGamePlayController;
 class ItemsContainer;
+}  // namespace vellmoor::gameplay
+
+namespace vellmoor::tutorial {
 class TutorHand;
 class TutorialGameUI;
 class TutorialManager;
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial
 
 namespace vellmoor::test {
 
@@ -36,8 +39,9 @@ public:
     /// Level rows as for GameplayWorld; the default: 1 (the hand on item "itemc"), 2 (none),
     /// 7 (timer and hint), 8 (hint on "itemb"), 9 (silhouette), 10 (bomb), 11 (bomb flag on a
     /// standard level).
-    explicit TutorialWorld(const game::ShiftAddons& shifts = game::TutorialLayout::DefaultShifts(),
-                           const std::string& levelRows = TutorialRows());
+    explicit TutorialWorld(
+        const tutorial::ShiftAddons& shifts = tutorial::TutorialLayout::DefaultShifts(),
+        const std::string& levelRows = TutorialRows());
     ~TutorialWorld();
 
     static std::string TutorialRows();
@@ -63,18 +67,18 @@ public:
 
     engine::Camera& Camera() { return *mCamera; }
     engine::Canvas& Canvas() { return *mCanvas; }
-    game::ItemsContainer& Panel() { return *mPanel; }
-    game::BoosterHintBtn& HintBtn() { return *mHintBtn; }
-    game::HOGamePlayController& Controller() { return *mController; }
-    game::TutorialManager& Manager() { return *mManager; }
-    game::TutorialGameUI& UI() { return *mUI; }
-    game::TutorHand& Hand() { return *mHand; }
+    gameplay::ItemsContainer& Panel() { return *mPanel; }
+    gameplay::BoosterHintBtn& HintBtn() { return *mHintBtn; }
+    gameplay::HOGamePlayController& Controller() { return *mController; }
+    tutorial::TutorialManager& Manager() { return *mManager; }
+    tutorial::TutorialGameUI& UI() { return *mUI; }
+    tutorial::TutorHand& Hand() { return *mHand; }
     int TimerGlows() const { return mTimer.Glows; }
     /// The "tutorial_name" of every tutorial step reported so far.
     const std::vector<std::string>& TutorialSteps() const { return mSteps; }
 
 private:
-    struct TimerGlow final : game::ITimerTutor {
+    struct TimerGlow final : gameplay::ITimerTutor {
         int Glows = 0;
         void StartTutorAnim() override { ++Glows; }
     };
@@ -82,17 +86,17 @@ private:
     void compose();
 
     GameplayWorld mBase;
-    game::ShiftAddons mShifts;
+    tutorial::ShiftAddons mShifts;
     std::unique_ptr<FakeScreens> mScreens;
     TimerGlow mTimer;
     engine::Camera* mCamera = nullptr;
     engine::Canvas* mCanvas = nullptr;
-    game::ItemsContainer* mPanel = nullptr;
-    game::BoosterHintBtn* mHintBtn = nullptr;
-    game::HOGamePlayController* mController = nullptr;
-    game::TutorialManager* mManager = nullptr;
-    game::TutorialGameUI* mUI = nullptr;
-    game::TutorHand* mHand = nullptr;
+    gameplay::ItemsContainer* mPanel = nullptr;
+    gameplay::BoosterHintBtn* mHintBtn = nullptr;
+    gameplay::HOGamePlayController* mController = nullptr;
+    tutorial::TutorialManager* mManager = nullptr;
+    tutorial::TutorialGameUI* mUI = nullptr;
+    tutorial::TutorHand* mHand = nullptr;
     std::vector<int> mResults;
     std::vector<std::string> mSteps;
 };

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 namespace {
 
 using engine::Vec2;
@@ -164,4 +164,4 @@ TEST_F(TutorWidgetsTest, ShowingAgainWhileHidingWins) {
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

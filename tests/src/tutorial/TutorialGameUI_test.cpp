@@ -22,13 +22,13 @@
 
 #include <cmath>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 namespace {
 
 using engine::Vec2;
 using test::TutorialWorld;
 
-bool held() { return GlobalGameData::Pause() && !HOGameSceneManager::CanInput(); }
+bool held() { return state::GlobalGameData::Pause() && !gameplay::HOGameSceneManager::CanInput(); }
 
 int flag(TutorialWorld& w, std::string_view key) { return w.Base().Prefs().GetInt(key, -1); }
 
@@ -66,14 +66,14 @@ TEST(TutorialManagerTest, PicksAtMostOneTutorialInOrderAndNoneWhenSwitchedOff) {
         SCOPED_TRACE(testing::Message() << "level " << c.Level << (c.Enabled ? " on" : " off"));
         TutorialWorld w;
         w.EnableTutorials(c.Enabled);
-        const int hints = GlobalGameData::BoosterHintCount();
+        const int hints = state::GlobalGameData::BoosterHintCount();
         ASSERT_TRUE(w.StartLevel(c.Level));
         EXPECT_EQ(w.TimerGlows(), c.Glows);
         EXPECT_EQ(w.UI().Running(), !c.Flag.empty());
         EXPECT_EQ(held(), !c.Flag.empty());
         for (auto key : flags) EXPECT_EQ(flag(w, key), key == c.Flag ? 1 : -1) << key;
         if (c.Flag != TutorialGameUI::SAVEDATA_TUTOR_HINT_SHOWED) {
-            EXPECT_EQ(GlobalGameData::BoosterHintCount(), hints);
+            EXPECT_EQ(state::GlobalGameData::BoosterHintCount(), hints);
         }
     }
 }
@@ -83,11 +83,11 @@ TEST(TutorialGameUITest, HintTutorialLiftsTheButtonAndItsTapUsesTheFreeHintOnThe
     auto& button = w.HintBtn().Owner();
     auto* hudParent = button.Parent();
     const int index = button.SiblingIndex();
-    const int hints = GlobalGameData::BoosterHintCount();
+    const int hints = state::GlobalGameData::BoosterHintCount();
     ASSERT_TRUE(w.StartLevel(8));
     EXPECT_EQ(flag(w, TutorialGameUI::SAVEDATA_TUTOR_HINT_SHOWED), 1);
     EXPECT_EQ(button.Parent(), &w.UI().Owner());
-    EXPECT_EQ(GlobalGameData::BoosterHintCount(), hints + 1);
+    EXPECT_EQ(state::GlobalGameData::BoosterHintCount(), hints + 1);
     EXPECT_TRUE(held());
 
     w.Seconds(0.5);
@@ -112,15 +112,15 @@ TEST(TutorialGameUITest, HintTutorialLiftsTheButtonAndItsTapUsesTheFreeHintOnThe
     w.TapObject(button);
     EXPECT_EQ(target->LocalPos().Z, 10.0f);
     EXPECT_EQ(w.Camera().GetTransform().Position().X, cameraBefore.X);
-    EXPECT_EQ(GlobalGameData::BoosterHintCount(), hints);
+    EXPECT_EQ(state::GlobalGameData::BoosterHintCount(), hints);
     EXPECT_EQ(w.Controller().HintUsed(), 1);
     EXPECT_EQ(flag(w, TutorialGameUI::SAVEDATA_TUTOR_HINT_ACTIVATED), 1);
     EXPECT_EQ(w.TutorialSteps(), std::vector<std::string>{"tap_to_get_help"});
 
     w.Seconds(0.5);
     EXPECT_FALSE(w.UI().Running());
-    EXPECT_FALSE(GlobalGameData::Pause());
-    EXPECT_TRUE(HOGameSceneManager::CanInput());
+    EXPECT_FALSE(state::GlobalGameData::Pause());
+    EXPECT_TRUE(gameplay::HOGameSceneManager::CanInput());
     EXPECT_FALSE(focus.Owner().ActiveSelf());
     EXPECT_EQ(button.Parent(), hudParent);
     EXPECT_EQ(button.SiblingIndex(), index);
@@ -129,11 +129,11 @@ TEST(TutorialGameUITest, HintTutorialLiftsTheButtonAndItsTapUsesTheFreeHintOnThe
 TEST(TutorialGameUITest, AShownHintTutorialGivesNoFreeHintAndHoldsNothingLater) {
     TutorialWorld w;
     w.Base().Prefs().SetInt(TutorialGameUI::SAVEDATA_TUTOR_HINT_SHOWED, 1);
-    const int hints = GlobalGameData::BoosterHintCount();
+    const int hints = state::GlobalGameData::BoosterHintCount();
     ASSERT_TRUE(w.StartLevel(8));
     EXPECT_FALSE(w.UI().Running());
     EXPECT_FALSE(held());
-    EXPECT_EQ(GlobalGameData::BoosterHintCount(), hints);
+    EXPECT_EQ(state::GlobalGameData::BoosterHintCount(), hints);
     EXPECT_EQ(w.HintBtn().Owner().Parent(), &w.Canvas().Owner());
 }
 
@@ -168,14 +168,14 @@ TEST(TutorialGameUITest, SilhouetteTutorialWaitsForContinueAndIsStoredBeforeItRu
     ASSERT_TRUE(w.StartLevel(9));
     EXPECT_EQ(flag(w, TutorialGameUI::SAVEDATA_TUTOR_SILHOUETTE_SHOWED), 1);
     auto& continueBtn = w.UI().GetParts().ContinueBtn->Owner();
-    const int timer = GlobalGameData::Timer();
+    const int timer = state::GlobalGameData::Timer();
     w.Seconds(2.5);
     EXPECT_FALSE(continueBtn.ActiveSelf());
     w.Seconds(1.0);
     EXPECT_TRUE(continueBtn.ActiveSelf());
     w.Seconds(5.0);
     EXPECT_TRUE(held());
-    EXPECT_EQ(GlobalGameData::Timer(), timer);
+    EXPECT_EQ(state::GlobalGameData::Timer(), timer);
 
     EXPECT_TRUE(w.TutorialSteps().empty());
     w.TapObject(continueBtn);
@@ -184,7 +184,7 @@ TEST(TutorialGameUITest, SilhouetteTutorialWaitsForContinueAndIsStoredBeforeItRu
     EXPECT_FALSE(held());
     EXPECT_FALSE(continueBtn.ActiveSelf());
     w.Seconds(2.0);
-    EXPECT_LT(GlobalGameData::Timer(), timer);
+    EXPECT_LT(state::GlobalGameData::Timer(), timer);
 
     // The same level again (a restart, or a start after the process was ended mid-way): none.
     ASSERT_TRUE(w.StartLevel(9));
@@ -198,11 +198,11 @@ TEST(TutorialGameUITest, ATutorialCutShortByTheProcessEndingIsNotShownAgain) {
     w.Seconds(0.5);
     ASSERT_TRUE(w.UI().Running());
     w.Relaunch();
-    const int hints = GlobalGameData::BoosterHintCount();
+    const int hints = state::GlobalGameData::BoosterHintCount();
     ASSERT_TRUE(w.StartLevel(8));
     EXPECT_FALSE(w.UI().Running());
     EXPECT_FALSE(held());
-    EXPECT_EQ(GlobalGameData::BoosterHintCount(), hints);
+    EXPECT_EQ(state::GlobalGameData::BoosterHintCount(), hints);
     EXPECT_EQ(flag(w, TutorialGameUI::SAVEDATA_TUTOR_HINT_ACTIVATED), -1);
 }
 
@@ -214,7 +214,8 @@ TEST(TutorialGameUITest, BombTutorialPointsAtTheBombSlotAndFreezesTheFuse) {
     EXPECT_TRUE(held());
     w.Seconds(0.5);
     const double fuse = w.Base().Scene().CloseWordSec();
-    EXPECT_EQ(fuse, GlobalGameData::BombSecs());  // held from the first frame: not one step burnt
+    EXPECT_EQ(fuse,
+              state::GlobalGameData::BombSecs());  // held from the first frame: not one step burnt
     auto& focus = *w.UI().GetParts().FocusControl;
     expectNear(focus.DrawnPosition(), w.UI().CanvasToFocus(canvasPointOf(w, *cell)));
     EXPECT_FLOAT_EQ(focus.DrawnRadius(), TutorialGameUI::BOMB_RADIUS);
@@ -236,15 +237,15 @@ TEST(TutorialGameUITest, BombTutorialOnALevelWithoutABombIsSkippedWithoutHolding
     EXPECT_FALSE(held());
     EXPECT_EQ(flag(w, TutorialGameUI::SAVEDATA_TUTOR_BOMB_SHOWED), -1);
     EXPECT_EQ(log.CountStartingWith("[TutorialGameUI] No bomb slot"), 1);
-    const int timer = GlobalGameData::Timer();
+    const int timer = state::GlobalGameData::Timer();
     w.Seconds(2.0);
-    EXPECT_LT(GlobalGameData::Timer(), timer);
+    EXPECT_LT(state::GlobalGameData::Timer(), timer);
 }
 
 TEST(TutorialGameUITest, TheHandStaysOnTheTutorialItemWhileThePlayerPansAndLeavesWhenItIsFound) {
     TutorialWorld w;
     ASSERT_TRUE(w.StartLevel(1));
-    auto* item = HOGameSceneManager::TutorialItem();
+    auto* item = gameplay::HOGameSceneManager::TutorialItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->ItemName(), "itemc");
     w.Step();
@@ -273,9 +274,9 @@ TEST(TutorialGameUITest, TheHandStaysOnTheTutorialItemWhileThePlayerPansAndLeave
     w.Tap(w.ScreenOfScene(item->CenteredWorldPos().XY()));
     w.Step();
     EXPECT_EQ(w.TutorialSteps(), std::vector<std::string>{"tap_to_object"});
-    EXPECT_EQ(HOGameSceneManager::TutorialItem(), nullptr);
+    EXPECT_EQ(gameplay::HOGameSceneManager::TutorialItem(), nullptr);
     EXPECT_FALSE(hand.ActiveSelf());
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

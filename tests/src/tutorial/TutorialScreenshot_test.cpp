@@ -27,7 +27,7 @@
 #include <memory>
 #include <string>
 
-namespace vellmoor::game {
+namespace vellmoor::tutorial {
 namespace {
 
 using engine::Color;
@@ -106,7 +106,7 @@ TEST_F(TutorialScreenshotTest, TheFirstLevelsHandPointsItsFingerAtTheTutorialIte
     ASSERT_TRUE(mWorld.StartLevel(1));
     mWorld.Hand().ShowAnim();
     mWorld.Step();
-    auto* item = HOGameSceneManager::TutorialItem();
+    auto* item = gameplay::HOGameSceneManager::TutorialItem();
     ASSERT_NE(item, nullptr);
     const Vec2 target = mWorld.ScreenOfScene(item->CenteredWorldPos().XY());
     auto& screen = draw("tutor_hand");
@@ -126,4 +126,4 @@ TEST_F(TutorialScreenshotTest, TheFirstLevelsHandPointsItsFingerAtTheTutorialIte
 }
 
 }  // namespace
-}  // namespace vellmoor::game
+}  // namespace vellmoor::tutorial

@@ -56,7 +56,7 @@ protected:
     }
     void initState() {
         bool inited = false;
-        GlobalGameData::Init([&inited] { inited = true; });
+        state::GlobalGameData::Init([&inited] { inited = true; });
         mWorld.Step(3);
         ASSERT_TRUE(inited);
     }
@@ -98,7 +98,8 @@ TEST_P(LoopScreensLookTest, TheClosedCurtainCoversTheWholeWidthAndOpensToItsEdge
 
 TEST_P(LoopScreensLookTest, TheStartScreenShowsItsPlayButtonOnItsPanelOverTheCurtain) {
     initState();
-    UIManager::StartPauseScreenShow(StartPauseScreenType::Start, [](StartPauseBtnTypes) {});
+    UIManager::StartPauseScreenShow(state::StartPauseScreenType::Start,
+                                    [](state::StartPauseBtnTypes) {});
     mWorld.Seconds(1.2);
     auto& screen = draw("start");
     EXPECT_TRUE(orange(at(screen, -200.0f, -90.0f))) << "the Play button";

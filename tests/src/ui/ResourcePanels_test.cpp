@@ -69,17 +69,17 @@ TEST(ResourcePanelTest, ShowRequestsAreCountedAndThePanelSlidesInAndOut) {
 
 TEST(ResourcePanelTest, ASpendFloatsMinusTheAmountAndFadesWhileEarningsOnlyChangeTheNumber) {
     test::ScreensTestWorld w;
-    GlobalGameData::SetCoinsCount(200);
+    state::GlobalGameData::SetCoinsCount(200);
     CoinsPanel& panel = *UIManager::GetCoinsPanel();
     panel.Show();
     w.Step();
     ASSERT_NE(panel.incrementAnim, nullptr);
     engine::Text& label = *panel.incrementAnim->counterText;
-    GlobalGameData::IncreaseCoins(30, "test");
+    state::GlobalGameData::IncreaseCoins(30, "test");
     EXPECT_EQ(panel.coinsText->GetText(), "230");
     EXPECT_FALSE(label.Owner().ActiveSelf()) << "no label for earnings";
 
-    ASSERT_TRUE(GlobalGameData::DecreaseCoins(50, "test"));
+    ASSERT_TRUE(state::GlobalGameData::DecreaseCoins(50, "test"));
     EXPECT_EQ(panel.coinsText->GetText(), "180");
     EXPECT_TRUE(label.Owner().ActiveSelf());
     EXPECT_EQ(label.GetText(), "-50");
@@ -91,7 +91,7 @@ TEST(ResourcePanelTest, ASpendFloatsMinusTheAmountAndFadesWhileEarningsOnlyChang
     EXPECT_FALSE(label.Owner().ActiveSelf()) << "gone after 1.2 s";
 
     // Cut short by the panel sliding away, it does not come back half faded.
-    ASSERT_TRUE(GlobalGameData::DecreaseCoins(10, "test"));
+    ASSERT_TRUE(state::GlobalGameData::DecreaseCoins(10, "test"));
     w.Seconds(0.5);
     panel.Hide(true);
     w.Seconds(0.5);
@@ -102,9 +102,9 @@ TEST(ResourcePanelTest, ASpendFloatsMinusTheAmountAndFadesWhileEarningsOnlyChang
 
 TEST(ResourcePanelTest, TheLivesPanelFloatsChangesCountsDownAndSaysFullAtTheCap) {
     test::ScreensTestWorld w;
-    GlobalGameData::SetLifeCountMax(5);
-    GlobalGameData::SetNextLifeAddSecsValue(600);
-    GlobalGameData::SetLifeCount(5);
+    state::GlobalGameData::SetLifeCountMax(5);
+    state::GlobalGameData::SetNextLifeAddSecsValue(600);
+    state::GlobalGameData::SetLifeCount(5);
     LifePanel& panel = *UIManager::GetLifePanel();
     panel.Show();
     w.Step();
@@ -113,11 +113,12 @@ TEST(ResourcePanelTest, TheLivesPanelFloatsChangesCountsDownAndSaysFullAtTheCap)
     EXPECT_EQ(panel.timerText->GetText(), "Full");
     EXPECT_FALSE(label.Owner().ActiveSelf()) << "the first count shown is no change";
 
-    GlobalGameData::DecreaseLifeCount();
+    state::GlobalGameData::DecreaseLifeCount();
     EXPECT_EQ(label.GetText(), "-1");
-    GlobalGameData::OnNextLifeSecsChanged().Invoke(GlobalGameData::NextLifeCountSecs());
+    state::GlobalGameData::OnNextLifeSecsChanged().Invoke(
+        state::GlobalGameData::NextLifeCountSecs());
     EXPECT_EQ(panel.timerText->GetText(), "10:00");
-    GlobalGameData::IncreaseLifeCount(2);
+    state::GlobalGameData::IncreaseLifeCount(2);
     EXPECT_EQ(label.GetText(), "+2");
     EXPECT_EQ(label.GetColor(), panel.incrementAnim->plusColor);
     EXPECT_EQ(panel.lifeCounterText->GetText(), "6");
@@ -141,7 +142,7 @@ TEST(ResourcePanelTest, TheLivesPanelsButtonOpensTheRefillScreenOnTheLives) {
 TEST(ResourcePanelTest, TheRefillScreensPanelsSlideOutAsItStartsToClose) {
     test::ScreensTestWorld w;
     bool hidden = false;
-    UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Lifes, nullptr, [&hidden] { hidden = true; }, false);
+    UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, [&hidden] { hidden = true; }, false);
     w.Seconds(0.6);
     LifeRefillScreen& screen = *panelScreen(w);
     ASSERT_TRUE(UIManager::GetCoinsPanel()->IsShown());
@@ -164,7 +165,7 @@ TEST(ResourcePanelTest, FreeCoinsGiveTheLivesButtonsBackAsTheyWere) {
         LifePanel& lives = *UIManager::GetLifePanel();
         CoinsPanel& coins = *UIManager::GetCoinsPanel();
         if (overRefill) {
-            UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false);
+            UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false);
         } else {
             lives.Show();
             coins.Show();

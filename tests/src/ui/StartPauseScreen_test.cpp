@@ -25,8 +25,8 @@ class Switchable final : public engine::Component {};
 
 class RefillScreen final : public UIManager::ILifeRefillScreen {
 public:
-    std::vector<LifeRefillScreenPanelTypes> Shown;
-    void Show(LifeRefillScreenPanelTypes panelType, std::function<void(LifeRefillScreenStates)>, std::function<void()>,
+    std::vector<state::LifeRefillScreenPanelTypes> Shown;
+    void Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)>, std::function<void()>,
               bool) override {
         Shown.push_back(panelType);
     }
@@ -41,7 +41,7 @@ protected:
         UIManager::RegisterGameCamera(mCamera);
         UIManager::RegisterGameUICanvas(mHud);
         mScreen = StartPauseScreen::Instance();
-        GlobalGameData::SetLevel(3);
+        state::GlobalGameData::SetLevel(3);
     }
 
     void open(ScreenType type) {
@@ -112,12 +112,12 @@ TEST_F(StartPauseScreenTest, ContinueOpensTheCurtainBeforeReporting) {
 TEST_F(StartPauseScreenTest, PlayWithoutLivesOpensTheRefillScreenAndReportsNothing) {
     RefillScreen refill;
     UIManager::RegisterLifeRefillScreen(&refill);
-    GlobalGameData::SetLifeCount(0);
+    state::GlobalGameData::SetLifeCount(0);
     open(ScreenType::Start);
     mWorld.Seconds(1.0);
     press();
     mWorld.Seconds(1.0);
-    EXPECT_EQ(refill.Shown, std::vector<LifeRefillScreenPanelTypes>{LifeRefillScreenPanelTypes::Lifes});
+    EXPECT_EQ(refill.Shown, std::vector<state::LifeRefillScreenPanelTypes>{state::LifeRefillScreenPanelTypes::Lifes});
     EXPECT_TRUE(mResults.empty());
     EXPECT_TRUE(StartPauseScreen::IsShowing());
     UIManager::RegisterLifeRefillScreen(nullptr);

@@ -13,9 +13,9 @@ TEST(UIManagerTest, EntryPointsWithoutTheirScreenLogAndReportNothing) {
     test::ScreensTestWorld w(1920, 1080, false);
     engine::test::LogCapture log;
     bool reported = false;
-    UIManager::StartPauseScreenShow(StartPauseScreenType::Start, [&reported](StartPauseBtnTypes) { reported = true; });
-    UIManager::FinishScreenShow([&reported](FinishBtnTypes) { reported = true; }, nullptr);
-    UIManager::BombScreenShow([&reported](BombBtnTypes) { reported = true; });
+    UIManager::StartPauseScreenShow(state::StartPauseScreenType::Start, [&reported](state::StartPauseBtnTypes) { reported = true; });
+    UIManager::FinishScreenShow([&reported](state::FinishBtnTypes) { reported = true; }, nullptr);
+    UIManager::BombScreenShow([&reported](state::BombBtnTypes) { reported = true; });
     w.Seconds(1.0);
     EXPECT_FALSE(reported);
     EXPECT_TRUE(log.Has("[UIManager] StartPauseScreenShow: no screen registered"));

@@ -72,10 +72,10 @@ TEST(AudioControllersTest, ClicksPlayButStayMutedWhileSoundsAreOff) {
     EXPECT_EQ(clickSource.PlayCount(), 1);
     EXPECT_TRUE(clickSource.mute) << "sounds are off by default";
     EXPECT_TRUE(musicSource.mute);
-    GlobalGameData::SetSoundsEnabled(true);
+    state::GlobalGameData::SetSoundsEnabled(true);
     EXPECT_FALSE(clickSource.mute);
     EXPECT_TRUE(musicSource.mute);
-    GlobalGameData::SetMusicEnabled(true);
+    state::GlobalGameData::SetMusicEnabled(true);
     EXPECT_FALSE(musicSource.mute);
 }
 

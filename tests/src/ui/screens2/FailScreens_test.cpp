@@ -17,7 +17,7 @@
 namespace vellmoor::ui {
 namespace {
 
-using G = GlobalGameData;
+using G = state::GlobalGameData;
 using Strings = std::vector<std::string>;
 
 TEST(AddTimeScreenKey, ThePluralFormFollowsTheLastDigitExceptTheTeens) {
@@ -88,8 +88,8 @@ protected:
 };
 
 TEST_F(FailScreensTest, TimeOutOffersTheRewardsReportsTwoEventsAndLeavesHidingToTheCaller) {
-    std::vector<AddTimeBtnTypes> reports;
-    UIManager::AddTimeScreenShow([&](AddTimeBtnTypes b) { reports.push_back(b); });
+    std::vector<state::AddTimeBtnTypes> reports;
+    UIManager::AddTimeScreenShow([&](state::AddTimeBtnTypes b) { reports.push_back(b); });
     EXPECT_EQ(TakeEvents(), (Strings{"level_lose_popup", "offer_show_popup"}));
     EXPECT_EQ(addTime->adsBtnText->GetText(), "+21 second");
     EXPECT_EQ(addTime->helpDescrText->GetText(), "Watch a video for more time and 2 hints");
@@ -101,9 +101,9 @@ TEST_F(FailScreensTest, TimeOutOffersTheRewardsReportsTwoEventsAndLeavesHidingTo
     Press(*addTime->AdsBtn);  // again, after a cancelled video
     Press(*addTime->closeBtn);
     Press(*addTime->closeBtn);
-    EXPECT_EQ(reports,
-              (std::vector<AddTimeBtnTypes>{AddTimeBtnTypes::AdsBtn, AddTimeBtnTypes::AdsBtn,
-                                            AddTimeBtnTypes::CloseBtn}));
+    EXPECT_EQ(reports, (std::vector<state::AddTimeBtnTypes>{state::AddTimeBtnTypes::AdsBtn,
+                                                            state::AddTimeBtnTypes::AdsBtn,
+                                                            state::AddTimeBtnTypes::CloseBtn}));
     W.Seconds(1.0);
     EXPECT_TRUE(addTime->Owner().ActiveSelf()) << "the caller hides it";
     UIManager::AddTimeScreenHide();
@@ -112,19 +112,19 @@ TEST_F(FailScreensTest, TimeOutOffersTheRewardsReportsTwoEventsAndLeavesHidingTo
 }
 
 TEST_F(FailScreensTest, BombCloseReportsOnlyOnceTheScreenHasGone) {
-    std::vector<BombBtnTypes> reports;
-    UIManager::BombScreenShow([&](BombBtnTypes b) { reports.push_back(b); });
+    std::vector<state::BombBtnTypes> reports;
+    UIManager::BombScreenShow([&](state::BombBtnTypes b) { reports.push_back(b); });
     EXPECT_EQ(TakeEvents("reason"), (Strings{"level_lose_popup:bomb", "offer_show_popup"}));
     EXPECT_EQ(bomb->helpDescrText->GetText(), "Watch a video to defuse the bomb and get 3 hints");
     W.Seconds(0.6);
     Press(*bomb->adBtn);
-    EXPECT_EQ(reports, std::vector<BombBtnTypes>{BombBtnTypes::AdBtn});
+    EXPECT_EQ(reports, std::vector<state::BombBtnTypes>{state::BombBtnTypes::AdBtn});
 
     Press(*bomb->closeBtn);
     W.Seconds(0.35);
     EXPECT_EQ(reports.size(), 1u) << "still hiding";
     W.Seconds(0.1);
-    EXPECT_EQ(reports.back(), BombBtnTypes::CloseBtn);
+    EXPECT_EQ(reports.back(), state::BombBtnTypes::CloseBtn);
     EXPECT_FALSE(bomb->Owner().ActiveSelf());
 }
 
@@ -133,11 +133,12 @@ TEST_F(FailScreensTest, TheLifeLossFlowRunsOnTheLifeLoseScreen) {
     G::SetNextLifeAddSecsValue(60);
     G::SetLifeCount(3);
     LifeLoseFlowScreens screens;
-    auto& manager =
-        W.World().CreateObject("LifeLoseOnFailManager").AddComponent<LifeLoseOnFailManager>();
+    auto& manager = W.World()
+                        .CreateObject("LifeLoseOnFailManager")
+                        .AddComponent<state::LifeLoseOnFailManager>();
     manager.Screens = &screens;
-    std::optional<LifeLoseOnFailManagerResultTypes> result;
-    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::Bomb).Then([&](auto r) { result = r; });
+    std::optional<state::LifeLoseOnFailManagerResultTypes> result;
+    manager.StartLifeLose(state::LifeLoseOnFailManagerRequestTypes::Bomb).Then([&](auto r) { result = r; });
 
     EXPECT_EQ(TakeEvents("status"), Strings{"life_lose_popup:show"});
     EXPECT_EQ(lifeLose->levelText->GetText(), "Level 7 failed");
@@ -153,18 +154,18 @@ TEST_F(FailScreensTest, TheLifeLossFlowRunsOnTheLifeLoseScreen) {
     EXPECT_FALSE(lifeLose->replayBtn->Interactable()) << "no presses while it hides";
     EXPECT_FALSE(result.has_value());
     W.Seconds(0.5);
-    EXPECT_EQ(result, LifeLoseOnFailManagerResultTypes::RestartLevel);
+    EXPECT_EQ(result, state::LifeLoseOnFailManagerResultTypes::RestartLevel);
     EXPECT_FALSE(lives->IsShown());
     EXPECT_TRUE(lives->InteractionEnabled());
     EXPECT_EQ(TakeEvents("status"), Strings{"life_lose_popup:replay"});
 
     result.reset();
-    manager.StartLifeLose(LifeLoseOnFailManagerRequestTypes::AddTime).Then([&](auto r) { result = r; });
+    manager.StartLifeLose(state::LifeLoseOnFailManagerRequestTypes::AddTime).Then([&](auto r) { result = r; });
     W.Seconds(0.6);
     EXPECT_TRUE(lifeLose->closeBtn->Interactable()) << "interactable again on every opening";
     Press(*lifeLose->closeBtn);
     W.Seconds(0.5);
-    EXPECT_EQ(result, LifeLoseOnFailManagerResultTypes::BackToStartScreen);
+    EXPECT_EQ(result, state::LifeLoseOnFailManagerResultTypes::BackToStartScreen);
     EXPECT_EQ(TakeEvents("status"), (Strings{"life_lose_popup:show", "life_lose_popup:close"}));
 }
 

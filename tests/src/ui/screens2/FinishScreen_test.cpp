@@ -20,7 +20,7 @@
 namespace vellmoor::ui {
 namespace {
 
-using G = GlobalGameData;
+using G = state::GlobalGameData;
 using ads::AdShowResTypes;
 
 TEST(FinishScreenTime, MinutesAndTwoDigitSecondsWithoutHours) {
@@ -35,7 +35,7 @@ protected:
         ads.Config->StarsCoeff = 0.5f;
         ads.Config->TimeCoeff = 2.0f;
         ads.Config->FinishRewardMultiplierKoeff = 3;
-        ads.Config->WinpopupCloseButtonDelay = BaseOnly(0);
+        ads.Config->WinpopupCloseButtonDelay = state::BaseOnly(0);
         G::SetLevel(4);
         G::SetCoinsCount(100);
         auto batch = Batch();
@@ -88,7 +88,7 @@ protected:
         G::SetStarsScore(150);
         G::SetTimer(75);
         reports.clear();
-        UIManager::FinishScreenShow([this](FinishBtnTypes b) { reports.push_back(b); },
+        UIManager::FinishScreenShow([this](state::FinishBtnTypes b) { reports.push_back(b); },
                                     [this] { ++startHides; });
     }
     void waitUntilPressable() {
@@ -103,7 +103,7 @@ protected:
     test::ScriptedAds ads{W.World()};
     FinishScreen* screen = nullptr;
     CoinsPanel* panel = nullptr;
-    std::vector<FinishBtnTypes> reports;
+    std::vector<state::FinishBtnTypes> reports;
     int startHides = 0;
 };
 
@@ -124,7 +124,7 @@ TEST_F(FinishScreenTest, OpeningShowsTheScoreCountsUpAndOffersTheTripledSum) {
 }
 
 TEST_F(FinishScreenTest, TheDelaySwitchPopsTheCloseButtonInTwoSecondsAfterTheMultiplyButton) {
-    ads.Config->WinpopupCloseButtonDelay = BaseOnly(1);
+    ads.Config->WinpopupCloseButtonDelay = state::BaseOnly(1);
     open();
     long multiplyReady = -1;
     long closeShown = -1;
@@ -159,7 +159,7 @@ TEST_F(FinishScreenTest,
     W.Seconds(1.5);
     EXPECT_EQ(G::CoinsCount(), 775);
     EXPECT_EQ(startHides, 1);
-    EXPECT_EQ(reports, std::vector<FinishBtnTypes>{FinishBtnTypes::Double});
+    EXPECT_EQ(reports, std::vector<state::FinishBtnTypes>{state::FinishBtnTypes::Double});
     EXPECT_EQ(ads.Provider->Shows, 2) << "the two videos, no interstitial";
     EXPECT_FALSE(screen->IsActive());
     EXPECT_EQ(panel->Owner().Children().size(), 1u) << "the flying copies are gone";
@@ -177,7 +177,7 @@ TEST_F(FinishScreenTest, ThePlainRewardFliesCreditsClosesAndReportsAfterTheNextL
     EXPECT_TRUE(reports.empty()) << "waits for the interstitial";
     ASSERT_EQ(ads.Provider->Shows, 1);
     finishShowIfAny(AdShowResTypes::Canceled);
-    EXPECT_EQ(reports, std::vector<FinishBtnTypes>{FinishBtnTypes::NoThanks});
+    EXPECT_EQ(reports, std::vector<state::FinishBtnTypes>{state::FinishBtnTypes::NoThanks});
 }
 
 TEST_F(FinishScreenTest, TheNextLevelInterstitialIsOfferedBeforeOrAfterButNeverBoth) {
@@ -199,7 +199,7 @@ TEST_F(FinishScreenTest, TheNextLevelInterstitialIsOfferedBeforeOrAfterButNeverB
         EXPECT_EQ(opening + closing, 1) << "round " << round;
         before += opening;
         after += closing;
-        ASSERT_EQ(reports, std::vector<FinishBtnTypes>{FinishBtnTypes::NoThanks})
+        ASSERT_EQ(reports, std::vector<state::FinishBtnTypes>{state::FinishBtnTypes::NoThanks})
             << "round " << round;
     }
     EXPECT_GT(before, 0);

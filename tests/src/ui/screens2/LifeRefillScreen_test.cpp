@@ -16,10 +16,10 @@
 namespace vellmoor::ui {
 namespace {
 
-using G = GlobalGameData;
+using G = state::GlobalGameData;
 using ads::AdShowResTypes;
 using ads::AdTypes;
-using States = std::vector<LifeRefillScreenStates>;
+using States = std::vector<state::LifeRefillScreenStates>;
 using Strings = std::vector<std::string>;
 
 constexpr const char* CATALOGUE = R"({"LocalItems": [
@@ -28,7 +28,7 @@ constexpr const char* CATALOGUE = R"({"LocalItems": [
 
 class LifeRefillScreenTest : public ::testing::Test, public test::ScreenFixture {
 protected:
-    LifeRefillScreenTest() : catalogue(PurchaseItemsConfig::CreateFromJSON(CATALOGUE)) {
+    LifeRefillScreenTest() : catalogue(shop::PurchaseItemsConfig::CreateFromJSON(CATALOGUE)) {
         G::SetPurchaseItemsCfg(catalogue.get());
         G::SetLifeCountMax(3);
         G::SetNextLifeAddSecsValue(60);
@@ -68,15 +68,15 @@ protected:
         e.adBtn = &Button(o, "adBtn");
         return e;
     }
-    void open(LifeRefillScreenPanelTypes panel) {
+    void open(state::LifeRefillScreenPanelTypes panel) {
         UIManager::LifeRefillScreenShow(
-            panel, [this](LifeRefillScreenStates s) { states.push_back(s); }, [this] { ++hidden; },
-            false);
+            panel, [this](state::LifeRefillScreenStates s) { states.push_back(s); },
+            [this] { ++hidden; }, false);
         W.Step(2);
     }
 
     test::ScriptedAds ads{W.World()};
-    std::unique_ptr<PurchaseItemsConfig> catalogue;
+    std::unique_ptr<shop::PurchaseItemsConfig> catalogue;
     LifeRefillScreen* screen = nullptr;
     LifeHintsShopElement* hint = nullptr;
     LifeHintsShopElement* life = nullptr;
@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(LifeRefillScreenTest, BuyingLivesWithCoinsReportsSuccessOnlyWhenPaid) {
-    open(LifeRefillScreenPanelTypes::Lifes);
+    open(state::LifeRefillScreenPanelTypes::Lifes);
     EXPECT_EQ(TakeEvents("popup_name"), Strings{"offer_show_popup:get_life"});
     EXPECT_TRUE(screen->lifesPanel->ActiveSelf());
     EXPECT_FALSE(screen->hintsPanel->ActiveSelf());
@@ -95,7 +95,7 @@ TEST_F(LifeRefillScreenTest, BuyingLivesWithCoinsReportsSuccessOnlyWhenPaid) {
     Press(*life->buyBtn);
     EXPECT_EQ(G::CoinsCount(), 100);
     EXPECT_EQ(G::LifeCount(), 3);
-    EXPECT_EQ(states, States{LifeRefillScreenStates::AddLifesSuccess});
+    EXPECT_EQ(states, States{state::LifeRefillScreenStates::AddLifesSuccess});
     const Strings events = TakeEvents();
     EXPECT_NE(std::find(events.begin(), events.end(), "shop_buy"), events.end());
 
@@ -107,7 +107,7 @@ TEST_F(LifeRefillScreenTest, BuyingLivesWithCoinsReportsSuccessOnlyWhenPaid) {
 }
 
 TEST_F(LifeRefillScreenTest, AWatchedVideoGrantsTheItemAndAFailedOneNothing) {
-    open(LifeRefillScreenPanelTypes::Hints);
+    open(state::LifeRefillScreenPanelTypes::Hints);
     EXPECT_EQ(TakeEvents("popup_name"), Strings{"offer_show_popup:hint"});
     Press(*hint->adBtn);
     EXPECT_FALSE(hint->buyBtn->IsInteractable()) << "nothing else while the video runs";
@@ -126,7 +126,7 @@ TEST_F(LifeRefillScreenTest, AWatchedVideoGrantsTheItemAndAFailedOneNothing) {
     ads.Provider->Finish(AdShowResTypes::Clicked);
     W.Step(3);
     EXPECT_EQ(G::LifeCount(), 3);
-    EXPECT_EQ(states, States{LifeRefillScreenStates::AddLifesSuccess});
+    EXPECT_EQ(states, States{state::LifeRefillScreenStates::AddLifesSuccess});
 
     ads.Provider->Ready[AdTypes::Rewarded] = false;
     const int shows = ads.Provider->Shows;
@@ -137,14 +137,14 @@ TEST_F(LifeRefillScreenTest, AWatchedVideoGrantsTheItemAndAFailedOneNothing) {
 }
 
 TEST_F(LifeRefillScreenTest, CloseReportsThenHidesAndEveryOpeningReportsTheOffer) {
-    open(LifeRefillScreenPanelTypes::Lifes);
+    open(state::LifeRefillScreenPanelTypes::Lifes);
     Press(*screen->closeBtn);
-    EXPECT_EQ(states, States{LifeRefillScreenStates::Close});
+    EXPECT_EQ(states, States{state::LifeRefillScreenStates::Close});
     EXPECT_EQ(hidden, 0);
     W.Seconds(0.45);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(screen->Owner().ActiveSelf());
-    open(LifeRefillScreenPanelTypes::Lifes);
+    open(state::LifeRefillScreenPanelTypes::Lifes);
     EXPECT_EQ(TakeEvents("popup_name"),
               (Strings{"offer_show_popup:get_life", "popup_show", "offer_show_popup:get_life"}));
 }

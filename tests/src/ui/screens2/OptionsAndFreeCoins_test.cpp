@@ -20,7 +20,7 @@
 namespace vellmoor::ui {
 namespace {
 
-using G = GlobalGameData;
+using G = state::GlobalGameData;
 using ads::AdShowResTypes;
 using ads::AdTypes;
 using Strings = std::vector<std::string>;

@@ -30,12 +30,12 @@
 namespace vellmoor::ui {
 namespace {
 
-using G = GlobalGameData;
+using G = state::GlobalGameData;
 
 class PopupsLayoutTest : public ::testing::Test, public test::ScreenFixture {
 protected:
     PopupsLayoutTest() {
-        G::SetPurchaseItemsCfg(&PurchaseItemsConfig::Load());
+        G::SetPurchaseItemsCfg(&shop::PurchaseItemsConfig::Load());
         G::SetLevel(5);
         {
             auto batch = Batch();
@@ -71,9 +71,9 @@ TEST_F(PopupsLayoutTest, EveryPopupStartsHiddenAndIsFoundWhereTheGameLooks) {
     EXPECT_NE(InstanceSlot<OptionsScreen>::Get(), nullptr);
     EXPECT_NE(InstanceSlot<HelpScreen>::Get(), nullptr);
 
-    std::optional<FinishBtnTypes> finished;
+    std::optional<state::FinishBtnTypes> finished;
     G::SetStarsScore(10);
-    UIManager::FinishScreenShow([&](FinishBtnTypes b) { finished = b; }, nullptr);
+    UIManager::FinishScreenShow([&](state::FinishBtnTypes b) { finished = b; }, nullptr);
     W.Seconds(
         5.0);  // with the shipped default, the close button comes 2 s after the multiply button
     Press(button("FinishScreen/window/closeBtn"));
@@ -81,7 +81,7 @@ TEST_F(PopupsLayoutTest, EveryPopupStartsHiddenAndIsFoundWhereTheGameLooks) {
     ASSERT_TRUE(ads.Provider->Pending) << "the next-level interstitial";
     ads.Provider->Finish(ads::AdShowResTypes::Watched);
     W.Step(3);
-    EXPECT_EQ(finished, FinishBtnTypes::NoThanks);
+    EXPECT_EQ(finished, state::FinishBtnTypes::NoThanks);
 }
 
 TEST_F(PopupsLayoutTest, TheShopOpensOverTheFreeCoinsScreenAndClosingItBringsThatBack) {
@@ -107,7 +107,8 @@ protected:
             std::make_unique<engine::ScriptedHttpClient>(engine::ScriptedHttpAnswer::NetworkFailure()));
         {
             auto batch = Batch();
-            checker = &W.World().CreateObject("InternetChecker").AddComponent<InternetChecker>();
+            checker =
+                &W.World().CreateObject("InternetChecker").AddComponent<content::InternetChecker>();
             InternetPanelLayout::Build(W.World(), *canvas, *checker);
         }
         W.Step(2);  // the first probe is read at the frame after it was sent
@@ -118,11 +119,11 @@ protected:
         }
     }
 
-    InternetChecker* checker = nullptr;
+    content::InternetChecker* checker = nullptr;
 };
 
 TEST_F(PopupsOfflineTest, PressingAnyVideoButtonOfflineShowsTheWarningAtOnce) {
-    ASSERT_FALSE(InternetChecker::InternetAvailable());
+    ASSERT_FALSE(content::InternetChecker::InternetAvailable());
     for (const char* path : {"AddTimeScreen/window/AdsBtn", "BombScreen/window/adBtn",
                              "LifeRefillScreen/window/lifesPanel/element0/adBtn",
                              "LifeRefillScreen/window/hintsPanel/element0/adBtn", "FreeCoinsScreen/window/getbtn",
@@ -158,7 +159,8 @@ TEST_F(PopupsOfflineTest, RescueAndRefillVideoButtonsCannotBePressedWhileTheirSc
     engine::Button& life = button("LifeRefillScreen/window/lifesPanel/element0/adBtn");
     engine::Button& buy = button("LifeRefillScreen/window/lifesPanel/element0/buyBtn");
     auto* refill = canvas->Child("LifeRefillScreen")->GetComponent<LifeRefillScreen>();
-    UIManager::LifeRefillScreenShow(LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false);
+    UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr,
+                                    false);
     W.Seconds(1.0);
     EXPECT_FALSE(life.Interactable());
     EXPECT_TRUE(buy.Interactable()) << "coins need no network";

@@ -25,7 +25,7 @@
 namespace vellmoor::ui {
 namespace {
 
-using G = GlobalGameData;
+using G = state::GlobalGameData;
 using ads::AdShowResTypes;
 using Strings = std::vector<std::string>;
 
@@ -47,13 +47,13 @@ constexpr engine::Vec2 COIN_AT{0.0f, 70.0f};
 
 class ShopScreenTest : public ::testing::Test, public test::ScreenFixture {
 protected:
-    ShopScreenTest() : catalogue(PurchaseItemsConfig::CreateFromJSON(CATALOGUE)) {
+    ShopScreenTest() : catalogue(shop::PurchaseItemsConfig::CreateFromJSON(CATALOGUE)) {
         for (auto& item : catalogue->StoreItems) item->Init();
         G::SetPurchaseItemsCfg(catalogue.get());
         G::SetCoinsCount(5);
         G::SetLevel(5);
         auto batch = Batch();
-        W.World().CreateObject("ShopManager").AddComponent<ShopManager>();
+        W.World().CreateObject("ShopManager").AddComponent<shop::ShopManager>();
         engine::GameObject& root = Root("ShopScreen");
         screen = &root.AddComponent<ShopScreen>();
         screen->cg = &root.AddComponent<engine::CanvasGroup>();
@@ -96,7 +96,7 @@ protected:
     }
 
     test::ScriptedAds ads{W.World()};
-    std::unique_ptr<PurchaseItemsConfig> catalogue;
+    std::unique_ptr<shop::PurchaseItemsConfig> catalogue;
     ShopScreen* screen = nullptr;
     ShopScreenItemStandard* standard = nullptr;
     ShopScreenItemOffer* offer = nullptr;

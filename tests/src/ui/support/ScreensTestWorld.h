@@ -38,7 +38,7 @@ public:
         if (withLayout) {
             engine::ConstructionBatch batch(*mWorld);
             ui::ScreensLayout::BuildMainCanvas(*mWorld);
-            DebugPanelLayout::Build(*mWorld);
+            diagnostics::DebugPanelLayout::Build(*mWorld);
         }
     }
 

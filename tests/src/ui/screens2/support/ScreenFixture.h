@@ -25,7 +25,7 @@ namespace vellmoor::test {
 class ScreenFixture {
 public:
     ScreenFixture() {
-        LocalizationManager::Init();
+        content::LocalizationManager::Init();
         auto& manager = W.World()
                             .CreateObject("GameEventsAnalyticsManager")
                             .AddComponent<analytics::GameEventsAnalyticsManager>();

@@ -16,14 +16,14 @@ namespace vellmoor::test {
 class ScriptedAds final {
 public:
     /// Installs a permissive configuration (edit it before the first show) and the manager.
-    explicit ScriptedAds(engine::World& world) : Config(std::make_shared<GameConfig>()) {
-        Config->AdShowIntervalInterstitial = BaseOnly(0);
-        Config->AdShowIntervalInterstitialByRewarded = BaseOnly(0);
-        Config->InterstitialsLevelStart.ADStartShowOnLevel_GameNextLevel = BaseOnly(0);
-        Config->InterstitialsLevelStart.ADStartShowOnLevel_GameRestart = BaseOnly(0);
-        Config->InterstitialsLevelStart.ADStartShowOnLevel_PauseResumeRestart = BaseOnly(0);
-        Config->InterstitialsLevelStart.ADStartShowOnLevel_StartLevelStart = BaseOnly(0);
-        GlobalGameData::SetCfg(Config);
+    explicit ScriptedAds(engine::World& world) : Config(std::make_shared<state::GameConfig>()) {
+        Config->AdShowIntervalInterstitial = state::BaseOnly(0);
+        Config->AdShowIntervalInterstitialByRewarded = state::BaseOnly(0);
+        Config->InterstitialsLevelStart.ADStartShowOnLevel_GameNextLevel = state::BaseOnly(0);
+        Config->InterstitialsLevelStart.ADStartShowOnLevel_GameRestart = state::BaseOnly(0);
+        Config->InterstitialsLevelStart.ADStartShowOnLevel_PauseResumeRestart = state::BaseOnly(0);
+        Config->InterstitialsLevelStart.ADStartShowOnLevel_StartLevelStart = state::BaseOnly(0);
+        state::GlobalGameData::SetCfg(Config);
         ads::AdsManager::SetProviderFactory(
             [this](engine::GameObject& object) -> ads::IAdsProvider& {
                 Provider = &object.AddComponent<ScriptedAdsProvider>();
@@ -32,7 +32,7 @@ public:
         world.CreateObject("AdsManager").AddComponent<ads::AdsManager>();
     }
 
-    std::shared_ptr<GameConfig> Config;
+    std::shared_ptr<state::GameConfig> Config;
     ScriptedAdsProvider* Provider = nullptr;
 };
 
