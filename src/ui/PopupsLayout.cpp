@@ -271,10 +271,12 @@ void buildOptionsAndHelp(World& world, GameObject& canvas) {
 
     HelpScreen* help = nullptr;
     GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 640.0f}, content::LocaKeys::HELP_TITLE);
-    K::Localized(text(world, "descrText", hw, {0.0f, 110.0f}, 700.0f, 30.0f),
+    // Both texts are paragraphs: their boxes hold three and four lines of the longest language
+    // at their own size, between the title and the button.
+    K::Localized(K::InkLabel(world, "descrText", hw, CENTRE, {0.0f, 120.0f}, {700.0f, 140.0f}, 30.0f),
                  content::LocaKeys::HELP_DESCR);
     // The game's desktop and browser builds are played with a mouse: its controls, spelled out.
-    auto& controls = K::InkLabel(world, "controlsText", hw, CENTRE, {0.0f, -40.0f}, {700.0f, 150.0f}, 28.0f);
+    auto& controls = K::InkLabel(world, "controlsText", hw, CENTRE, {0.0f, -70.0f}, {700.0f, 180.0f}, 28.0f);
     K::Localized(controls, content::LocaKeys::HELP_CONTROLS);
     help->okBtn =
         &K::LocalizedButton(world, "okBtn", hw, CENTRE, {0.0f, -250.0f}, {220.0f, 80.0f}, content::LocaKeys::OK_BTN);
