@@ -203,9 +203,13 @@ void buildRefill(World& world, GameObject& canvas) {
             element.amountText = &text(world, "amountText", e, {60.0f, 70.0f}, 160.0f, 48.0f);
             element.buyBtn = &K::LabelledButton(world, "buyBtn", e, CENTRE, {-88.0f, -70.0f},
                                                 {186.0f, 90.0f}, {}, &element.priceText);
-            // The price is in coins: a coin before it.
-            K::Icon(world, "coinImg", element.buyBtn->Owner(), CENTRE, {-54.0f, 2.0f}, {40.0f, 40.0f}, "coin");
-            element.priceText->Owner().GetComponent<engine::RectTransform>()->SetAnchoredPosition({20.0f, 0.0f});
+            // The price is in coins: a coin before it, and the price in the rest of the button,
+            // beginning a little after the coin, so a price of four digits never reaches it.
+            K::Icon(world, "coinImg", element.buyBtn->Owner(), CENTRE, {-56.0f, 2.0f}, {40.0f, 40.0f}, "coin");
+            auto& priceBox = *element.priceText->Owner().GetComponent<engine::RectTransform>();
+            priceBox.SetSizeDelta({114.0f, 80.0f});
+            priceBox.SetAnchoredPosition({29.0f, 0.0f});
+            element.priceText->SetAlignment(engine::TextAlignment::MiddleLeft);
             element.adBtn = &K::LabelledButton(world, "adBtn", e, CENTRE, {95.0f, -70.0f},
                                                {170.0f, 90.0f}, "\u25B6", nullptr,
                                                K::ButtonColor::Green);
