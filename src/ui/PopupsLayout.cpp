@@ -165,7 +165,6 @@ void buildFinish(World& world, GameObject& canvas) {
     warnsOffline(*s->doubleRewardBtn);
     s->doubleRewardAnim->rewardKoeffText =
         &K::Label(world, "rewardKoeffText", doubleObject, CENTRE, {-140.0f, 0.0f}, {150.0f, 70.0f}, 44.0f);
-    s->doubleRewardAnim->rewardKoeffText->SetText("\u25B6 x3");
     s->doubleRewardAnim->rewardCountText =
         &K::Label(world, "rewardCountText", doubleObject, CENTRE, {60.0f, 0.0f}, {200.0f, 76.0f}, 48.0f);
     s->doubleRewardAnim->iconImg = &coin(world, "iconImg", doubleObject, {190.0f, 0.0f}, 56.0f);
