@@ -103,8 +103,13 @@ void FileNotifications::save() {
                                  {"channels", std::move(channels)},
                                  {"scheduled", std::move(scheduled)}};
     std::string error;
-    mSaved = AtomicFile::Write(mFile, json.dump(2) + "\n", error);
-    if (!mSaved) Log::Error("[Notifications] {}", error);
+    const bool saved = AtomicFile::Write(mFile, json.dump(2) + "\n", error);
+    // One line when writing stops working, not one per change while it stays so.
+    if (!saved && mSaved) {
+        Log::Error("[Notifications] {}; kept in memory, and every change tries again", error);
+    }
+    if (saved && !mSaved) Log::Info("[Notifications] Writing {} works again", mFile.string());
+    mSaved = saved;
 }
 
 void FileNotifications::RegisterChannel(const NotificationChannel& channel) {

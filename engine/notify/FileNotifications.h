@@ -4,7 +4,8 @@
 // the game runs is delivered through FireDue to OnReceivedInForegroundEvent.
 //
 // A file that cannot be read is kept aside as "notifications.json.corrupt" and the schedule starts
-// empty; a write the disk refuses is logged and the state stays in memory for the next write.
+// empty; a write the disk refuses (a read-only or full folder) is logged once, not again until a
+// write has worked, and the state stays in memory for the next write.
 #pragma once
 
 #include "engine/notify/MemoryNotifications.h"

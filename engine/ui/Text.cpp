@@ -11,6 +11,9 @@ Text::Placement Text::Place(const Affine2& localToScreen, const Rect& rect) cons
     // The label's vertical scale on screen decides its pixel size (canvas scale × object scale).
     placement.PixelSize = mFontSize * localToScreen.ApplyVector({0.0f, 1.0f}).Length();
     placement.Area = localToScreen.MapBounds(rect);
+    // Under half a pixel (a window scaled to nothing while it opens or closes) there is no text
+    // to draw: rounding it up to a pixel would leave specks.
+    if (placement.PixelSize < 0.5f) return Placement{{}, 0.0f, placement.Area, std::nullopt};
     placement.Content = mText;
     if (mText.empty() || !GetWorld().HasService<ITextMetrics>()) return placement;
     const Vec2 box{placement.Area.Width, placement.Area.Height};
@@ -27,8 +30,8 @@ Text::Placement Text::Place(const Affine2& localToScreen, const Rect& rect) cons
 }
 
 void Text::Populate(DrawListWriter& out, const Affine2& localToScreen, const Rect& rect, float groupAlpha) const {
-    if (mText.empty()) return;
     const Placement placement = Place(localToScreen, rect);
+    if (placement.Content.empty()) return;
     DrawText text;
     text.FontSize = placement.PixelSize;
     text.Tint = drawColor(groupAlpha);

@@ -9,6 +9,8 @@
 // size chosen, and the backend draws those lines as they are, wrapping none of them again. The
 // fit is kept until the text, its style or its size on the screen changes.
 // Without metrics the draw list carries the label as it is and the backend wraps it.
+// A label under half a pixel high on the screen (its window scaled to nothing while it opens or
+// closes) draws nothing, with or without metrics.
 // A label can carry a drop shadow: the same text drawn first in the shadow colour, moved by the
 // offset (canvas units, y up), its alpha multiplied by the label's so that fades take it along.
 #pragma once
@@ -62,7 +64,7 @@ public:
 
     /// The label as drawn in rect under localToScreen (what Populate draws).
     struct Placement final {
-        std::string_view Content;  // with the line breaks of the fit
+        std::string_view Content;  // with the line breaks of the fit; empty when nothing is drawn
         float PixelSize = 0.0f;
         Rect Area;                 // screen pixels
         std::optional<bool> Fits;  // none without text metrics

@@ -47,6 +47,7 @@ public:
     static constexpr const char* FREE_COINS_TITLE = "key_free_coins_title";
     static constexpr const char* SHOP_TITLE = "key_shop_title";
     static constexpr const char* SHOP_NO_PRICE = "key_shop_no_price";
+    static constexpr const char* FINISH_MULTIPLIER = "key_finishscreen_multiplier";
 
     /// Every key, in no particular order.
     static constexpr auto All() {
@@ -95,6 +96,7 @@ public:
             Entry{FREE_COINS_TITLE, ""},
             Entry{SHOP_TITLE, ""},
             Entry{SHOP_NO_PRICE, ""},
+            Entry{FINISH_MULTIPLIER, "{0}"},
         };
     }
 

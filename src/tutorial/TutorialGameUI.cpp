@@ -189,6 +189,9 @@ engine::Task TutorialGameUI::hintSequence(std::string hintItemName) {
     button.SetParent(&Owner(), true);
     if (mLevelController != nullptr) mLevelController->TutorialSetTutorHintItemName(hintItemName);
     state::GlobalGameData::IncreaseBoosterHint();
+    // The free hint is stored as it is given, like every hint earned: the tutorial's flag is
+    // already stored, so a hint lost to a kill now would never be given again.
+    state::GlobalGameData::SaveImportant();
 
     hold();
     const auto point = canvasPointOf(button);
@@ -200,9 +203,10 @@ engine::Task TutorialGameUI::hintSequence(std::string hintItemName) {
     mHintTapped = false;
     co_await engine::WaitUntil{[this] { return mHintTapped; }};
     Analytics::SendEvent__tutorial_complete_step(Analytics::TutorialStepTypes::tap_to_get_help, state::GlobalGameData::Level());
-    auto& store = prefs();
-    store.SetInt(SAVEDATA_TUTOR_HINT_ACTIVATED, 1);
-    store.Save();
+    // The tap has spent the free hint: the count is stored with the flag, so a kill now gives
+    // back nothing.
+    prefs().SetInt(SAVEDATA_TUTOR_HINT_ACTIVATED, 1);
+    state::GlobalGameData::SaveImportant();
 
     co_await release(false);
     button.SetParent(mHintBtnParent, true);

@@ -1,5 +1,6 @@
 #include "src/ui/FinishScreenDoubleRewardBtn.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "src/content/LocaKeys.h"
+#include "src/content/LocalizationManager.h"
+#include "src/state/GlobalGameData.h"
 #include "src/ui/RewardCoinImg.h"
 
 namespace vellmoor::ui {
@@ -38,7 +42,13 @@ void FinishScreenDoubleRewardBtn::ShowAnim(int reward, std::function<void()> com
     Owner().SetActive(true);
     if (mBtn != nullptr) mBtn->SetEnabled(true);
     if (iconImg != nullptr) iconImg->ResetCoin();
-    if (rewardKoeffText != nullptr) rewardKoeffText->SetColor(mDefColorRewardKoeffText);
+    if (rewardKoeffText != nullptr) {
+        rewardKoeffText->SetColor(mDefColorRewardKoeffText);
+        // The multiplier is the configuration's, known only once the game state has loaded it.
+        rewardKoeffText->SetText(content::LocalizationManager::GetLocaFormat(
+            content::LocaKeys::FINISH_MULTIPLIER,
+            {static_cast<std::int64_t>(state::GlobalGameData::FinishRewardMultiplierKoeff())}));
+    }
     if (rewardCountText != nullptr) {
         rewardCountText->SetColor(mDefColorRewardCountText);
         rewardCountText->SetText(std::to_string(reward));

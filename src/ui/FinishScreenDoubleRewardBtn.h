@@ -1,4 +1,5 @@
-// The finish screen's multiply button: it pops in showing the multiplied coin count, then
+// The finish screen's multiply button: it pops in showing the multiplier of the configuration
+// (through the string tables' "key_finishscreen_multiplier") and the multiplied coin count, then
 // pulses until pressed; pressing stops the pulse. Its reward animation bursts the button's coin
 // icon into five coins that fly to the coins panel while the button shrinks away; complete runs
 // when the last coin has arrived.

@@ -165,7 +165,6 @@ void buildFinish(World& world, GameObject& canvas) {
     warnsOffline(*s->doubleRewardBtn);
     s->doubleRewardAnim->rewardKoeffText =
         &K::Label(world, "rewardKoeffText", doubleObject, CENTRE, {-140.0f, 0.0f}, {150.0f, 70.0f}, 44.0f);
-    s->doubleRewardAnim->rewardKoeffText->SetText("\u25B6 x3");
     s->doubleRewardAnim->rewardCountText =
         &K::Label(world, "rewardCountText", doubleObject, CENTRE, {60.0f, 0.0f}, {200.0f, 76.0f}, 48.0f);
     s->doubleRewardAnim->iconImg = &coin(world, "iconImg", doubleObject, {190.0f, 0.0f}, 56.0f);
@@ -203,9 +202,13 @@ void buildRefill(World& world, GameObject& canvas) {
             element.amountText = &text(world, "amountText", e, {60.0f, 70.0f}, 160.0f, 48.0f);
             element.buyBtn = &K::LabelledButton(world, "buyBtn", e, CENTRE, {-88.0f, -70.0f},
                                                 {186.0f, 90.0f}, {}, &element.priceText);
-            // The price is in coins: a coin before it.
-            K::Icon(world, "coinImg", element.buyBtn->Owner(), CENTRE, {-54.0f, 2.0f}, {40.0f, 40.0f}, "coin");
-            element.priceText->Owner().GetComponent<engine::RectTransform>()->SetAnchoredPosition({20.0f, 0.0f});
+            // The price is in coins: a coin before it, and the price in the rest of the button,
+            // beginning a little after the coin, so a price of four digits never reaches it.
+            K::Icon(world, "coinImg", element.buyBtn->Owner(), CENTRE, {-56.0f, 2.0f}, {40.0f, 40.0f}, "coin");
+            auto& priceBox = *element.priceText->Owner().GetComponent<engine::RectTransform>();
+            priceBox.SetSizeDelta({114.0f, 80.0f});
+            priceBox.SetAnchoredPosition({29.0f, 0.0f});
+            element.priceText->SetAlignment(engine::TextAlignment::MiddleLeft);
             element.adBtn = &K::LabelledButton(world, "adBtn", e, CENTRE, {95.0f, -70.0f},
                                                {170.0f, 90.0f}, "\u25B6", nullptr,
                                                K::ButtonColor::Green);
@@ -271,10 +274,12 @@ void buildOptionsAndHelp(World& world, GameObject& canvas) {
 
     HelpScreen* help = nullptr;
     GameObject& hw = popup(world, canvas, "HelpScreen", help, {760.0f, 640.0f}, content::LocaKeys::HELP_TITLE);
-    K::Localized(text(world, "descrText", hw, {0.0f, 110.0f}, 700.0f, 30.0f),
+    // Both texts are paragraphs: their boxes hold three and four lines of the longest language
+    // at their own size, between the title and the button.
+    K::Localized(K::InkLabel(world, "descrText", hw, CENTRE, {0.0f, 120.0f}, {700.0f, 140.0f}, 30.0f),
                  content::LocaKeys::HELP_DESCR);
     // The game's desktop and browser builds are played with a mouse: its controls, spelled out.
-    auto& controls = K::InkLabel(world, "controlsText", hw, CENTRE, {0.0f, -40.0f}, {700.0f, 150.0f}, 28.0f);
+    auto& controls = K::InkLabel(world, "controlsText", hw, CENTRE, {0.0f, -70.0f}, {700.0f, 180.0f}, 28.0f);
     K::Localized(controls, content::LocaKeys::HELP_CONTROLS);
     help->okBtn =
         &K::LocalizedButton(world, "okBtn", hw, CENTRE, {0.0f, -250.0f}, {220.0f, 80.0f}, content::LocaKeys::OK_BTN);

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/Button.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,6 @@ class DemoAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsole(nullptr);
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("vellmoor_demo_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
         DemoApp::Register(mRegistry);
         engine::SimOptions options;
         options.Identity.ApplicationId = "sandbox.demo";
@@ -36,7 +33,6 @@ protected:
     }
     void TearDown() override {
         mHarness.reset();
-        std::filesystem::remove_all(mFolder);
         engine::Log::SetConsole(stderr);
     }
     void run(const char* script) {
@@ -59,7 +55,9 @@ protected:
         return *mScreen;
     }
 
-    std::filesystem::path mFolder;
+    // A folder of its own for each test, removed after it: runs at the same time never share one.
+    engine::test::TempDir mTemp;
+    const std::filesystem::path mFolder = mTemp.Path();
     engine::SimRegistry mRegistry;
     std::unique_ptr<engine::SimHarness> mHarness;
     engine::DrawListBuilder mBuilder;
@@ -115,14 +113,12 @@ TEST_F(DemoAppTest, PressRefusesWhatAPlayerCouldNotPress) {
 }
 
 TEST(DemoAppHeadless, PlaysToTheEndAndTellsWhatHappened) {
-    const auto folder = std::filesystem::temp_directory_path() / "vellmoor_demo_headless_test";
-    std::filesystem::create_directories(folder);
+    const engine::test::TempDir folder;
     std::ostringstream out;
-    EXPECT_EQ(DemoApp::RunHeadless(out, folder), 0) << out.str();
+    EXPECT_EQ(DemoApp::RunHeadless(out, folder.Path()), 0) << out.str();
     EXPECT_NE(out.str().find("[DemoController] found GemTopaz (1/8)"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("[DemoController] popup opened"), std::string::npos);
     EXPECT_NE(out.str().find("ran headless to the end"), std::string::npos);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

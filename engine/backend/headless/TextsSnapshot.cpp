@@ -44,6 +44,7 @@ nlohmann::json TextsSnapshot::Section(World& world) {
             const Color color{own.R * tint.R, own.G * tint.G, own.B * tint.B, own.A * tint.A};
             if (color.A * state.Alpha <= 0.0f) return;
             const Text::Placement placement = text->Place(map, rect);
+            if (placement.Content.empty()) return;
             const Rect& area = placement.Area;
             if (area.XMax() <= onScreen.X || area.X >= onScreen.XMax() || area.YMax() <= onScreen.Y ||
                 area.Y >= onScreen.YMax()) {

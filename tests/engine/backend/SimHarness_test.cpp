@@ -4,6 +4,7 @@
 #include "engine/device/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,6 @@ public:
 class SimHarnessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("vellmoor_sim_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
         mRegistry.SetComposition([this](World& world, const LaunchSettings& launch) {
             ++mStarts;
             EXPECT_EQ(launch.DataFolder, mFolder);
@@ -46,7 +43,6 @@ protected:
     }
     void TearDown() override {
         Log::SetConsole(stderr);
-        std::filesystem::remove_all(mFolder);
     }
     int run(const std::string& script) {
         SimOptions options;
@@ -82,7 +78,9 @@ protected:
         return out;
     }
 
-    std::filesystem::path mFolder;
+    // A folder of its own for each test, removed after it: runs at the same time never share one.
+    engine::test::TempDir mTemp;
+    const std::filesystem::path mFolder = mTemp.Path();
     SimRegistry mRegistry;
     int mStarts = 0;
     std::ostringstream mOut;

@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 // Only what the player can read is listed, in drawing order, with whether it fits at the size
-// drawn; hidden, transparent and off-screen labels are left out.
+// drawn; hidden, transparent, off-screen and scaled-away labels are left out.
 TEST(TextsSnapshot, ListsTheReadableTextsTopMostLast) {
     testing::UiScene scene(400, 300);
     scene.world.ProvideService<ITextMetrics>(std::make_unique<testing::HalfEmMetrics>());
@@ -36,6 +36,11 @@ TEST(TextsSnapshot, ListsTheReadableTextsTopMostLast) {
     GameObject& faded = scene.Element(panel, "faded", {0.0f, 0.0f, 400.0f, 300.0f}).Owner();
     faded.AddComponent<CanvasGroup>().SetAlpha(0.0f);
     label(faded, "under", {10.0f, 10.0f, 200.0f, 40.0f}, "faded out");
+    // A popup's window scaled to nothing about its middle, on the screen.
+    GameObject& closed = scene.Element(panel, "closed", {100.0f, 100.0f, 200.0f, 100.0f}).Owner();
+    closed.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+    closed.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    label(closed, "shrunk", {10.0f, 10.0f, 200.0f, 40.0f}, "scaled to nothing");
     label(panel, "top", {10.0f, 10.0f, 70.0f, 60.0f}, "aaa bbb ccc");
 
     const json texts = TextsSnapshot::Section(scene.world);

@@ -92,15 +92,34 @@ TEST(FileNotificationsTest, AnUnreadableFileIsKeptAsideAndTheScheduleStartsEmpty
     EXPECT_EQ(notifications.Schedule(reminder("next", EVENING)), 5);
 }
 
-TEST(FileNotificationsTest, ARefusedWriteKeepsTheScheduleInMemory) {
+// A folder that refuses writes is said once, however many changes meet it, and again only after a
+// write has worked in between; what was scheduled meanwhile reaches the disk with the first write
+// that works.
+TEST(FileNotificationsTest, ARefusedWriteKeepsTheScheduleInMemoryAndIsLoggedOnce) {
     test::TempDir dir;
     dir.Write("not-a-folder", "");
     test::LogCapture log;
     FileNotifications notifications(dir / "not-a-folder");
+    notifications.RegisterChannel({"vellmoor_channel_0", "Vellmoor Channel 0", "Generic notifications", 4});
     notifications.Schedule(reminder("d1", EVENING));
+    notifications.Schedule(reminder("d2", EVENING));
     EXPECT_FALSE(notifications.IsSaved());
-    EXPECT_EQ(notifications.Scheduled().size(), 1u);
+    EXPECT_EQ(notifications.Scheduled().size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(log.Contains("[Notifications] cannot create"));
+
+    std::filesystem::remove(dir / "not-a-folder");
+    std::filesystem::create_directory(dir / "not-a-folder");
+    notifications.Schedule(reminder("d3", EVENING));
+    EXPECT_TRUE(notifications.IsSaved());
+    EXPECT_TRUE(log.Contains("[Notifications] Writing"));
+    EXPECT_EQ(FileNotifications(dir / "not-a-folder").Scheduled().size(), 3u);
+
+    std::filesystem::remove_all(dir / "not-a-folder");
+    dir.Write("not-a-folder", "");
+    notifications.CancelAll();
+    notifications.CancelAll();
+    EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -80,6 +81,26 @@ TEST(TextLabelFit, DrawsTheFitAndKeepsItUntilSomethingChanges) {
     label.SetText("aaaaaaaaaaaaaaaaaa");
     EXPECT_EQ(builder.Build(scene.world).Texts[0].FontSize, 10.0f);
     EXPECT_EQ(label.Place(Affine2{}, {0.0f, 0.0f, 70.0f, 60.0f}).Fits, false);
+}
+
+// A window scaled to nothing (opening or closing) draws none of its labels, not even a pixel's
+// worth; from half a pixel up they are drawn again.
+TEST(TextLabelFit, NothingIsDrawnUnderHalfAPixel) {
+    for (const bool withMetrics : {true, false}) {
+        testing::UiScene scene(400, 300);
+        if (withMetrics) scene.world.ProvideService<ITextMetrics>(std::make_unique<HalfEmMetrics>());
+        Canvas& canvas = scene.OverlayCanvas();
+        GameObject& window = scene.Element(canvas.Owner(), "window", {0.0f, 0.0f, 400.0f, 300.0f}).Owner();
+        auto& label = scene.Element(window, "label", {10.0f, 10.0f, 200.0f, 60.0f}).Owner().AddComponent<Text>();
+        label.SetFontSize(20.0f);
+        label.SetText("Level 3");
+        DrawListBuilder builder;
+        // The label is 20 units high: 0.4 px at 0.02, 0.6 px at 0.03.
+        for (const auto& [scale, drawn] : {std::pair{0.0f, 0u}, {0.02f, 0u}, {0.03f, 1u}, {1.0f, 1u}}) {
+            window.GetTransform().SetLocalScale({scale, scale, 1.0f});
+            EXPECT_EQ(builder.Build(scene.world).Texts.size(), drawn) << "scale " << scale << " metrics " << withMetrics;
+        }
+    }
 }
 
 TEST(TextLabelFit, WithoutMetricsTheLabelIsDrawnAsItIs) {

@@ -9,6 +9,7 @@
 #include "src/content/InternetChecker.h"
 #include "src/content/PushNotifyManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,6 @@ using nlohmann::json;
 class ServicesInTheHarness : public ::testing::Test {
 protected:
     void SetUp() override {
-        mFolder = std::filesystem::temp_directory_path() / "vellmoor_ads_sim_test";
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
         mRegistry.SetComposition([](engine::World& world, const engine::LaunchSettings&) {
             world.CreateObject("InternetChecker").AddComponent<content::InternetChecker>();
             world.CreateObject("AdsManager").AddComponent<ads::AdsManager>();
@@ -40,11 +38,12 @@ protected:
     }
     void TearDown() override {
         engine::Log::SetConsole(stderr);
-        std::filesystem::remove_all(mFolder);
     }
 
     engine::SimRegistry mRegistry;
-    std::filesystem::path mFolder;
+    // A folder of its own for each test, removed after it: runs at the same time never share one.
+    engine::test::TempDir mTemp;
+    const std::filesystem::path mFolder = mTemp.Path();
 };
 
 TEST_F(ServicesInTheHarness, TheProbeTheViewerAndTheOpeningIntentComeFromTheScript) {

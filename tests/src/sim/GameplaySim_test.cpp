@@ -12,6 +12,7 @@
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/GameplayWorld.h"
 #include "tests/src/support/StateTestWorld.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -43,9 +44,6 @@ class GameplaySimTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsole(nullptr);
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("vellmoor_gameplay_sim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(mFolder);
         std::filesystem::create_directories(mFolder / "data");
         std::filesystem::copy(test::FixturePath(), mFolder / "package", std::filesystem::copy_options::recursive);
         std::ofstream(mFolder / "package/platforms/android/diffs/LevelSettings_1_50.json")
@@ -67,7 +65,6 @@ protected:
     }
     void TearDown() override {
         mHarness.reset();
-        std::filesystem::remove_all(mFolder);
         engine::Log::SetConsole(stderr);
     }
     void run(const std::string& script) {
@@ -77,7 +74,9 @@ protected:
     }
     nlohmann::json snapshot() { return mHarness->Snapshot(nullptr, false); }
 
-    std::filesystem::path mFolder;
+    // A folder of its own for each test, removed after it: runs at the same time never share one.
+    engine::test::TempDir mTemp;
+    const std::filesystem::path mFolder = mTemp.Path();
     engine::SimRegistry mRegistry;
     std::unique_ptr<engine::SimHarness> mHarness;
 };

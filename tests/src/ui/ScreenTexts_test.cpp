@@ -2,6 +2,10 @@
 // three shapes of screen the game is laid out for (16:9, 4:3, 20:9): each lies inside its box at
 // the size drawn (never broken inside a word, never past its box), and each text in words is a
 // text of the language's string table, so no text written in the code and no missing key shows.
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Text.h"
 #include "tests/src/support/GameSim.h"
 
 #include <fmt/format.h>
@@ -10,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -92,6 +97,25 @@ protected:
         }
     }
 
+    // Each named label (an object name) is drawn at its own size: its box holds its text without
+    // shrinking it, as a body of text needs to stay readable.
+    void expectOwnSize(const std::vector<std::string>& names) {
+        engine::World& world = mSim->Harness().GetWorld();
+        std::vector<std::string> seen;
+        for (const engine::Canvas* canvas : engine::Canvas::RootsInDrawOrder(world)) {
+            engine::CanvasWalker::Walk(*canvas, [&](const engine::Graphic& graphic, const engine::Affine2& map,
+                                                    const engine::Rect& rect, const engine::CanvasWalker::GroupState&) {
+                const auto* text = dynamic_cast<const engine::Text*>(&graphic);
+                const std::string& name = graphic.Owner().Name();
+                if (text == nullptr || std::find(names.begin(), names.end(), name) == names.end()) return;
+                seen.push_back(name);
+                const float own = std::round(text->FontSize() * map.ApplyVector({0.0f, 1.0f}).Length());
+                EXPECT_EQ(text->Place(map, rect).PixelSize, own) << name << " is drawn smaller than its own size";
+            });
+        }
+        EXPECT_EQ(seen.size(), names.size()) << "not every label named is on the screen";
+    }
+
     std::string mLanguage;
     std::vector<std::regex> mPatterns;
     std::unique_ptr<test::GameSim> mSim;
@@ -105,6 +129,7 @@ TEST_P(ScreenTextsTest, TheStartScreenAndItsPopups) {
     expectTexts("options");
     run("press OptionsScreen/window/okBtn\nwait 1\npress StartPauseScreen/helpBtn\nwait 1\n");
     expectTexts("help");
+    expectOwnSize({"descrText", "controlsText"});
     run("press HelpScreen/window/okBtn\nwait 1\npress CoinsPanel/plusBtn\nwait 1\n");
     expectTexts("free coins");
     run("press FreeCoinsScreen/window/shopBtn\nwait 2\n");

@@ -16,11 +16,14 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vellmoor::ui {
@@ -409,6 +412,41 @@ TEST_F(ScreensScreenshotTest, APopupOverTheStartScreenHidesItsWindowUntilItClose
         draw(fmt::format("start_after_{}", popup.Screen));
         expectWindow("StartPauseScreen");
         expectButton("StartPauseScreen/window/startContinueBtn", Look::Orange);
+    }
+}
+
+// A price of the refill screen stands beside its coin, both inside their button, and is whole at
+// the size drawn: on both tabs, four-digit prices included, at every shape.
+TEST_F(ScreensScreenshotTest, ARefillPriceStandsBesideItsCoin) {
+    const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.X >= outer.X && inner.Y >= outer.Y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+    };
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1024, 768}, {2400, 1080}}) {
+        start(width, height, "prefs.int vnellmoor_corvand_game_state 0\nprefs.int vnellmoor_corvand_level 3\n"
+                             "prefs.int savedata_life_counter 2");
+        run("wait_until screens.top == StartPauseScreen 5\nwait 1\npress LifePanel/plusBtn\n"
+            "wait_until screens.top == LifeRefillScreen 5\nwait 1\n");
+        std::size_t longest = 0;
+        for (const std::string panel : {"lifesPanel", "hintsPanel"}) {
+            if (panel == "hintsPanel") run("press LifeRefillScreen/window/hintsPanelToggleBtn\nwait 0.5\n");
+            const nlohmann::json texts = mSim->Harness().Snapshot(nullptr, false)["texts"];
+            for (int i = 0; i < 2; ++i) {
+                const std::string button = fmt::format("LifeRefillScreen/window/{}/element{}/buyBtn", panel, i);
+                SCOPED_TRACE(fmt::format("{} at {}x{}", button, width, height));
+                const engine::Rect coin = rectOf(button + "/coinImg");
+                const engine::Rect price = rectOf(button + "/buyBtnText");
+                EXPECT_FALSE(coin.Overlaps(price)) << "the price covers its coin";
+                EXPECT_TRUE(inside(coin, rectOf(button)) && inside(price, rectOf(button)));
+                const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const nlohmann::json& t) {
+                    return t["path"].get<std::string>().ends_with(button + "/buyBtnText");
+                });
+                ASSERT_NE(drawn, texts.end()) << "no price drawn";
+                EXPECT_EQ(drawn->value("fits", false), true) << (*drawn)["text"];
+                longest = std::max(longest, (*drawn)["text"].get<std::string>().size());
+            }
+        }
+        EXPECT_GE(longest, 4u) << "a price of four digits is among them";
+        TearDown();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -47,6 +48,7 @@ protected:
         screen->doubleRewardBtn = &Button(root, "doubleRewardBtn");
         engine::GameObject& doubleObject = screen->doubleRewardBtn->Owner();
         screen->doubleRewardAnim = &doubleObject.AddComponent<FinishScreenDoubleRewardBtn>();
+        screen->doubleRewardAnim->rewardKoeffText = &Text(doubleObject, "rewardKoeffText");
         screen->doubleRewardAnim->rewardCountText = &Text(doubleObject, "rewardCountText");
         screen->doubleRewardAnim->iconImg = &coin(doubleObject, "iconImg");
         screen->closeBtn = &Button(root, "closeBtn");
@@ -121,6 +123,21 @@ TEST_F(FinishScreenTest, OpeningShowsTheScoreCountsUpAndOffersTheTripledSum) {
     EXPECT_EQ(screen->doubleRewardAnim->rewardCountText->GetText(), "675");
     EXPECT_TRUE(screen->doubleRewardBtn->IsInteractable());
     EXPECT_EQ(ads.Provider->Shows, 0) << "no interstitial while opening with the switch off";
+}
+
+// The multiply button names the multiplier the reward is multiplied by, whatever the
+// configuration makes it, and pays that many times the sum.
+TEST_F(FinishScreenTest, TheMultiplyButtonNamesTheConfiguredMultiplier) {
+    for (const auto& [koeff, caption, count] : {std::tuple{2, "\u25B6 x2", "450"}, {5, "\u25B6 x5", "1125"}}) {
+        ads.Config->FinishRewardMultiplierKoeff = koeff;
+        open();
+        waitUntilPressable();
+        EXPECT_EQ(screen->doubleRewardAnim->rewardKoeffText->GetText(), caption);
+        EXPECT_EQ(screen->doubleRewardAnim->rewardCountText->GetText(), count);
+        Press(*screen->closeBtn);
+        W.Seconds(2.0);
+        finishShowIfAny(AdShowResTypes::Canceled);
+    }
 }
 
 TEST_F(FinishScreenTest, TheDelaySwitchPopsTheCloseButtonInTwoSecondsAfterTheMultiplyButton) {
