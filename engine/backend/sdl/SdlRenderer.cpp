@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include "engine/backend/sdl/SdlColour.h"
+#include "engine/backend/sdl/SdlFingerprint.h"
+
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -33,23 +36,6 @@ constexpr std::size_t MAX_DAMAGE_RECTS = 8;
 
 using PixelRect = SdlRenderer::PixelRect;
 
-bool empty(const PixelRect& r) { return r.Width <= 0 || r.Height <= 0; }
-
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int x = std::max(a.X, b.X);
-    const int y = std::max(a.Y, b.Y);
-    const int right = std::min(a.X + a.Width, b.X + b.Width);
-    const int bottom = std::min(a.Y + a.Height, b.Y + b.Height);
-    if (right <= x || bottom <= y) return {};
-    return {x, y, right - x, bottom - y};
-}
-
-PixelRect bounding(const PixelRect& a, const PixelRect& b) {
-    const int x = std::min(a.X, b.X);
-    const int y = std::min(a.Y, b.Y);
-    return {x, y, std::max(a.X + a.Width, b.X + b.Width) - x, std::max(a.Y + a.Height, b.Y + b.Height) - y};
-}
-
 // Crops an upright, unflipped scaled copy to the texels whose image falls within the shown
 // rectangle, one texel more on each side so that linear sampling at the edges still reads its
 // neighbours. SDL scales a copy that reaches past its output into a scratch surface of the whole
@@ -73,69 +59,9 @@ void cropToShown(SDL_Rect& source, SDL_FRect& target, const PixelRect& shown) {
     source = {left, top, right - left, bottom - top};
 }
 
-long long area(const PixelRect& r) { return empty(r) ? 0 : static_cast<long long>(r.Width) * r.Height; }
-
-SDL_Rect toSdl(const PixelRect& r) { return {r.X, r.Y, r.Width, r.Height}; }
-
-// The whole output pixels a y-up rectangle can touch (one pixel more on each side, for the
-// rounding of rotated copies and triangle edges).
-PixelRect pixelsOf(const Rect& r, int outputHeight) {
-    const auto x = static_cast<int>(std::floor(r.X)) - 1;
-    const auto y = static_cast<int>(std::floor(static_cast<float>(outputHeight) - r.YMax())) - 1;
-    const auto right = static_cast<int>(std::ceil(r.XMax())) + 1;
-    const auto bottom = static_cast<int>(std::ceil(static_cast<float>(outputHeight) - r.Y)) + 1;
-    return {x, y, right - x, bottom - y};
-}
-
-// A running 64-bit fingerprint; the mix spreads every input bit over the whole value, so two
-// different draws sharing one is not a concern.
-class Print final {
-public:
-    void Add(std::uint64_t value) {
-        std::uint64_t x = mValue ^ value;
-        x += 0x9e3779b97f4a7c15ULL;
-        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-        mValue = x ^ (x >> 31);
-    }
-    void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
-    void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
-    void Add(bool value) { Add(static_cast<std::uint64_t>(value)); }
-    void Add(Color c) {
-        Add(c.R);
-        Add(c.G);
-        Add(c.B);
-        Add(c.A);
-    }
-    void Add(const Rect& r) {
-        Add(r.X);
-        Add(r.Y);
-        Add(r.Width);
-        Add(r.Height);
-    }
-    void Add(const PixelRect& r) {
-        Add(r.X);
-        Add(r.Y);
-        Add(r.Width);
-        Add(r.Height);
-    }
-    void Add(std::string_view text) {
-        Add(static_cast<std::uint64_t>(text.size()));
-        for (std::size_t i = 0; i < text.size(); i += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + i, std::min<std::size_t>(8, text.size() - i));
-            Add(word);
-        }
-    }
-    std::uint64_t Value() const { return mValue; }
-
-private:
-    std::uint64_t mValue = 0x243f6a8885a308d3ULL;
-};
-
 // What of a material changes its drawing: the shading, and for the shadings that read them,
 // the parameters.
-void addMaterial(Print& print, const Material* material) {
+void addMaterial(SdlFingerprint& print, const Material* material) {
     if (material == nullptr) return;
     print.Add(static_cast<int>(material->GetShading()));
     if (material->GetShading() == Material::Shading::Sprite) return;
@@ -151,10 +77,6 @@ void addMaterial(Print& print, const Material* material) {
         print.Add(v.Value.W);
     }
 }
-
-Uint8 channel(float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255.0f)); }
-
-SDL_Color toSdl(Color c) { return {channel(c.R), channel(c.G), channel(c.B), channel(c.A)}; }
 
 Color multiply(Color a, Color b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
 
@@ -234,7 +156,7 @@ FirstVisible firstVisible(const DrawList& list, const Rect& region, const IsOpaq
 // A quad's picture (as scaled copies name theirs) with the whole-pixel size it is drawn at.
 std::uint64_t drawnSize(std::uint64_t source, const DrawList& list, const DrawCommand& command) {
     const DrawVertex* v = &list.Vertices[command.FirstVertex];
-    Print print;
+    SdlFingerprint print;
     print.Add(source);
     print.Add(static_cast<int>(std::lround((v[1].Position - v[0].Position).Length())));
     print.Add(static_cast<int>(std::lround((v[3].Position - v[0].Position).Length())));
@@ -243,7 +165,7 @@ std::uint64_t drawnSize(std::uint64_t source, const DrawList& list, const DrawCo
 
 // A picture at its drawn size (as drawnSize names it) and the whole pixel it starts at.
 std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
-    Print print;
+    SdlFingerprint print;
     print.Add(size);
     print.Add(static_cast<int>(std::lround(command.Bounds.X)));
     print.Add(static_cast<int>(std::lround(command.Bounds.Y)));
@@ -389,14 +311,12 @@ void SdlRenderer::drawBatched(const DrawList& list) {
     ++mDrawCalls;
     for (const DrawPass& pass : list.Passes) {
         mBatcher.Flush();
-        const PixelRect clip = intersection(
-            output, {static_cast<int>(std::floor(pass.Viewport.X)), static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
-                     static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))});
-        if (empty(clip)) continue;
-        const SDL_Rect sdlClip = toSdl(clip);
+        const PixelRect clip = PixelRect::Intersection(output, PixelRect::OfViewport(pass.Viewport, mOutputHeight));
+        if (clip.Empty()) continue;
+        const SDL_Rect sdlClip = clip.ToSdl();
         SDL_RenderSetClipRect(mRenderer, &sdlClip);
         if (pass.ClearViewport) {
-            const SDL_Color bg = toSdl(pass.Background);
+            const SDL_Color bg = SdlColour::Of(pass.Background);
             SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, bg.a);
             SDL_RenderFillRect(mRenderer, &sdlClip);
@@ -424,7 +344,7 @@ void SdlRenderer::batchGeometry(const DrawList& list, const DrawCommand& command
     }
     const Shade shaded = shade(command);
     if (!shaded.Visible) return;
-    const SDL_Color c = toSdl(shaded.Tint);
+    const SDL_Color c = SdlColour::Of(shaded.Tint);
     const SdlBatcher::Colour colour{c.r, c.g, c.b, c.a};
     const Rect& b = command.Bounds;
     mScratchVertices.resize(command.VertexCount);
@@ -444,7 +364,7 @@ void SdlRenderer::batchText(const DrawText& text) {
     const TextEntry* entry = textImage(text);
     if (entry == nullptr) return;
     const Rect place = textTarget(text, *entry);
-    const SdlBatcher::Colour colour{255, 255, 255, toSdl(text.Tint).a};
+    const SdlBatcher::Colour colour{255, 255, 255, SdlColour::Of(text.Tint).a};
     const SdlBatcher::Vertex corners[4] = {{place.X, place.Y, colour, 0.0f, 0.0f},
                                            {place.XMax(), place.Y, colour, 1.0f, 0.0f},
                                            {place.XMax(), place.YMax(), colour, 1.0f, 1.0f},
@@ -464,10 +384,8 @@ void SdlRenderer::footprints(const DrawList& list) {
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     for (const DrawPass& pass : list.Passes) {
-        const PixelRect clip = intersection(
-            output, {static_cast<int>(std::floor(pass.Viewport.X)), static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
-                     static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))});
-        Print clear;
+        const PixelRect clip = PixelRect::Intersection(output, PixelRect::OfViewport(pass.Viewport, mOutputHeight));
+        SdlFingerprint clear;
         clear.Add(clip);
         clear.Add(pass.ClearViewport);
         clear.Add(pass.Background);
@@ -476,7 +394,7 @@ void SdlRenderer::footprints(const DrawList& list) {
             std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
         for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
             const DrawCommand& command = list.Commands[i];
-            Print print;
+            SdlFingerprint print;
             print.Add(clip);
             print.Add(static_cast<int>(command.Type));
             print.Add(command.Tint);
@@ -494,7 +412,7 @@ void SdlRenderer::footprints(const DrawList& list) {
                     print.Add(text.Area);
                     if (const TextEntry* entry = textImage(text)) {
                         const Rect place = textTarget(text, *entry);
-                        touched = pixelsOf({place.X, static_cast<float>(mOutputHeight) - place.YMax(), place.Width, place.Height},
+                        touched = PixelRect::Touched({place.X, static_cast<float>(mOutputHeight) - place.YMax(), place.Width, place.Height},
                                            mOutputHeight);
                     }
                 }
@@ -520,7 +438,7 @@ void SdlRenderer::footprints(const DrawList& list) {
                     for (std::uint32_t n = 0; n < command.IndexCount; ++n) {
                         print.Add(static_cast<std::uint64_t>(list.Indices[command.FirstIndex + n]));
                     }
-                    touched = pixelsOf(command.Bounds, mOutputHeight);
+                    touched = PixelRect::Touched(command.Bounds, mOutputHeight);
                     const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
                     if (command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
                         const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
@@ -539,8 +457,8 @@ void SdlRenderer::footprints(const DrawList& list) {
                 // keeps exact.
                 if (scaled && tooLargeToKeep(command.Bounds)) mWhole = true;
             }
-            touched = intersection(touched, clip);
-            mCommandAreas[i] = bounding(mCommandAreas[i], touched);
+            touched = PixelRect::Intersection(touched, clip);
+            mCommandAreas[i] = PixelRect::Bounding(mCommandAreas[i], touched);
             mFootprints.push_back({print.Value(), touched});
         }
     }
@@ -568,7 +486,7 @@ void SdlRenderer::damage() {
     const std::size_t now = mFootprints.size() - head - tail;
     const std::size_t before = mLastFootprints.size() - head - tail;
     const auto add = [this](const PixelRect& r) {
-        if (!empty(r)) mDamage.push_back(r);
+        if (!r.Empty()) mDamage.push_back(r);
     };
     for (std::size_t i = 0; i < std::max(now, before); ++i) {
         const Footprint* a = i < now ? &mFootprints[head + i] : nullptr;
@@ -583,8 +501,8 @@ void SdlRenderer::damage() {
         merged = false;
         for (std::size_t i = 0; i < mDamage.size() && !merged; ++i) {
             for (std::size_t j = i + 1; j < mDamage.size(); ++j) {
-                const PixelRect joined = bounding(mDamage[i], mDamage[j]);
-                if (!empty(intersection(mDamage[i], mDamage[j])) || area(joined) <= area(mDamage[i]) + area(mDamage[j])) {
+                const PixelRect joined = PixelRect::Bounding(mDamage[i], mDamage[j]);
+                if (!PixelRect::Intersection(mDamage[i], mDamage[j]).Empty() || joined.Area() <= mDamage[i].Area() + mDamage[j].Area()) {
                     mDamage[i] = joined;
                     mDamage.erase(mDamage.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
@@ -595,11 +513,11 @@ void SdlRenderer::damage() {
     }
     if (mDamage.size() > MAX_DAMAGE_RECTS) {
         PixelRect all = mDamage.front();
-        for (const PixelRect& r : mDamage) all = bounding(all, r);
+        for (const PixelRect& r : mDamage) all = PixelRect::Bounding(all, r);
         mDamage.assign(1, all);
     }
-    for (PixelRect& r : mDamage) r = intersection(r, output);
-    std::erase_if(mDamage, [](const PixelRect& r) { return empty(r); });
+    for (PixelRect& r : mDamage) r = PixelRect::Intersection(r, output);
+    std::erase_if(mDamage, [](const PixelRect& r) { return r.Empty(); });
 }
 
 void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
@@ -619,7 +537,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
     const FirstVisible first = firstVisible(list, upward, isOpaque);
     if (!first.Covered && !first.Cleared) {
         // What no pass clears shows black.
-        const SDL_Rect whole = toSdl(region);
+        const SDL_Rect whole = region.ToSdl();
         SDL_RenderSetClipRect(mRenderer, &whole);
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
@@ -632,17 +550,14 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     for (std::size_t p = first.Pass; p < list.Passes.size(); ++p) {
         const DrawPass& pass = list.Passes[p];
-        const PixelRect viewport{static_cast<int>(std::floor(pass.Viewport.X)),
-                                 static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
-                                 static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))};
-        mPassClip = intersection(viewport, output);
-        const PixelRect clipped = intersection(mPassClip, region);
-        if (empty(clipped)) continue;
+        mPassClip = PixelRect::Intersection(PixelRect::OfViewport(pass.Viewport, mOutputHeight), output);
+        const PixelRect clipped = PixelRect::Intersection(mPassClip, region);
+        if (clipped.Empty()) continue;
         mClip = clipped;
-        const SDL_Rect clip = toSdl(clipped);
+        const SDL_Rect clip = clipped.ToSdl();
         SDL_RenderSetClipRect(mRenderer, &clip);
         if (pass.ClearViewport && !(first.Covered && p == first.Pass)) {
-            const SDL_Color bg = toSdl(pass.Background);
+            const SDL_Color bg = SdlColour::Of(pass.Background);
             SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, bg.a);
             SDL_RenderFillRect(mRenderer, &clip);
@@ -653,7 +568,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
                                                           static_cast<std::uint32_t>(list.Commands.size()));
         const std::uint32_t begin = p == first.Pass ? std::max(pass.FirstCommand, first.Command) : pass.FirstCommand;
         for (std::uint32_t i = begin; i < end; ++i) {
-            if (mKeepsPixels && empty(intersection(mCommandAreas[i], clipped))) continue;
+            if (mKeepsPixels && PixelRect::Intersection(mCommandAreas[i], clipped).Empty()) continue;
             const DrawCommand& command = list.Commands[i];
             if (command.Type == DrawCommand::Kind::Text) {
                 if (command.TextIndex < list.Texts.size()) drawText(list, list.Texts[command.TextIndex]);
@@ -713,7 +628,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         // needs no blending, which makes it a plain copy of the colour.
         const Rect& b = command.Bounds;
         const SDL_FRect target{b.X, static_cast<float>(mOutputHeight) - b.YMax(), b.Width, b.Height};
-        const SDL_Color c = toSdl(tint);
+        const SDL_Color c = SdlColour::Of(tint);
         if (c.a < 255 && mOpaqueFormat != 0) {
             // Whole pixels as SDL's own fill takes them.
             fillTranslucent({static_cast<int>(target.x), static_cast<int>(target.y), std::max(static_cast<int>(target.w), 1),
@@ -744,7 +659,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         mScratchUv[i * 2] = uv.X;
         mScratchUv[i * 2 + 1] = 1.0f - uv.Y;
     }
-    mScratchColors.assign(command.VertexCount, toSdl(tint));
+    mScratchColors.assign(command.VertexCount, SdlColour::Of(tint));
     SDL_RenderGeometryRaw(mRenderer, texture, mScratchXy.data(), 2 * sizeof(float), mScratchColors.data(), sizeof(SDL_Color),
                           texture != nullptr ? mScratchUv.data() : nullptr, 2 * sizeof(float),
                           static_cast<int>(command.VertexCount), list.Indices.data() + command.FirstIndex,
@@ -809,7 +724,7 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
         angle = 0.0;
         if (target.w <= 0.0f || target.h <= 0.0f) return true;
     }
-    const SDL_Color c = toSdl(tint);
+    const SDL_Color c = SdlColour::Of(tint);
     // An opaque picture drawn upright at full alpha is a plain copy, much cheaper in software than
     // a blend; turned, its corners outside the picture must stay untouched, so it blends.
     const SDL_BlendMode blend = opaque && c.a == 255 && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -828,8 +743,8 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
         // Cut only where a whole draw cuts it too, the copy can be scaled straight away; drawn at
         // this size more than once in the frame (the two leaves of a curtain), it is scaled once.
-        const PixelRect shown = intersection(place, mPassClip);
-        const bool cut = intersection(shown, mClip) != shown;
+        const PixelRect shown = PixelRect::Intersection(place, mPassClip);
+        const bool cut = PixelRect::Intersection(shown, mClip) != shown;
         const auto drawn = mDrawnSizes.find(size);
         const bool again = drawn != mDrawnSizes.end() && drawn->second > 1;
         if (SDL_Texture* scaled =
@@ -911,7 +826,7 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const 
     // its scratch surface before blending it: the copy then draws the very same pixels.
     SDL_Texture* image = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (image == nullptr) return nullptr;
-    if (!scaleInto(image, texture, toSdl(source), {0, 0, width, height})) {
+    if (!scaleInto(image, texture, source.ToSdl(), {0, 0, width, height})) {
         SDL_DestroyTexture(image);
         return nullptr;
     }
@@ -964,7 +879,7 @@ void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
     if (entry == nullptr) return;
     const Rect place = textTarget(text, *entry);
     const SDL_FRect target{place.X, place.Y, place.Width, place.Height};
-    SDL_SetTextureAlphaMod(entry->Image, toSdl(text.Tint).a);
+    SDL_SetTextureAlphaMod(entry->Image, SdlColour::Of(text.Tint).a);
     SDL_RenderCopyF(mRenderer, entry->Image, nullptr, &target);
     ++mDrawCalls;
 }
@@ -975,7 +890,7 @@ const SdlRenderer::TextEntry* SdlRenderer::textImage(const DrawText& text) {
     const int wrap = text.Wrap ? std::max(1, static_cast<int>(std::floor(text.Area.Width))) : 0;
     const int column = static_cast<int>(text.Alignment) % 3;
     // Rasterised in its colour: SDL blends a picture far faster than it tints one.
-    SDL_Color colour = toSdl(text.Tint);
+    SDL_Color colour = SdlColour::Of(text.Tint);
     colour.a = 255;
     const std::string key =
         fmt::format("{}|{}|{}|{}|{:02x}{:02x}{:02x}|{}", size, text.Bold, wrap, column, colour.r, colour.g, colour.b, text.Content);
@@ -1225,7 +1140,7 @@ SDL_Texture* SdlRenderer::spotlightMask(const Material& material, int width, int
             const float px = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2.0f - 1.0f;
             Uint8* p = row + x * 4;
             std::fill_n(p, 3, Uint8{255});
-            p[3] = channel(material.SpotlightCoverage({px, py}));
+            p[3] = SdlColour::Channel(material.SpotlightCoverage({px, py}));
         }
     }
     SDL_UnlockSurface(surface);
@@ -1238,7 +1153,7 @@ SDL_Texture* SdlRenderer::spotlightMask(const Material& material, int width, int
 void SdlRenderer::fillTranslucent(const PixelRect& area, const SDL_Color& colour) {
     SDL_Texture* image = swatch(colour);
     if (image == nullptr) {
-        const SDL_Rect whole = toSdl(area);
+        const SDL_Rect whole = area.ToSdl();
         SDL_SetRenderDrawColor(mRenderer, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRect(mRenderer, &whole);
         ++mDrawCalls;

@@ -41,6 +41,7 @@
 #pragma once
 
 #include "engine/backend/sdl/SdlBatcher.h"
+#include "engine/backend/sdl/SdlPixelRect.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -68,13 +69,7 @@ struct DrawText;
 class SdlRenderer final {
 public:
     /// A rectangle of output pixels, y down as SDL has them.
-    struct PixelRect final {
-        int X = 0;
-        int Y = 0;
-        int Width = 0;
-        int Height = 0;
-        bool operator==(const PixelRect&) const = default;
-    };
+    using PixelRect = SdlPixelRect;
 
     static constexpr const char* REGULAR_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
