@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/SdlColour.h"
 #include "engine/backend/sdl/SdlFingerprint.h"
+#include "engine/backend/sdl/SdlTextures.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <fmt/format.h>
 #include <png.h>
 
@@ -79,19 +79,6 @@ void addMaterial(SdlFingerprint& print, const Material* material) {
 }
 
 Color multiply(Color a, Color b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
-
-void configure(SDL_Texture* texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Interface pictures are drawn smaller or larger than painted; nearest sampling would leave
-    // their outlines ragged.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-}
-
-SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (texture != nullptr) configure(texture);
-    return texture;
-}
 
 // A command whose quad is an upright rectangle, so that its bounds are its shape.
 bool isUprightQuad(const DrawList& list, const DrawCommand& command) {
@@ -172,11 +159,6 @@ std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
     return print.Value();
 }
 
-void destroy(SDL_Texture*& texture) {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    texture = nullptr;
-}
-
 }  // namespace
 
 // One picture to turn into an SDL texture. Begun and finished on the render thread, which owns
@@ -235,8 +217,7 @@ private:
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
-    : mRenderer(renderer), mPictureFormat(SDL_PIXELFORMAT_RGBA32), mPngFormat(PNG_FORMAT_RGBA), mBatcher(renderer) {
-    if (TTF_Init() != 0) Log::Error("[SdlRenderer] SDL_ttf: {}", TTF_GetError());
+    : mRenderer(renderer), mPictureFormat(SDL_PIXELFORMAT_RGBA32), mPngFormat(PNG_FORMAT_RGBA), mBatcher(renderer), mTexts(renderer, mClock) {
     SDL_RendererInfo info;
     mDirectPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     mKeepsPixels = drawing == Drawing::ForRenderer ? mDirectPixels : drawing == Drawing::Partial;
@@ -261,24 +242,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Dra
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, entry] : mTextures) {
-        destroy(entry.Plain);
-        destroy(entry.White);
+        SdlTextures::Destroy(entry.Plain);
+        SdlTextures::Destroy(entry.White);
     }
-    for (auto& [key, entry] : mTexts) destroy(entry.Image);
-    for (ScaledCopy& copy : mScaled) destroy(copy.Image);
-    for (Swatch& swatch : mSwatches) destroy(swatch.Image);
-    destroy(mSpot.Mask);
-    destroy(mScratch.Image);
-    for (auto& [key, font] : mFonts) {
-        if (font != nullptr) TTF_CloseFont(font);
-    }
-    TTF_Quit();
+    for (ScaledCopy& copy : mScaled) SdlTextures::Destroy(copy.Image);
+    for (Swatch& swatch : mSwatches) SdlTextures::Destroy(swatch.Image);
+    SdlTextures::Destroy(mSpot.Mask);
+    SdlTextures::Destroy(mScratch.Image);
 }
 
 void SdlRenderer::Invalidate() { mWhole = true; }
 
 const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
-    ++mDrawCount;
+    mClock.Tick();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(mRenderer, &width, &height);
@@ -361,15 +337,15 @@ void SdlRenderer::batchGeometry(const DrawList& list, const DrawCommand& command
 }
 
 void SdlRenderer::batchText(const DrawText& text) {
-    const TextEntry* entry = textImage(text);
+    const SdlTextCache::Image* entry = mTexts.Find(text);
     if (entry == nullptr) return;
-    const Rect place = textTarget(text, *entry);
+    const Rect place = SdlTextCache::Place(text, *entry, mOutputHeight);
     const SdlBatcher::Colour colour{255, 255, 255, SdlColour::Of(text.Tint).a};
     const SdlBatcher::Vertex corners[4] = {{place.X, place.Y, colour, 0.0f, 0.0f},
                                            {place.XMax(), place.Y, colour, 1.0f, 0.0f},
                                            {place.XMax(), place.YMax(), colour, 1.0f, 1.0f},
                                            {place.X, place.YMax(), colour, 0.0f, 1.0f}};
-    mBatcher.AddQuad(entry->Image, corners);
+    mBatcher.AddQuad(entry->Texture, corners);
 }
 
 void SdlRenderer::footprints(const DrawList& list) {
@@ -410,8 +386,8 @@ void SdlRenderer::footprints(const DrawList& list) {
                     print.Add(text.Bold);
                     print.Add(text.Wrap);
                     print.Add(text.Area);
-                    if (const TextEntry* entry = textImage(text)) {
-                        const Rect place = textTarget(text, *entry);
+                    if (const SdlTextCache::Image* entry = mTexts.Find(text)) {
+                        const Rect place = SdlTextCache::Place(text, *entry, mOutputHeight);
                         touched = PixelRect::Touched({place.X, static_cast<float>(mOutputHeight) - place.YMax(), place.Width, place.Height},
                                            mOutputHeight);
                     }
@@ -421,7 +397,7 @@ void SdlRenderer::footprints(const DrawList& list) {
                     print.Add(command.Tex->Id());
                     print.Add(command.Tex->Revision());
                     // A picture in use stays decoded while something else is redrawn.
-                    if (auto it = mTextures.find(command.Tex->Id()); it != mTextures.end()) it->second.LastDraw = mDrawCount;
+                    if (auto it = mTextures.find(command.Tex->Id()); it != mTextures.end()) it->second.LastDraw = mClock.Now();
                 }
                 addMaterial(print, command.Mat);
                 print.Add(command.Bounds);
@@ -812,12 +788,12 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const 
             break;
         }
     }
-    if (found != nullptr) found->LastDraw = mDrawCount;
+    if (found != nullptr) found->LastDraw = mClock.Now();
     if (found != nullptr && found->Image != nullptr) return found->Image;
     // A copy drawn at a size only once (a picture growing or shrinking) is not worth keeping:
     // the first time it is only noted, unless it must be cut.
     if (found == nullptr && !needed) {
-        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, nullptr, mDrawCount});
+        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, nullptr, mClock.Now()});
         return nullptr;
     }
     Uint32 format = 0;
@@ -833,7 +809,7 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const 
     if (found != nullptr) {
         found->Image = image;
     } else {
-        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, image, mDrawCount});
+        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, image, mClock.Now()});
     }
     return image;
 }
@@ -857,14 +833,14 @@ SDL_Texture* SdlRenderer::scaledIntoScratch(SDL_Texture* texture, const SDL_Rect
     Uint32 format = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
     if (mScratch.Image == nullptr || mScratch.Format != format || mScratch.Width < to.w || mScratch.Height < to.h) {
-        destroy(mScratch.Image);
+        SdlTextures::Destroy(mScratch.Image);
         // Room for the overhang of the edge texels as the zoom changes, so it is rarely made again.
         const int width = std::max(to.w, mOutputWidth + mOutputWidth / 4);
         const int height = std::max(to.h, mOutputHeight + mOutputHeight / 4);
         mScratch = {SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height), format, width, height, 0};
         if (mScratch.Image == nullptr) return nullptr;
     }
-    mScratch.LastDraw = mDrawCount;
+    mScratch.LastDraw = mClock.Now();
     if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const bool scaled = scaleInto(mScratch.Image, texture, source, {0, 0, to.w, to.h});
     if (nearest) {
@@ -875,59 +851,13 @@ SDL_Texture* SdlRenderer::scaledIntoScratch(SDL_Texture* texture, const SDL_Rect
 }
 
 void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
-    const TextEntry* entry = textImage(text);
+    const SdlTextCache::Image* entry = mTexts.Find(text);
     if (entry == nullptr) return;
-    const Rect place = textTarget(text, *entry);
+    const Rect place = SdlTextCache::Place(text, *entry, mOutputHeight);
     const SDL_FRect target{place.X, place.Y, place.Width, place.Height};
-    SDL_SetTextureAlphaMod(entry->Image, SdlColour::Of(text.Tint).a);
-    SDL_RenderCopyF(mRenderer, entry->Image, nullptr, &target);
+    SDL_SetTextureAlphaMod(entry->Texture, SdlColour::Of(text.Tint).a);
+    SDL_RenderCopyF(mRenderer, entry->Texture, nullptr, &target);
     ++mDrawCalls;
-}
-
-const SdlRenderer::TextEntry* SdlRenderer::textImage(const DrawText& text) {
-    if (text.Content.empty() || text.Tint.A <= 0.0f) return nullptr;
-    const int size = std::max(1, static_cast<int>(std::lround(text.FontSize)));
-    const int wrap = text.Wrap ? std::max(1, static_cast<int>(std::floor(text.Area.Width))) : 0;
-    const int column = static_cast<int>(text.Alignment) % 3;
-    // Rasterised in its colour: SDL blends a picture far faster than it tints one.
-    SDL_Color colour = SdlColour::Of(text.Tint);
-    colour.a = 255;
-    const std::string key =
-        fmt::format("{}|{}|{}|{}|{:02x}{:02x}{:02x}|{}", size, text.Bold, wrap, column, colour.r, colour.g, colour.b, text.Content);
-    auto it = mTexts.find(key);
-    if (it == mTexts.end()) {
-        TTF_Font* f = font(text.Bold, size);
-        if (f == nullptr) return nullptr;
-        TTF_SetFontWrappedAlign(f, column == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                               : (column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-        // Unwrapped text keeps its own line breaks (a fitted label's lines): a wrap length of 0
-        // breaks at them only.
-        const bool lines = wrap > 0 || text.Content.find('\n') != std::string::npos;
-        SDL_Surface* surface = lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.Content.c_str(), colour, static_cast<Uint32>(wrap))
-                                     : TTF_RenderUTF8_Blended(f, text.Content.c_str(), colour);
-        if (surface == nullptr) {
-            Log::Error("[SdlRenderer] text '{}' not rendered: {}", text.Content, TTF_GetError());
-            return nullptr;
-        }
-        TextEntry entry{upload(mRenderer, surface), surface->w, surface->h, 0};
-        SDL_FreeSurface(surface);
-        if (entry.Image == nullptr) return nullptr;
-        it = mTexts.emplace(key, entry).first;
-    }
-    it->second.LastDraw = mDrawCount;
-    return &it->second;
-}
-
-// Where a rasterised text goes, y down.
-Rect SdlRenderer::textTarget(const DrawText& text, const TextEntry& entry) const {
-    const int column = static_cast<int>(text.Alignment) % 3;
-    const int row = static_cast<int>(text.Alignment) / 3;
-    const Rect& area = text.Area;
-    const float w = static_cast<float>(entry.Width);
-    const float h = static_cast<float>(entry.Height);
-    const float x = column == 0 ? area.X : (column == 1 ? area.X + (area.Width - w) * 0.5f : area.XMax() - w);
-    const float top = row == 0 ? area.YMax() : (row == 1 ? area.Y + (area.Height + h) * 0.5f : area.Y + h);
-    return {x, static_cast<float>(mOutputHeight) - top, w, h};
 }
 
 void SdlRenderer::prepareTextures(const DrawList& list, std::size_t firstPass, std::uint32_t firstCommand) {
@@ -1068,23 +998,23 @@ void SdlRenderer::finishDecode(Decode& job) {
         if (job.Error.empty() && !mDirectPixels && SDL_UpdateTexture(job.Target, nullptr, job.Buffer.data(), job.Pitch) != 0) {
             job.Error = SDL_GetError();
         }
-        if (!job.Error.empty()) destroy(job.Target);
+        if (!job.Error.empty()) SdlTextures::Destroy(job.Target);
     }
     TextureEntry& entry = entryFor(*job.Want.Source);
     if (job.Target == nullptr) {
         if (!job.Want.White) {
             entry.Failed = true;
-            destroy(entry.White);
+            SdlTextures::Destroy(entry.White);
             Log::Error("[SdlRenderer] texture '{}' could not be decoded: {}", job.Want.Source->Name(), job.Error);
         }
         return;
     }
-    configure(job.Target);
+    SdlTextures::Configure(job.Target);
     if (entry.Failed) {
-        destroy(job.Target);  // the white copy of a picture whose plain one failed
+        SdlTextures::Destroy(job.Target);  // the white copy of a picture whose plain one failed
         return;
     }
-    destroy(job.Want.White ? entry.White : entry.Plain);
+    SdlTextures::Destroy(job.Want.White ? entry.White : entry.Plain);
     (job.Want.White ? entry.White : entry.Plain) = job.Target;
     if (!job.Want.White) entry.Opaque = job.Opaque;
 }
@@ -1092,8 +1022,8 @@ void SdlRenderer::finishDecode(Decode& job) {
 SdlRenderer::TextureEntry& SdlRenderer::entryFor(const Texture& texture) {
     TextureEntry& entry = mTextures[texture.Id()];
     if (entry.Revision != texture.Revision()) {
-        destroy(entry.Plain);
-        destroy(entry.White);
+        SdlTextures::Destroy(entry.Plain);
+        SdlTextures::Destroy(entry.White);
         entry.Failed = false;
         entry.Opaque = false;
         entry.Revision = texture.Revision();
@@ -1103,7 +1033,7 @@ SdlRenderer::TextureEntry& SdlRenderer::entryFor(const Texture& texture) {
 
 SDL_Texture* SdlRenderer::plainTexture(const Texture& texture) {
     TextureEntry& entry = entryFor(texture);
-    entry.LastDraw = mDrawCount;
+    entry.LastDraw = mClock.Now();
     if (entry.Plain == nullptr && !entry.Failed) {
         const Wanted wanted{&texture, false};
         makeTextures({&wanted, 1});
@@ -1128,7 +1058,7 @@ SDL_Texture* SdlRenderer::spotlightMask(const Material& material, int width, int
         mSpot.Width == w && mSpot.Height == h) {
         return mSpot.Mask;
     }
-    destroy(mSpot.Mask);
+    SdlTextures::Destroy(mSpot.Mask);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return nullptr;
     SDL_LockSurface(surface);
@@ -1144,7 +1074,7 @@ SDL_Texture* SdlRenderer::spotlightMask(const Material& material, int width, int
         }
     }
     SDL_UnlockSurface(surface);
-    mSpot = {upload(mRenderer, surface), &material, material.Revision(), w, h};
+    mSpot = {SdlTextures::Upload(mRenderer, surface), &material, material.Revision(), w, h};
     SDL_FreeSurface(surface);
     if (mSpot.Mask != nullptr) SDL_SetTextureScaleMode(mSpot.Mask, SDL_ScaleModeLinear);
     return mSpot.Mask;
@@ -1176,7 +1106,7 @@ SDL_Texture* SdlRenderer::swatch(const SDL_Color& colour) {
     const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
     for (Swatch& s : mSwatches) {
         if (s.Rgb != rgb) continue;
-        s.LastDraw = mDrawCount;
+        s.LastDraw = mClock.Now();
         return s.Image;
     }
     SDL_Texture* image = SDL_CreateTexture(mRenderer, mOpaqueFormat, SDL_TEXTUREACCESS_STREAMING, SWATCH_WIDTH, SWATCH_HEIGHT);
@@ -1190,57 +1120,40 @@ SDL_Texture* SdlRenderer::swatch(const SDL_Color& colour) {
         SDL_UnlockTexture(image);
     }
     if (surface == nullptr) {
-        destroy(image);
+        SdlTextures::Destroy(image);
         return nullptr;
     }
     SDL_FreeSurface(surface);
     SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
-    mSwatches.push_back({rgb, image, mDrawCount});
+    mSwatches.push_back({rgb, image, mClock.Now()});
     return image;
 }
 
-_TTF_Font* SdlRenderer::font(bool bold, int size) {
-    auto [it, added] = mFonts.try_emplace({bold, size}, nullptr);
-    if (added) {
-        it->second = TTF_OpenFont(bold ? BOLD_FONT : REGULAR_FONT, size);
-        if (it->second == nullptr) Log::Error("[SdlRenderer] font not opened: {}", TTF_GetError());
-    }
-    return it->second;
-}
-
 void SdlRenderer::evict() {
-    const int oldest = mDrawCount - EVICT_AFTER_DRAWS;
     for (auto it = mTextures.begin(); it != mTextures.end();) {
-        if (it->second.LastDraw >= oldest) {
+        if (!mClock.Stale(it->second.LastDraw)) {
             ++it;
             continue;
         }
-        destroy(it->second.Plain);
-        destroy(it->second.White);
+        SdlTextures::Destroy(it->second.Plain);
+        SdlTextures::Destroy(it->second.White);
         it = mTextures.erase(it);
     }
-    for (auto it = mTexts.begin(); it != mTexts.end();) {
-        if (it->second.LastDraw >= oldest) {
-            ++it;
-            continue;
-        }
-        destroy(it->second.Image);
-        it = mTexts.erase(it);
-    }
+    mTexts.Evict();
     // A copy dropped while its picture is still shown is scaled again the next time a redraw
     // cuts it: a copy per size a picture passes through is not kept for long.
     std::erase_if(mScaled, [&](ScaledCopy& copy) {
-        if (copy.LastDraw >= oldest) return false;
-        destroy(copy.Image);
+        if (!mClock.Stale(copy.LastDraw)) return false;
+        SdlTextures::Destroy(copy.Image);
         return true;
     });
-    if (mScratch.LastDraw < oldest) {
-        destroy(mScratch.Image);
+    if (mClock.Stale(mScratch.LastDraw)) {
+        SdlTextures::Destroy(mScratch.Image);
         mScratch = {};
     }
     std::erase_if(mSwatches, [&](Swatch& swatch) {
-        if (swatch.LastDraw >= oldest) return false;
-        destroy(swatch.Image);
+        if (!mClock.Stale(swatch.LastDraw)) return false;
+        SdlTextures::Destroy(swatch.Image);
         return true;
     });
 }

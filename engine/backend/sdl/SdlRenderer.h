@@ -41,7 +41,9 @@
 #pragma once
 
 #include "engine/backend/sdl/SdlBatcher.h"
+#include "engine/backend/sdl/SdlDrawClock.h"
 #include "engine/backend/sdl/SdlPixelRect.h"
+#include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -54,7 +56,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _TTF_Font;
 struct SDL_Color;
 struct SDL_Rect;
 
@@ -71,10 +72,8 @@ public:
     /// A rectangle of output pixels, y down as SDL has them.
     using PixelRect = SdlPixelRect;
 
-    static constexpr const char* REGULAR_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    /// Draws after which a texture or text that was not drawn is dropped.
-    static constexpr int EVICT_AFTER_DRAWS = 120;
+    static constexpr const char* REGULAR_FONT = SdlTextCache::REGULAR_FONT;
+    static constexpr const char* BOLD_FONT = SdlTextCache::BOLD_FONT;
     /// Threads that decode beside the render thread: the biggest picture bounds a batch's time
     /// whatever the count, so a few are enough.
     static constexpr unsigned MAX_DECODE_WORKERS = 3;
@@ -112,12 +111,6 @@ private:
         std::uint64_t Revision = 0;
         bool Failed = false;
         bool Opaque = false;  // every texel fully opaque: copied without blending when untinted
-        int LastDraw = 0;
-    };
-    struct TextEntry final {
-        SDL_Texture* Image = nullptr;
-        int Width = 0;
-        int Height = 0;
         int LastDraw = 0;
     };
     struct ScaledCopy final {
@@ -204,14 +197,11 @@ private:
     bool scaleInto(SDL_Texture* into, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to);
     SDL_Texture* scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest);
     void drawText(const DrawList& list, const DrawText& text);
-    const TextEntry* textImage(const DrawText& text);
-    Rect textTarget(const DrawText& text, const TextEntry& entry) const;
     SDL_Texture* plainTexture(const Texture& texture);
     SDL_Texture* whiteTexture(const Texture& texture);
     SDL_Texture* spotlightMask(const Material& material, int width, int height);
     void fillTranslucent(const PixelRect& area, const SDL_Color& colour);
     SDL_Texture* swatch(const SDL_Color& colour);
-    _TTF_Font* font(bool bold, int size);
     void evict();
 
     SDL_Renderer* mRenderer;
@@ -225,13 +215,12 @@ private:
     int mOutputHeight = 0;
     PixelRect mPassClip;  // the pass being drawn: its viewport within the output
     PixelRect mClip;      // and that within the region being redrawn
-    int mDrawCount = 0;
     int mDrawCalls = 0;
+    SdlDrawClock mClock;
     SdlBatcher mBatcher;
+    SdlTextCache mTexts;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
     std::unordered_map<std::uint64_t, TextureEntry> mTextures;
-    std::unordered_map<std::string, TextEntry> mTexts;
-    std::map<std::pair<bool, int>, _TTF_Font*> mFonts;
     SpotEntry mSpot;
     Scratch mScratch;
     std::vector<ScaledCopy> mScaled;
