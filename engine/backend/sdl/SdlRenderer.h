@@ -41,6 +41,7 @@
 #pragma once
 
 #include "engine/backend/sdl/SdlBatcher.h"
+#include "engine/backend/sdl/SdlDecodePool.h"
 #include "engine/backend/sdl/SdlDrawClock.h"
 #include "engine/backend/sdl/SdlPixelRect.h"
 #include "engine/backend/sdl/SdlTextCache.h"
@@ -74,9 +75,6 @@ public:
 
     static constexpr const char* REGULAR_FONT = SdlTextCache::REGULAR_FONT;
     static constexpr const char* BOLD_FONT = SdlTextCache::BOLD_FONT;
-    /// Threads that decode beside the render thread: the biggest picture bounds a batch's time
-    /// whatever the count, so a few are enough.
-    static constexpr unsigned MAX_DECODE_WORKERS = 3;
 
     /// Translucent flat rectangles are drawn from swatches this large, as many as they need.
     static constexpr int SWATCH_WIDTH = 512;
@@ -156,11 +154,7 @@ private:
         int LastDraw = 0;
     };
 
-    struct Wanted final {
-        const Texture* Source = nullptr;
-        bool White = false;
-    };
-    struct Decode;
+    using Wanted = SdlDecodePool::Wanted;
     // How a command is drawn: its texture (none for a flat colour), its colour, and whether it is
     // seen at all.
     struct Shade final {
@@ -174,8 +168,6 @@ private:
 
     void prepareTextures(const DrawList& list, std::size_t firstPass, std::uint32_t firstCommand);
     void makeTextures(std::span<const Wanted> wanted);
-    void beginDecode(Decode& job);
-    void finishDecode(Decode& job);
     TextureEntry& entryFor(const Texture& texture);
     void footprints(const DrawList& list);
     void damage();
@@ -205,18 +197,15 @@ private:
     void evict();
 
     SDL_Renderer* mRenderer;
-    bool mDirectPixels = false;  // textures are plain memory that a decoder may write into
     bool mKeepsPixels = false;  // a software renderer: redraw only what changed
     bool mWhole = true;         // the next draw redraws everything
-    std::uint32_t mPictureFormat;        // pictures with alpha, in the output's channel order
-    std::uint32_t mOpaqueFormat = 0;     // pictures without: the output's format, when it has one
-    int mPngFormat;                      // libpng's name for mPictureFormat's byte order
     int mOutputWidth = 0;
     int mOutputHeight = 0;
     PixelRect mPassClip;  // the pass being drawn: its viewport within the output
     PixelRect mClip;      // and that within the region being redrawn
     int mDrawCalls = 0;
     SdlDrawClock mClock;
+    SdlDecodePool mDecoder;
     SdlBatcher mBatcher;
     SdlTextCache mTexts;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
