@@ -156,15 +156,11 @@ std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
-    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTexts(renderer, mClock) {
+    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock) {
     mKeepsPixels = drawing == Drawing::ForRenderer ? mDecoder.DirectPixels() : drawing == Drawing::Partial;
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, entry] : mTextures) {
-        SdlTextures::Destroy(entry.Plain);
-        SdlTextures::Destroy(entry.White);
-    }
     for (ScaledCopy& copy : mScaled) SdlTextures::Destroy(copy.Image);
     for (Swatch& swatch : mSwatches) SdlTextures::Destroy(swatch.Image);
     SdlTextures::Destroy(mSpot.Mask);
@@ -199,7 +195,7 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
 }
 
 void SdlRenderer::drawBatched(const DrawList& list) {
-    prepareTextures(list, 0, 0);
+    mTextures.Prepare(list, 0, 0);
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
@@ -317,7 +313,7 @@ void SdlRenderer::footprints(const DrawList& list) {
                     print.Add(command.Tex->Id());
                     print.Add(command.Tex->Revision());
                     // A picture in use stays decoded while something else is redrawn.
-                    if (auto it = mTextures.find(command.Tex->Id()); it != mTextures.end()) it->second.LastDraw = mClock.Now();
+                    mTextures.Touch(*command.Tex);
                 }
                 addMaterial(print, command.Mat);
                 print.Add(command.Bounds);
@@ -424,9 +420,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
         if (command.Tex == nullptr || command.Mat == nullptr || command.Mat->GetShading() != Material::Shading::Sprite) {
             return false;
         }
-        const auto it = mTextures.find(command.Tex->Id());
-        return it != mTextures.end() && it->second.Plain != nullptr && it->second.Opaque &&
-               it->second.Revision == command.Tex->Revision();
+        return mTextures.Opaque(*command.Tex);
     };
     const Rect upward{static_cast<float>(region.X), static_cast<float>(mOutputHeight - region.Y - region.Height),
                       static_cast<float>(region.Width), static_cast<float>(region.Height)};
@@ -442,7 +436,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
     }
     // The pictures from there on that are not decoded yet are decoded together before drawing
     // (after the first region nothing is left to decode).
-    prepareTextures(list, first.Pass, first.Command);
+    mTextures.Prepare(list, first.Pass, first.Command);
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     for (std::size_t p = first.Pass; p < list.Passes.size(); ++p) {
         const DrawPass& pass = list.Passes[p];
@@ -485,13 +479,13 @@ SdlRenderer::Shade SdlRenderer::shade(const DrawCommand& command) {
     switch (shading) {
         case Material::Shading::Sprite:
             if (command.Tex != nullptr) {
-                out.Texture = plainTexture(*command.Tex);
-                out.Opaque = out.Texture != nullptr && mTextures[command.Tex->Id()].Opaque;
+                out.Texture = mTextures.Plain(*command.Tex);
+                out.Opaque = out.Texture != nullptr && mTextures.Opaque(*command.Tex);
             }
             break;
         case Material::Shading::Silhouette:
             out.Tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::White())).ToColor(), out.Tint);
-            if (command.Tex != nullptr) out.Texture = whiteTexture(*command.Tex);
+            if (command.Tex != nullptr) out.Texture = mTextures.White(*command.Tex);
             out.Key.Id += 1;
             break;
         case Material::Shading::Spotlight:
@@ -780,87 +774,6 @@ void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
     ++mDrawCalls;
 }
 
-void SdlRenderer::prepareTextures(const DrawList& list, std::size_t firstPass, std::uint32_t firstCommand) {
-    std::vector<Wanted> wanted;
-    for (std::size_t p = firstPass; p < list.Passes.size(); ++p) {
-        const DrawPass& pass = list.Passes[p];
-        const std::uint32_t end = std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount,
-                                                          static_cast<std::uint32_t>(list.Commands.size()));
-        for (std::uint32_t i = p == firstPass ? std::max(pass.FirstCommand, firstCommand) : pass.FirstCommand; i < end; ++i) {
-            const DrawCommand& command = list.Commands[i];
-            if (command.Type == DrawCommand::Kind::Text || command.Tex == nullptr || command.VertexCount == 0 ||
-                command.IndexCount == 0) {
-                continue;
-            }
-            const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
-            if (shading == Material::Shading::Spotlight) continue;
-            TextureEntry& entry = entryFor(*command.Tex);
-            if (entry.Failed) continue;
-            const bool white = shading == Material::Shading::Silhouette;
-            const auto listed = [&](bool w) {
-                return std::any_of(wanted.begin(), wanted.end(),
-                                   [&](const Wanted& x) { return x.Source->Id() == command.Tex->Id() && x.White == w; });
-            };
-            if (entry.Plain == nullptr && !listed(false)) wanted.push_back({command.Tex, false});
-            if (white && entry.White == nullptr && !listed(true)) wanted.push_back({command.Tex, true});
-        }
-    }
-    if (!wanted.empty()) makeTextures(wanted);
-}
-
-void SdlRenderer::makeTextures(std::span<const Wanted> wanted) {
-    for (SdlDecodePool::Made& made : mDecoder.Make(wanted)) {
-        TextureEntry& entry = entryFor(*made.Want.Source);
-        if (made.Image == nullptr) {
-            if (!made.Want.White) {
-                entry.Failed = true;
-                SdlTextures::Destroy(entry.White);
-                Log::Error("[SdlRenderer] texture '{}' could not be decoded: {}", made.Want.Source->Name(), made.Error);
-            }
-            continue;
-        }
-        if (entry.Failed) {
-            SdlTextures::Destroy(made.Image);  // the white copy of a picture whose plain one failed
-            continue;
-        }
-        SdlTextures::Destroy(made.Want.White ? entry.White : entry.Plain);
-        (made.Want.White ? entry.White : entry.Plain) = made.Image;
-        if (!made.Want.White) entry.Opaque = made.Opaque;
-    }
-}
-
-SdlRenderer::TextureEntry& SdlRenderer::entryFor(const Texture& texture) {
-    TextureEntry& entry = mTextures[texture.Id()];
-    if (entry.Revision != texture.Revision()) {
-        SdlTextures::Destroy(entry.Plain);
-        SdlTextures::Destroy(entry.White);
-        entry.Failed = false;
-        entry.Opaque = false;
-        entry.Revision = texture.Revision();
-    }
-    return entry;
-}
-
-SDL_Texture* SdlRenderer::plainTexture(const Texture& texture) {
-    TextureEntry& entry = entryFor(texture);
-    entry.LastDraw = mClock.Now();
-    if (entry.Plain == nullptr && !entry.Failed) {
-        const Wanted wanted{&texture, false};
-        makeTextures({&wanted, 1});
-    }
-    return entry.Plain;
-}
-
-SDL_Texture* SdlRenderer::whiteTexture(const Texture& texture) {
-    if (plainTexture(texture) == nullptr) return nullptr;
-    TextureEntry& entry = mTextures[texture.Id()];
-    if (entry.White == nullptr) {
-        const Wanted wanted{&texture, true};
-        makeTextures({&wanted, 1});
-    }
-    return entry.White;
-}
-
 SDL_Texture* SdlRenderer::spotlightMask(const Material& material, int width, int height) {
     const int w = std::max(1, (width + SPOT_MASK_DIVISOR - 1) / SPOT_MASK_DIVISOR);
     const int h = std::max(1, (height + SPOT_MASK_DIVISOR - 1) / SPOT_MASK_DIVISOR);
@@ -940,15 +853,7 @@ SDL_Texture* SdlRenderer::swatch(const SDL_Color& colour) {
 }
 
 void SdlRenderer::evict() {
-    for (auto it = mTextures.begin(); it != mTextures.end();) {
-        if (!mClock.Stale(it->second.LastDraw)) {
-            ++it;
-            continue;
-        }
-        SdlTextures::Destroy(it->second.Plain);
-        SdlTextures::Destroy(it->second.White);
-        it = mTextures.erase(it);
-    }
+    mTextures.Evict();
     mTexts.Evict();
     // A copy dropped while its picture is still shown is scaled again the next time a redraw
     // cuts it: a copy per size a picture passes through is not kept for long.

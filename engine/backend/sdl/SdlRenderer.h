@@ -45,6 +45,7 @@
 #include "engine/backend/sdl/SdlDrawClock.h"
 #include "engine/backend/sdl/SdlPixelRect.h"
 #include "engine/backend/sdl/SdlTextCache.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -103,14 +104,6 @@ public:
     int DrawCalls() const { return mDrawCalls; }
 
 private:
-    struct TextureEntry final {
-        SDL_Texture* Plain = nullptr;
-        SDL_Texture* White = nullptr;  // the silhouette's alpha mask, made when first needed
-        std::uint64_t Revision = 0;
-        bool Failed = false;
-        bool Opaque = false;  // every texel fully opaque: copied without blending when untinted
-        int LastDraw = 0;
-    };
     struct ScaledCopy final {
         std::uint64_t Source = 0;  // what was scaled and its revision, so a stale copy is never used
         std::uint64_t Revision = 0;
@@ -154,7 +147,6 @@ private:
         int LastDraw = 0;
     };
 
-    using Wanted = SdlDecodePool::Wanted;
     // How a command is drawn: its texture (none for a flat colour), its colour, and whether it is
     // seen at all.
     struct Shade final {
@@ -166,9 +158,6 @@ private:
         bool Visible = false;
     };
 
-    void prepareTextures(const DrawList& list, std::size_t firstPass, std::uint32_t firstCommand);
-    void makeTextures(std::span<const Wanted> wanted);
-    TextureEntry& entryFor(const Texture& texture);
     void footprints(const DrawList& list);
     void damage();
     void drawRegion(const DrawList& list, const PixelRect& region);
@@ -189,8 +178,6 @@ private:
     bool scaleInto(SDL_Texture* into, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to);
     SDL_Texture* scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest);
     void drawText(const DrawList& list, const DrawText& text);
-    SDL_Texture* plainTexture(const Texture& texture);
-    SDL_Texture* whiteTexture(const Texture& texture);
     SDL_Texture* spotlightMask(const Material& material, int width, int height);
     void fillTranslucent(const PixelRect& area, const SDL_Color& colour);
     SDL_Texture* swatch(const SDL_Color& colour);
@@ -207,9 +194,9 @@ private:
     SdlDrawClock mClock;
     SdlDecodePool mDecoder;
     SdlBatcher mBatcher;
+    SdlTextureCache mTextures;
     SdlTextCache mTexts;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
-    std::unordered_map<std::uint64_t, TextureEntry> mTextures;
     SpotEntry mSpot;
     Scratch mScratch;
     std::vector<ScaledCopy> mScaled;
