@@ -156,12 +156,11 @@ std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
-    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock) {
+    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock), mScaled(renderer, mClock) {
     mKeepsPixels = drawing == Drawing::ForRenderer ? mDecoder.DirectPixels() : drawing == Drawing::Partial;
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (ScaledCopy& copy : mScaled) SdlTextures::Destroy(copy.Image);
     for (Swatch& swatch : mSwatches) SdlTextures::Destroy(swatch.Image);
     SdlTextures::Destroy(mSpot.Mask);
     SdlTextures::Destroy(mScratch.Image);
@@ -179,6 +178,7 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     mOutputHeight = height;
     mDrawCalls = 0;
     mBatcher.ResetCalls();
+    mScaled.ResetCalls();
     if (mKeepsPixels) {
         footprints(list);
         damage();
@@ -189,7 +189,7 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     }
     mWhole = false;
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    mDrawCalls += mBatcher.Calls();
+    mDrawCalls += mBatcher.Calls() + mScaled.Calls();
     evict();
     return mDamage;
 }
@@ -638,7 +638,7 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
         const auto drawn = mDrawnSizes.find(size);
         const bool again = drawn != mDrawnSizes.end() && drawn->second > 1;
         if (SDL_Texture* scaled =
-                scaledCopy(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut || again)) {
+                mScaled.Find(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut || again)) {
             texture = scaled;
             source = {0, 0, place.Width, place.Height};
         }
@@ -691,58 +691,6 @@ bool SdlRenderer::sampledNearest(std::uint64_t source, std::uint64_t size, std::
            (tooLargeToKeep(command.Bounds) && mLastDrawnSizes.contains(size) && !mLastDrawnPlaces.contains(place));
 }
 
-SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height,
-                                     bool needed) {
-    ScaledCopy* found = nullptr;
-    for (ScaledCopy& copy : mScaled) {
-        if (copy.Source == key.Id && copy.Revision == key.Revision && copy.SourceX == source.X && copy.SourceY == source.Y &&
-            copy.SourceWidth == source.Width && copy.SourceHeight == source.Height && copy.Width == width &&
-            copy.Height == height) {
-            found = &copy;
-            break;
-        }
-    }
-    if (found != nullptr) found->LastDraw = mClock.Now();
-    if (found != nullptr && found->Image != nullptr) return found->Image;
-    // A copy drawn at a size only once (a picture growing or shrinking) is not worth keeping:
-    // the first time it is only noted, unless it must be cut.
-    if (found == nullptr && !needed) {
-        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, nullptr, mClock.Now()});
-        return nullptr;
-    }
-    Uint32 format = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    // Scaled in the picture's own format with neither blending nor tint, as SDL scales one into
-    // its scratch surface before blending it: the copy then draws the very same pixels.
-    SDL_Texture* image = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (image == nullptr) return nullptr;
-    if (!scaleInto(image, texture, source.ToSdl(), {0, 0, width, height})) {
-        SDL_DestroyTexture(image);
-        return nullptr;
-    }
-    if (found != nullptr) {
-        found->Image = image;
-    } else {
-        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, image, mClock.Now()});
-    }
-    return image;
-}
-
-bool SdlRenderer::scaleInto(SDL_Texture* into, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to) {
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(mRenderer) == SDL_TRUE;
-    SDL_RenderGetClipRect(mRenderer, &clip);
-    if (SDL_SetRenderTarget(mRenderer, into) != 0) return false;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderCopy(mRenderer, texture, &source, &to);
-    ++mDrawCalls;
-    SDL_SetRenderTarget(mRenderer, nullptr);
-    SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
-    return true;
-}
-
 SDL_Texture* SdlRenderer::scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest) {
     Uint32 format = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
@@ -756,7 +704,8 @@ SDL_Texture* SdlRenderer::scaledIntoScratch(SDL_Texture* texture, const SDL_Rect
     }
     mScratch.LastDraw = mClock.Now();
     if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    const bool scaled = scaleInto(mScratch.Image, texture, source, {0, 0, to.w, to.h});
+    const bool scaled = SdlTextures::ScaleInto(mRenderer, mScratch.Image, texture, source, {0, 0, to.w, to.h});
+    if (scaled) ++mDrawCalls;
     if (nearest) {
         SDL_RenderFlush(mRenderer);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -855,13 +804,7 @@ SDL_Texture* SdlRenderer::swatch(const SDL_Color& colour) {
 void SdlRenderer::evict() {
     mTextures.Evict();
     mTexts.Evict();
-    // A copy dropped while its picture is still shown is scaled again the next time a redraw
-    // cuts it: a copy per size a picture passes through is not kept for long.
-    std::erase_if(mScaled, [&](ScaledCopy& copy) {
-        if (!mClock.Stale(copy.LastDraw)) return false;
-        SdlTextures::Destroy(copy.Image);
-        return true;
-    });
+    mScaled.Evict();
     if (mClock.Stale(mScratch.LastDraw)) {
         SdlTextures::Destroy(mScratch.Image);
         mScratch = {};

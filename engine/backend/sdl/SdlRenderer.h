@@ -44,6 +44,7 @@
 #include "engine/backend/sdl/SdlDecodePool.h"
 #include "engine/backend/sdl/SdlDrawClock.h"
 #include "engine/backend/sdl/SdlPixelRect.h"
+#include "engine/backend/sdl/SdlScaledCopies.h"
 #include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/core/Math.h"
@@ -104,22 +105,7 @@ public:
     int DrawCalls() const { return mDrawCalls; }
 
 private:
-    struct ScaledCopy final {
-        std::uint64_t Source = 0;  // what was scaled and its revision, so a stale copy is never used
-        std::uint64_t Revision = 0;
-        int SourceX = 0;
-        int SourceY = 0;
-        int SourceWidth = 0;
-        int SourceHeight = 0;
-        int Width = 0;
-        int Height = 0;
-        SDL_Texture* Image = nullptr;  // none yet: drawn at this size once, scaled directly
-        int LastDraw = 0;
-    };
-    struct SourceKey final {
-        std::uint64_t Id = 0;
-        std::uint64_t Revision = 0;
-    };
+    using SourceKey = SdlScaledCopies::Key;
     // What one command (or a pass's clear) draws and where it can touch.
     struct Footprint final {
         std::uint64_t Print = 0;
@@ -173,9 +159,6 @@ private:
     bool tooLargeToKeep(const Rect& bounds) const;
     // Resizing, or too large to keep scaled and moved since the previous draw.
     bool sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const;
-    SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height, bool needed);
-    // Scales the source of a texture into to, a rectangle of another one, plainly: no blend, no tint.
-    bool scaleInto(SDL_Texture* into, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to);
     SDL_Texture* scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest);
     void drawText(const DrawList& list, const DrawText& text);
     SDL_Texture* spotlightMask(const Material& material, int width, int height);
@@ -196,10 +179,10 @@ private:
     SdlBatcher mBatcher;
     SdlTextureCache mTextures;
     SdlTextCache mTexts;
+    SdlScaledCopies mScaled;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
     SpotEntry mSpot;
     Scratch mScratch;
-    std::vector<ScaledCopy> mScaled;
     std::vector<Swatch> mSwatches;
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
     std::vector<Footprint> mLastFootprints;  // the previous draw's
