@@ -30,29 +30,6 @@ constexpr std::size_t MAX_DAMAGE_RECTS = 8;
 
 using PixelRect = SdlRenderer::PixelRect;
 
-// Crops an upright, unflipped scaled copy to the texels whose image falls within the shown
-// rectangle, one texel more on each side so that linear sampling at the edges still reads its
-// neighbours. SDL scales a copy that reaches past its output into a scratch surface of the whole
-// target first: a picture drawn many times larger than the window (a camera zoomed far in) would
-// be scaled whole at every draw, and the scratch surface cost its full size in memory.
-void cropToShown(SDL_Rect& source, SDL_FRect& target, const PixelRect& shown) {
-    const float scaleX = target.w / static_cast<float>(source.w);
-    const float scaleY = target.h / static_cast<float>(source.h);
-    const auto first = [](float from, float scale, int origin) {
-        return origin + static_cast<int>(std::floor(from / scale)) - 1;
-    };
-    const auto last = [](float to, float scale, int origin) { return origin + static_cast<int>(std::ceil(to / scale)) + 1; };
-    const int left = std::max(source.x, first(static_cast<float>(shown.X) - target.x, scaleX, source.x));
-    const int top = std::max(source.y, first(static_cast<float>(shown.Y) - target.y, scaleY, source.y));
-    const int right = std::min(source.x + source.w, last(static_cast<float>(shown.X + shown.Width) - target.x, scaleX, source.x));
-    const int bottom =
-        std::min(source.y + source.h, last(static_cast<float>(shown.Y + shown.Height) - target.y, scaleY, source.y));
-    if (right <= left || bottom <= top) return;
-    target = {target.x + static_cast<float>(left - source.x) * scaleX, target.y + static_cast<float>(top - source.y) * scaleY,
-              static_cast<float>(right - left) * scaleX, static_cast<float>(bottom - top) * scaleY};
-    source = {left, top, right - left, bottom - top};
-}
-
 // What of a material changes its drawing: the shading, and for the shadings that read them,
 // the parameters.
 void addMaterial(SdlFingerprint& print, const Material* material) {
@@ -156,14 +133,13 @@ std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
-    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock), mScaled(renderer, mClock) {
+    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock), mScaled(renderer, mClock), mCropped(renderer, mClock) {
     mKeepsPixels = drawing == Drawing::ForRenderer ? mDecoder.DirectPixels() : drawing == Drawing::Partial;
 }
 
 SdlRenderer::~SdlRenderer() {
     for (Swatch& swatch : mSwatches) SdlTextures::Destroy(swatch.Image);
     SdlTextures::Destroy(mSpot.Mask);
-    SdlTextures::Destroy(mScratch.Image);
 }
 
 void SdlRenderer::Invalidate() { mWhole = true; }
@@ -179,6 +155,7 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     mDrawCalls = 0;
     mBatcher.ResetCalls();
     mScaled.ResetCalls();
+    mCropped.ResetCalls();
     if (mKeepsPixels) {
         footprints(list);
         damage();
@@ -189,7 +166,7 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     }
     mWhole = false;
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    mDrawCalls += mBatcher.Calls() + mScaled.Calls();
+    mDrawCalls += mBatcher.Calls() + mScaled.Calls() + mCropped.Calls();
     evict();
     return mDamage;
 }
@@ -646,14 +623,14 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (source.w != place.Width || source.h != place.Height) &&
         tooLargeToKeep(command.Bounds)) {
         // Drawn only whole (footprints()), so cropping to the pass gives every draw the same pixels.
-        cropToShown(source, target, mPassClip);
+        SdlCroppedScaling::CropToShown(source, target, mPassClip);
         // Its edge texels still overhang the output, where SDL would scale it into a scratch
         // surface made and zeroed for this copy alone; it is scaled into one kept for the purpose
         // instead, at the whole pixels SDL gives a copy, then copied from there.
         const SDL_Rect to{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                           static_cast<int>(target.h)};
         if (to.w > 0 && to.h > 0) {
-            if (SDL_Texture* scratch = scaledIntoScratch(texture, source, to, nearest)) {
+            if (SDL_Texture* scratch = mCropped.Scale(texture, source, to, nearest, mOutputWidth, mOutputHeight)) {
                 texture = scratch;
                 source = {0, 0, to.w, to.h};
                 target = {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)};
@@ -689,28 +666,6 @@ bool SdlRenderer::sampledNearest(std::uint64_t source, std::uint64_t size, std::
     // panning far zoomed in) it is sampled nearest too, several times cheaper than linear.
     return resizing(source, size) ||
            (tooLargeToKeep(command.Bounds) && mLastDrawnSizes.contains(size) && !mLastDrawnPlaces.contains(place));
-}
-
-SDL_Texture* SdlRenderer::scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest) {
-    Uint32 format = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    if (mScratch.Image == nullptr || mScratch.Format != format || mScratch.Width < to.w || mScratch.Height < to.h) {
-        SdlTextures::Destroy(mScratch.Image);
-        // Room for the overhang of the edge texels as the zoom changes, so it is rarely made again.
-        const int width = std::max(to.w, mOutputWidth + mOutputWidth / 4);
-        const int height = std::max(to.h, mOutputHeight + mOutputHeight / 4);
-        mScratch = {SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height), format, width, height, 0};
-        if (mScratch.Image == nullptr) return nullptr;
-    }
-    mScratch.LastDraw = mClock.Now();
-    if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    const bool scaled = SdlTextures::ScaleInto(mRenderer, mScratch.Image, texture, source, {0, 0, to.w, to.h});
-    if (scaled) ++mDrawCalls;
-    if (nearest) {
-        SDL_RenderFlush(mRenderer);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return scaled ? mScratch.Image : nullptr;
 }
 
 void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
@@ -805,10 +760,7 @@ void SdlRenderer::evict() {
     mTextures.Evict();
     mTexts.Evict();
     mScaled.Evict();
-    if (mClock.Stale(mScratch.LastDraw)) {
-        SdlTextures::Destroy(mScratch.Image);
-        mScratch = {};
-    }
+    mCropped.Evict();
     std::erase_if(mSwatches, [&](Swatch& swatch) {
         if (!mClock.Stale(swatch.LastDraw)) return false;
         SdlTextures::Destroy(swatch.Image);

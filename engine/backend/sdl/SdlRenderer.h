@@ -41,6 +41,7 @@
 #pragma once
 
 #include "engine/backend/sdl/SdlBatcher.h"
+#include "engine/backend/sdl/SdlCroppedScaling.h"
 #include "engine/backend/sdl/SdlDecodePool.h"
 #include "engine/backend/sdl/SdlDrawClock.h"
 #include "engine/backend/sdl/SdlPixelRect.h"
@@ -119,14 +120,6 @@ private:
         int Height = 0;
     };
 
-    // Where a picture cropped to the output, its edge texels overhanging it, is scaled.
-    struct Scratch final {
-        SDL_Texture* Image = nullptr;
-        std::uint32_t Format = 0;
-        int Width = 0;
-        int Height = 0;
-        int LastDraw = 0;
-    };
     struct Swatch final {
         std::uint32_t Rgb = 0;
         SDL_Texture* Image = nullptr;
@@ -159,7 +152,6 @@ private:
     bool tooLargeToKeep(const Rect& bounds) const;
     // Resizing, or too large to keep scaled and moved since the previous draw.
     bool sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const;
-    SDL_Texture* scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest);
     void drawText(const DrawList& list, const DrawText& text);
     SDL_Texture* spotlightMask(const Material& material, int width, int height);
     void fillTranslucent(const PixelRect& area, const SDL_Color& colour);
@@ -180,9 +172,9 @@ private:
     SdlTextureCache mTextures;
     SdlTextCache mTexts;
     SdlScaledCopies mScaled;
+    SdlCroppedScaling mCropped;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
     SpotEntry mSpot;
-    Scratch mScratch;
     std::vector<Swatch> mSwatches;
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
     std::vector<Footprint> mLastFootprints;  // the previous draw's
