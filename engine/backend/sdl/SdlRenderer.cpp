@@ -21,7 +21,6 @@
 namespace engine {
 namespace {
 
-constexpr int SPOT_MASK_DIVISOR = 4;
 // A scaled copy is kept at its drawn size only up to this many outputs' worth of pixels (a
 // camera zoomed far in draws pictures much larger than the window).
 constexpr float MAX_SCALED_OUTPUTS = 2.0f;
@@ -133,13 +132,12 @@ std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
-    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock), mScaled(renderer, mClock), mCropped(renderer, mClock) {
+    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock), mScaled(renderer, mClock), mCropped(renderer, mClock), mSpot(renderer) {
     mKeepsPixels = drawing == Drawing::ForRenderer ? mDecoder.DirectPixels() : drawing == Drawing::Partial;
 }
 
 SdlRenderer::~SdlRenderer() {
     for (Swatch& swatch : mSwatches) SdlTextures::Destroy(swatch.Image);
-    SdlTextures::Destroy(mSpot.Mask);
 }
 
 void SdlRenderer::Invalidate() { mWhole = true; }
@@ -467,7 +465,7 @@ SdlRenderer::Shade SdlRenderer::shade(const DrawCommand& command) {
             break;
         case Material::Shading::Spotlight:
             out.Tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::Black())).ToColor(), out.Tint);
-            out.Texture = spotlightMask(*command.Mat, static_cast<int>(std::ceil(command.Bounds.Width)),
+            out.Texture = mSpot.For(*command.Mat, static_cast<int>(std::ceil(command.Bounds.Width)),
                                         static_cast<int>(std::ceil(command.Bounds.Height)));
             out.UvFromBounds = true;
             out.Key = {(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(command.Mat)) << 2) | 2u,
@@ -676,35 +674,6 @@ void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
     SDL_SetTextureAlphaMod(entry->Texture, SdlColour::Of(text.Tint).a);
     SDL_RenderCopyF(mRenderer, entry->Texture, nullptr, &target);
     ++mDrawCalls;
-}
-
-SDL_Texture* SdlRenderer::spotlightMask(const Material& material, int width, int height) {
-    const int w = std::max(1, (width + SPOT_MASK_DIVISOR - 1) / SPOT_MASK_DIVISOR);
-    const int h = std::max(1, (height + SPOT_MASK_DIVISOR - 1) / SPOT_MASK_DIVISOR);
-    if (mSpot.Mask != nullptr && mSpot.Source == &material && mSpot.Revision == material.Revision() &&
-        mSpot.Width == w && mSpot.Height == h) {
-        return mSpot.Mask;
-    }
-    SdlTextures::Destroy(mSpot.Mask);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) return nullptr;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        // Rows run top-down; the material's coordinates run from -1 (bottom) to 1 (top).
-        const float py = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2.0f;
-        for (int x = 0; x < w; ++x) {
-            const float px = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2.0f - 1.0f;
-            Uint8* p = row + x * 4;
-            std::fill_n(p, 3, Uint8{255});
-            p[3] = SdlColour::Channel(material.SpotlightCoverage({px, py}));
-        }
-    }
-    SDL_UnlockSurface(surface);
-    mSpot = {SdlTextures::Upload(mRenderer, surface), &material, material.Revision(), w, h};
-    SDL_FreeSurface(surface);
-    if (mSpot.Mask != nullptr) SDL_SetTextureScaleMode(mSpot.Mask, SDL_ScaleModeLinear);
-    return mSpot.Mask;
 }
 
 void SdlRenderer::fillTranslucent(const PixelRect& area, const SDL_Color& colour) {

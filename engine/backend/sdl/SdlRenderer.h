@@ -46,6 +46,7 @@
 #include "engine/backend/sdl/SdlDrawClock.h"
 #include "engine/backend/sdl/SdlPixelRect.h"
 #include "engine/backend/sdl/SdlScaledCopies.h"
+#include "engine/backend/sdl/SdlSpotlightMask.h"
 #include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/core/Math.h"
@@ -112,13 +113,6 @@ private:
         std::uint64_t Print = 0;
         PixelRect Area;
     };
-    struct SpotEntry final {
-        SDL_Texture* Mask = nullptr;
-        const Material* Source = nullptr;
-        std::uint64_t Revision = 0;
-        int Width = 0;
-        int Height = 0;
-    };
 
     struct Swatch final {
         std::uint32_t Rgb = 0;
@@ -153,7 +147,6 @@ private:
     // Resizing, or too large to keep scaled and moved since the previous draw.
     bool sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const;
     void drawText(const DrawList& list, const DrawText& text);
-    SDL_Texture* spotlightMask(const Material& material, int width, int height);
     void fillTranslucent(const PixelRect& area, const SDL_Color& colour);
     SDL_Texture* swatch(const SDL_Color& colour);
     void evict();
@@ -173,8 +166,8 @@ private:
     SdlTextCache mTexts;
     SdlScaledCopies mScaled;
     SdlCroppedScaling mCropped;
+    SdlSpotlightMask mSpot;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
-    SpotEntry mSpot;
     std::vector<Swatch> mSwatches;
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
     std::vector<Footprint> mLastFootprints;  // the previous draw's
