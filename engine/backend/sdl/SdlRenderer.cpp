@@ -132,12 +132,12 @@ std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
-    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock), mScaled(renderer, mClock), mCropped(renderer, mClock), mSpot(renderer) {
+    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock), mScaled(renderer, mClock), mCropped(renderer, mClock), mSpot(renderer),
+      mSwatches(renderer, mDecoder.OpaqueFormat(), mClock) {
     mKeepsPixels = drawing == Drawing::ForRenderer ? mDecoder.DirectPixels() : drawing == Drawing::Partial;
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (Swatch& swatch : mSwatches) SdlTextures::Destroy(swatch.Image);
 }
 
 void SdlRenderer::Invalidate() { mWhole = true; }
@@ -154,6 +154,7 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     mBatcher.ResetCalls();
     mScaled.ResetCalls();
     mCropped.ResetCalls();
+    mSwatches.ResetCalls();
     if (mKeepsPixels) {
         footprints(list);
         damage();
@@ -164,7 +165,7 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     }
     mWhole = false;
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    mDrawCalls += mBatcher.Calls() + mScaled.Calls() + mCropped.Calls();
+    mDrawCalls += mBatcher.Calls() + mScaled.Calls() + mCropped.Calls() + mSwatches.Calls();
     evict();
     return mDamage;
 }
@@ -496,7 +497,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         const SDL_Color c = SdlColour::Of(tint);
         if (c.a < 255 && mDecoder.OpaqueFormat() != 0) {
             // Whole pixels as SDL's own fill takes them.
-            fillTranslucent({static_cast<int>(target.x), static_cast<int>(target.y), std::max(static_cast<int>(target.w), 1),
+            mSwatches.Fill({static_cast<int>(target.x), static_cast<int>(target.y), std::max(static_cast<int>(target.w), 1),
                              std::max(static_cast<int>(target.h), 1)},
                             c);
             return;
@@ -676,65 +677,12 @@ void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
     ++mDrawCalls;
 }
 
-void SdlRenderer::fillTranslucent(const PixelRect& area, const SDL_Color& colour) {
-    SDL_Texture* image = swatch(colour);
-    if (image == nullptr) {
-        const SDL_Rect whole = area.ToSdl();
-        SDL_SetRenderDrawColor(mRenderer, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRect(mRenderer, &whole);
-        ++mDrawCalls;
-        return;
-    }
-    SDL_SetTextureAlphaMod(image, colour.a);
-    const int right = area.X + area.Width;
-    const int bottom = area.Y + area.Height;
-    for (int y = area.Y; y < bottom; y += SWATCH_HEIGHT) {
-        for (int x = area.X; x < right; x += SWATCH_WIDTH) {
-            const SDL_Rect from{0, 0, std::min(SWATCH_WIDTH, right - x), std::min(SWATCH_HEIGHT, bottom - y)};
-            const SDL_Rect to{x, y, from.w, from.h};
-            SDL_RenderCopy(mRenderer, image, &from, &to);
-            ++mDrawCalls;
-        }
-    }
-}
-
-SDL_Texture* SdlRenderer::swatch(const SDL_Color& colour) {
-    const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
-    for (Swatch& s : mSwatches) {
-        if (s.Rgb != rgb) continue;
-        s.LastDraw = mClock.Now();
-        return s.Image;
-    }
-    SDL_Texture* image = SDL_CreateTexture(mRenderer, mDecoder.OpaqueFormat(), SDL_TEXTUREACCESS_STREAMING, SWATCH_WIDTH, SWATCH_HEIGHT);
-    if (image == nullptr) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    SDL_Surface* surface = nullptr;
-    if (SDL_LockTexture(image, nullptr, &pixels, &pitch) == 0) {
-        surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, SWATCH_WIDTH, SWATCH_HEIGHT, 32, pitch, mDecoder.OpaqueFormat());
-        if (surface != nullptr) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
-        SDL_UnlockTexture(image);
-    }
-    if (surface == nullptr) {
-        SdlTextures::Destroy(image);
-        return nullptr;
-    }
-    SDL_FreeSurface(surface);
-    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
-    mSwatches.push_back({rgb, image, mClock.Now()});
-    return image;
-}
-
 void SdlRenderer::evict() {
     mTextures.Evict();
     mTexts.Evict();
     mScaled.Evict();
     mCropped.Evict();
-    std::erase_if(mSwatches, [&](Swatch& swatch) {
-        if (!mClock.Stale(swatch.LastDraw)) return false;
-        SdlTextures::Destroy(swatch.Image);
-        return true;
-    });
+    mSwatches.Evict();
 }
 
 }  // namespace engine

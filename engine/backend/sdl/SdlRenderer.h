@@ -47,6 +47,7 @@
 #include "engine/backend/sdl/SdlPixelRect.h"
 #include "engine/backend/sdl/SdlScaledCopies.h"
 #include "engine/backend/sdl/SdlSpotlightMask.h"
+#include "engine/backend/sdl/SdlSwatches.h"
 #include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/core/Math.h"
@@ -81,8 +82,8 @@ public:
     static constexpr const char* BOLD_FONT = SdlTextCache::BOLD_FONT;
 
     /// Translucent flat rectangles are drawn from swatches this large, as many as they need.
-    static constexpr int SWATCH_WIDTH = 512;
-    static constexpr int SWATCH_HEIGHT = 64;
+    static constexpr int SWATCH_WIDTH = SdlSwatches::SWATCH_WIDTH;
+    static constexpr int SWATCH_HEIGHT = SdlSwatches::SWATCH_HEIGHT;
 
     /// How frames are drawn: only what changed (a software renderer, which keeps its pixels), or
     /// whole and batched (an accelerated one). ForRenderer picks by the renderer.
@@ -114,11 +115,6 @@ private:
         PixelRect Area;
     };
 
-    struct Swatch final {
-        std::uint32_t Rgb = 0;
-        SDL_Texture* Image = nullptr;
-        int LastDraw = 0;
-    };
 
     // How a command is drawn: its texture (none for a flat colour), its colour, and whether it is
     // seen at all.
@@ -147,8 +143,6 @@ private:
     // Resizing, or too large to keep scaled and moved since the previous draw.
     bool sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const;
     void drawText(const DrawList& list, const DrawText& text);
-    void fillTranslucent(const PixelRect& area, const SDL_Color& colour);
-    SDL_Texture* swatch(const SDL_Color& colour);
     void evict();
 
     SDL_Renderer* mRenderer;
@@ -167,8 +161,8 @@ private:
     SdlScaledCopies mScaled;
     SdlCroppedScaling mCropped;
     SdlSpotlightMask mSpot;
+    SdlSwatches mSwatches;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
-    std::vector<Swatch> mSwatches;
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
     std::vector<Footprint> mLastFootprints;  // the previous draw's
     std::vector<PixelRect> mCommandAreas;    // by command index: the pixels it can touch
