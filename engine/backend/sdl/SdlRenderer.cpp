@@ -110,25 +110,6 @@ FirstVisible firstVisible(const DrawList& list, const Rect& region, const IsOpaq
     return {};
 }
 
-// A quad's picture (as scaled copies name theirs) with the whole-pixel size it is drawn at.
-std::uint64_t drawnSize(std::uint64_t source, const DrawList& list, const DrawCommand& command) {
-    const DrawVertex* v = &list.Vertices[command.FirstVertex];
-    SdlFingerprint print;
-    print.Add(source);
-    print.Add(static_cast<int>(std::lround((v[1].Position - v[0].Position).Length())));
-    print.Add(static_cast<int>(std::lround((v[3].Position - v[0].Position).Length())));
-    return print.Value();
-}
-
-// A picture at its drawn size (as drawnSize names it) and the whole pixel it starts at.
-std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
-    SdlFingerprint print;
-    print.Add(size);
-    print.Add(static_cast<int>(std::lround(command.Bounds.X)));
-    print.Add(static_cast<int>(std::lround(command.Bounds.Y)));
-    return print.Value();
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
@@ -243,12 +224,7 @@ void SdlRenderer::batchText(const DrawText& text) {
 void SdlRenderer::footprints(const DrawList& list) {
     std::swap(mFootprints, mLastFootprints);
     mFootprints.clear();
-    std::swap(mDrawnSizes, mLastDrawnSizes);
-    mDrawnSizes.clear();
-    std::swap(mDrawnSources, mLastDrawnSources);
-    mDrawnSources.clear();
-    std::swap(mDrawnPlaces, mLastDrawnPlaces);
-    mDrawnPlaces.clear();
+    mSizes.Begin();
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     for (const DrawPass& pass : list.Passes) {
@@ -310,11 +286,9 @@ void SdlRenderer::footprints(const DrawList& list) {
                     const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
                     if (command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
                         const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
-                        const std::uint64_t size = drawnSize(source, list, command);
-                        const std::uint64_t place = drawnPlace(size, command);
-                        ++mDrawnSizes[size];
-                        mDrawnSources.insert(source);
-                        mDrawnPlaces.insert(place);
+                        const std::uint64_t size = SdlSizeHistory::SizeOf(source, list, command);
+                        const std::uint64_t place = SdlSizeHistory::PlaceOf(size, command);
+                        mSizes.Note(source, size, place);
                         // A picture that stops is redrawn with its finer sampling.
                         print.Add(sampledNearest(source, size, place, command));
                     }
@@ -599,11 +573,11 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     const PixelRect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                           static_cast<int>(target.h)};
     const bool rescaled = place.Width != source.w || place.Height != source.h;
-    const std::uint64_t size = drawnSize(key.Id, list, command);
+    const std::uint64_t size = SdlSizeHistory::SizeOf(key.Id, list, command);
     // Drawn at a new size every frame (a curtain leaf opening, a camera zooming), a picture is
     // sampled nearest, several times cheaper; it gets its linear sampling back when it stops. It
     // is drawn whole each time, as its footprint changed.
-    bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, drawnPlace(size, command), command);
+    bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, SdlSizeHistory::PlaceOf(size, command), command);
     if (!nearest && mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && rescaled &&
         static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
@@ -611,8 +585,7 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
         // this size more than once in the frame (the two leaves of a curtain), it is scaled once.
         const PixelRect shown = PixelRect::Intersection(place, mPassClip);
         const bool cut = PixelRect::Intersection(shown, mClip) != shown;
-        const auto drawn = mDrawnSizes.find(size);
-        const bool again = drawn != mDrawnSizes.end() && drawn->second > 1;
+        const bool again = mSizes.Times(size) > 1;
         if (SDL_Texture* scaled =
                 mScaled.Find(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut || again)) {
             texture = scaled;
@@ -651,10 +624,6 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     return true;
 }
 
-bool SdlRenderer::resizing(std::uint64_t source, std::uint64_t size) const {
-    return mLastDrawnSources.contains(source) && !mLastDrawnSizes.contains(size);
-}
-
 bool SdlRenderer::tooLargeToKeep(const Rect& bounds) const {
     return (bounds.Width + 2.0f) * (bounds.Height + 2.0f) >
            MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
@@ -663,8 +632,7 @@ bool SdlRenderer::tooLargeToKeep(const Rect& bounds) const {
 bool SdlRenderer::sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const {
     // A picture too large to keep scaled is scaled again at every draw; while it moves (a camera
     // panning far zoomed in) it is sampled nearest too, several times cheaper than linear.
-    return resizing(source, size) ||
-           (tooLargeToKeep(command.Bounds) && mLastDrawnSizes.contains(size) && !mLastDrawnPlaces.contains(place));
+    return mSizes.Resizing(source, size) || (tooLargeToKeep(command.Bounds) && mSizes.Moved(size, place));
 }
 
 void SdlRenderer::drawText(const DrawList&, const DrawText& text) {

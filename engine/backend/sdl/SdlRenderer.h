@@ -46,6 +46,7 @@
 #include "engine/backend/sdl/SdlDrawClock.h"
 #include "engine/backend/sdl/SdlPixelRect.h"
 #include "engine/backend/sdl/SdlScaledCopies.h"
+#include "engine/backend/sdl/SdlSizeHistory.h"
 #include "engine/backend/sdl/SdlSpotlightMask.h"
 #include "engine/backend/sdl/SdlSwatches.h"
 #include "engine/backend/sdl/SdlTextCache.h"
@@ -137,8 +138,6 @@ private:
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
                        bool wholeTexture, bool opaque, SourceKey key);
-    // Drawn in the previous draw, but at none of this size.
-    bool resizing(std::uint64_t source, std::uint64_t size) const;
     bool tooLargeToKeep(const Rect& bounds) const;
     // Resizing, or too large to keep scaled and moved since the previous draw.
     bool sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const;
@@ -166,12 +165,7 @@ private:
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
     std::vector<Footprint> mLastFootprints;  // the previous draw's
     std::vector<PixelRect> mCommandAreas;    // by command index: the pixels it can touch
-    std::unordered_map<std::uint64_t, int> mDrawnSizes;  // this draw's pictures by drawn size: how many
-    std::unordered_map<std::uint64_t, int> mLastDrawnSizes;
-    std::unordered_set<std::uint64_t> mDrawnSources;  // the pictures this draw draws on quads
-    std::unordered_set<std::uint64_t> mLastDrawnSources;
-    std::unordered_set<std::uint64_t> mDrawnPlaces;  // this draw's pictures by drawn size and place
-    std::unordered_set<std::uint64_t> mLastDrawnPlaces;
+    SdlSizeHistory mSizes;
     std::vector<PixelRect> mDamage;
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;
