@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
 #include "engine/backend/sdl/SdlColour.h"
+#include "engine/backend/sdl/SdlChangeTracker.h"
 #include "engine/backend/sdl/SdlFingerprint.h"
 #include "engine/backend/sdl/SdlTextures.h"
 
@@ -24,29 +25,8 @@ namespace {
 // A scaled copy is kept at its drawn size only up to this many outputs' worth of pixels (a
 // camera zoomed far in draws pictures much larger than the window).
 constexpr float MAX_SCALED_OUTPUTS = 2.0f;
-// Changed rectangles beyond this many are drawn as their bounding rectangle.
-constexpr std::size_t MAX_DAMAGE_RECTS = 8;
 
 using PixelRect = SdlRenderer::PixelRect;
-
-// What of a material changes its drawing: the shading, and for the shadings that read them,
-// the parameters.
-void addMaterial(SdlFingerprint& print, const Material* material) {
-    if (material == nullptr) return;
-    print.Add(static_cast<int>(material->GetShading()));
-    if (material->GetShading() == Material::Shading::Sprite) return;
-    for (const auto& f : material->Floats()) {
-        print.Add(f.Name);
-        print.Add(f.Value);
-    }
-    for (const auto& v : material->Vectors()) {
-        print.Add(v.Name);
-        print.Add(v.Value.X);
-        print.Add(v.Value.Y);
-        print.Add(v.Value.Z);
-        print.Add(v.Value.W);
-    }
-}
 
 Color multiply(Color a, Color b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
 
@@ -121,34 +101,63 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Dra
 SdlRenderer::~SdlRenderer() {
 }
 
-void SdlRenderer::Invalidate() { mWhole = true; }
+void SdlRenderer::Invalidate() { mTracker.Invalidate(); }
+
+// What the change tracker asks of the drawing: where texts go, and how quads are sampled.
+class SdlRenderer::Tracked final : public SdlChangeTracker::Drawing {
+public:
+    explicit Tracked(SdlRenderer& renderer) : mRenderer(renderer) {}
+
+    bool PlaceText(const DrawText& text, Rect& place) override {
+        const SdlTextCache::Image* image = mRenderer.mTexts.Find(text);
+        if (image == nullptr) return false;
+        place = SdlTextCache::Place(text, *image, mRenderer.mOutputHeight);
+        return true;
+    }
+
+    void AddGeometry(const DrawList& list, const DrawCommand& command, bool inRange, SdlFingerprint& print) override {
+        // A picture in use stays decoded while something else is redrawn.
+        if (command.Tex != nullptr) mRenderer.mTextures.Touch(*command.Tex);
+        const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
+        if (inRange && command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
+            const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
+            const std::uint64_t size = SdlSizeHistory::SizeOf(source, list, command);
+            const std::uint64_t place = SdlSizeHistory::PlaceOf(size, command);
+            mRenderer.mSizes.Note(source, size, place);
+            // A picture that stops is redrawn with its finer sampling.
+            print.Add(mRenderer.sampledNearest(source, size, place, command));
+        }
+        // Too large to keep a scaled copy of: drawn directly, which only a whole draw keeps exact.
+        const bool scaled = command.Tex != nullptr || shading == Material::Shading::Spotlight;
+        if (scaled && mRenderer.tooLargeToKeep(command.Bounds)) mRenderer.mTracker.RequireWhole();
+    }
+
+private:
+    SdlRenderer& mRenderer;
+};
 
 const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     mClock.Tick();
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(mRenderer, &width, &height);
-    if (width != mOutputWidth || height != mOutputHeight) mWhole = true;
-    mOutputWidth = width;
-    mOutputHeight = height;
+    SDL_GetRendererOutputSize(mRenderer, &mOutputWidth, &mOutputHeight);
     mDrawCalls = 0;
     mBatcher.ResetCalls();
     mScaled.ResetCalls();
     mCropped.ResetCalls();
     mSwatches.ResetCalls();
+    const std::vector<PixelRect>* drawn = &mWholeOutput;
     if (mKeepsPixels) {
-        footprints(list);
-        damage();
-        for (const PixelRect& region : mDamage) drawRegion(list, region);
+        mSizes.Begin();
+        Tracked tracked(*this);
+        drawn = &mTracker.Track(list, mOutputWidth, mOutputHeight, tracked);
+        for (const PixelRect& region : *drawn) drawRegion(list, region);
     } else {
-        mDamage.assign(1, {0, 0, width, height});
+        mWholeOutput.assign(1, {0, 0, mOutputWidth, mOutputHeight});
         drawBatched(list);
     }
-    mWhole = false;
     SDL_RenderSetClipRect(mRenderer, nullptr);
     mDrawCalls += mBatcher.Calls() + mScaled.Calls() + mCropped.Calls() + mSwatches.Calls();
     evict();
-    return mDamage;
+    return *drawn;
 }
 
 void SdlRenderer::drawBatched(const DrawList& list) {
@@ -221,147 +230,6 @@ void SdlRenderer::batchText(const DrawText& text) {
     mBatcher.AddQuad(entry->Texture, corners);
 }
 
-void SdlRenderer::footprints(const DrawList& list) {
-    std::swap(mFootprints, mLastFootprints);
-    mFootprints.clear();
-    mSizes.Begin();
-    mCommandAreas.assign(list.Commands.size(), PixelRect{});
-    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
-    for (const DrawPass& pass : list.Passes) {
-        const PixelRect clip = PixelRect::Intersection(output, PixelRect::OfViewport(pass.Viewport, mOutputHeight));
-        SdlFingerprint clear;
-        clear.Add(clip);
-        clear.Add(pass.ClearViewport);
-        clear.Add(pass.Background);
-        mFootprints.push_back({clear.Value(), pass.ClearViewport ? clip : PixelRect{}});
-        const std::uint32_t end =
-            std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
-        for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
-            const DrawCommand& command = list.Commands[i];
-            SdlFingerprint print;
-            print.Add(clip);
-            print.Add(static_cast<int>(command.Type));
-            print.Add(command.Tint);
-            PixelRect touched;
-            if (command.Type == DrawCommand::Kind::Text) {
-                if (command.TextIndex < list.Texts.size()) {
-                    const DrawText& text = list.Texts[command.TextIndex];
-                    print.Add(text.Content);
-                    print.Add(text.Font);
-                    print.Add(text.FontSize);
-                    print.Add(text.Tint);
-                    print.Add(static_cast<int>(text.Alignment));
-                    print.Add(text.Bold);
-                    print.Add(text.Wrap);
-                    print.Add(text.Area);
-                    if (const SdlTextCache::Image* entry = mTexts.Find(text)) {
-                        const Rect place = SdlTextCache::Place(text, *entry, mOutputHeight);
-                        touched = PixelRect::Touched({place.X, static_cast<float>(mOutputHeight) - place.YMax(), place.Width, place.Height},
-                                           mOutputHeight);
-                    }
-                }
-            } else {
-                if (command.Tex != nullptr) {
-                    print.Add(command.Tex->Id());
-                    print.Add(command.Tex->Revision());
-                    // A picture in use stays decoded while something else is redrawn.
-                    mTextures.Touch(*command.Tex);
-                }
-                addMaterial(print, command.Mat);
-                print.Add(command.Bounds);
-                const bool inRange = std::size_t(command.FirstVertex) + command.VertexCount <= list.Vertices.size() &&
-                                     std::size_t(command.FirstIndex) + command.IndexCount <= list.Indices.size();
-                if (inRange) {
-                    for (std::uint32_t v = 0; v < command.VertexCount; ++v) {
-                        const DrawVertex& vertex = list.Vertices[command.FirstVertex + v];
-                        print.Add(vertex.Position.X);
-                        print.Add(vertex.Position.Y);
-                        print.Add(vertex.Uv.X);
-                        print.Add(vertex.Uv.Y);
-                    }
-                    for (std::uint32_t n = 0; n < command.IndexCount; ++n) {
-                        print.Add(static_cast<std::uint64_t>(list.Indices[command.FirstIndex + n]));
-                    }
-                    touched = PixelRect::Touched(command.Bounds, mOutputHeight);
-                    const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
-                    if (command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
-                        const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
-                        const std::uint64_t size = SdlSizeHistory::SizeOf(source, list, command);
-                        const std::uint64_t place = SdlSizeHistory::PlaceOf(size, command);
-                        mSizes.Note(source, size, place);
-                        // A picture that stops is redrawn with its finer sampling.
-                        print.Add(sampledNearest(source, size, place, command));
-                    }
-                }
-                const bool scaled = command.Tex != nullptr ||
-                                    (command.Mat != nullptr && command.Mat->GetShading() == Material::Shading::Spotlight);
-                // Too large to keep a scaled copy of: drawn directly, which only a whole draw
-                // keeps exact.
-                if (scaled && tooLargeToKeep(command.Bounds)) mWhole = true;
-            }
-            touched = PixelRect::Intersection(touched, clip);
-            mCommandAreas[i] = PixelRect::Bounding(mCommandAreas[i], touched);
-            mFootprints.push_back({print.Value(), touched});
-        }
-    }
-}
-
-// Where this draw's footprints differ from the last draw's: a pixel outside every differing
-// footprint (old or new) is touched by the same commands in the same order, so it keeps its
-// colour. The lists are matched by their common start and end, then one by one where the
-// middles are as long.
-void SdlRenderer::damage() {
-    mDamage.clear();
-    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
-    if (mWhole) {
-        mDamage.push_back(output);
-        return;
-    }
-    const auto same = [](const Footprint& a, const Footprint& b) { return a.Print == b.Print && a.Area == b.Area; };
-    std::size_t head = 0;
-    while (head < mFootprints.size() && head < mLastFootprints.size() && same(mFootprints[head], mLastFootprints[head])) ++head;
-    std::size_t tail = 0;
-    while (tail < mFootprints.size() - head && tail < mLastFootprints.size() - head &&
-           same(mFootprints[mFootprints.size() - 1 - tail], mLastFootprints[mLastFootprints.size() - 1 - tail])) {
-        ++tail;
-    }
-    const std::size_t now = mFootprints.size() - head - tail;
-    const std::size_t before = mLastFootprints.size() - head - tail;
-    const auto add = [this](const PixelRect& r) {
-        if (!r.Empty()) mDamage.push_back(r);
-    };
-    for (std::size_t i = 0; i < std::max(now, before); ++i) {
-        const Footprint* a = i < now ? &mFootprints[head + i] : nullptr;
-        const Footprint* b = i < before ? &mLastFootprints[head + i] : nullptr;
-        if (now == before && same(*a, *b)) continue;
-        if (a != nullptr) add(a->Area);
-        if (b != nullptr) add(b->Area);
-    }
-    // Overlapping rectangles, and those whose bounding rectangle is little more than the two,
-    // become one: fewer passes over the list, and no pixel drawn twice.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < mDamage.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < mDamage.size(); ++j) {
-                const PixelRect joined = PixelRect::Bounding(mDamage[i], mDamage[j]);
-                if (!PixelRect::Intersection(mDamage[i], mDamage[j]).Empty() || joined.Area() <= mDamage[i].Area() + mDamage[j].Area()) {
-                    mDamage[i] = joined;
-                    mDamage.erase(mDamage.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
-                }
-            }
-        }
-    }
-    if (mDamage.size() > MAX_DAMAGE_RECTS) {
-        PixelRect all = mDamage.front();
-        for (const PixelRect& r : mDamage) all = PixelRect::Bounding(all, r);
-        mDamage.assign(1, all);
-    }
-    for (PixelRect& r : mDamage) r = PixelRect::Intersection(r, output);
-    std::erase_if(mDamage, [](const PixelRect& r) { return r.Empty(); });
-}
-
 void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
     // In software every pixel costs: what an opaque full-screen layer hides is not drawn.
     // Only pictures already decoded are known to be opaque.
@@ -408,7 +276,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
                                                           static_cast<std::uint32_t>(list.Commands.size()));
         const std::uint32_t begin = p == first.Pass ? std::max(pass.FirstCommand, first.Command) : pass.FirstCommand;
         for (std::uint32_t i = begin; i < end; ++i) {
-            if (mKeepsPixels && PixelRect::Intersection(mCommandAreas[i], clipped).Empty()) continue;
+            if (mKeepsPixels && PixelRect::Intersection(mTracker.CommandArea(i), clipped).Empty()) continue;
             const DrawCommand& command = list.Commands[i];
             if (command.Type == DrawCommand::Kind::Text) {
                 if (command.TextIndex < list.Texts.size()) drawText(list, list.Texts[command.TextIndex]);

@@ -41,6 +41,7 @@
 #pragma once
 
 #include "engine/backend/sdl/SdlBatcher.h"
+#include "engine/backend/sdl/SdlChangeTracker.h"
 #include "engine/backend/sdl/SdlCroppedScaling.h"
 #include "engine/backend/sdl/SdlDecodePool.h"
 #include "engine/backend/sdl/SdlDrawClock.h"
@@ -109,13 +110,8 @@ public:
     int DrawCalls() const { return mDrawCalls; }
 
 private:
+    class Tracked;
     using SourceKey = SdlScaledCopies::Key;
-    // What one command (or a pass's clear) draws and where it can touch.
-    struct Footprint final {
-        std::uint64_t Print = 0;
-        PixelRect Area;
-    };
-
 
     // How a command is drawn: its texture (none for a flat colour), its colour, and whether it is
     // seen at all.
@@ -128,8 +124,6 @@ private:
         bool Visible = false;
     };
 
-    void footprints(const DrawList& list);
-    void damage();
     void drawRegion(const DrawList& list, const PixelRect& region);
     void drawBatched(const DrawList& list);
     void batchGeometry(const DrawList& list, const DrawCommand& command);
@@ -146,7 +140,6 @@ private:
 
     SDL_Renderer* mRenderer;
     bool mKeepsPixels = false;  // a software renderer: redraw only what changed
-    bool mWhole = true;         // the next draw redraws everything
     int mOutputWidth = 0;
     int mOutputHeight = 0;
     PixelRect mPassClip;  // the pass being drawn: its viewport within the output
@@ -162,11 +155,9 @@ private:
     SdlSpotlightMask mSpot;
     SdlSwatches mSwatches;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
-    std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
-    std::vector<Footprint> mLastFootprints;  // the previous draw's
-    std::vector<PixelRect> mCommandAreas;    // by command index: the pixels it can touch
+    SdlChangeTracker mTracker;
     SdlSizeHistory mSizes;
-    std::vector<PixelRect> mDamage;
+    std::vector<PixelRect> mWholeOutput;  // what a whole draw returns
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;
     std::vector<SDL_Color> mScratchColors;
