@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/SdlColour.h"
 #include "engine/backend/sdl/SdlChangeTracker.h"
 #include "engine/backend/sdl/SdlFingerprint.h"
+#include "engine/backend/sdl/SdlOcclusion.h"
 #include "engine/backend/sdl/SdlTextures.h"
 
 #include "engine/log/Log.h"
@@ -30,64 +31,8 @@ using PixelRect = SdlRenderer::PixelRect;
 
 Color multiply(Color a, Color b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
 
-// A command whose quad is an upright rectangle, so that its bounds are its shape.
-bool isUprightQuad(const DrawList& list, const DrawCommand& command) {
-    constexpr float EPSILON = 0.01f;
-    static constexpr std::uint32_t QUAD[6] = {0, 1, 2, 0, 2, 3};
-    if (command.Type == DrawCommand::Kind::Text || command.VertexCount != 4 || command.IndexCount != 6) return false;
-    if (std::size_t(command.FirstVertex) + 4 > list.Vertices.size() ||
-        std::size_t(command.FirstIndex) + 6 > list.Indices.size()) {
-        return false;
-    }
-    if (!std::equal(QUAD, QUAD + 6, list.Indices.begin() + command.FirstIndex)) return false;
-    const DrawVertex* v = &list.Vertices[command.FirstVertex];
-    return std::fabs(v[1].Position.Y - v[0].Position.Y) <= EPSILON && std::fabs(v[3].Position.X - v[0].Position.X) <= EPSILON &&
-           std::fabs(v[2].Position.X - v[1].Position.X) <= EPSILON && std::fabs(v[2].Position.Y - v[3].Position.Y) <= EPSILON;
-}
-
 bool isFlatColour(const DrawCommand& command) {
     return command.Tex == nullptr && (command.Mat == nullptr || command.Mat->GetShading() == Material::Shading::Sprite);
-}
-
-bool covers(const Rect& outer, const Rect& inner) {
-    return outer.X <= inner.X && outer.Y <= inner.Y && outer.XMax() >= inner.XMax() && outer.YMax() >= inner.YMax();
-}
-
-struct FirstVisible final {
-    std::size_t Pass = 0;
-    std::uint32_t Command = 0;
-    bool Covered = false;  // what is drawn from there on covers the whole region
-    bool Cleared = false;  // the pass drawing starts with clears the whole region first
-};
-
-// Where drawing a region starts: nothing drawn before opaque rectangles that together cover the
-// region (with no viewport clipping them) would show, nor before a pass that clears a viewport
-// holding the whole region. The rectangles counted span the region's height from its left or
-// right edge — a full-screen layer, or a closed two-leaf curtain — so drawing starts at the
-// earliest of those that close the gap; else at the start.
-template <class IsOpaque>
-FirstVisible firstVisible(const DrawList& list, const Rect& region, const IsOpaque& isOpaque) {
-    float left = region.X;        // covered from the left edge to here
-    float right = region.XMax();  // and from here to the right edge
-    for (std::size_t p = list.Passes.size(); p-- > 0;) {
-        const DrawPass& pass = list.Passes[p];
-        if (!covers(pass.Viewport, region)) continue;
-        const std::uint32_t end =
-            std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
-        for (std::uint32_t i = end; i-- > pass.FirstCommand;) {
-            const DrawCommand& command = list.Commands[i];
-            const Rect& b = command.Bounds;
-            if (b.Y > region.Y || b.YMax() < region.YMax() || command.Tint.A < 1.0f || !isOpaque(command) ||
-                !isUprightQuad(list, command)) {
-                continue;
-            }
-            if (b.X <= left) left = std::max(left, b.XMax());
-            if (b.XMax() >= right) right = std::min(right, b.X);
-            if (left >= right + 1.0f) return {p, i, true, false};
-        }
-        if (pass.ClearViewport) return {p, pass.FirstCommand, false, true};
-    }
-    return {};
 }
 
 }  // namespace
@@ -98,8 +43,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Dra
     mKeepsPixels = drawing == Drawing::ForRenderer ? mDecoder.DirectPixels() : drawing == Drawing::Partial;
 }
 
-SdlRenderer::~SdlRenderer() {
-}
+SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::Invalidate() { mTracker.Invalidate(); }
 
@@ -242,7 +186,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
     };
     const Rect upward{static_cast<float>(region.X), static_cast<float>(mOutputHeight - region.Y - region.Height),
                       static_cast<float>(region.Width), static_cast<float>(region.Height)};
-    const FirstVisible first = firstVisible(list, upward, isOpaque);
+    const SdlOcclusion::FirstVisible first = SdlOcclusion::Find(list, upward, isOpaque);
     if (!first.Covered && !first.Cleared) {
         // What no pass clears shows black.
         const SDL_Rect whole = region.ToSdl();
@@ -331,7 +275,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
     SDL_Texture* texture = shaded.Texture;
     const Color tint = shaded.Tint;
     const bool uvFromBounds = shaded.UvFromBounds;
-    if (texture == nullptr && isUprightQuad(list, command)) {
+    if (texture == nullptr && SdlOcclusion::IsUprightQuad(list, command)) {
         // A flat rectangle is a fill, far cheaper than two triangles in software; an opaque one
         // needs no blending, which makes it a plain copy of the colour.
         const Rect& b = command.Bounds;
