@@ -76,8 +76,8 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
                     print.Add(text.Wrap);
                     print.Add(text.Area);
                     if (Rect place; drawing.PlaceText(text, place)) {
-                        touched = PixelRect::Touched({place.X, static_cast<float>(mHeight) - place.YMax(), place.Width, place.Height},
-                                                     mHeight);
+                        const Rect upward{place.X, static_cast<float>(mHeight) - place.YMax(), place.Width, place.Height};
+                        touched = PixelRect::Touched(upward, mHeight);
                     }
                 }
             } else {
@@ -149,7 +149,8 @@ void SdlChangeTracker::damage() {
         for (std::size_t i = 0; i < mDamage.size() && !merged; ++i) {
             for (std::size_t j = i + 1; j < mDamage.size(); ++j) {
                 const PixelRect joined = PixelRect::Bounding(mDamage[i], mDamage[j]);
-                if (!PixelRect::Intersection(mDamage[i], mDamage[j]).Empty() || joined.Area() <= mDamage[i].Area() + mDamage[j].Area()) {
+                const bool overlap = !PixelRect::Intersection(mDamage[i], mDamage[j]).Empty();
+                if (overlap || joined.Area() <= mDamage[i].Area() + mDamage[j].Area()) {
                     mDamage[i] = joined;
                     mDamage.erase(mDamage.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;

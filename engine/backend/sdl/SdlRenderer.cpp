@@ -1,24 +1,18 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
-#include "engine/backend/sdl/SdlColour.h"
 #include "engine/backend/sdl/SdlChangeTracker.h"
+#include "engine/backend/sdl/SdlColour.h"
 #include "engine/backend/sdl/SdlFingerprint.h"
 #include "engine/backend/sdl/SdlOcclusion.h"
 #include "engine/backend/sdl/SdlTextures.h"
-
-#include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -38,7 +32,14 @@ bool isFlatColour(const DrawCommand& command) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
-    : mRenderer(renderer), mDecoder(renderer, outputFormat), mBatcher(renderer), mTextures(mDecoder, mClock), mTexts(renderer, mClock), mScaled(renderer, mClock), mCropped(renderer, mClock), mSpot(renderer),
+    : mRenderer(renderer),
+      mDecoder(renderer, outputFormat),
+      mBatcher(renderer),
+      mTextures(mDecoder, mClock),
+      mTexts(renderer, mClock),
+      mScaled(renderer, mClock),
+      mCropped(renderer, mClock),
+      mSpot(renderer),
       mSwatches(renderer, mDecoder.OpaqueFormat(), mClock) {
     mKeepsPixels = drawing == Drawing::ForRenderer ? mDecoder.DirectPixels() : drawing == Drawing::Partial;
 }

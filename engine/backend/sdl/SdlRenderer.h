@@ -1,38 +1,27 @@
 // Draws a DrawList with an SDL renderer: the accelerated one of a window or the software one of
 // an off-screen surface. The list's y-up screen pixels and lower-left texture origin are flipped
-// to SDL's y-down ones here and nowhere else.
+// to SDL's y-down ones here and nowhere else. This class does the drawing itself; its parts each
+// do one job: the decode pool and texture cache (pictures decoded when first drawn, on worker
+// threads), the text cache, the scaled copies, the cropped scaling of very large pictures, the
+// spotlight mask, the swatches of translucent rectangles, and, for partial redraws, the change
+// tracker, the size history and the occlusion of what opaque layers hide.
 //
 // Shadings: sprite quads are the texture times the draw colour, blended with straight alpha; the
 // silhouette is a flat colour with the texture's alpha (drawn from a white copy of the texture);
-// the spotlight is a coverage mask from Material::SpotlightCoverage, computed at a quarter of
-// the resolution (the soft edge hides the scaling) and kept until the material changes.
-// Textures are decoded only when first drawn and dropped when they have not been drawn for a
-// while. The pictures a frame needs are decoded together before it is drawn (a level's first
-// frame needs a whole scene), biggest first, on worker threads beside the render thread, which
-// creates every SDL texture itself and draws only once all are done. With the software renderer a
-// texture's pixels are ordinary memory, so PNGs are decoded straight into them; an accelerated
-// renderer gets each picture uploaded from the decoder's buffer. An opaque picture drawn upright at
-// full alpha is copied rather than blended: the same pixels, for less work. In software, pictures
-// are kept in the output's own channel order, so that copying one is a plain copy of memory, and
-// a picture without alpha (an opaque PNG) in the output's very format; a translucent flat
-// rectangle is drawn from a swatch of its colour, an opaque picture at the draw's alpha, which
-// SDL blends several times faster than it fills a rectangle with blending. Texts are rasterised with
-// SDL_ttf (DejaVu Sans, regular and bold) in their colour, which SDL would otherwise apply pixel by
-// pixel at every draw, and kept while they are drawn. The renderer owns none
-// of the SDL objects it is given.
+// the spotlight is a coverage mask (SdlSpotlightMask). An opaque picture drawn upright at full
+// alpha is copied rather than blended: the same pixels, for less work. A flat rectangle is a fill;
+// a translucent one is drawn from a swatch of its colour, an opaque picture at the draw's alpha,
+// which SDL blends several times faster. The renderer owns none of the SDL objects it is given.
 //
 // A software renderer keeps its pixels from one draw to the next, and in software every pixel
-// costs, so there only what changed is redrawn: each draw's commands are fingerprinted (pass,
-// geometry, colours, texture and material revisions, texts) with the pixels they can touch,
-// compared with the previous draw's, and the rectangles where they differ are redrawn, clipped
-// to them. SDL's software renderer rounds a scaled copy's source differently when the copy is
-// clipped, so a scaled copy that a redraw cuts where a whole draw would not is drawn from a copy
-// scaled once to the target size, which gives the same pixels; such a copy is also made for a
-// picture drawn at one size again and again, or twice in one frame (an unscaled copy is far
-// cheaper than scaling), and kept while it is drawn. A picture drawn at a new size each frame (a
-// curtain leaf opening, a camera zooming) is sampled nearest, which is several times cheaper, and
-// gets its linear sampling back as soon as it keeps its size: the one place where a frame drawn
-// in part differs from one drawn whole, which has no previous frame to tell a move from.
+// costs, so there only what changed is redrawn (SdlChangeTracker), clipped to the changed
+// rectangles, starting at what covers them (SdlOcclusion). A scaled copy that a redraw cuts where
+// a whole draw would not, or one drawn at one size again and again or twice in one frame, is drawn
+// from a copy scaled once (SdlScaledCopies), which gives the same pixels. A picture drawn at a new
+// size each frame (a curtain leaf opening, a camera zooming), or moving while too large to keep
+// scaled, is sampled nearest, which is several times cheaper, and gets its linear sampling back
+// as soon as it keeps its size and place (SdlSizeHistory): the one place where a frame drawn in
+// part differs from one drawn whole, which has no previous frame to tell a move from.
 //
 // An accelerated renderer's back buffer is undefined after a present, so there every draw is
 // whole, and batched (SdlBatcher): the commands' triangles go to SDL in one call per run of
@@ -55,23 +44,15 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
-#include <map>
-#include <span>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
-struct SDL_Rect;
 
 namespace engine {
 
 class DrawList;
-class Material;
-class Texture;
 struct DrawCommand;
 struct DrawText;
 
@@ -154,9 +135,9 @@ private:
     SdlCroppedScaling mCropped;
     SdlSpotlightMask mSpot;
     SdlSwatches mSwatches;
-    std::vector<SdlBatcher::Vertex> mScratchVertices;
     SdlChangeTracker mTracker;
     SdlSizeHistory mSizes;
+    std::vector<SdlBatcher::Vertex> mScratchVertices;
     std::vector<PixelRect> mWholeOutput;  // what a whole draw returns
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;

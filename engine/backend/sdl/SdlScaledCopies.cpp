@@ -58,7 +58,8 @@ void SdlScaledCopies::Evict() {
 }
 
 std::size_t SdlScaledCopies::Count() const {
-    return static_cast<std::size_t>(std::count_if(mCopies.begin(), mCopies.end(), [](const Copy& c) { return c.Image != nullptr; }));
+    const auto made = [](const Copy& c) { return c.Image != nullptr; };
+    return static_cast<std::size_t>(std::count_if(mCopies.begin(), mCopies.end(), made));
 }
 
 }  // namespace engine

@@ -58,7 +58,8 @@ TEST(SdlOcclusion, StartsAtWhatCoversTheRegionOrAtTheClearBelowIt) {
         m.Quad({20, 0, 10, 10}, opaque);
         m.Pass(DrawPass::Kind::Canvas, whole, false);
         c.Layers(m);
-        const auto found = SdlOcclusion::Find(m.List(), c.Region, [](const DrawCommand& command) { return command.Tex == nullptr; });
+        const auto flat = [](const DrawCommand& command) { return command.Tex == nullptr; };
+        const auto found = SdlOcclusion::Find(m.List(), c.Region, flat);
         EXPECT_EQ(found.Pass, c.Expected.Pass) << c.Name;
         EXPECT_EQ(found.Command, c.Expected.Command) << c.Name;
         EXPECT_EQ(found.Covered, c.Expected.Covered) << c.Name;
