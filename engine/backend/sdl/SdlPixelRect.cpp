@@ -21,6 +21,8 @@ SdlPixelRect SdlPixelRect::Intersection(const SdlPixelRect& a, const SdlPixelRec
 }
 
 SdlPixelRect SdlPixelRect::Bounding(const SdlPixelRect& a, const SdlPixelRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
     const int x = std::min(a.X, b.X);
     const int y = std::min(a.Y, b.Y);
     return {x, y, std::max(a.X + a.Width, b.X + b.Width) - x, std::max(a.Y + a.Height, b.Y + b.Height) - y};

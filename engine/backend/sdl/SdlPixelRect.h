@@ -23,7 +23,7 @@ struct SdlPixelRect final {
 
     /// Where both are; empty when they do not meet.
     static SdlPixelRect Intersection(const SdlPixelRect& a, const SdlPixelRect& b);
-    /// The smallest rectangle holding both.
+    /// The smallest rectangle holding both; an empty one adds nothing.
     static SdlPixelRect Bounding(const SdlPixelRect& a, const SdlPixelRect& b);
     /// The whole pixels a y-up rectangle can touch, one pixel more on each side for the rounding
     /// of rotated copies and triangle edges.

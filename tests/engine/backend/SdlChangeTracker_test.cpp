@@ -101,5 +101,18 @@ TEST(SdlChangeTracker, IsWholeAfterInvalidateAResizeOrARequest) {
         << "a command that is exact only drawn whole";
 }
 
+// A command's area is clipped to its pass's viewport; one wholly outside touches nothing.
+TEST(SdlChangeTracker, ACommandsAreaIsClippedToItsPass) {
+    testing::ListMaker m(W, H);
+    m.Pass(DrawPass::Kind::Camera, {0, 0, 80, H}, false);
+    m.Quad({70, 10, 20, 20}, Color::White());
+    m.Quad({100, 10, 20, 20}, Color::White());
+    SdlChangeTracker tracker;
+    PlainDrawing drawing(tracker);
+    tracker.Track(m.List(), W, H, drawing);
+    EXPECT_EQ(tracker.CommandArea(0), (SdlPixelRect{69, 59, 11, 22}));
+    EXPECT_TRUE(tracker.CommandArea(1).Empty());
+}
+
 }  // namespace
 }  // namespace engine
