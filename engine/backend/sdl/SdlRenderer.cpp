@@ -407,15 +407,19 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     }
     if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (source.w != place.Width || source.h != place.Height) &&
         tooLargeToKeep(command.Bounds)) {
-        // Drawn only whole (footprints()), so cropping to the pass gives every draw the same pixels.
-        SdlCroppedScaling::CropToShown(source, target, mPassClip);
-        // Its edge texels still overhang the output, where SDL would scale it into a scratch
-        // surface made and zeroed for this copy alone; it is scaled into one kept for the purpose
-        // instead, at the whole pixels SDL gives a copy, then copied from there.
-        const SDL_Rect to{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                          static_cast<int>(target.h)};
-        if (to.w > 0 && to.h > 0) {
-            if (SDL_Texture* scratch = mCropped.Scale(texture, source, to, nearest, mOutputWidth, mOutputHeight)) {
+        if (nearest && mCropped.Pan(texture, key.Id, key.Revision, source, target, mPassClip, mOutputWidth, mOutputHeight)) {
+            nearest = false;
+        } else {
+            // Drawn only whole (footprints()), so cropping to the pass gives every draw the same
+            // pixels. Its edge texels still overhang the output, where SDL would scale it into a
+            // scratch surface made and zeroed for this copy alone; it is scaled into one kept for
+            // the purpose instead, at the whole pixels SDL gives a copy, then copied from there.
+            SdlCroppedScaling::CropToShown(source, target, mPassClip);
+            const SDL_Rect to{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                              static_cast<int>(target.h)};
+            SDL_Texture* scratch = to.w > 0 && to.h > 0 ? mCropped.Scale(texture, source, to, nearest, mOutputWidth, mOutputHeight)
+                                                        : nullptr;
+            if (scratch != nullptr) {
                 texture = scratch;
                 source = {0, 0, to.w, to.h};
                 target = {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)};
