@@ -410,10 +410,11 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
         if (nearest && mCropped.Pan(texture, key.Id, key.Revision, source, target, mPassClip, mOutputWidth, mOutputHeight)) {
             nearest = false;
         } else {
-            // Drawn only whole (footprints()), so cropping to the pass gives every draw the same
-            // pixels. Its edge texels still overhang the output, where SDL would scale it into a
-            // scratch surface made and zeroed for this copy alone; it is scaled into one kept for
-            // the purpose instead, at the whole pixels SDL gives a copy, then copied from there.
+            // Drawn only whole (the tracker is asked for that), so cropping to the pass gives every
+            // draw the same pixels. Its edge texels still overhang the output, where SDL would
+            // scale it into a scratch surface made and zeroed for this copy alone; it is scaled
+            // into one kept for the purpose instead, at the whole pixels SDL gives a copy, then
+            // copied from there.
             SdlCroppedScaling::CropToShown(source, target, mPassClip);
             const SDL_Rect to{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                               static_cast<int>(target.h)};
