@@ -1,387 +1,112 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
-#include "engine/log/Log.h"
+#include "engine/backend/sdl/SdlChangeTracker.h"
+#include "engine/backend/sdl/SdlColour.h"
+#include "engine/backend/sdl/SdlFingerprint.h"
+#include "engine/backend/sdl/SdlOcclusion.h"
+#include "engine/backend/sdl/SdlTextures.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
-#include <fmt/format.h>
-#include <png.h>
 
 #include <algorithm>
-#include <atomic>
-#include <bit>
 #include <cmath>
-#include <cstring>
-#include <string_view>
-#include <system_error>
-#include <thread>
 
 namespace engine {
 namespace {
 
-constexpr int SPOT_MASK_DIVISOR = 4;
-// The largest side a picture may claim, as for Texture's own reading of PNG headers.
-constexpr png_uint_32 MAX_SIDE = 16384;
 // A scaled copy is kept at its drawn size only up to this many outputs' worth of pixels (a
 // camera zoomed far in draws pictures much larger than the window).
 constexpr float MAX_SCALED_OUTPUTS = 2.0f;
-// Changed rectangles beyond this many are drawn as their bounding rectangle.
-constexpr std::size_t MAX_DAMAGE_RECTS = 8;
 
 using PixelRect = SdlRenderer::PixelRect;
 
-bool empty(const PixelRect& r) { return r.Width <= 0 || r.Height <= 0; }
-
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int x = std::max(a.X, b.X);
-    const int y = std::max(a.Y, b.Y);
-    const int right = std::min(a.X + a.Width, b.X + b.Width);
-    const int bottom = std::min(a.Y + a.Height, b.Y + b.Height);
-    if (right <= x || bottom <= y) return {};
-    return {x, y, right - x, bottom - y};
-}
-
-PixelRect bounding(const PixelRect& a, const PixelRect& b) {
-    const int x = std::min(a.X, b.X);
-    const int y = std::min(a.Y, b.Y);
-    return {x, y, std::max(a.X + a.Width, b.X + b.Width) - x, std::max(a.Y + a.Height, b.Y + b.Height) - y};
-}
-
-// Crops an upright, unflipped scaled copy to the texels whose image falls within the shown
-// rectangle, one texel more on each side so that linear sampling at the edges still reads its
-// neighbours. SDL scales a copy that reaches past its output into a scratch surface of the whole
-// target first: a picture drawn many times larger than the window (a camera zoomed far in) would
-// be scaled whole at every draw, and the scratch surface cost its full size in memory.
-void cropToShown(SDL_Rect& source, SDL_FRect& target, const PixelRect& shown) {
-    const float scaleX = target.w / static_cast<float>(source.w);
-    const float scaleY = target.h / static_cast<float>(source.h);
-    const auto first = [](float from, float scale, int origin) {
-        return origin + static_cast<int>(std::floor(from / scale)) - 1;
-    };
-    const auto last = [](float to, float scale, int origin) { return origin + static_cast<int>(std::ceil(to / scale)) + 1; };
-    const int left = std::max(source.x, first(static_cast<float>(shown.X) - target.x, scaleX, source.x));
-    const int top = std::max(source.y, first(static_cast<float>(shown.Y) - target.y, scaleY, source.y));
-    const int right = std::min(source.x + source.w, last(static_cast<float>(shown.X + shown.Width) - target.x, scaleX, source.x));
-    const int bottom =
-        std::min(source.y + source.h, last(static_cast<float>(shown.Y + shown.Height) - target.y, scaleY, source.y));
-    if (right <= left || bottom <= top) return;
-    target = {target.x + static_cast<float>(left - source.x) * scaleX, target.y + static_cast<float>(top - source.y) * scaleY,
-              static_cast<float>(right - left) * scaleX, static_cast<float>(bottom - top) * scaleY};
-    source = {left, top, right - left, bottom - top};
-}
-
-long long area(const PixelRect& r) { return empty(r) ? 0 : static_cast<long long>(r.Width) * r.Height; }
-
-SDL_Rect toSdl(const PixelRect& r) { return {r.X, r.Y, r.Width, r.Height}; }
-
-// The whole output pixels a y-up rectangle can touch (one pixel more on each side, for the
-// rounding of rotated copies and triangle edges).
-PixelRect pixelsOf(const Rect& r, int outputHeight) {
-    const auto x = static_cast<int>(std::floor(r.X)) - 1;
-    const auto y = static_cast<int>(std::floor(static_cast<float>(outputHeight) - r.YMax())) - 1;
-    const auto right = static_cast<int>(std::ceil(r.XMax())) + 1;
-    const auto bottom = static_cast<int>(std::ceil(static_cast<float>(outputHeight) - r.Y)) + 1;
-    return {x, y, right - x, bottom - y};
-}
-
-// A running 64-bit fingerprint; the mix spreads every input bit over the whole value, so two
-// different draws sharing one is not a concern.
-class Print final {
-public:
-    void Add(std::uint64_t value) {
-        std::uint64_t x = mValue ^ value;
-        x += 0x9e3779b97f4a7c15ULL;
-        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-        mValue = x ^ (x >> 31);
-    }
-    void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
-    void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
-    void Add(bool value) { Add(static_cast<std::uint64_t>(value)); }
-    void Add(Color c) {
-        Add(c.R);
-        Add(c.G);
-        Add(c.B);
-        Add(c.A);
-    }
-    void Add(const Rect& r) {
-        Add(r.X);
-        Add(r.Y);
-        Add(r.Width);
-        Add(r.Height);
-    }
-    void Add(const PixelRect& r) {
-        Add(r.X);
-        Add(r.Y);
-        Add(r.Width);
-        Add(r.Height);
-    }
-    void Add(std::string_view text) {
-        Add(static_cast<std::uint64_t>(text.size()));
-        for (std::size_t i = 0; i < text.size(); i += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + i, std::min<std::size_t>(8, text.size() - i));
-            Add(word);
-        }
-    }
-    std::uint64_t Value() const { return mValue; }
-
-private:
-    std::uint64_t mValue = 0x243f6a8885a308d3ULL;
-};
-
-// What of a material changes its drawing: the shading, and for the shadings that read them,
-// the parameters.
-void addMaterial(Print& print, const Material* material) {
-    if (material == nullptr) return;
-    print.Add(static_cast<int>(material->GetShading()));
-    if (material->GetShading() == Material::Shading::Sprite) return;
-    for (const auto& f : material->Floats()) {
-        print.Add(f.Name);
-        print.Add(f.Value);
-    }
-    for (const auto& v : material->Vectors()) {
-        print.Add(v.Name);
-        print.Add(v.Value.X);
-        print.Add(v.Value.Y);
-        print.Add(v.Value.Z);
-        print.Add(v.Value.W);
-    }
-}
-
-Uint8 channel(float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255.0f)); }
-
-SDL_Color toSdl(Color c) { return {channel(c.R), channel(c.G), channel(c.B), channel(c.A)}; }
-
 Color multiply(Color a, Color b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
-
-void configure(SDL_Texture* texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Interface pictures are drawn smaller or larger than painted; nearest sampling would leave
-    // their outlines ragged.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-}
-
-SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (texture != nullptr) configure(texture);
-    return texture;
-}
-
-// A command whose quad is an upright rectangle, so that its bounds are its shape.
-bool isUprightQuad(const DrawList& list, const DrawCommand& command) {
-    constexpr float EPSILON = 0.01f;
-    static constexpr std::uint32_t QUAD[6] = {0, 1, 2, 0, 2, 3};
-    if (command.Type == DrawCommand::Kind::Text || command.VertexCount != 4 || command.IndexCount != 6) return false;
-    if (std::size_t(command.FirstVertex) + 4 > list.Vertices.size() ||
-        std::size_t(command.FirstIndex) + 6 > list.Indices.size()) {
-        return false;
-    }
-    if (!std::equal(QUAD, QUAD + 6, list.Indices.begin() + command.FirstIndex)) return false;
-    const DrawVertex* v = &list.Vertices[command.FirstVertex];
-    return std::fabs(v[1].Position.Y - v[0].Position.Y) <= EPSILON && std::fabs(v[3].Position.X - v[0].Position.X) <= EPSILON &&
-           std::fabs(v[2].Position.X - v[1].Position.X) <= EPSILON && std::fabs(v[2].Position.Y - v[3].Position.Y) <= EPSILON;
-}
 
 bool isFlatColour(const DrawCommand& command) {
     return command.Tex == nullptr && (command.Mat == nullptr || command.Mat->GetShading() == Material::Shading::Sprite);
 }
 
-bool covers(const Rect& outer, const Rect& inner) {
-    return outer.X <= inner.X && outer.Y <= inner.Y && outer.XMax() >= inner.XMax() && outer.YMax() >= inner.YMax();
-}
-
-struct FirstVisible final {
-    std::size_t Pass = 0;
-    std::uint32_t Command = 0;
-    bool Covered = false;  // what is drawn from there on covers the whole region
-    bool Cleared = false;  // the pass drawing starts with clears the whole region first
-};
-
-// Where drawing a region starts: nothing drawn before opaque rectangles that together cover the
-// region (with no viewport clipping them) would show, nor before a pass that clears a viewport
-// holding the whole region. The rectangles counted span the region's height from its left or
-// right edge — a full-screen layer, or a closed two-leaf curtain — so drawing starts at the
-// earliest of those that close the gap; else at the start.
-template <class IsOpaque>
-FirstVisible firstVisible(const DrawList& list, const Rect& region, const IsOpaque& isOpaque) {
-    float left = region.X;        // covered from the left edge to here
-    float right = region.XMax();  // and from here to the right edge
-    for (std::size_t p = list.Passes.size(); p-- > 0;) {
-        const DrawPass& pass = list.Passes[p];
-        if (!covers(pass.Viewport, region)) continue;
-        const std::uint32_t end =
-            std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
-        for (std::uint32_t i = end; i-- > pass.FirstCommand;) {
-            const DrawCommand& command = list.Commands[i];
-            const Rect& b = command.Bounds;
-            if (b.Y > region.Y || b.YMax() < region.YMax() || command.Tint.A < 1.0f || !isOpaque(command) ||
-                !isUprightQuad(list, command)) {
-                continue;
-            }
-            if (b.X <= left) left = std::max(left, b.XMax());
-            if (b.XMax() >= right) right = std::min(right, b.X);
-            if (left >= right + 1.0f) return {p, i, true, false};
-        }
-        if (pass.ClearViewport) return {p, pass.FirstCommand, false, true};
-    }
-    return {};
-}
-
-// A quad's picture (as scaled copies name theirs) with the whole-pixel size it is drawn at.
-std::uint64_t drawnSize(std::uint64_t source, const DrawList& list, const DrawCommand& command) {
-    const DrawVertex* v = &list.Vertices[command.FirstVertex];
-    Print print;
-    print.Add(source);
-    print.Add(static_cast<int>(std::lround((v[1].Position - v[0].Position).Length())));
-    print.Add(static_cast<int>(std::lround((v[3].Position - v[0].Position).Length())));
-    return print.Value();
-}
-
-// A picture at its drawn size (as drawnSize names it) and the whole pixel it starts at.
-std::uint64_t drawnPlace(std::uint64_t size, const DrawCommand& command) {
-    Print print;
-    print.Add(size);
-    print.Add(static_cast<int>(std::lround(command.Bounds.X)));
-    print.Add(static_cast<int>(std::lround(command.Bounds.Y)));
-    return print.Value();
-}
-
-void destroy(SDL_Texture*& texture) {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    texture = nullptr;
-}
-
 }  // namespace
 
-// One picture to turn into an SDL texture. Begun and finished on the render thread, which owns
-// the SDL objects; decoded on any thread in between, touching only its own fields and pixels.
-struct SdlRenderer::Decode final {
-    Wanted Want;
-    Texture::Bytes Encoded;
-    png_image Image{};
-    int Width = 0;
-    int Height = 0;
-    SDL_Texture* Target = nullptr;
-    std::uint8_t* Pixels = nullptr;  // the texture's own pixels, or Buffer's
-    int Pitch = 0;
-    std::vector<std::uint8_t> Buffer;
-    std::string Error;
-    bool FileHasAlpha = true;  // false for a PNG with neither an alpha channel nor a transparent colour
-    Uint32 Format = SDL_PIXELFORMAT_RGBA32;  // the texture's; raw pixels come as RGBA bytes
-    bool Opaque = false;
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
+    : mRenderer(renderer),
+      mDecoder(renderer, outputFormat),
+      mBatcher(renderer),
+      mTextures(mDecoder, mClock),
+      mTexts(renderer, mClock),
+      mScaled(renderer, mClock),
+      mCropped(renderer, mClock),
+      mSpot(renderer),
+      mSwatches(renderer, mDecoder.OpaqueFormat(), mClock) {
+    mKeepsPixels = drawing == Drawing::ForRenderer ? mDecoder.DirectPixels() : drawing == Drawing::Partial;
+}
 
-    Decode() = default;
-    Decode(const Decode&) = delete;
-    Decode& operator=(const Decode&) = delete;
-    ~Decode() { png_image_free(&Image); }
+SdlRenderer::~SdlRenderer() = default;
 
-    void Run() {
-        if (Pixels == nullptr) return;
-        if (Want.Source->Source() == Texture::SourceKind::Pixels) {
-            const std::uint8_t* from = Want.Source->Pixels().data();
-            const std::size_t row = std::size_t(Width) * 4;
-            for (int y = 0; y < Height; ++y) std::memcpy(Pixels + std::ptrdiff_t(y) * Pitch, from + y * row, row);
-        } else if (png_image_finish_read(&Image, nullptr, Pixels, Pitch, nullptr) == 0) {
-            Error = Image.message;
-            return;
+void SdlRenderer::Invalidate() { mTracker.Invalidate(); }
+
+// What the change tracker asks of the drawing: where texts go, and how quads are sampled.
+class SdlRenderer::Tracked final : public SdlChangeTracker::Drawing {
+public:
+    explicit Tracked(SdlRenderer& renderer) : mRenderer(renderer) {}
+
+    bool PlaceText(const DrawText& text, Rect& place) override {
+        const SdlTextCache::Image* image = mRenderer.mTexts.Find(text);
+        if (image == nullptr) return false;
+        place = SdlTextCache::Place(text, *image, mRenderer.mOutputHeight);
+        return true;
+    }
+
+    void AddGeometry(const DrawList& list, const DrawCommand& command, bool inRange, SdlFingerprint& print) override {
+        // A picture in use stays decoded while something else is redrawn.
+        if (command.Tex != nullptr) mRenderer.mTextures.Touch(*command.Tex);
+        const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
+        if (inRange && command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
+            const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
+            const std::uint64_t size = SdlSizeHistory::SizeOf(source, list, command);
+            const std::uint64_t place = SdlSizeHistory::PlaceOf(size, command);
+            mRenderer.mSizes.Note(source, size, place);
+            // A picture that stops is redrawn with its finer sampling.
+            print.Add(mRenderer.sampledNearest(source, size, place, command));
         }
-        if (!Want.White) {
-            Opaque = hasNoTransparency();
-            return;
-        }
-        for (int y = 0; y < Height; ++y) {
-            std::uint8_t* p = Pixels + std::ptrdiff_t(y) * Pitch;
-            for (int x = 0; x < Width; ++x, p += 4) std::fill_n(p, 3, std::uint8_t{255});
-        }
+        // Too large to keep a scaled copy of: drawn directly, which only a whole draw keeps exact.
+        const bool scaled = command.Tex != nullptr || shading == Material::Shading::Spotlight;
+        if (scaled && mRenderer.tooLargeToKeep(command.Bounds)) mRenderer.mTracker.RequireWhole();
     }
 
 private:
-    bool hasNoTransparency() const {
-        if (!FileHasAlpha) return true;
-        for (int y = 0; y < Height; ++y) {
-            const std::uint8_t* p = Pixels + std::ptrdiff_t(y) * Pitch + 3;
-            std::uint8_t all = 255;
-            for (int x = 0; x < Width; ++x) all &= p[std::ptrdiff_t(x) * 4];
-            if (all != 255) return false;
-        }
-        return true;
-    }
+    SdlRenderer& mRenderer;
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
-    : mRenderer(renderer), mPictureFormat(SDL_PIXELFORMAT_RGBA32), mPngFormat(PNG_FORMAT_RGBA), mBatcher(renderer) {
-    if (TTF_Init() != 0) Log::Error("[SdlRenderer] SDL_ttf: {}", TTF_GetError());
-    SDL_RendererInfo info;
-    mDirectPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    mKeepsPixels = drawing == Drawing::ForRenderer ? mDirectPixels : drawing == Drawing::Partial;
-    if (!mDirectPixels) return;
-    // SDL copies between surfaces of one format with memcpy, and converts between any two others
-    // pixel by pixel: pictures take the output's channel order, and without alpha its format.
-    int bits = 0;
-    Uint32 r = 0, g = 0, b = 0, a = 0;
-    if (SDL_PixelFormatEnumToMasks(outputFormat, &bits, &r, &g, &b, &a) == SDL_FALSE || bits != 32) return;
-    for (const auto& [format, png] : {std::pair{Uint32{SDL_PIXELFORMAT_BGRA32}, PNG_FORMAT_BGRA},
-                                     std::pair{Uint32{SDL_PIXELFORMAT_RGBA32}, PNG_FORMAT_RGBA}}) {
-        int pb = 0;
-        Uint32 pr = 0, pg = 0, pbl = 0, pa = 0;
-        SDL_PixelFormatEnumToMasks(format, &pb, &pr, &pg, &pbl, &pa);
-        if (pr != r || pg != g || pbl != b) continue;
-        mPictureFormat = format;
-        mPngFormat = png;
-        mOpaqueFormat = SDL_MasksToPixelFormatEnum(32, r, g, b, 0);
-        return;
-    }
-}
-
-SdlRenderer::~SdlRenderer() {
-    for (auto& [id, entry] : mTextures) {
-        destroy(entry.Plain);
-        destroy(entry.White);
-    }
-    for (auto& [key, entry] : mTexts) destroy(entry.Image);
-    for (ScaledCopy& copy : mScaled) destroy(copy.Image);
-    for (Swatch& swatch : mSwatches) destroy(swatch.Image);
-    destroy(mSpot.Mask);
-    destroy(mScratch.Image);
-    for (auto& [key, font] : mFonts) {
-        if (font != nullptr) TTF_CloseFont(font);
-    }
-    TTF_Quit();
-}
-
-void SdlRenderer::Invalidate() { mWhole = true; }
-
 const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
-    ++mDrawCount;
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(mRenderer, &width, &height);
-    if (width != mOutputWidth || height != mOutputHeight) mWhole = true;
-    mOutputWidth = width;
-    mOutputHeight = height;
+    mClock.Tick();
+    SDL_GetRendererOutputSize(mRenderer, &mOutputWidth, &mOutputHeight);
     mDrawCalls = 0;
     mBatcher.ResetCalls();
+    mScaled.ResetCalls();
+    mCropped.ResetCalls();
+    mSwatches.ResetCalls();
+    const std::vector<PixelRect>* drawn = &mWholeOutput;
     if (mKeepsPixels) {
-        footprints(list);
-        damage();
-        for (const PixelRect& region : mDamage) drawRegion(list, region);
+        mSizes.Begin();
+        Tracked tracked(*this);
+        drawn = &mTracker.Track(list, mOutputWidth, mOutputHeight, tracked);
+        for (const PixelRect& region : *drawn) drawRegion(list, region);
     } else {
-        mDamage.assign(1, {0, 0, width, height});
+        mWholeOutput.assign(1, {0, 0, mOutputWidth, mOutputHeight});
         drawBatched(list);
     }
-    mWhole = false;
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    mDrawCalls += mBatcher.Calls();
+    mDrawCalls += mBatcher.Calls() + mScaled.Calls() + mCropped.Calls() + mSwatches.Calls();
     evict();
-    return mDamage;
+    return *drawn;
 }
 
 void SdlRenderer::drawBatched(const DrawList& list) {
-    prepareTextures(list, 0, 0);
+    mTextures.Prepare(list, 0, 0);
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
@@ -389,14 +114,12 @@ void SdlRenderer::drawBatched(const DrawList& list) {
     ++mDrawCalls;
     for (const DrawPass& pass : list.Passes) {
         mBatcher.Flush();
-        const PixelRect clip = intersection(
-            output, {static_cast<int>(std::floor(pass.Viewport.X)), static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
-                     static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))});
-        if (empty(clip)) continue;
-        const SDL_Rect sdlClip = toSdl(clip);
+        const PixelRect clip = PixelRect::Intersection(output, PixelRect::OfViewport(pass.Viewport, mOutputHeight));
+        if (clip.Empty()) continue;
+        const SDL_Rect sdlClip = clip.ToSdl();
         SDL_RenderSetClipRect(mRenderer, &sdlClip);
         if (pass.ClearViewport) {
-            const SDL_Color bg = toSdl(pass.Background);
+            const SDL_Color bg = SdlColour::Of(pass.Background);
             SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, bg.a);
             SDL_RenderFillRect(mRenderer, &sdlClip);
@@ -424,7 +147,7 @@ void SdlRenderer::batchGeometry(const DrawList& list, const DrawCommand& command
     }
     const Shade shaded = shade(command);
     if (!shaded.Visible) return;
-    const SDL_Color c = toSdl(shaded.Tint);
+    const SDL_Color c = SdlColour::Of(shaded.Tint);
     const SdlBatcher::Colour colour{c.r, c.g, c.b, c.a};
     const Rect& b = command.Bounds;
     mScratchVertices.resize(command.VertexCount);
@@ -441,165 +164,15 @@ void SdlRenderer::batchGeometry(const DrawList& list, const DrawCommand& command
 }
 
 void SdlRenderer::batchText(const DrawText& text) {
-    const TextEntry* entry = textImage(text);
+    const SdlTextCache::Image* entry = mTexts.Find(text);
     if (entry == nullptr) return;
-    const Rect place = textTarget(text, *entry);
-    const SdlBatcher::Colour colour{255, 255, 255, toSdl(text.Tint).a};
+    const Rect place = SdlTextCache::Place(text, *entry, mOutputHeight);
+    const SdlBatcher::Colour colour{255, 255, 255, SdlColour::Of(text.Tint).a};
     const SdlBatcher::Vertex corners[4] = {{place.X, place.Y, colour, 0.0f, 0.0f},
                                            {place.XMax(), place.Y, colour, 1.0f, 0.0f},
                                            {place.XMax(), place.YMax(), colour, 1.0f, 1.0f},
                                            {place.X, place.YMax(), colour, 0.0f, 1.0f}};
-    mBatcher.AddQuad(entry->Image, corners);
-}
-
-void SdlRenderer::footprints(const DrawList& list) {
-    std::swap(mFootprints, mLastFootprints);
-    mFootprints.clear();
-    std::swap(mDrawnSizes, mLastDrawnSizes);
-    mDrawnSizes.clear();
-    std::swap(mDrawnSources, mLastDrawnSources);
-    mDrawnSources.clear();
-    std::swap(mDrawnPlaces, mLastDrawnPlaces);
-    mDrawnPlaces.clear();
-    mCommandAreas.assign(list.Commands.size(), PixelRect{});
-    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
-    for (const DrawPass& pass : list.Passes) {
-        const PixelRect clip = intersection(
-            output, {static_cast<int>(std::floor(pass.Viewport.X)), static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
-                     static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))});
-        Print clear;
-        clear.Add(clip);
-        clear.Add(pass.ClearViewport);
-        clear.Add(pass.Background);
-        mFootprints.push_back({clear.Value(), pass.ClearViewport ? clip : PixelRect{}});
-        const std::uint32_t end =
-            std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
-        for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
-            const DrawCommand& command = list.Commands[i];
-            Print print;
-            print.Add(clip);
-            print.Add(static_cast<int>(command.Type));
-            print.Add(command.Tint);
-            PixelRect touched;
-            if (command.Type == DrawCommand::Kind::Text) {
-                if (command.TextIndex < list.Texts.size()) {
-                    const DrawText& text = list.Texts[command.TextIndex];
-                    print.Add(text.Content);
-                    print.Add(text.Font);
-                    print.Add(text.FontSize);
-                    print.Add(text.Tint);
-                    print.Add(static_cast<int>(text.Alignment));
-                    print.Add(text.Bold);
-                    print.Add(text.Wrap);
-                    print.Add(text.Area);
-                    if (const TextEntry* entry = textImage(text)) {
-                        const Rect place = textTarget(text, *entry);
-                        touched = pixelsOf({place.X, static_cast<float>(mOutputHeight) - place.YMax(), place.Width, place.Height},
-                                           mOutputHeight);
-                    }
-                }
-            } else {
-                if (command.Tex != nullptr) {
-                    print.Add(command.Tex->Id());
-                    print.Add(command.Tex->Revision());
-                    // A picture in use stays decoded while something else is redrawn.
-                    if (auto it = mTextures.find(command.Tex->Id()); it != mTextures.end()) it->second.LastDraw = mDrawCount;
-                }
-                addMaterial(print, command.Mat);
-                print.Add(command.Bounds);
-                const bool inRange = std::size_t(command.FirstVertex) + command.VertexCount <= list.Vertices.size() &&
-                                     std::size_t(command.FirstIndex) + command.IndexCount <= list.Indices.size();
-                if (inRange) {
-                    for (std::uint32_t v = 0; v < command.VertexCount; ++v) {
-                        const DrawVertex& vertex = list.Vertices[command.FirstVertex + v];
-                        print.Add(vertex.Position.X);
-                        print.Add(vertex.Position.Y);
-                        print.Add(vertex.Uv.X);
-                        print.Add(vertex.Uv.Y);
-                    }
-                    for (std::uint32_t n = 0; n < command.IndexCount; ++n) {
-                        print.Add(static_cast<std::uint64_t>(list.Indices[command.FirstIndex + n]));
-                    }
-                    touched = pixelsOf(command.Bounds, mOutputHeight);
-                    const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
-                    if (command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
-                        const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
-                        const std::uint64_t size = drawnSize(source, list, command);
-                        const std::uint64_t place = drawnPlace(size, command);
-                        ++mDrawnSizes[size];
-                        mDrawnSources.insert(source);
-                        mDrawnPlaces.insert(place);
-                        // A picture that stops is redrawn with its finer sampling.
-                        print.Add(sampledNearest(source, size, place, command));
-                    }
-                }
-                const bool scaled = command.Tex != nullptr ||
-                                    (command.Mat != nullptr && command.Mat->GetShading() == Material::Shading::Spotlight);
-                // Too large to keep a scaled copy of: drawn directly, which only a whole draw
-                // keeps exact.
-                if (scaled && tooLargeToKeep(command.Bounds)) mWhole = true;
-            }
-            touched = intersection(touched, clip);
-            mCommandAreas[i] = bounding(mCommandAreas[i], touched);
-            mFootprints.push_back({print.Value(), touched});
-        }
-    }
-}
-
-// Where this draw's footprints differ from the last draw's: a pixel outside every differing
-// footprint (old or new) is touched by the same commands in the same order, so it keeps its
-// colour. The lists are matched by their common start and end, then one by one where the
-// middles are as long.
-void SdlRenderer::damage() {
-    mDamage.clear();
-    const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
-    if (mWhole) {
-        mDamage.push_back(output);
-        return;
-    }
-    const auto same = [](const Footprint& a, const Footprint& b) { return a.Print == b.Print && a.Area == b.Area; };
-    std::size_t head = 0;
-    while (head < mFootprints.size() && head < mLastFootprints.size() && same(mFootprints[head], mLastFootprints[head])) ++head;
-    std::size_t tail = 0;
-    while (tail < mFootprints.size() - head && tail < mLastFootprints.size() - head &&
-           same(mFootprints[mFootprints.size() - 1 - tail], mLastFootprints[mLastFootprints.size() - 1 - tail])) {
-        ++tail;
-    }
-    const std::size_t now = mFootprints.size() - head - tail;
-    const std::size_t before = mLastFootprints.size() - head - tail;
-    const auto add = [this](const PixelRect& r) {
-        if (!empty(r)) mDamage.push_back(r);
-    };
-    for (std::size_t i = 0; i < std::max(now, before); ++i) {
-        const Footprint* a = i < now ? &mFootprints[head + i] : nullptr;
-        const Footprint* b = i < before ? &mLastFootprints[head + i] : nullptr;
-        if (now == before && same(*a, *b)) continue;
-        if (a != nullptr) add(a->Area);
-        if (b != nullptr) add(b->Area);
-    }
-    // Overlapping rectangles, and those whose bounding rectangle is little more than the two,
-    // become one: fewer passes over the list, and no pixel drawn twice.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < mDamage.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < mDamage.size(); ++j) {
-                const PixelRect joined = bounding(mDamage[i], mDamage[j]);
-                if (!empty(intersection(mDamage[i], mDamage[j])) || area(joined) <= area(mDamage[i]) + area(mDamage[j])) {
-                    mDamage[i] = joined;
-                    mDamage.erase(mDamage.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
-                }
-            }
-        }
-    }
-    if (mDamage.size() > MAX_DAMAGE_RECTS) {
-        PixelRect all = mDamage.front();
-        for (const PixelRect& r : mDamage) all = bounding(all, r);
-        mDamage.assign(1, all);
-    }
-    for (PixelRect& r : mDamage) r = intersection(r, output);
-    std::erase_if(mDamage, [](const PixelRect& r) { return empty(r); });
+    mBatcher.AddQuad(entry->Texture, corners);
 }
 
 void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
@@ -610,16 +183,14 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
         if (command.Tex == nullptr || command.Mat == nullptr || command.Mat->GetShading() != Material::Shading::Sprite) {
             return false;
         }
-        const auto it = mTextures.find(command.Tex->Id());
-        return it != mTextures.end() && it->second.Plain != nullptr && it->second.Opaque &&
-               it->second.Revision == command.Tex->Revision();
+        return mTextures.Opaque(*command.Tex);
     };
     const Rect upward{static_cast<float>(region.X), static_cast<float>(mOutputHeight - region.Y - region.Height),
                       static_cast<float>(region.Width), static_cast<float>(region.Height)};
-    const FirstVisible first = firstVisible(list, upward, isOpaque);
+    const SdlOcclusion::FirstVisible first = SdlOcclusion::Find(list, upward, isOpaque);
     if (!first.Covered && !first.Cleared) {
         // What no pass clears shows black.
-        const SDL_Rect whole = toSdl(region);
+        const SDL_Rect whole = region.ToSdl();
         SDL_RenderSetClipRect(mRenderer, &whole);
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
@@ -628,21 +199,18 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
     }
     // The pictures from there on that are not decoded yet are decoded together before drawing
     // (after the first region nothing is left to decode).
-    prepareTextures(list, first.Pass, first.Command);
+    mTextures.Prepare(list, first.Pass, first.Command);
     const PixelRect output{0, 0, mOutputWidth, mOutputHeight};
     for (std::size_t p = first.Pass; p < list.Passes.size(); ++p) {
         const DrawPass& pass = list.Passes[p];
-        const PixelRect viewport{static_cast<int>(std::floor(pass.Viewport.X)),
-                                 static_cast<int>(std::floor(mOutputHeight - pass.Viewport.YMax())),
-                                 static_cast<int>(std::ceil(pass.Viewport.Width)), static_cast<int>(std::ceil(pass.Viewport.Height))};
-        mPassClip = intersection(viewport, output);
-        const PixelRect clipped = intersection(mPassClip, region);
-        if (empty(clipped)) continue;
+        mPassClip = PixelRect::Intersection(PixelRect::OfViewport(pass.Viewport, mOutputHeight), output);
+        const PixelRect clipped = PixelRect::Intersection(mPassClip, region);
+        if (clipped.Empty()) continue;
         mClip = clipped;
-        const SDL_Rect clip = toSdl(clipped);
+        const SDL_Rect clip = clipped.ToSdl();
         SDL_RenderSetClipRect(mRenderer, &clip);
         if (pass.ClearViewport && !(first.Covered && p == first.Pass)) {
-            const SDL_Color bg = toSdl(pass.Background);
+            const SDL_Color bg = SdlColour::Of(pass.Background);
             SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, bg.a);
             SDL_RenderFillRect(mRenderer, &clip);
@@ -653,7 +221,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
                                                           static_cast<std::uint32_t>(list.Commands.size()));
         const std::uint32_t begin = p == first.Pass ? std::max(pass.FirstCommand, first.Command) : pass.FirstCommand;
         for (std::uint32_t i = begin; i < end; ++i) {
-            if (mKeepsPixels && empty(intersection(mCommandAreas[i], clipped))) continue;
+            if (mKeepsPixels && PixelRect::Intersection(mTracker.CommandArea(i), clipped).Empty()) continue;
             const DrawCommand& command = list.Commands[i];
             if (command.Type == DrawCommand::Kind::Text) {
                 if (command.TextIndex < list.Texts.size()) drawText(list, list.Texts[command.TextIndex]);
@@ -674,18 +242,18 @@ SdlRenderer::Shade SdlRenderer::shade(const DrawCommand& command) {
     switch (shading) {
         case Material::Shading::Sprite:
             if (command.Tex != nullptr) {
-                out.Texture = plainTexture(*command.Tex);
-                out.Opaque = out.Texture != nullptr && mTextures[command.Tex->Id()].Opaque;
+                out.Texture = mTextures.Plain(*command.Tex);
+                out.Opaque = out.Texture != nullptr && mTextures.Opaque(*command.Tex);
             }
             break;
         case Material::Shading::Silhouette:
             out.Tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::White())).ToColor(), out.Tint);
-            if (command.Tex != nullptr) out.Texture = whiteTexture(*command.Tex);
+            if (command.Tex != nullptr) out.Texture = mTextures.White(*command.Tex);
             out.Key.Id += 1;
             break;
         case Material::Shading::Spotlight:
             out.Tint = multiply(command.Mat->GetVector("_Color", Vec4(Color::Black())).ToColor(), out.Tint);
-            out.Texture = spotlightMask(*command.Mat, static_cast<int>(std::ceil(command.Bounds.Width)),
+            out.Texture = mSpot.For(*command.Mat, static_cast<int>(std::ceil(command.Bounds.Width)),
                                         static_cast<int>(std::ceil(command.Bounds.Height)));
             out.UvFromBounds = true;
             out.Key = {(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(command.Mat)) << 2) | 2u,
@@ -708,15 +276,15 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
     SDL_Texture* texture = shaded.Texture;
     const Color tint = shaded.Tint;
     const bool uvFromBounds = shaded.UvFromBounds;
-    if (texture == nullptr && isUprightQuad(list, command)) {
+    if (texture == nullptr && SdlOcclusion::IsUprightQuad(list, command)) {
         // A flat rectangle is a fill, far cheaper than two triangles in software; an opaque one
         // needs no blending, which makes it a plain copy of the colour.
         const Rect& b = command.Bounds;
         const SDL_FRect target{b.X, static_cast<float>(mOutputHeight) - b.YMax(), b.Width, b.Height};
-        const SDL_Color c = toSdl(tint);
-        if (c.a < 255 && mOpaqueFormat != 0) {
+        const SDL_Color c = SdlColour::Of(tint);
+        if (c.a < 255 && mDecoder.OpaqueFormat() != 0) {
             // Whole pixels as SDL's own fill takes them.
-            fillTranslucent({static_cast<int>(target.x), static_cast<int>(target.y), std::max(static_cast<int>(target.w), 1),
+            mSwatches.Fill({static_cast<int>(target.x), static_cast<int>(target.y), std::max(static_cast<int>(target.w), 1),
                              std::max(static_cast<int>(target.h), 1)},
                             c);
             return;
@@ -744,7 +312,7 @@ void SdlRenderer::drawGeometry(const DrawList& list, const DrawCommand& command)
         mScratchUv[i * 2] = uv.X;
         mScratchUv[i * 2 + 1] = 1.0f - uv.Y;
     }
-    mScratchColors.assign(command.VertexCount, toSdl(tint));
+    mScratchColors.assign(command.VertexCount, SdlColour::Of(tint));
     SDL_RenderGeometryRaw(mRenderer, texture, mScratchXy.data(), 2 * sizeof(float), mScratchColors.data(), sizeof(SDL_Color),
                           texture != nullptr ? mScratchUv.data() : nullptr, 2 * sizeof(float),
                           static_cast<int>(command.VertexCount), list.Indices.data() + command.FirstIndex,
@@ -809,7 +377,7 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
         angle = 0.0;
         if (target.w <= 0.0f || target.h <= 0.0f) return true;
     }
-    const SDL_Color c = toSdl(tint);
+    const SDL_Color c = SdlColour::Of(tint);
     // An opaque picture drawn upright at full alpha is a plain copy, much cheaper in software than
     // a blend; turned, its corners outside the picture must stay untouched, so it blends.
     const SDL_BlendMode blend = opaque && c.a == 255 && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -818,37 +386,41 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     const PixelRect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                           static_cast<int>(target.h)};
     const bool rescaled = place.Width != source.w || place.Height != source.h;
-    const std::uint64_t size = drawnSize(key.Id, list, command);
+    const std::uint64_t size = SdlSizeHistory::SizeOf(key.Id, list, command);
     // Drawn at a new size every frame (a curtain leaf opening, a camera zooming), a picture is
     // sampled nearest, several times cheaper; it gets its linear sampling back when it stops. It
     // is drawn whole each time, as its footprint changed.
-    bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, drawnPlace(size, command), command);
+    bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, SdlSizeHistory::PlaceOf(size, command), command);
     if (!nearest && mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && rescaled &&
         static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
         // Cut only where a whole draw cuts it too, the copy can be scaled straight away; drawn at
         // this size more than once in the frame (the two leaves of a curtain), it is scaled once.
-        const PixelRect shown = intersection(place, mPassClip);
-        const bool cut = intersection(shown, mClip) != shown;
-        const auto drawn = mDrawnSizes.find(size);
-        const bool again = drawn != mDrawnSizes.end() && drawn->second > 1;
+        const PixelRect shown = PixelRect::Intersection(place, mPassClip);
+        const bool cut = PixelRect::Intersection(shown, mClip) != shown;
+        const bool again = mSizes.Times(size) > 1;
         if (SDL_Texture* scaled =
-                scaledCopy(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut || again)) {
+                mScaled.Find(texture, key, {source.x, source.y, source.w, source.h}, place.Width, place.Height, cut || again)) {
             texture = scaled;
             source = {0, 0, place.Width, place.Height};
         }
     }
     if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (source.w != place.Width || source.h != place.Height) &&
         tooLargeToKeep(command.Bounds)) {
-        // Drawn only whole (footprints()), so cropping to the pass gives every draw the same pixels.
-        cropToShown(source, target, mPassClip);
-        // Its edge texels still overhang the output, where SDL would scale it into a scratch
-        // surface made and zeroed for this copy alone; it is scaled into one kept for the purpose
-        // instead, at the whole pixels SDL gives a copy, then copied from there.
-        const SDL_Rect to{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                          static_cast<int>(target.h)};
-        if (to.w > 0 && to.h > 0) {
-            if (SDL_Texture* scratch = scaledIntoScratch(texture, source, to, nearest)) {
+        if (nearest && mCropped.Pan(texture, key.Id, key.Revision, source, target, mPassClip, mOutputWidth, mOutputHeight)) {
+            nearest = false;
+        } else {
+            // Drawn only whole (the tracker is asked for that), so cropping to the pass gives every
+            // draw the same pixels. Its edge texels still overhang the output, where SDL would
+            // scale it into a scratch surface made and zeroed for this copy alone; it is scaled
+            // into one kept for the purpose instead, at the whole pixels SDL gives a copy, then
+            // copied from there.
+            SdlCroppedScaling::CropToShown(source, target, mPassClip);
+            const SDL_Rect to{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                              static_cast<int>(target.h)};
+            SDL_Texture* scratch = to.w > 0 && to.h > 0 ? mCropped.Scale(texture, source, to, nearest, mOutputWidth, mOutputHeight)
+                                                        : nullptr;
+            if (scratch != nullptr) {
                 texture = scratch;
                 source = {0, 0, to.w, to.h};
                 target = {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)};
@@ -870,10 +442,6 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     return true;
 }
 
-bool SdlRenderer::resizing(std::uint64_t source, std::uint64_t size) const {
-    return mLastDrawnSources.contains(source) && !mLastDrawnSizes.contains(size);
-}
-
 bool SdlRenderer::tooLargeToKeep(const Rect& bounds) const {
     return (bounds.Width + 2.0f) * (bounds.Height + 2.0f) >
            MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight);
@@ -882,452 +450,25 @@ bool SdlRenderer::tooLargeToKeep(const Rect& bounds) const {
 bool SdlRenderer::sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const {
     // A picture too large to keep scaled is scaled again at every draw; while it moves (a camera
     // panning far zoomed in) it is sampled nearest too, several times cheaper than linear.
-    return resizing(source, size) ||
-           (tooLargeToKeep(command.Bounds) && mLastDrawnSizes.contains(size) && !mLastDrawnPlaces.contains(place));
-}
-
-SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height,
-                                     bool needed) {
-    ScaledCopy* found = nullptr;
-    for (ScaledCopy& copy : mScaled) {
-        if (copy.Source == key.Id && copy.Revision == key.Revision && copy.SourceX == source.X && copy.SourceY == source.Y &&
-            copy.SourceWidth == source.Width && copy.SourceHeight == source.Height && copy.Width == width &&
-            copy.Height == height) {
-            found = &copy;
-            break;
-        }
-    }
-    if (found != nullptr) found->LastDraw = mDrawCount;
-    if (found != nullptr && found->Image != nullptr) return found->Image;
-    // A copy drawn at a size only once (a picture growing or shrinking) is not worth keeping:
-    // the first time it is only noted, unless it must be cut.
-    if (found == nullptr && !needed) {
-        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, nullptr, mDrawCount});
-        return nullptr;
-    }
-    Uint32 format = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    // Scaled in the picture's own format with neither blending nor tint, as SDL scales one into
-    // its scratch surface before blending it: the copy then draws the very same pixels.
-    SDL_Texture* image = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (image == nullptr) return nullptr;
-    if (!scaleInto(image, texture, toSdl(source), {0, 0, width, height})) {
-        SDL_DestroyTexture(image);
-        return nullptr;
-    }
-    if (found != nullptr) {
-        found->Image = image;
-    } else {
-        mScaled.push_back({key.Id, key.Revision, source.X, source.Y, source.Width, source.Height, width, height, image, mDrawCount});
-    }
-    return image;
-}
-
-bool SdlRenderer::scaleInto(SDL_Texture* into, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to) {
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(mRenderer) == SDL_TRUE;
-    SDL_RenderGetClipRect(mRenderer, &clip);
-    if (SDL_SetRenderTarget(mRenderer, into) != 0) return false;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderCopy(mRenderer, texture, &source, &to);
-    ++mDrawCalls;
-    SDL_SetRenderTarget(mRenderer, nullptr);
-    SDL_RenderSetClipRect(mRenderer, clipped ? &clip : nullptr);
-    return true;
-}
-
-SDL_Texture* SdlRenderer::scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest) {
-    Uint32 format = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    if (mScratch.Image == nullptr || mScratch.Format != format || mScratch.Width < to.w || mScratch.Height < to.h) {
-        destroy(mScratch.Image);
-        // Room for the overhang of the edge texels as the zoom changes, so it is rarely made again.
-        const int width = std::max(to.w, mOutputWidth + mOutputWidth / 4);
-        const int height = std::max(to.h, mOutputHeight + mOutputHeight / 4);
-        mScratch = {SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_TARGET, width, height), format, width, height, 0};
-        if (mScratch.Image == nullptr) return nullptr;
-    }
-    mScratch.LastDraw = mDrawCount;
-    if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    const bool scaled = scaleInto(mScratch.Image, texture, source, {0, 0, to.w, to.h});
-    if (nearest) {
-        SDL_RenderFlush(mRenderer);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return scaled ? mScratch.Image : nullptr;
+    return mSizes.Resizing(source, size) || (tooLargeToKeep(command.Bounds) && mSizes.Moved(size, place));
 }
 
 void SdlRenderer::drawText(const DrawList&, const DrawText& text) {
-    const TextEntry* entry = textImage(text);
+    const SdlTextCache::Image* entry = mTexts.Find(text);
     if (entry == nullptr) return;
-    const Rect place = textTarget(text, *entry);
+    const Rect place = SdlTextCache::Place(text, *entry, mOutputHeight);
     const SDL_FRect target{place.X, place.Y, place.Width, place.Height};
-    SDL_SetTextureAlphaMod(entry->Image, toSdl(text.Tint).a);
-    SDL_RenderCopyF(mRenderer, entry->Image, nullptr, &target);
+    SDL_SetTextureAlphaMod(entry->Texture, SdlColour::Of(text.Tint).a);
+    SDL_RenderCopyF(mRenderer, entry->Texture, nullptr, &target);
     ++mDrawCalls;
 }
 
-const SdlRenderer::TextEntry* SdlRenderer::textImage(const DrawText& text) {
-    if (text.Content.empty() || text.Tint.A <= 0.0f) return nullptr;
-    const int size = std::max(1, static_cast<int>(std::lround(text.FontSize)));
-    const int wrap = text.Wrap ? std::max(1, static_cast<int>(std::floor(text.Area.Width))) : 0;
-    const int column = static_cast<int>(text.Alignment) % 3;
-    // Rasterised in its colour: SDL blends a picture far faster than it tints one.
-    SDL_Color colour = toSdl(text.Tint);
-    colour.a = 255;
-    const std::string key =
-        fmt::format("{}|{}|{}|{}|{:02x}{:02x}{:02x}|{}", size, text.Bold, wrap, column, colour.r, colour.g, colour.b, text.Content);
-    auto it = mTexts.find(key);
-    if (it == mTexts.end()) {
-        TTF_Font* f = font(text.Bold, size);
-        if (f == nullptr) return nullptr;
-        TTF_SetFontWrappedAlign(f, column == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                               : (column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-        // Unwrapped text keeps its own line breaks (a fitted label's lines): a wrap length of 0
-        // breaks at them only.
-        const bool lines = wrap > 0 || text.Content.find('\n') != std::string::npos;
-        SDL_Surface* surface = lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.Content.c_str(), colour, static_cast<Uint32>(wrap))
-                                     : TTF_RenderUTF8_Blended(f, text.Content.c_str(), colour);
-        if (surface == nullptr) {
-            Log::Error("[SdlRenderer] text '{}' not rendered: {}", text.Content, TTF_GetError());
-            return nullptr;
-        }
-        TextEntry entry{upload(mRenderer, surface), surface->w, surface->h, 0};
-        SDL_FreeSurface(surface);
-        if (entry.Image == nullptr) return nullptr;
-        it = mTexts.emplace(key, entry).first;
-    }
-    it->second.LastDraw = mDrawCount;
-    return &it->second;
-}
-
-// Where a rasterised text goes, y down.
-Rect SdlRenderer::textTarget(const DrawText& text, const TextEntry& entry) const {
-    const int column = static_cast<int>(text.Alignment) % 3;
-    const int row = static_cast<int>(text.Alignment) / 3;
-    const Rect& area = text.Area;
-    const float w = static_cast<float>(entry.Width);
-    const float h = static_cast<float>(entry.Height);
-    const float x = column == 0 ? area.X : (column == 1 ? area.X + (area.Width - w) * 0.5f : area.XMax() - w);
-    const float top = row == 0 ? area.YMax() : (row == 1 ? area.Y + (area.Height + h) * 0.5f : area.Y + h);
-    return {x, static_cast<float>(mOutputHeight) - top, w, h};
-}
-
-void SdlRenderer::prepareTextures(const DrawList& list, std::size_t firstPass, std::uint32_t firstCommand) {
-    std::vector<Wanted> wanted;
-    for (std::size_t p = firstPass; p < list.Passes.size(); ++p) {
-        const DrawPass& pass = list.Passes[p];
-        const std::uint32_t end = std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount,
-                                                          static_cast<std::uint32_t>(list.Commands.size()));
-        for (std::uint32_t i = p == firstPass ? std::max(pass.FirstCommand, firstCommand) : pass.FirstCommand; i < end; ++i) {
-            const DrawCommand& command = list.Commands[i];
-            if (command.Type == DrawCommand::Kind::Text || command.Tex == nullptr || command.VertexCount == 0 ||
-                command.IndexCount == 0) {
-                continue;
-            }
-            const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
-            if (shading == Material::Shading::Spotlight) continue;
-            TextureEntry& entry = entryFor(*command.Tex);
-            if (entry.Failed) continue;
-            const bool white = shading == Material::Shading::Silhouette;
-            const auto listed = [&](bool w) {
-                return std::any_of(wanted.begin(), wanted.end(),
-                                   [&](const Wanted& x) { return x.Source->Id() == command.Tex->Id() && x.White == w; });
-            };
-            if (entry.Plain == nullptr && !listed(false)) wanted.push_back({command.Tex, false});
-            if (white && entry.White == nullptr && !listed(true)) wanted.push_back({command.Tex, true});
-        }
-    }
-    if (!wanted.empty()) makeTextures(wanted);
-}
-
-void SdlRenderer::makeTextures(std::span<const Wanted> wanted) {
-    // Biggest first: the largest picture decides when the batch ends, so it starts at once.
-    std::vector<Wanted> order(wanted.begin(), wanted.end());
-    std::stable_sort(order.begin(), order.end(), [](const Wanted& a, const Wanted& b) {
-        return std::int64_t{a.Source->Width()} * a.Source->Height() > std::int64_t{b.Source->Width()} * b.Source->Height();
-    });
-    std::vector<Decode> jobs(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) jobs[i].Want = order[i];
-
-    // Workers take jobs in order and wait for the render thread to have begun each one (made its
-    // texture), so decoding the biggest overlaps making the textures of the others.
-    std::atomic<std::size_t> begun{0};
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) {
-            for (std::size_t b = begun.load(); b <= i; b = begun.load()) begun.wait(b);
-            jobs[i].Run();
-        }
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min<std::size_t>({jobs.size() - 1, cores - 1, MAX_DECODE_WORKERS});
-    {
-        std::vector<std::jthread> threads;
-        threads.reserve(workers);
-        for (std::size_t t = 0; t < workers; ++t) {
-            try {
-                threads.emplace_back(work);
-            } catch (const std::system_error&) {
-                break;  // fewer hands; the render thread decodes what is left
-            }
-        }
-        for (Decode& job : jobs) {
-            // Every job is counted as begun, or a worker waiting for it would wait for ever.
-            try {
-                beginDecode(job);
-            } catch (const std::exception& e) {
-                job.Error = e.what();
-            }
-            begun.fetch_add(1);
-            begun.notify_all();
-        }
-        work();
-    }
-    for (Decode& job : jobs) finishDecode(job);
-}
-
-void SdlRenderer::beginDecode(Decode& job) {
-    const Texture& texture = *job.Want.Source;
-    if (texture.Source() == Texture::SourceKind::Pixels) {
-        job.Width = texture.Width();
-        job.Height = texture.Height();
-        if (texture.Pixels().empty() || texture.Pixels().size() != std::size_t(job.Width) * job.Height * 4) {
-            job.Error = "its pixels do not match its size";
-            return;
-        }
-    } else {
-        auto bytes = texture.LoadEncoded();
-        if (!bytes || bytes->empty()) {
-            job.Error = "no bytes to decode";
-            return;
-        }
-        job.Encoded = std::move(*bytes);
-        job.Image.version = PNG_IMAGE_VERSION;
-        if (png_image_begin_read_from_memory(&job.Image, job.Encoded.data(), job.Encoded.size()) == 0) {
-            job.Error = job.Image.message;
-            return;
-        }
-        if (job.Image.width > MAX_SIDE || job.Image.height > MAX_SIDE) {
-            job.Error = fmt::format("{} × {} pixels is too large", job.Image.width, job.Image.height);
-            return;
-        }
-        job.FileHasAlpha = (job.Image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-        // Straight alpha, rows from the top, in the texture's byte order (an opaque picture's
-        // unused fourth byte gets libpng's full alpha).
-        job.Image.format = static_cast<png_uint_32>(mPngFormat);
-        job.Width = static_cast<int>(job.Image.width);
-        job.Height = static_cast<int>(job.Image.height);
-        job.Format = mPictureFormat;
-        if (!job.FileHasAlpha && !job.Want.White && mOpaqueFormat != 0) job.Format = mOpaqueFormat;
-    }
-    // A streaming texture of the software renderer hands out its own pixels to write, so the
-    // picture is decoded once into the memory it is drawn from; other renderers keep pictures out
-    // of reach, and get theirs uploaded from a buffer.
-    job.Target = SDL_CreateTexture(mRenderer, job.Format,
-                                   mDirectPixels ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, job.Width,
-                                   job.Height);
-    if (job.Target == nullptr) {
-        job.Error = SDL_GetError();
-        return;
-    }
-    if (mDirectPixels) {
-        void* pixels = nullptr;
-        if (SDL_LockTexture(job.Target, nullptr, &pixels, &job.Pitch) != 0) {
-            job.Error = SDL_GetError();
-            return;
-        }
-        job.Pixels = static_cast<std::uint8_t*>(pixels);
-    } else {
-        job.Pitch = job.Width * 4;
-        job.Buffer.resize(std::size_t(job.Pitch) * job.Height);
-        job.Pixels = job.Buffer.data();
-    }
-}
-
-void SdlRenderer::finishDecode(Decode& job) {
-    if (job.Target != nullptr) {
-        if (mDirectPixels && job.Pixels != nullptr) SDL_UnlockTexture(job.Target);
-        if (job.Error.empty() && !mDirectPixels && SDL_UpdateTexture(job.Target, nullptr, job.Buffer.data(), job.Pitch) != 0) {
-            job.Error = SDL_GetError();
-        }
-        if (!job.Error.empty()) destroy(job.Target);
-    }
-    TextureEntry& entry = entryFor(*job.Want.Source);
-    if (job.Target == nullptr) {
-        if (!job.Want.White) {
-            entry.Failed = true;
-            destroy(entry.White);
-            Log::Error("[SdlRenderer] texture '{}' could not be decoded: {}", job.Want.Source->Name(), job.Error);
-        }
-        return;
-    }
-    configure(job.Target);
-    if (entry.Failed) {
-        destroy(job.Target);  // the white copy of a picture whose plain one failed
-        return;
-    }
-    destroy(job.Want.White ? entry.White : entry.Plain);
-    (job.Want.White ? entry.White : entry.Plain) = job.Target;
-    if (!job.Want.White) entry.Opaque = job.Opaque;
-}
-
-SdlRenderer::TextureEntry& SdlRenderer::entryFor(const Texture& texture) {
-    TextureEntry& entry = mTextures[texture.Id()];
-    if (entry.Revision != texture.Revision()) {
-        destroy(entry.Plain);
-        destroy(entry.White);
-        entry.Failed = false;
-        entry.Opaque = false;
-        entry.Revision = texture.Revision();
-    }
-    return entry;
-}
-
-SDL_Texture* SdlRenderer::plainTexture(const Texture& texture) {
-    TextureEntry& entry = entryFor(texture);
-    entry.LastDraw = mDrawCount;
-    if (entry.Plain == nullptr && !entry.Failed) {
-        const Wanted wanted{&texture, false};
-        makeTextures({&wanted, 1});
-    }
-    return entry.Plain;
-}
-
-SDL_Texture* SdlRenderer::whiteTexture(const Texture& texture) {
-    if (plainTexture(texture) == nullptr) return nullptr;
-    TextureEntry& entry = mTextures[texture.Id()];
-    if (entry.White == nullptr) {
-        const Wanted wanted{&texture, true};
-        makeTextures({&wanted, 1});
-    }
-    return entry.White;
-}
-
-SDL_Texture* SdlRenderer::spotlightMask(const Material& material, int width, int height) {
-    const int w = std::max(1, (width + SPOT_MASK_DIVISOR - 1) / SPOT_MASK_DIVISOR);
-    const int h = std::max(1, (height + SPOT_MASK_DIVISOR - 1) / SPOT_MASK_DIVISOR);
-    if (mSpot.Mask != nullptr && mSpot.Source == &material && mSpot.Revision == material.Revision() &&
-        mSpot.Width == w && mSpot.Height == h) {
-        return mSpot.Mask;
-    }
-    destroy(mSpot.Mask);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) return nullptr;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        // Rows run top-down; the material's coordinates run from -1 (bottom) to 1 (top).
-        const float py = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2.0f;
-        for (int x = 0; x < w; ++x) {
-            const float px = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2.0f - 1.0f;
-            Uint8* p = row + x * 4;
-            std::fill_n(p, 3, Uint8{255});
-            p[3] = channel(material.SpotlightCoverage({px, py}));
-        }
-    }
-    SDL_UnlockSurface(surface);
-    mSpot = {upload(mRenderer, surface), &material, material.Revision(), w, h};
-    SDL_FreeSurface(surface);
-    if (mSpot.Mask != nullptr) SDL_SetTextureScaleMode(mSpot.Mask, SDL_ScaleModeLinear);
-    return mSpot.Mask;
-}
-
-void SdlRenderer::fillTranslucent(const PixelRect& area, const SDL_Color& colour) {
-    SDL_Texture* image = swatch(colour);
-    if (image == nullptr) {
-        const SDL_Rect whole = toSdl(area);
-        SDL_SetRenderDrawColor(mRenderer, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRect(mRenderer, &whole);
-        ++mDrawCalls;
-        return;
-    }
-    SDL_SetTextureAlphaMod(image, colour.a);
-    const int right = area.X + area.Width;
-    const int bottom = area.Y + area.Height;
-    for (int y = area.Y; y < bottom; y += SWATCH_HEIGHT) {
-        for (int x = area.X; x < right; x += SWATCH_WIDTH) {
-            const SDL_Rect from{0, 0, std::min(SWATCH_WIDTH, right - x), std::min(SWATCH_HEIGHT, bottom - y)};
-            const SDL_Rect to{x, y, from.w, from.h};
-            SDL_RenderCopy(mRenderer, image, &from, &to);
-            ++mDrawCalls;
-        }
-    }
-}
-
-SDL_Texture* SdlRenderer::swatch(const SDL_Color& colour) {
-    const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
-    for (Swatch& s : mSwatches) {
-        if (s.Rgb != rgb) continue;
-        s.LastDraw = mDrawCount;
-        return s.Image;
-    }
-    SDL_Texture* image = SDL_CreateTexture(mRenderer, mOpaqueFormat, SDL_TEXTUREACCESS_STREAMING, SWATCH_WIDTH, SWATCH_HEIGHT);
-    if (image == nullptr) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    SDL_Surface* surface = nullptr;
-    if (SDL_LockTexture(image, nullptr, &pixels, &pitch) == 0) {
-        surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, SWATCH_WIDTH, SWATCH_HEIGHT, 32, pitch, mOpaqueFormat);
-        if (surface != nullptr) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
-        SDL_UnlockTexture(image);
-    }
-    if (surface == nullptr) {
-        destroy(image);
-        return nullptr;
-    }
-    SDL_FreeSurface(surface);
-    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
-    mSwatches.push_back({rgb, image, mDrawCount});
-    return image;
-}
-
-_TTF_Font* SdlRenderer::font(bool bold, int size) {
-    auto [it, added] = mFonts.try_emplace({bold, size}, nullptr);
-    if (added) {
-        it->second = TTF_OpenFont(bold ? BOLD_FONT : REGULAR_FONT, size);
-        if (it->second == nullptr) Log::Error("[SdlRenderer] font not opened: {}", TTF_GetError());
-    }
-    return it->second;
-}
-
 void SdlRenderer::evict() {
-    const int oldest = mDrawCount - EVICT_AFTER_DRAWS;
-    for (auto it = mTextures.begin(); it != mTextures.end();) {
-        if (it->second.LastDraw >= oldest) {
-            ++it;
-            continue;
-        }
-        destroy(it->second.Plain);
-        destroy(it->second.White);
-        it = mTextures.erase(it);
-    }
-    for (auto it = mTexts.begin(); it != mTexts.end();) {
-        if (it->second.LastDraw >= oldest) {
-            ++it;
-            continue;
-        }
-        destroy(it->second.Image);
-        it = mTexts.erase(it);
-    }
-    // A copy dropped while its picture is still shown is scaled again the next time a redraw
-    // cuts it: a copy per size a picture passes through is not kept for long.
-    std::erase_if(mScaled, [&](ScaledCopy& copy) {
-        if (copy.LastDraw >= oldest) return false;
-        destroy(copy.Image);
-        return true;
-    });
-    if (mScratch.LastDraw < oldest) {
-        destroy(mScratch.Image);
-        mScratch = {};
-    }
-    std::erase_if(mSwatches, [&](Swatch& swatch) {
-        if (swatch.LastDraw >= oldest) return false;
-        destroy(swatch.Image);
-        return true;
-    });
+    mTextures.Evict();
+    mTexts.Evict();
+    mScaled.Evict();
+    mCropped.Evict();
+    mSwatches.Evict();
 }
 
 }  // namespace engine

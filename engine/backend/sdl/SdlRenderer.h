@@ -1,38 +1,27 @@
 // Draws a DrawList with an SDL renderer: the accelerated one of a window or the software one of
 // an off-screen surface. The list's y-up screen pixels and lower-left texture origin are flipped
-// to SDL's y-down ones here and nowhere else.
+// to SDL's y-down ones here and nowhere else. This class does the drawing itself; its parts each
+// do one job: the decode pool and texture cache (pictures decoded when first drawn, on worker
+// threads), the text cache, the scaled copies, the cropped scaling of very large pictures, the
+// spotlight mask, the swatches of translucent rectangles, and, for partial redraws, the change
+// tracker, the size history and the occlusion of what opaque layers hide.
 //
 // Shadings: sprite quads are the texture times the draw colour, blended with straight alpha; the
 // silhouette is a flat colour with the texture's alpha (drawn from a white copy of the texture);
-// the spotlight is a coverage mask from Material::SpotlightCoverage, computed at a quarter of
-// the resolution (the soft edge hides the scaling) and kept until the material changes.
-// Textures are decoded only when first drawn and dropped when they have not been drawn for a
-// while. The pictures a frame needs are decoded together before it is drawn (a level's first
-// frame needs a whole scene), biggest first, on worker threads beside the render thread, which
-// creates every SDL texture itself and draws only once all are done. With the software renderer a
-// texture's pixels are ordinary memory, so PNGs are decoded straight into them; an accelerated
-// renderer gets each picture uploaded from the decoder's buffer. An opaque picture drawn upright at
-// full alpha is copied rather than blended: the same pixels, for less work. In software, pictures
-// are kept in the output's own channel order, so that copying one is a plain copy of memory, and
-// a picture without alpha (an opaque PNG) in the output's very format; a translucent flat
-// rectangle is drawn from a swatch of its colour, an opaque picture at the draw's alpha, which
-// SDL blends several times faster than it fills a rectangle with blending. Texts are rasterised with
-// SDL_ttf (DejaVu Sans, regular and bold) in their colour, which SDL would otherwise apply pixel by
-// pixel at every draw, and kept while they are drawn. The renderer owns none
-// of the SDL objects it is given.
+// the spotlight is a coverage mask (SdlSpotlightMask). An opaque picture drawn upright at full
+// alpha is copied rather than blended: the same pixels, for less work. A flat rectangle is a fill;
+// a translucent one is drawn from a swatch of its colour, an opaque picture at the draw's alpha,
+// which SDL blends several times faster. The renderer owns none of the SDL objects it is given.
 //
 // A software renderer keeps its pixels from one draw to the next, and in software every pixel
-// costs, so there only what changed is redrawn: each draw's commands are fingerprinted (pass,
-// geometry, colours, texture and material revisions, texts) with the pixels they can touch,
-// compared with the previous draw's, and the rectangles where they differ are redrawn, clipped
-// to them. SDL's software renderer rounds a scaled copy's source differently when the copy is
-// clipped, so a scaled copy that a redraw cuts where a whole draw would not is drawn from a copy
-// scaled once to the target size, which gives the same pixels; such a copy is also made for a
-// picture drawn at one size again and again, or twice in one frame (an unscaled copy is far
-// cheaper than scaling), and kept while it is drawn. A picture drawn at a new size each frame (a
-// curtain leaf opening, a camera zooming) is sampled nearest, which is several times cheaper, and
-// gets its linear sampling back as soon as it keeps its size: the one place where a frame drawn
-// in part differs from one drawn whole, which has no previous frame to tell a move from.
+// costs, so there only what changed is redrawn (SdlChangeTracker), clipped to the changed
+// rectangles, starting at what covers them (SdlOcclusion). A scaled copy that a redraw cuts where
+// a whole draw would not, or one drawn at one size again and again or twice in one frame, is drawn
+// from a copy scaled once (SdlScaledCopies), which gives the same pixels. A picture drawn at a new
+// size each frame (a curtain leaf opening, a camera zooming), or moving while too large to keep
+// scaled, is sampled nearest, which is several times cheaper, and gets its linear sampling back
+// as soon as it keeps its size and place (SdlSizeHistory): the one place where a frame drawn in
+// part differs from one drawn whole, which has no previous frame to tell a move from.
 //
 // An accelerated renderer's back buffer is undefined after a present, so there every draw is
 // whole, and batched (SdlBatcher): the commands' triangles go to SDL in one call per run of
@@ -41,52 +30,43 @@
 #pragma once
 
 #include "engine/backend/sdl/SdlBatcher.h"
+#include "engine/backend/sdl/SdlChangeTracker.h"
+#include "engine/backend/sdl/SdlCroppedScaling.h"
+#include "engine/backend/sdl/SdlDecodePool.h"
+#include "engine/backend/sdl/SdlDrawClock.h"
+#include "engine/backend/sdl/SdlPixelRect.h"
+#include "engine/backend/sdl/SdlScaledCopies.h"
+#include "engine/backend/sdl/SdlSizeHistory.h"
+#include "engine/backend/sdl/SdlSpotlightMask.h"
+#include "engine/backend/sdl/SdlSwatches.h"
+#include "engine/backend/sdl/SdlTextCache.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
-#include <map>
-#include <span>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _TTF_Font;
 struct SDL_Color;
-struct SDL_Rect;
 
 namespace engine {
 
 class DrawList;
-class Material;
-class Texture;
 struct DrawCommand;
 struct DrawText;
 
 class SdlRenderer final {
 public:
     /// A rectangle of output pixels, y down as SDL has them.
-    struct PixelRect final {
-        int X = 0;
-        int Y = 0;
-        int Width = 0;
-        int Height = 0;
-        bool operator==(const PixelRect&) const = default;
-    };
+    using PixelRect = SdlPixelRect;
 
-    static constexpr const char* REGULAR_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    /// Draws after which a texture or text that was not drawn is dropped.
-    static constexpr int EVICT_AFTER_DRAWS = 120;
-    /// Threads that decode beside the render thread: the biggest picture bounds a batch's time
-    /// whatever the count, so a few are enough.
-    static constexpr unsigned MAX_DECODE_WORKERS = 3;
+    static constexpr const char* REGULAR_FONT = SdlTextCache::REGULAR_FONT;
+    static constexpr const char* BOLD_FONT = SdlTextCache::BOLD_FONT;
 
     /// Translucent flat rectangles are drawn from swatches this large, as many as they need.
-    static constexpr int SWATCH_WIDTH = 512;
-    static constexpr int SWATCH_HEIGHT = 64;
+    static constexpr int SWATCH_WIDTH = SdlSwatches::SWATCH_WIDTH;
+    static constexpr int SWATCH_HEIGHT = SdlSwatches::SWATCH_HEIGHT;
 
     /// How frames are drawn: only what changed (a software renderer, which keeps its pixels), or
     /// whole and batched (an accelerated one). ForRenderer picks by the renderer.
@@ -111,68 +91,9 @@ public:
     int DrawCalls() const { return mDrawCalls; }
 
 private:
-    struct TextureEntry final {
-        SDL_Texture* Plain = nullptr;
-        SDL_Texture* White = nullptr;  // the silhouette's alpha mask, made when first needed
-        std::uint64_t Revision = 0;
-        bool Failed = false;
-        bool Opaque = false;  // every texel fully opaque: copied without blending when untinted
-        int LastDraw = 0;
-    };
-    struct TextEntry final {
-        SDL_Texture* Image = nullptr;
-        int Width = 0;
-        int Height = 0;
-        int LastDraw = 0;
-    };
-    struct ScaledCopy final {
-        std::uint64_t Source = 0;  // what was scaled and its revision, so a stale copy is never used
-        std::uint64_t Revision = 0;
-        int SourceX = 0;
-        int SourceY = 0;
-        int SourceWidth = 0;
-        int SourceHeight = 0;
-        int Width = 0;
-        int Height = 0;
-        SDL_Texture* Image = nullptr;  // none yet: drawn at this size once, scaled directly
-        int LastDraw = 0;
-    };
-    struct SourceKey final {
-        std::uint64_t Id = 0;
-        std::uint64_t Revision = 0;
-    };
-    // What one command (or a pass's clear) draws and where it can touch.
-    struct Footprint final {
-        std::uint64_t Print = 0;
-        PixelRect Area;
-    };
-    struct SpotEntry final {
-        SDL_Texture* Mask = nullptr;
-        const Material* Source = nullptr;
-        std::uint64_t Revision = 0;
-        int Width = 0;
-        int Height = 0;
-    };
+    class Tracked;
+    using SourceKey = SdlScaledCopies::Key;
 
-    // Where a picture cropped to the output, its edge texels overhanging it, is scaled.
-    struct Scratch final {
-        SDL_Texture* Image = nullptr;
-        std::uint32_t Format = 0;
-        int Width = 0;
-        int Height = 0;
-        int LastDraw = 0;
-    };
-    struct Swatch final {
-        std::uint32_t Rgb = 0;
-        SDL_Texture* Image = nullptr;
-        int LastDraw = 0;
-    };
-
-    struct Wanted final {
-        const Texture* Source = nullptr;
-        bool White = false;
-    };
-    struct Decode;
     // How a command is drawn: its texture (none for a flat colour), its colour, and whether it is
     // seen at all.
     struct Shade final {
@@ -184,13 +105,6 @@ private:
         bool Visible = false;
     };
 
-    void prepareTextures(const DrawList& list, std::size_t firstPass, std::uint32_t firstCommand);
-    void makeTextures(std::span<const Wanted> wanted);
-    void beginDecode(Decode& job);
-    void finishDecode(Decode& job);
-    TextureEntry& entryFor(const Texture& texture);
-    void footprints(const DrawList& list);
-    void damage();
     void drawRegion(const DrawList& list, const PixelRect& region);
     void drawBatched(const DrawList& list);
     void batchGeometry(const DrawList& list, const DrawCommand& command);
@@ -199,58 +113,32 @@ private:
     void drawGeometry(const DrawList& list, const DrawCommand& command);
     bool drawRectangle(const DrawList& list, const DrawCommand& command, SDL_Texture* texture, Color tint,
                        bool wholeTexture, bool opaque, SourceKey key);
-    // Drawn in the previous draw, but at none of this size.
-    bool resizing(std::uint64_t source, std::uint64_t size) const;
     bool tooLargeToKeep(const Rect& bounds) const;
     // Resizing, or too large to keep scaled and moved since the previous draw.
     bool sampledNearest(std::uint64_t source, std::uint64_t size, std::uint64_t place, const DrawCommand& command) const;
-    SDL_Texture* scaledCopy(SDL_Texture* texture, SourceKey key, const PixelRect& source, int width, int height, bool needed);
-    // Scales the source of a texture into to, a rectangle of another one, plainly: no blend, no tint.
-    bool scaleInto(SDL_Texture* into, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to);
-    SDL_Texture* scaledIntoScratch(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to, bool nearest);
     void drawText(const DrawList& list, const DrawText& text);
-    const TextEntry* textImage(const DrawText& text);
-    Rect textTarget(const DrawText& text, const TextEntry& entry) const;
-    SDL_Texture* plainTexture(const Texture& texture);
-    SDL_Texture* whiteTexture(const Texture& texture);
-    SDL_Texture* spotlightMask(const Material& material, int width, int height);
-    void fillTranslucent(const PixelRect& area, const SDL_Color& colour);
-    SDL_Texture* swatch(const SDL_Color& colour);
-    _TTF_Font* font(bool bold, int size);
     void evict();
 
     SDL_Renderer* mRenderer;
-    bool mDirectPixels = false;  // textures are plain memory that a decoder may write into
     bool mKeepsPixels = false;  // a software renderer: redraw only what changed
-    bool mWhole = true;         // the next draw redraws everything
-    std::uint32_t mPictureFormat;        // pictures with alpha, in the output's channel order
-    std::uint32_t mOpaqueFormat = 0;     // pictures without: the output's format, when it has one
-    int mPngFormat;                      // libpng's name for mPictureFormat's byte order
     int mOutputWidth = 0;
     int mOutputHeight = 0;
     PixelRect mPassClip;  // the pass being drawn: its viewport within the output
     PixelRect mClip;      // and that within the region being redrawn
-    int mDrawCount = 0;
     int mDrawCalls = 0;
+    SdlDrawClock mClock;
+    SdlDecodePool mDecoder;
     SdlBatcher mBatcher;
+    SdlTextureCache mTextures;
+    SdlTextCache mTexts;
+    SdlScaledCopies mScaled;
+    SdlCroppedScaling mCropped;
+    SdlSpotlightMask mSpot;
+    SdlSwatches mSwatches;
+    SdlChangeTracker mTracker;
+    SdlSizeHistory mSizes;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
-    std::unordered_map<std::uint64_t, TextureEntry> mTextures;
-    std::unordered_map<std::string, TextEntry> mTexts;
-    std::map<std::pair<bool, int>, _TTF_Font*> mFonts;
-    SpotEntry mSpot;
-    Scratch mScratch;
-    std::vector<ScaledCopy> mScaled;
-    std::vector<Swatch> mSwatches;
-    std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
-    std::vector<Footprint> mLastFootprints;  // the previous draw's
-    std::vector<PixelRect> mCommandAreas;    // by command index: the pixels it can touch
-    std::unordered_map<std::uint64_t, int> mDrawnSizes;  // this draw's pictures by drawn size: how many
-    std::unordered_map<std::uint64_t, int> mLastDrawnSizes;
-    std::unordered_set<std::uint64_t> mDrawnSources;  // the pictures this draw draws on quads
-    std::unordered_set<std::uint64_t> mLastDrawnSources;
-    std::unordered_set<std::uint64_t> mDrawnPlaces;  // this draw's pictures by drawn size and place
-    std::unordered_set<std::uint64_t> mLastDrawnPlaces;
-    std::vector<PixelRect> mDamage;
+    std::vector<PixelRect> mWholeOutput;  // what a whole draw returns
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;
     std::vector<SDL_Color> mScratchColors;

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "tests/engine/backend/ListMaker.h"
 #include "tests/engine/support/UiScene.h"
 
 #include <gtest/gtest.h>
@@ -21,78 +22,7 @@
 namespace engine {
 namespace {
 
-// Hand-made draw lists, so the drawing is tested apart from how lists are built.
-class ListMaker final {
-public:
-    explicit ListMaker(int width, int height) {
-        mList.ScreenWidth = width;
-        mList.ScreenHeight = height;
-    }
-    void Pass(DrawPass::Kind kind, Rect viewport, bool clear, Color background = Color::Black()) {
-        DrawPass pass;
-        pass.Type = kind;
-        pass.Viewport = viewport;
-        pass.ClearViewport = clear;
-        pass.Background = background;
-        pass.FirstCommand = static_cast<std::uint32_t>(mList.Commands.size());
-        mList.Passes.push_back(pass);
-    }
-    void Quad(Rect r, Color tint, const Texture* texture = nullptr, const Material* material = nullptr) {
-        DrawCommand c;
-        c.Type = DrawCommand::Kind::Sprite;
-        c.Tex = texture;
-        c.Mat = material != nullptr ? material : mSprite.get();
-        c.Tint = tint;
-        c.FirstVertex = static_cast<std::uint32_t>(mList.Vertices.size());
-        c.VertexCount = 4;
-        c.FirstIndex = static_cast<std::uint32_t>(mList.Indices.size());
-        c.IndexCount = 6;
-        c.Bounds = r;
-        mList.Vertices.push_back({{r.X, r.Y}, {0, 0}});
-        mList.Vertices.push_back({{r.XMax(), r.Y}, {1, 0}});
-        mList.Vertices.push_back({{r.XMax(), r.YMax()}, {1, 1}});
-        mList.Vertices.push_back({{r.X, r.YMax()}, {0, 1}});
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mList.Indices.push_back(i);
-        add(c);
-    }
-    /// A quad from its four corners (lower-left, lower-right, upper-right, upper-left of the sprite).
-    void Corners(const Vec2 (&corners)[4], const Texture* texture) {
-        DrawCommand c;
-        c.Tex = texture;
-        c.Mat = mSprite.get();
-        c.FirstVertex = static_cast<std::uint32_t>(mList.Vertices.size());
-        c.VertexCount = 4;
-        c.FirstIndex = static_cast<std::uint32_t>(mList.Indices.size());
-        c.IndexCount = 6;
-        const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int i = 0; i < 4; ++i) mList.Vertices.push_back({corners[i], uvs[i]});
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mList.Indices.push_back(i);
-        add(c);
-    }
-    void Text(std::string content, Rect area, Color tint, float size) {
-        DrawText t;
-        t.Content = std::move(content);
-        t.Area = area;
-        t.Tint = tint;
-        t.FontSize = size;
-        t.Alignment = TextAlignment::MiddleCenter;
-        DrawCommand c;
-        c.Type = DrawCommand::Kind::Text;
-        c.TextIndex = static_cast<std::uint32_t>(mList.Texts.size());
-        c.Bounds = area;
-        mList.Texts.push_back(t);
-        add(c);
-    }
-    const DrawList& List() const { return mList; }
-
-private:
-    void add(const DrawCommand& c) {
-        mList.Commands.push_back(c);
-        ++mList.Passes.back().CommandCount;
-    }
-    DrawList mList;
-    std::shared_ptr<Material> mSprite = Material::Create("sprite", Material::Shading::Sprite);
-};
+using testing::ListMaker;
 
 void expectColor(Color actual, Color expected, const char* where) {
     constexpr float TOLERANCE = 2.5f / 255.0f;
@@ -521,6 +451,61 @@ TEST(SdlOffscreen, APictureFarLargerThanTheOutputShowsTheTexelsUnderEachPixel) {
         screen.Draw(draw(c.Corner));
         expectTexels(screen, "at rest");
     }
+}
+
+// A camera panning far zoomed in: the picture, sampled nearest while it moves, is drawn from what
+// the renderer kept scaled around the view while the view stays within it, and scaled again when
+// it leaves; either way every pixel shows the texel under it, and at rest the frame is a whole
+// draw's.
+TEST(SdlOffscreen, APictureFarLargerThanTheOutputPansWithTheTexelsUnderEachPixel) {
+    constexpr int OUTPUT = 160;
+    constexpr int SIDE = 64;
+    constexpr float TEXEL = 6.0f;  // drawn 384 × 384
+    auto picture = noise(SIDE, SIDE, true);
+    std::vector<std::unique_ptr<ListMaker>> makers;
+    const auto draw = [&](Vec2 corner) -> const DrawList& {
+        ListMaker& m = *makers.emplace_back(std::make_unique<ListMaker>(OUTPUT, OUTPUT));
+        m.Pass(DrawPass::Kind::Camera, {0, 0, OUTPUT, OUTPUT}, true, Color::FromHex(0x808080));
+        m.Quad({corner.X, corner.Y, SIDE * TEXEL, SIDE * TEXEL}, Color::White(), picture.get());
+        return m.List();
+    };
+    // Every texel centre on the output shows its texel exactly, as nearest sampling draws it.
+    const auto wrongTexels = [&](const SdlOffscreen& screen, Vec2 corner) {
+        int wrong = 0;
+        const float top = corner.Y + SIDE * TEXEL;
+        for (int row = 0; row < SIDE; ++row) {
+            for (int column = 0; column < SIDE; ++column) {
+                const int x = static_cast<int>(corner.X + (static_cast<float>(column) + 0.5f) * TEXEL);
+                const int y = static_cast<int>(top - (static_cast<float>(row) + 0.5f) * TEXEL);
+                if (x < 0 || y < 0 || x >= OUTPUT || y >= OUTPUT) continue;
+                const auto* p = &picture->Pixels()[(std::size_t(row) * SIDE + column) * 4];
+                const Color seen = screen.Pixel(x, y);
+                const Color wanted{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+                const float off =
+                    std::max({std::fabs(seen.R - wanted.R), std::fabs(seen.G - wanted.G), std::fabs(seen.B - wanted.B)});
+                wrong += off > 1.0f / 255.0f ? 1 : 0;
+            }
+        }
+        return wrong;
+    };
+    SdlOffscreen screen(OUTPUT, OUTPUT);
+    Vec2 corner{-100.0f, -110.0f};
+    screen.Draw(draw(corner));
+    // Steps within the margin kept around the view, and ones that leave it, both ways.
+    const Vec2 steps[] = {{2, 0}, {3, -1}, {-4, 2}, {0, 3}, {25, 0}, {-1, -1}, {0, -30}, {-40, 12}, {2, 2}};
+    for (const Vec2& step : steps) {
+        corner = corner + step;
+        screen.Draw(draw(corner));
+        EXPECT_EQ(wrongTexels(screen, corner), 0) << "moved to " << corner.X << ", " << corner.Y;
+    }
+    screen.Draw(draw(corner));
+    SdlOffscreen whole(OUTPUT, OUTPUT);
+    whole.Draw(draw(corner));
+    int differing = 0;
+    for (int y = 0; y < OUTPUT; ++y) {
+        for (int x = 0; x < OUTPUT; ++x) differing += screen.Pixel(x, y) == whole.Pixel(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0) << "at rest";
 }
 
 TEST(SdlOffscreen, SavesAPngAndReportsAnUnwritablePath) {
