@@ -20,24 +20,38 @@ struct ConfigKey {
 };
 
 const std::vector<ConfigKey> CONFIG_KEYS = {
-    {"RatePopupShowLevel", false, true}, {"RatePopupShowInFirstSession", false, true},
-    {"AdShowIntervalInterstitial", false, true}, {"AdShowIntervalInterstitialByRewarded", false, true},
-    {"BannerAdsShowAtLevel", false, true}, {"TutorEnabled", false, true}, {"LevelsConfig", false, true},
-    {"WinpopupCloseButtonDelay", false, true}, {"ComboScale", false, true},
-    {"AdGameNextLevelBeforeIsActive", false, false}, {"CohortAllTypes_UsersPercentage", false, false},
-    {"CohortMainParamsCount", false, false}, {"StarsCoeff", true, false}, {"TimeCoeff", true, false},
-    {"CoinsForReward", false, false}, {"FinishRewardMultiplierKoeff", false, false},
-    {"Amplitude_UsersPercentage", false, false}, {"Amplitude_Clean", false, false}, {"VibroMistakeMS", false, false},
-    {"VibroItemFoundMS", false, false}, {"VibroItemPreviewFinisAnimMS", false, false}, {"ConfigVersion", false, false},
+    {"RatePopupShowLevel", false, true},
+    {"RatePopupShowInFirstSession", false, true},
+    {"AdShowIntervalInterstitial", false, true},
+    {"AdShowIntervalInterstitialByRewarded", false, true},
+    {"BannerAdsShowAtLevel", false, true},
+    {"TutorEnabled", false, true},
+    {"LevelsConfig", false, true},
+    {"WinpopupCloseButtonDelay", false, true},
+    {"ComboScale", false, true},
+    {"AdGameNextLevelBeforeIsActive", false, false},
+    {"CohortAllTypes_UsersPercentage", false, false},
+    {"CohortMainParamsCount", false, false},
+    {"StarsCoeff", true, false},
+    {"TimeCoeff", true, false},
+    {"CoinsForReward", false, false},
+    {"FinishRewardMultiplierKoeff", false, false},
+    {"Amplitude_UsersPercentage", false, false},
+    {"Amplitude_Clean", false, false},
+    {"VibroMistakeMS", false, false},
+    {"VibroItemFoundMS", false, false},
+    {"VibroItemPreviewFinisAnimMS", false, false},
+    {"ConfigVersion", false, false},
 };
 
 const std::map<std::string, std::vector<std::string>> CONFIG_OBJECTS = {
     {"ParamsOnStart",
-     {"bombSecs", "tutorBombSecs", "missClickPenalty", "hintCount", "rewardTime_standartMode", "rewardHint_standartMode",
-      "rewardTime_bombMode", "rewardHint_bombMode", "LifeCount", "NextLifeSecs", "MaxLifeCount", "CoinsOnStart"}},
+     {"bombSecs", "tutorBombSecs", "missClickPenalty", "hintCount", "rewardTime_standartMode",
+      "rewardHint_standartMode", "rewardTime_bombMode", "rewardHint_bombMode", "LifeCount",
+      "NextLifeSecs", "MaxLifeCount", "CoinsOnStart"}},
     {"InterstitialsLevelStart",
-     {"ADStartShowOnLevel_PauseResumeRestart", "ADStartShowOnLevel_GameNextLevel", "ADStartShowOnLevel_GameRestart",
-      "ADStartShowOnLevel_StartLevelStart"}},
+     {"ADStartShowOnLevel_PauseResumeRestart", "ADStartShowOnLevel_GameNextLevel",
+      "ADStartShowOnLevel_GameRestart", "ADStartShowOnLevel_StartLevelStart"}},
     {"ModesTime", {"standart_time", "silhouette_time", "bomb_time"}},
 };
 
@@ -49,11 +63,14 @@ void ConfigCheck::Run(CheckedPackage& package) {
         package.Fail(CONFIG, "missing or not a JSON object");
         return;
     }
-    auto number = [&](const json& o, const std::string& key, bool isFloat, const std::string& where) {
+    auto number = [&](const json& o, const std::string& key, bool isFloat,
+                      const std::string& where) {
         auto it = o.find(key);
-        if (it == o.end()) package.Fail(CONFIG, where + "\"" + key + "\" is missing");
+        if (it == o.end())
+            package.Fail(CONFIG, where + "\"" + key + "\" is missing");
         else if (isFloat ? !it->is_number() : !it->is_number_integer())
-            package.Fail(CONFIG, where + "\"" + key + "\" must be " + (isFloat ? "a number" : "an integer"));
+            package.Fail(
+                CONFIG, where + "\"" + key + "\" must be " + (isFloat ? "a number" : "an integer"));
     };
     for (const ConfigKey& k : CONFIG_KEYS) {
         number(*cfg, k.Name, k.Float, "");
@@ -69,7 +86,8 @@ void ConfigCheck::Run(CheckedPackage& package) {
             continue;
         }
         for (const std::string& k : keys) {
-            for (const char* suffix : {"", "_B", "_C"}) number(*it, k + suffix, false, object + ".");
+            for (const char* suffix : {"", "_B", "_C"})
+                number(*it, k + suffix, false, object + ".");
         }
     }
     for (const char* key : {"CohortAllTypes_UsersPercentage", "Amplitude_UsersPercentage"}) {

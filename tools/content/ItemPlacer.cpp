@@ -16,10 +16,14 @@ constexpr float HIDDEN_GAP = 10;
 
 }  // namespace
 
-ItemPlacer::ItemPlacer(const SceneSource& source, std::vector<RestArea> areas, engine::Random& random)
-    : mTopLimit(static_cast<float>(source.Height - TOP_MARGIN)), mAreas(std::move(areas)), mRandom(random) {
+ItemPlacer::ItemPlacer(const SceneSource& source, std::vector<RestArea> areas,
+                       engine::Random& random)
+    : mTopLimit(static_cast<float>(source.Height - TOP_MARGIN)),
+      mAreas(std::move(areas)),
+      mRandom(random) {
     for (const AspectClass& aspect : InterfaceBands::Classes()) {
-        for (const SceneBox& b : InterfaceBands(aspect, source.Width, source.Height).Swept()) mInterface.push_back(b);
+        for (const SceneBox& b : InterfaceBands(aspect, source.Width, source.Height).Swept())
+            mInterface.push_back(b);
     }
     for (const RestArea& a : mAreas) mTotalWeight += a.Weight;
 }
@@ -34,14 +38,16 @@ const RestArea& ItemPlacer::pickArea() {
 
 bool ItemPlacer::underInterface(const Box& b) const {
     const SceneBox box{b.X0, b.Y0, b.X1, b.Y1};
-    return std::any_of(mInterface.begin(), mInterface.end(), [&](const SceneBox& band) { return band.Overlaps(box); });
+    return std::any_of(mInterface.begin(), mInterface.end(),
+                       [&](const SceneBox& band) { return band.Overlaps(box); });
 }
 
 int ItemPlacer::newlyCovered(std::size_t i, const Image& picture, float x, float y) const {
     const Sampled& shape = mShapes[i];
     int count = 0;
     for (std::size_t k = 0; k < shape.Points.size(); ++k) {
-        if (!shape.Covered[k] && SceneRules::HiddenShare({shape.Points[k]}, {{&picture, x, y}}) > 0) ++count;
+        if (!shape.Covered[k] && SceneRules::HiddenShare({shape.Points[k]}, {{&picture, x, y}}) > 0)
+            ++count;
     }
     return count;
 }
@@ -49,7 +55,8 @@ int ItemPlacer::newlyCovered(std::size_t i, const Image& picture, float x, float
 void ItemPlacer::Cover(std::size_t i, const Image& picture, float x, float y) {
     Sampled& shape = mShapes[i];
     for (std::size_t k = 0; k < shape.Points.size(); ++k) {
-        if (!shape.Covered[k] && SceneRules::HiddenShare({shape.Points[k]}, {{&picture, x, y}}) > 0) {
+        if (!shape.Covered[k] &&
+            SceneRules::HiddenShare({shape.Points[k]}, {{&picture, x, y}}) > 0) {
             shape.Covered[k] = 1;
             ++shape.Count;
         }
@@ -62,7 +69,8 @@ void ItemPlacer::AddHidden(const Box& box, std::vector<Point> points, float cap)
     mShapes.push_back({std::move(points), std::vector<char>(n, 0), 0, cap});
 }
 
-bool ItemPlacer::FindSpot(const Image& picture, bool hidden, const Box* near, float& outX, float& outY) {
+bool ItemPlacer::FindSpot(const Image& picture, bool hidden, const Box* near, float& outX,
+                          float& outY) {
     const float w = static_cast<float>(picture.Width()), h = static_cast<float>(picture.Height());
     for (int attempt = 0; attempt < (hidden ? 800 : 160); ++attempt) {
         const RestArea* area = &pickArea();
@@ -89,12 +97,14 @@ bool ItemPlacer::FindSpot(const Image& picture, bool hidden, const Box* near, fl
         bool ok = true;
         for (std::size_t i = 0; i < mHiddenBoxes.size() && ok; ++i) {
             const Box& other = mHiddenBoxes[i];
-            const Box grown{other.X0 - HIDDEN_GAP, other.Y0 - HIDDEN_GAP, other.X1 + HIDDEN_GAP, other.Y1 + HIDDEN_GAP};
+            const Box grown{other.X0 - HIDDEN_GAP, other.Y0 - HIDDEN_GAP, other.X1 + HIDDEN_GAP,
+                            other.Y1 + HIDDEN_GAP};
             if (hidden) {
                 ok = b.Overlap(grown) <= 0;
             } else if (y <= other.Y0 && b.Overlap(other) > 0) {
                 const Sampled& shape = mShapes[i];
-                ok = shape.Count + newlyCovered(i, picture, x, y) <= shape.Cap * static_cast<float>(shape.Points.size());
+                ok = shape.Count + newlyCovered(i, picture, x, y) <=
+                     shape.Cap * static_cast<float>(shape.Points.size());
             }
         }
         if (!ok) continue;

@@ -25,7 +25,8 @@ struct Box {
     float X0, Y0, X1, Y1;
     float Area() const { return std::max(0.0f, X1 - X0) * std::max(0.0f, Y1 - Y0); }
     float Overlap(const Box& o) const {
-        return Box{std::max(X0, o.X0), std::max(Y0, o.Y0), std::min(X1, o.X1), std::min(Y1, o.Y1)}.Area();
+        return Box{std::max(X0, o.X0), std::max(Y0, o.Y0), std::min(X1, o.X1), std::min(Y1, o.Y1)}
+            .Area();
     }
 };
 

@@ -13,7 +13,8 @@ namespace vellmoor::content {
 std::vector<std::string> PackageChecker::Run() {
     CheckedPackage package(mPackage);
     for (const std::string& name : mPackage.EntryNames()) {
-        if (IsUnsafeEntryName(name)) package.Fail(mPackage.Location(), "entry \"" + name + "\" lies outside the package");
+        if (IsUnsafeEntryName(name))
+            package.Fail(mPackage.Location(), "entry \"" + name + "\" lies outside the package");
     }
     ConfigCheck::Run(package);
     SceneBundleCheck scenes(package);

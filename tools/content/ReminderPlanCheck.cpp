@@ -19,7 +19,8 @@ std::set<std::string> ReminderPlanCheck::Run(CheckedPackage& package) {
         package.Fail(REMINDERS, "missing or not a JSON object");
         return keys;
     }
-    if (!HasInteger(*plan, "MinMinutesToPushNotify")) package.Fail(REMINDERS, "\"MinMinutesToPushNotify\" must be an integer");
+    if (!HasInteger(*plan, "MinMinutesToPushNotify"))
+        package.Fail(REMINDERS, "\"MinMinutesToPushNotify\" must be an integer");
     for (int day = 1; day <= 7; ++day) {
         std::string key = fmt::format("DayList{}", day);
         auto it = plan->find(key);
@@ -30,14 +31,18 @@ std::set<std::string> ReminderPlanCheck::Run(CheckedPackage& package) {
         for (std::size_t i = 0; i < it->size(); ++i) {
             const json& r = (*it)[i];
             std::string where = fmt::format("{}[{}]: ", key, i);
-            if (!HasInteger(r, "StartTimeHour") || !HasInteger(r, "StartTimeMinutes") || r["StartTimeHour"].get<int>() < 0 ||
-                r["StartTimeHour"].get<int>() > 23 || r["StartTimeMinutes"].get<int>() < 0 || r["StartTimeMinutes"].get<int>() > 59) {
+            if (!HasInteger(r, "StartTimeHour") || !HasInteger(r, "StartTimeMinutes") ||
+                r["StartTimeHour"].get<int>() < 0 || r["StartTimeHour"].get<int>() > 23 ||
+                r["StartTimeMinutes"].get<int>() < 0 || r["StartTimeMinutes"].get<int>() > 59) {
                 package.Fail(REMINDERS, where + "needs a time of day (hour 0..23, minutes 0..59)");
             }
             for (const char* textKey : {"TitleText", "DescriptionText"}) {
                 std::string k = r.is_object() ? r.value(textKey, "") : "";
-                if (k.empty()) package.Fail(REMINDERS, where + "\"" + textKey + "\" must name a string-table key");
-                else keys.insert(k);
+                if (k.empty())
+                    package.Fail(REMINDERS,
+                                 where + "\"" + textKey + "\" must name a string-table key");
+                else
+                    keys.insert(k);
             }
         }
     }

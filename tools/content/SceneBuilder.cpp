@@ -38,9 +38,7 @@ struct Placed {
     std::string Looks;     // of clutter and patches: the object it shows
 };
 
-Box boxOf(const Placed& p) {
-    return {p.X, p.Y, p.X + p.Picture.Width(), p.Y + p.Picture.Height()};
-}
+Box boxOf(const Placed& p) { return {p.X, p.Y, p.X + p.Picture.Width(), p.Y + p.Picture.Height()}; }
 
 std::string slug(const std::string& name) {
     std::string out;
@@ -51,7 +49,9 @@ std::string slug(const std::string& name) {
 void desaturate(Image& image, float amount) {
     for (Rgba& p : image.Pixels()) {
         float grey = 0.3f * p.R + 0.59f * p.G + 0.11f * p.B;
-        auto m = [&](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v + (grey - v) * amount)); };
+        auto m = [&](std::uint8_t v) {
+            return static_cast<std::uint8_t>(std::lround(v + (grey - v) * amount));
+        };
         p = {m(p.R), m(p.G), m(p.B), p.A};
     }
 }
@@ -59,8 +59,12 @@ void desaturate(Image& image, float amount) {
 // A bundle in the making, handed from step to step.
 struct Work {
     Work(const SceneSource& source, const Catalogue& catalogue, EmojiFont& font, std::uint64_t seed)
-        : Source(source), Stock(catalogue), Font(font), Rng(seed ^ Fnv1a(source.Name.data(), source.Name.size())),
-          Light(source), Scene(Lower(source.Name)) {}
+        : Source(source),
+          Stock(catalogue),
+          Font(font),
+          Rng(seed ^ Fnv1a(source.Name.data(), source.Name.size())),
+          Light(source),
+          Scene(Lower(source.Name)) {}
 
     const SceneSource& Source;
     const Catalogue& Stock;
@@ -105,7 +109,8 @@ bool orderPictures(Work& w, std::string&) {
         (fits ? tagged : others).push_back(&item);
     }
     auto shuffle = [&](std::vector<const CatalogueItem*>& v) {
-        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(w.Rng.Range(0, static_cast<int>(i)))]);
+        for (std::size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<std::size_t>(w.Rng.Range(0, static_cast<int>(i)))]);
     };
     shuffle(tagged);
     shuffle(others);
@@ -131,25 +136,31 @@ bool placeHiddenItems(Work& w, std::string& fault) {
             // Harder pools: smaller, more turned pictures; the long side in pixels of a 1920 × 1080
             // screen at the default zoom.
             int d = pool.Silhouette ? 1 : pool.Diff;
-            float pixels = pool.Silhouette ? w.Rng.Range(92.0f, 108.0f) : w.Rng.Range(114.0f - 18.0f * d, 128.0f - 18.0f * d);
+            float pixels = pool.Silhouette ? w.Rng.Range(92.0f, 108.0f)
+                                           : w.Rng.Range(114.0f - 18.0f * d, 128.0f - 18.0f * d);
             float turn = 3.0f + 5.0f * d;
             float degrees = w.Rng.Range(-turn, turn);
-            float c = std::abs(std::cos(degrees * 3.14159265f / 180.0f)), s = std::abs(std::sin(degrees * 3.14159265f / 180.0f));
+            float c = std::abs(std::cos(degrees * 3.14159265f / 180.0f)),
+                  s = std::abs(std::sin(degrees * 3.14159265f / 180.0f));
             float gw = static_cast<float>(glyph.Width()), gh = static_cast<float>(glyph.Height());
             float turnedSide = std::max(gw * c + gh * s, gw * s + gh * c);
             Image pic = glyph.Transformed(pixels * unitsPerPixel / turnedSide, degrees);
             desaturate(pic, 0.15f + 0.04f * (d - 1));
             Placed p{std::move(pic), 0, 0, true, true, 0, w.Document.HiddenItems.size(), {}};
             if (!w.Placer->FindSpot(p.Picture, true, nullptr, p.X, p.Y)) {
-                fault = fmt::format("no room to place the items ({} of them placed)", w.Objects.size());
+                fault =
+                    fmt::format("no room to place the items ({} of them placed)", w.Objects.size());
                 return false;
             }
-            w.Placer->AddHidden(boxOf(p), PointsInside(SceneRules::Placed(TraceHull(p.Picture), p.X, p.Y), SAMPLE_STEP),
-                                CLUTTER_HIDES[d - 1]);
+            w.Placer->AddHidden(
+                boxOf(p),
+                PointsInside(SceneRules::Placed(TraceHull(p.Picture), p.X, p.Y), SAMPLE_STEP),
+                CLUTTER_HIDES[d - 1]);
             w.Targets.insert(item->Emoji);
             SceneHiddenItem h;
             h.ItemName = item->Name;
-            h.Object.Name = w.Scene + "_" + slug(item->Name) + PoolPattern(pool.Silhouette, pool.Diff, pool.Layout);
+            h.Object.Name = w.Scene + "_" + slug(item->Name) +
+                            PoolPattern(pool.Silhouette, pool.Diff, pool.Layout);
             h.Object.Sprite = "items/" + slug(item->Name) + ".png";
             h.Object.Picture = item->Emoji;
             h.Object.X = static_cast<int>(p.X);
@@ -174,26 +185,39 @@ bool layPatches(Work& w, std::string& fault) {
     std::size_t first = 0;
     for (const PoolSpec& pool : SceneBuilder::Pools()) {
         const int d = pool.Silhouette ? 1 : pool.Diff;
-        const int covered = static_cast<int>(std::ceil(pool.Count * SceneRules::PARTLY_HIDDEN_SHARE)) + d - 1;
+        const int covered =
+            static_cast<int>(std::ceil(pool.Count * SceneRules::PARTLY_HIDDEN_SHARE)) + d - 1;
         const float lowest = 0.06f + 0.07f * d, highest = lowest + 0.1f;
         for (int k = 0; k < covered; ++k) {
             std::size_t idx = first + static_cast<std::size_t>(pool.Count - 1 - k);
             const Placed& item = w.Objects[idx];
             const std::vector<Point>& points = w.Placer->ShapeOf(idx);
-            const float side = static_cast<float>(std::max(item.Picture.Width(), item.Picture.Height()));
+            const float side =
+                static_cast<float>(std::max(item.Picture.Width(), item.Picture.Height()));
             std::optional<Placed> found;
             for (int tries = 0; tries < 40 && !found; ++tries) {
-                ClutterPainter::Drawn cover = ClutterPainter::Patch(w.Rng, static_cast<int>(side * w.Rng.Range(0.5f, 0.75f)));
+                ClutterPainter::Drawn cover =
+                    ClutterPainter::Patch(w.Rng, static_cast<int>(side * w.Rng.Range(0.5f, 0.75f)));
                 for (int at = 0; at < 12 && !found; ++at) {
-                    const float angle = w.Rng.Range(0.0f, 6.2831853f), reach = side * w.Rng.Range(0.3f, 0.7f);
+                    const float angle = w.Rng.Range(0.0f, 6.2831853f),
+                                reach = side * w.Rng.Range(0.3f, 0.7f);
                     const float cx = item.X + item.Picture.Width() * 0.5f + std::cos(angle) * reach;
-                    const float cy = item.Y + item.Picture.Height() * 0.5f + std::sin(angle) * reach;
-                    Placed patch{cover.Picture, std::round(cx - cover.Picture.Width() * 0.5f),
-                                 std::round(cy - cover.Picture.Height() * 0.5f), false, false, 0, idx, cover.Looks};
+                    const float cy =
+                        item.Y + item.Picture.Height() * 0.5f + std::sin(angle) * reach;
+                    Placed patch{cover.Picture,
+                                 std::round(cx - cover.Picture.Width() * 0.5f),
+                                 std::round(cy - cover.Picture.Height() * 0.5f),
+                                 false,
+                                 false,
+                                 0,
+                                 idx,
+                                 cover.Looks};
                     const Box box = boxOf(patch);
                     bool clear = true;
-                    for (std::size_t o = 0; o < hiddenBoxes.size() && clear; ++o) clear = o == idx || box.Overlap(hiddenBoxes[o]) <= 0;
-                    const float share = SceneRules::HiddenShare(points, {{&patch.Picture, patch.X, patch.Y}});
+                    for (std::size_t o = 0; o < hiddenBoxes.size() && clear; ++o)
+                        clear = o == idx || box.Overlap(hiddenBoxes[o]) <= 0;
+                    const float share =
+                        SceneRules::HiddenShare(points, {{&patch.Picture, patch.X, patch.Y}});
                     if (clear && share >= lowest && share <= highest) {
                         patch.Picture = std::move(cover.Picture);
                         found = std::move(patch);
@@ -201,7 +225,8 @@ bool layPatches(Work& w, std::string& fault) {
                 }
             }
             if (!found) {
-                fault = "item \"" + w.Document.HiddenItems[idx].ItemName + "\": no place for its patch";
+                fault =
+                    "item \"" + w.Document.HiddenItems[idx].ItemName + "\": no place for its patch";
                 return false;
             }
             w.Placer->Cover(idx, found->Picture, found->X, found->Y);
@@ -225,13 +250,16 @@ bool scatterClutter(Work& w, std::string&) {
         std::string looks;
         bool useEmoji = i % 2 == 0;
         if (useEmoji) {
-            bool fromClutter = !clutterChoice.empty() && (w.NextPicture >= w.Pictures.size() || w.Rng.Value() < 0.5f);
-            looks = fromClutter ? clutterChoice[static_cast<std::size_t>(w.Rng.Range(0, static_cast<int>(clutterChoice.size())))]
+            bool fromClutter = !clutterChoice.empty() &&
+                               (w.NextPicture >= w.Pictures.size() || w.Rng.Value() < 0.5f);
+            looks = fromClutter ? clutterChoice[static_cast<std::size_t>(
+                                      w.Rng.Range(0, static_cast<int>(clutterChoice.size())))]
                                 : w.Pictures[w.NextPicture++]->Emoji;
             pic = w.Targets.count(looks) ? Image() : w.Font.Render(looks);
             if (!pic.Empty()) {
                 float side = w.Rng.Range(70.0f, 130.0f);
-                pic = pic.Transformed(side / std::max(pic.Width(), pic.Height()), w.Rng.Range(-15.0f, 15.0f));
+                pic = pic.Transformed(side / std::max(pic.Width(), pic.Height()),
+                                      w.Rng.Range(-15.0f, 15.0f));
                 desaturate(pic, 0.15f);
             }
         }
@@ -244,11 +272,14 @@ bool scatterClutter(Work& w, std::string&) {
             looks = drawn.Looks;
         }
         Placed p{std::move(pic), 0, 0, false, true, 0, 0, std::move(looks)};
-        const Box* near =
-            w.Rng.Value() < 0.5f ? &hiddenBoxes[static_cast<std::size_t>(w.Rng.Range(0, static_cast<int>(hiddenBoxes.size())))] : nullptr;
-        if (w.Placer->FindSpot(p.Picture, false, near, p.X, p.Y) || w.Placer->FindSpot(p.Picture, false, nullptr, p.X, p.Y)) {
+        const Box* near = w.Rng.Value() < 0.5f ? &hiddenBoxes[static_cast<std::size_t>(w.Rng.Range(
+                                                     0, static_cast<int>(hiddenBoxes.size())))]
+                                               : nullptr;
+        if (w.Placer->FindSpot(p.Picture, false, near, p.X, p.Y) ||
+            w.Placer->FindSpot(p.Picture, false, nullptr, p.X, p.Y)) {
             for (std::size_t h = 0; h < hiddenBoxes.size(); ++h) {
-                if (p.Y <= hiddenBoxes[h].Y0 && boxOf(p).Overlap(hiddenBoxes[h]) > 0) w.Placer->Cover(h, p.Picture, p.X, p.Y);
+                if (p.Y <= hiddenBoxes[h].Y0 && boxOf(p).Overlap(hiddenBoxes[h]) > 0)
+                    w.Placer->Cover(h, p.Picture, p.X, p.Y);
             }
             w.Objects.push_back(std::move(p));
         }
@@ -260,8 +291,10 @@ bool scatterClutter(Work& w, std::string&) {
 bool orderByDepth(Work& w, std::string&) {
     std::vector<std::size_t> order(w.Objects.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return w.Objects[a].Y > w.Objects[b].Y; });
-    for (std::size_t rank = 0; rank < order.size(); ++rank) w.Objects[order[rank]].Order = static_cast<int>(rank + 1) * 10;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return w.Objects[a].Y > w.Objects[b].Y; });
+    for (std::size_t rank = 0; rank < order.size(); ++rank)
+        w.Objects[order[rank]].Order = static_cast<int>(rank + 1) * 10;
     for (Placed& patch : w.Patches) patch.Order = w.Objects[patch.Item].Order + 5;
     return true;
 }
@@ -273,13 +306,17 @@ bool lightRoom(Work& w, std::string&) {
     for (const Placed& p : w.Objects) {
         if (!p.Resting) continue;
         float width = static_cast<float>(p.Picture.Width());
-        w.Backdrop.FillEllipse(p.X + width * 0.5f, sh - p.Y - 2, width * 0.46f, std::max(5.0f, width * 0.07f), Rgba{20, 12, 8, 80});
+        w.Backdrop.FillEllipse(p.X + width * 0.5f, sh - p.Y - 2, width * 0.46f,
+                               std::max(5.0f, width * 0.07f), Rgba{20, 12, 8, 80});
     }
     w.Light.Apply(w.Backdrop, 0, 0);
     for (const FurnitureSpec& f : w.Source.Furniture) {
         if (f.Kind != "window") continue;
         float floorY = sh - 30;
-        w.Backdrop.FillPolygon({{f.X + 24, sh - f.Y}, {f.X + f.W - 24, sh - f.Y}, {f.X + f.W + 360, floorY}, {f.X + 180, floorY}},
+        w.Backdrop.FillPolygon({{f.X + 24, sh - f.Y},
+                                {f.X + f.W - 24, sh - f.Y},
+                                {f.X + f.W + 360, floorY},
+                                {f.X + 180, floorY}},
                                Rgba{200, 215, 255, 18});
     }
     for (Placed& p : w.Objects) w.Light.Apply(p.Picture, p.X, p.Y);
@@ -304,16 +341,28 @@ bool packPictures(Work& w, std::string& fault) {
             continue;
         }
         std::string id = fmt::format("{:02}", ++passiveNo);
-        SceneSprite s{w.Scene + "_clutter_" + id, "clutter/" + id + ".png", static_cast<int>(p.X), static_cast<int>(p.Y), 0.0f, 1.0f,
-                      p.Order, p.Looks};
+        SceneSprite s{w.Scene + "_clutter_" + id,
+                      "clutter/" + id + ".png",
+                      static_cast<int>(p.X),
+                      static_cast<int>(p.Y),
+                      0.0f,
+                      1.0f,
+                      p.Order,
+                      p.Looks};
         pack(s.Sprite, p.Picture);
         w.Document.PassiveItems.push_back(std::move(s));
     }
     int patchNo = 0;
     for (const Placed& patch : w.Patches) {
         std::string id = fmt::format("{:02}", ++patchNo);
-        SceneSprite s{w.Scene + "_patch_" + id, "patches/" + id + ".png", static_cast<int>(patch.X), static_cast<int>(patch.Y), 0.0f,
-                      1.0f, patch.Order, patch.Looks};
+        SceneSprite s{w.Scene + "_patch_" + id,
+                      "patches/" + id + ".png",
+                      static_cast<int>(patch.X),
+                      static_cast<int>(patch.Y),
+                      0.0f,
+                      1.0f,
+                      patch.Order,
+                      patch.Looks};
         w.Document.HiddenItems[patch.Item].Companion = s.Name;
         pack(s.Sprite, patch.Picture);
         w.Document.PatchItems.push_back(std::move(s));
@@ -339,7 +388,8 @@ bool checkRules(Work& w, std::string& fault) {
 
 bool writeBundle(Work& w, std::string& fault) {
     std::string text = w.Document.ToJson();
-    w.Entries.insert(w.Entries.begin(), {"scene.json", std::vector<std::uint8_t>(text.begin(), text.end())});
+    w.Entries.insert(w.Entries.begin(),
+                     {"scene.json", std::vector<std::uint8_t>(text.begin(), text.end())});
     w.Zip = Archive::Write(w.Entries);
     if (!w.Zip) fault = "the zip cannot be written";
     return w.Zip.has_value();
@@ -383,7 +433,8 @@ const std::vector<PoolSpec>& SceneBuilder::Pools() {
     return pools;
 }
 
-SceneBuilder::SceneBuilder(const SceneSource& source, const Catalogue& catalogue, EmojiFont& font, std::uint64_t seed)
+SceneBuilder::SceneBuilder(const SceneSource& source, const Catalogue& catalogue, EmojiFont& font,
+                           std::uint64_t seed)
     : mSource(source), mCatalogue(catalogue), mFont(font), mSeed(seed) {}
 
 std::optional<std::vector<std::uint8_t>> SceneBuilder::Build(std::string& error) {

@@ -20,7 +20,8 @@ public:
 
     /// The scene's template, loaded and checked on first use; nothing when it cannot be, the
     /// fault reported against file and where (e.g. "row 3 (level 3): ").
-    const SceneDocument* Scene(const std::string& file, const std::string& where, const std::string& name);
+    const SceneDocument* Scene(const std::string& file, const std::string& where,
+                               const std::string& name);
 
 private:
     CheckedPackage& mPackage;

@@ -22,7 +22,8 @@ const std::vector<ShopCheck::Widget>& ShopCheck::RefillWidgets() {
 }
 
 const std::vector<ShopCheck::Widget>& ShopCheck::ShopWidgets() {
-    static const std::vector<Widget> widgets = {{101, "standard"}, {102, "standard"}, {103, "offer"}, {104, "ad"}};
+    static const std::vector<Widget> widgets = {
+        {101, "standard"}, {102, "standard"}, {103, "offer"}, {104, "ad"}};
     return widgets;
 }
 
@@ -32,7 +33,8 @@ void ShopCheck::Run(CheckedPackage& package) {
         package.Fail(SHOP, "missing or not a JSON object");
         return;
     }
-    auto items = [&](const char* key, const char* kindKey, const std::set<std::string>& kinds, const std::vector<Widget>& widgets) {
+    auto items = [&](const char* key, const char* kindKey, const std::set<std::string>& kinds,
+                     const std::vector<Widget>& widgets) {
         auto it = shop->find(key);
         if (it == shop->end() || !it->is_array()) {
             package.Fail(SHOP, std::string("\"") + key + "\" must be an array");
@@ -48,13 +50,20 @@ void ShopCheck::Run(CheckedPackage& package) {
             }
             int id = item["id"].get<int>();
             std::string kind = item.value(kindKey, "");
-            if (!kinds.count(kind)) package.Fail(SHOP, where + fmt::format("\"{}\" \"{}\" is not one of the known kinds", kindKey, kind));
-            if (!byId.emplace(id, kind).second) package.Fail(SHOP, where + fmt::format("id {} is given twice", id));
+            if (!kinds.count(kind))
+                package.Fail(SHOP,
+                             where + fmt::format("\"{}\" \"{}\" is not one of the known kinds",
+                                                 kindKey, kind));
+            if (!byId.emplace(id, kind).second)
+                package.Fail(SHOP, where + fmt::format("id {} is given twice", id));
         }
         for (const Widget& w : widgets) {
             auto found = byId.find(w.Id);
-            if (found == byId.end()) package.Fail(SHOP, fmt::format("{}: no item with id {} for its widget", key, w.Id));
-            else if (found->second != w.Kind) package.Fail(SHOP, fmt::format("{}: item {} must be \"{}\" for its widget", key, w.Id, w.Kind));
+            if (found == byId.end())
+                package.Fail(SHOP, fmt::format("{}: no item with id {} for its widget", key, w.Id));
+            else if (found->second != w.Kind)
+                package.Fail(SHOP, fmt::format("{}: item {} must be \"{}\" for its widget", key,
+                                               w.Id, w.Kind));
         }
     };
     items("LocalItems", "product_type", {"hint", "life"}, RefillWidgets());
