@@ -1,6 +1,5 @@
 #include "engine/tween/TweenManager.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -21,12 +20,6 @@ void markDead(Slot& slot) {
     ++slot.Generation;
 }
 
-TweenValue lerp(const TweenValue& a, const TweenValue& b, float t) {
-    TweenValue r;
-    for (int i = 0; i < 4; ++i) r.V[i] = a.V[i] + (b.V[i] - a.V[i]) * t;
-    return r;
-}
-
 }  // namespace
 
 TweenManager::BusyScope::~BusyScope() {
@@ -42,30 +35,6 @@ TweenManager::~TweenManager() = default;
 // --- pools ---------------------------------------------------------------------------------
 
 TweenManager::SequenceSlot::SequenceSlot() { Tweeners.reserve(SEQUENCE_TWEENER_RESERVE); }
-
-template <class Slot>
-void TweenManager::Pool<Slot>::Grow(std::size_t count) {
-    const std::size_t first = Slots.size();
-    Slots.resize(first + count);
-    Free.reserve(Slots.size());
-    Live.reserve(Slots.size());
-    // Lowest index on top, so slots are handed out in order.
-    for (std::size_t i = Slots.size(); i-- > first;) Free.push_back(static_cast<std::uint32_t>(i));
-}
-
-template <class Slot>
-std::uint32_t TweenManager::Pool<Slot>::Acquire(const char* what, std::size_t minimumGrowth) {
-    if (Free.empty()) {
-        const std::size_t more = std::max(minimumGrowth, Slots.size() / 2);
-        Log::Warning("[TweenManager] more than {} {} alive at once; growing the pool to {}",
-                     Slots.size(), what, Slots.size() + more);
-        Grow(more);
-    }
-    const std::uint32_t index = Free.back();
-    Free.pop_back();
-    Live.push_back(index);
-    return index;
-}
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
     if (tweens > TweenCapacity()) mTweens.Grow(static_cast<std::size_t>(tweens - TweenCapacity()));
@@ -237,23 +206,20 @@ Tween TweenManager::LocalRotate(Transform& transform, float degrees, float durat
         ToTweenValue(degrees), duration, &transform.Owner());
 }
 
-Tween TweenManager::createShake(Kind kind, Transform& transform, Getter get, Setter set,
+Tween TweenManager::createShake(bool planar, Transform& transform, Getter get, Setter set,
                                 TweenValue strength, float duration, float vibrato,
                                 float randomness, bool fadeOut) {
     Tween tween =
-        createTween(kind, std::move(get), std::move(set), {}, duration, &transform.Owner());
-    TweenSlot& slot = mTweens.Slots[tween.mIndex];
-    slot.Strength = strength;
-    slot.Vibrato = finiteNonNegative(vibrato);
-    slot.Randomness = Clamp(randomness, 0.0f, 180.0f);
-    slot.FadeOut = fadeOut;
+        createTween(Kind::Shake, std::move(get), std::move(set), {}, duration, &transform.Owner());
+    mTweens.Slots[tween.mIndex].Shake = TweenShake(
+        strength, finiteNonNegative(vibrato), Clamp(randomness, 0.0f, 180.0f), fadeOut, planar);
     return tween;
 }
 
 Tween TweenManager::ShakePosition(Transform& transform, float duration, Vec2 strength,
                                   float vibrato, float randomness, bool fadeOut) {
     return createShake(
-        Kind::Shake2, transform, [t = &transform] { return ToTweenValue(t->LocalPosition()); },
+        true, transform, [t = &transform] { return ToTweenValue(t->LocalPosition()); },
         [t = &transform](const TweenValue& v) { t->SetLocalPosition(FromTweenValue<Vec3>(v)); },
         ToTweenValue(strength), duration, vibrato, randomness, fadeOut);
 }
@@ -267,7 +233,7 @@ Tween TweenManager::ShakePosition(Transform& transform, float duration, float st
 Tween TweenManager::ShakeRotation(Transform& transform, float duration, float strength,
                                   float vibrato, float randomness, bool fadeOut) {
     return createShake(
-        Kind::Shake1, transform, [t = &transform] { return ToTweenValue(t->LocalRotation()); },
+        false, transform, [t = &transform] { return ToTweenValue(t->LocalRotation()); },
         [t = &transform](const TweenValue& v) { t->SetLocalRotation(v.V[0]); },
         ToTweenValue(strength), duration, vibrato, randomness, fadeOut);
 }
@@ -275,7 +241,7 @@ Tween TweenManager::ShakeRotation(Transform& transform, float duration, float st
 Tween TweenManager::ShakeScale(Transform& transform, float duration, float strength, float vibrato,
                                float randomness, bool fadeOut) {
     return createShake(
-        Kind::Shake2, transform, [t = &transform] { return ToTweenValue(t->LocalScale()); },
+        true, transform, [t = &transform] { return ToTweenValue(t->LocalScale()); },
         [t = &transform](const TweenValue& v) { t->SetLocalScale(FromTweenValue<Vec3>(v)); },
         ToTweenValue(Vec2(strength, strength)), duration, vibrato, randomness, fadeOut);
 }
@@ -286,23 +252,15 @@ Tween TweenManager::Path(Transform& transform, std::span<const Vec3> waypoints, 
         Kind::Path, [t = &transform] { return ToTweenValue(t->Position()); },
         [t = &transform](const TweenValue& v) { t->SetPosition(FromTweenValue<Vec3>(v)); }, {},
         duration, &transform.Owner());
-    TweenSlot& slot = mTweens.Slots[tween.mIndex];
     if (waypoints.empty()) {
         Log::Error("[TweenManager] a path needs at least one waypoint; the object stays put");
     }
-    std::size_t count = waypoints.size();
-    if (count > static_cast<std::size_t>(MAX_PATH_WAYPOINTS)) {
+    if (waypoints.size() > static_cast<std::size_t>(MAX_PATH_WAYPOINTS)) {
         Log::Warning(
             "[TweenManager] a path holds at most {} waypoints; {} given, the middle ones dropped",
-            MAX_PATH_WAYPOINTS, count);
-        count = MAX_PATH_WAYPOINTS;
-        std::copy_n(waypoints.begin(), count - 1, slot.Points.begin() + 1);
-        slot.Points[count] = waypoints.back();
-    } else {
-        std::copy(waypoints.begin(), waypoints.end(), slot.Points.begin() + 1);
+            MAX_PATH_WAYPOINTS, waypoints.size());
     }
-    slot.Segments = static_cast<int>(count);
-    slot.Resolution = std::max(1, resolution);
+    mTweens.Slots[tween.mIndex].Route = TweenPath(waypoints, resolution);
     return tween;
 }
 
@@ -328,17 +286,13 @@ void TweenManager::startTween(TweenSlot& slot) {
     switch (slot.Type) {
         case Kind::Value:
             break;
-        case Kind::Shake1:
-        case Kind::Shake2:
-            slot.Seed = mWorld.GetRandom().Next();
-            slot.Swings = static_cast<int>(
-                std::clamp(std::lround(slot.Vibrato * slot.Duration), 1L, 1000000L));
+        case Kind::Shake:
+            slot.Shake.Start(slot.Duration, mWorld.GetRandom().Next());
             slot.End = slot.From;
             break;
         case Kind::Path:
-            slot.Points[0] = FromTweenValue<Vec3>(slot.From);
-            measurePath(slot);
-            slot.End = ToTweenValue(slot.Points[static_cast<std::size_t>(slot.Segments)]);
+            slot.Route.Start(FromTweenValue<Vec3>(slot.From));
+            slot.End = ToTweenValue(slot.Route.End());
             break;
     }
 }
@@ -363,18 +317,17 @@ void TweenManager::applyAt(TweenSlot& slot, double time) {
     const float eased = Evaluate(slot.Curve, progress, slot.Overshoot);
     switch (slot.Type) {
         case Kind::Value:
-            slot.Set(lerp(slot.From, slot.End, eased));
+            slot.Set(Lerp(slot.From, slot.End, eased));
             break;
-        case Kind::Shake1:
-        case Kind::Shake2: {
-            const TweenValue offset = shakeOffset(slot, eased);
+        case Kind::Shake: {
+            const TweenValue offset = slot.Shake.Offset(eased);
             TweenValue v = slot.From;
             for (int i = 0; i < 4; ++i) v.V[i] += offset.V[i];
             slot.Set(v);
             break;
         }
         case Kind::Path:
-            slot.Set(ToTweenValue(pathPoint(slot, eased)));
+            slot.Set(ToTweenValue(slot.Route.At(eased)));
             break;
     }
 }
@@ -420,92 +373,6 @@ void TweenManager::killTween(TweenSlot& slot, bool complete) {
     }
     if (slot.Loops < 0) slot.Loops = 1;  // an endless tween completes at its end value
     endTween(slot, tweenLength(slot));
-}
-
-// --- shakes and paths ----------------------------------------------------------------------
-
-TweenValue TweenManager::swingPoint(const TweenSlot& slot, int swing) {
-    if (swing <= 0 || swing >= slot.Swings) return {};  // at rest at both ends
-    // Each swing turns half a circle from the previous one, give or take the randomness; the
-    // draws come from a stream seeded from the World's random source when the shake started.
-    // A shake of one value alternates its sign; one in the plane starts in a random direction.
-    Random draw(slot.Seed + static_cast<std::uint64_t>(swing));
-    const float firstAngle = slot.Type == Kind::Shake1 ? 0.0f
-                                                       : static_cast<float>(slot.Seed >> 40) /
-                                                             static_cast<float>(1u << 24) * 360.0f;
-    const float angle = (firstAngle + 180.0f * static_cast<float>(swing) +
-                         draw.Range(-slot.Randomness, slot.Randomness)) *
-                        DEG2RAD;
-    const float amplitude =
-        slot.FadeOut ? 1.0f - static_cast<float>(swing) / static_cast<float>(slot.Swings) : 1.0f;
-    if (slot.Type == Kind::Shake1) {
-        return {{std::cos(angle) * amplitude * slot.Strength.V[0], 0.0f, 0.0f, 0.0f}};
-    }
-    return {{std::cos(angle) * amplitude * slot.Strength.V[0],
-             std::sin(angle) * amplitude * slot.Strength.V[1], 0.0f, 0.0f}};
-}
-
-TweenValue TweenManager::shakeOffset(const TweenSlot& slot, float progress) {
-    const float position = Clamp01(progress) * static_cast<float>(slot.Swings);
-    const int swing = std::min(static_cast<int>(position), slot.Swings - 1);
-    return lerp(swingPoint(slot, swing), swingPoint(slot, swing + 1),
-                position - static_cast<float>(swing));
-}
-
-Vec3 TweenManager::segmentPoint(const TweenSlot& slot, int segment, float u) {
-    const auto i = static_cast<std::size_t>(segment);
-    const Vec3 p1 = slot.Points[i];
-    const Vec3 p2 = slot.Points[i + 1];
-    // Beyond the ends the curve continues the first and last chords.
-    const Vec3 p0 = segment == 0 ? p1 * 2.0f - p2 : slot.Points[i - 1];
-    const Vec3 p3 = segment + 1 == slot.Segments ? p2 * 2.0f - p1 : slot.Points[i + 2];
-    const float u2 = u * u;
-    const float u3 = u2 * u;
-    return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
-           0.5f;
-}
-
-void TweenManager::measurePath(TweenSlot& slot) {
-    slot.PathLength = 0.0f;
-    for (int s = 0; s < slot.Segments; ++s) {
-        float length = 0.0f;
-        Vec3 previous = slot.Points[static_cast<std::size_t>(s)];
-        for (int k = 1; k <= slot.Resolution; ++k) {
-            const Vec3 next =
-                segmentPoint(slot, s, static_cast<float>(k) / static_cast<float>(slot.Resolution));
-            length += (next - previous).Length();
-            previous = next;
-        }
-        slot.Lengths[static_cast<std::size_t>(s)] = length;
-        slot.PathLength += length;
-    }
-}
-
-Vec3 TweenManager::pathPoint(const TweenSlot& slot, float progress) {
-    if (slot.Segments == 0 || slot.PathLength <= 0.0f || progress >= 1.0f) {
-        return slot.Points[static_cast<std::size_t>(slot.Segments)];
-    }
-    float distance = Clamp01(progress) * slot.PathLength;
-    int s = 0;
-    while (s < slot.Segments - 1 && distance > slot.Lengths[static_cast<std::size_t>(s)]) {
-        distance -= slot.Lengths[static_cast<std::size_t>(s)];
-        ++s;
-    }
-    const float samples = static_cast<float>(slot.Resolution);
-    float travelled = 0.0f;
-    Vec3 previous = slot.Points[static_cast<std::size_t>(s)];
-    for (int k = 1; k <= slot.Resolution; ++k) {
-        const Vec3 next = segmentPoint(slot, s, static_cast<float>(k) / samples);
-        const float piece = (next - previous).Length();
-        if (piece > 0.0f && travelled + piece >= distance) {
-            const float u = (static_cast<float>(k - 1) + (distance - travelled) / piece) / samples;
-            return segmentPoint(slot, s, u);
-        }
-        travelled += piece;
-        previous = next;
-    }
-    return slot.Points[static_cast<std::size_t>(s + 1)];
 }
 
 // --- sequences -----------------------------------------------------------------------------

@@ -27,13 +27,14 @@
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenPath.h"
+#include "engine/tween/TweenPool.h"
+#include "engine/tween/TweenShake.h"
 #include "engine/tween/TweenValue.h"
 
-#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <span>
 #include <vector>
@@ -72,7 +73,7 @@ public:
     static constexpr int DEFAULT_TWEEN_CAPACITY = 64;
     static constexpr int DEFAULT_SEQUENCE_CAPACITY = 16;
     /// Waypoints a path tween holds in place; longer paths keep the first ones and the last.
-    static constexpr int MAX_PATH_WAYPOINTS = 8;
+    static constexpr int MAX_PATH_WAYPOINTS = TweenPath::MAX_WAYPOINTS;
 
     explicit TweenManager(World& world);
     TweenManager(const TweenManager&) = delete;
@@ -182,7 +183,7 @@ private:
     using Setter = std::function<void(const TweenValue&)>;
     static constexpr std::uint32_t NONE = UINT32_MAX;
 
-    enum class Kind : std::uint8_t { Value, Shake1, Shake2, Path };
+    enum class Kind : std::uint8_t { Value, Shake, Path };
 
     struct TweenSlot final {
         std::uint32_t Generation = 1;
@@ -191,7 +192,6 @@ private:
         bool Started = false;
         bool RealTime = false;
         bool Relative = false;
-        bool FadeOut = true;
         Kind Type = Kind::Value;
         Ease Curve = Ease::Linear;
         LoopType Loop = LoopType::Restart;
@@ -211,18 +211,8 @@ private:
         TweenValue From;
         TweenValue To;
         TweenValue End;
-        // shakes
-        TweenValue Strength;
-        float Vibrato = 0.0f;
-        float Randomness = 0.0f;
-        int Swings = 1;
-        std::uint64_t Seed = 0;
-        // paths: Points[0] is the start, read when the tween starts
-        std::array<Vec3, MAX_PATH_WAYPOINTS + 1> Points{};
-        std::array<float, MAX_PATH_WAYPOINTS> Lengths{};
-        int Segments = 0;
-        int Resolution = 1;
-        float PathLength = 0.0f;
+        TweenShake Shake;  // of a shake
+        TweenPath Route;   // of a path
     };
 
     // One tweener of a sequence; the tweeners that share a start time form a step.
@@ -253,19 +243,6 @@ private:
         std::function<void()> Updated;
     };
 
-    // Slots of one kind: stable storage, the free indices, and the live ones in creation order
-    // (which may hold ended ones until the next compaction).
-    template <class Slot>
-    struct Pool final {
-        std::deque<Slot> Slots;  // a deque keeps slot references valid while the pool grows
-        std::vector<std::uint32_t> Free;
-        std::vector<std::uint32_t> Live;
-
-        void Grow(std::size_t count);
-        std::uint32_t Acquire(const char* what, std::size_t minimumGrowth);
-        int Capacity() const { return static_cast<int>(Slots.size()); }
-    };
-
     // Runs callbacks without letting them free storage under the caller; the outermost scope
     // returns ended tweens to the pools.
     class BusyScope final {
@@ -283,8 +260,10 @@ private:
                       const GameObject* target);
     /// A tween on what is already destroyed would outlive it: it ends at once instead.
     void bindTarget(TweenSlot& slot, const GameObject& target, bool targetDestroyed = false);
-    Tween createShake(Kind kind, Transform& transform, Getter get, Setter set, TweenValue strength,
-                      float duration, float vibrato, float randomness, bool fadeOut);
+    /// planar: a shake in x and y, else of one value.
+    Tween createShake(bool planar, Transform& transform, Getter get, Setter set,
+                      TweenValue strength, float duration, float vibrato, float randomness,
+                      bool fadeOut);
     template <class T>
     Tween bound(T& target, Tween tween) {
         if constexpr (std::derived_from<T, Component>) {
@@ -315,11 +294,6 @@ private:
         return value > 0.0f && value < INFINITY ? value : 0.0f;
     }
     static double tweenLength(const TweenSlot& slot);
-    static TweenValue shakeOffset(const TweenSlot& slot, float progress);
-    static TweenValue swingPoint(const TweenSlot& slot, int swing);
-    static void measurePath(TweenSlot& slot);
-    static Vec3 pathPoint(const TweenSlot& slot, float progress);
-    static Vec3 segmentPoint(const TweenSlot& slot, int segment, float u);
 
     void addTweener(SequenceSlot& sequence, Tweener tweener);
     void appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex, const Tween& tween,
@@ -332,8 +306,8 @@ private:
     int killMatching(const void* identity, bool complete);
 
     World& mWorld;
-    Pool<TweenSlot> mTweens;
-    Pool<SequenceSlot> mSequences;
+    TweenPool<TweenSlot> mTweens;
+    TweenPool<SequenceSlot> mSequences;
     int mBusy = 0;
 };
 
