@@ -324,6 +324,21 @@ bool lightRoom(Work& w, std::string&) {
     return true;
 }
 
+// The template's sprite of a piece of clutter or a patch: "<scene>_<kind>_NN", its picture
+// "<folder>/NN.png".
+SceneSprite numberedSprite(const Work& w, const std::string& kind, const std::string& folder,
+                           int number, const Placed& p) {
+    const std::string id = fmt::format("{:02}", number);
+    return {w.Scene + "_" + kind + "_" + id,
+            folder + "/" + id + ".png",
+            static_cast<int>(p.X),
+            static_cast<int>(p.Y),
+            0.0f,
+            1.0f,
+            p.Order,
+            p.Looks};
+}
+
 // Every picture as a PNG entry, and the template's sprites for the clutter and the patches.
 bool packPictures(Work& w, std::string& fault) {
     auto pack = [&](const std::string& sprite, const Image& picture) {
@@ -340,29 +355,13 @@ bool packPictures(Work& w, std::string& fault) {
             pack(h.Object.Sprite, p.Picture);
             continue;
         }
-        std::string id = fmt::format("{:02}", ++passiveNo);
-        SceneSprite s{w.Scene + "_clutter_" + id,
-                      "clutter/" + id + ".png",
-                      static_cast<int>(p.X),
-                      static_cast<int>(p.Y),
-                      0.0f,
-                      1.0f,
-                      p.Order,
-                      p.Looks};
+        SceneSprite s = numberedSprite(w, "clutter", "clutter", ++passiveNo, p);
         pack(s.Sprite, p.Picture);
         w.Document.PassiveItems.push_back(std::move(s));
     }
     int patchNo = 0;
     for (const Placed& patch : w.Patches) {
-        std::string id = fmt::format("{:02}", ++patchNo);
-        SceneSprite s{w.Scene + "_patch_" + id,
-                      "patches/" + id + ".png",
-                      static_cast<int>(patch.X),
-                      static_cast<int>(patch.Y),
-                      0.0f,
-                      1.0f,
-                      patch.Order,
-                      patch.Looks};
+        SceneSprite s = numberedSprite(w, "patch", "patches", ++patchNo, patch);
         w.Document.HiddenItems[patch.Item].Companion = s.Name;
         pack(s.Sprite, patch.Picture);
         w.Document.PatchItems.push_back(std::move(s));
