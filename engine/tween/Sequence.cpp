@@ -63,10 +63,10 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     auto* slot = this->slot();
     if (!editable(slot)) return *this;
-    TweenManager::Tweener tweener;
+    SequenceSlot::Tweener tweener;
     tweener.Start = TweenManager::finiteNonNegative(at);
     tweener.Callback = std::move(callback);
-    mManager->addTweener(*slot, std::move(tweener));
+    slot->Add(std::move(tweener));
     return *this;
 }
 

@@ -1,33 +1,12 @@
 #include "engine/tween/TweenManager.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace engine {
-namespace {
-
-// Tweeners a sequence holds without allocating; longer sequences grow their slot once.
-constexpr std::size_t SEQUENCE_TWEENER_RESERVE = 16;
-constexpr double INF = std::numeric_limits<double>::infinity();
-
-template <class Slot>
-void markDead(Slot& slot) {
-    slot.Alive = false;
-    ++slot.Generation;
-}
-
-TweenValue lerp(const TweenValue& a, const TweenValue& b, float t) {
-    TweenValue r;
-    for (int i = 0; i < 4; ++i) r.V[i] = a.V[i] + (b.V[i] - a.V[i]) * t;
-    return r;
-}
-
-}  // namespace
 
 TweenManager::BusyScope::~BusyScope() {
     if (--mManager.mBusy == 0) mManager.compact();
@@ -39,33 +18,9 @@ TweenManager::TweenManager(World& world) : mWorld(world) {
 
 TweenManager::~TweenManager() = default;
 
+Random& TweenManager::random() { return mWorld.GetRandom(); }
+
 // --- pools ---------------------------------------------------------------------------------
-
-TweenManager::SequenceSlot::SequenceSlot() { Tweeners.reserve(SEQUENCE_TWEENER_RESERVE); }
-
-template <class Slot>
-void TweenManager::Pool<Slot>::Grow(std::size_t count) {
-    const std::size_t first = Slots.size();
-    Slots.resize(first + count);
-    Free.reserve(Slots.size());
-    Live.reserve(Slots.size());
-    // Lowest index on top, so slots are handed out in order.
-    for (std::size_t i = Slots.size(); i-- > first;) Free.push_back(static_cast<std::uint32_t>(i));
-}
-
-template <class Slot>
-std::uint32_t TweenManager::Pool<Slot>::Acquire(const char* what, std::size_t minimumGrowth) {
-    if (Free.empty()) {
-        const std::size_t more = std::max(minimumGrowth, Slots.size() / 2);
-        Log::Warning("[TweenManager] more than {} {} alive at once; growing the pool to {}",
-                     Slots.size(), what, Slots.size() + more);
-        Grow(more);
-    }
-    const std::uint32_t index = Free.back();
-    Free.pop_back();
-    Live.push_back(index);
-    return index;
-}
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
     if (tweens > TweenCapacity()) mTweens.Grow(static_cast<std::size_t>(tweens - TweenCapacity()));
@@ -104,7 +59,7 @@ std::uint32_t TweenManager::acquireSequence() {
 
 void TweenManager::freeTween(std::uint32_t index) {
     TweenSlot& slot = mTweens.Slots[index];
-    if (slot.Alive) markDead(slot);
+    if (slot.Alive) slot.MarkDead();
     // Drop the callables now: their captures may own resources.
     slot.Get = nullptr;
     slot.Set = nullptr;
@@ -116,8 +71,8 @@ void TweenManager::freeTween(std::uint32_t index) {
 
 void TweenManager::freeSequence(std::uint32_t index) {
     SequenceSlot& slot = mSequences.Slots[index];
-    if (slot.Alive) markDead(slot);
-    for (const Tweener& t : slot.Tweeners) {
+    if (slot.Alive) slot.MarkDead();
+    for (const SequenceSlot::Tweener& t : slot.Tweeners) {
         if (t.Tween != NONE) freeTween(t.Tween);
     }
     slot.Tweeners.clear();
@@ -162,13 +117,13 @@ int TweenManager::ActiveSequenceCount() const {
                       [this](std::uint32_t i) { return mSequences.Slots[i].Alive; }));
 }
 
-TweenManager::TweenSlot* TweenManager::slotOf(const Tween& handle) {
+TweenSlot* TweenManager::slotOf(const Tween& handle) {
     if (handle.mIndex >= mTweens.Slots.size()) return nullptr;
     TweenSlot& slot = mTweens.Slots[handle.mIndex];
     return slot.Alive && slot.Generation == handle.mGeneration ? &slot : nullptr;
 }
 
-TweenManager::SequenceSlot* TweenManager::slotOf(const Sequence& handle) {
+SequenceSlot* TweenManager::slotOf(const Sequence& handle) {
     if (handle.mIndex >= mSequences.Slots.size()) return nullptr;
     SequenceSlot& slot = mSequences.Slots[handle.mIndex];
     return slot.Alive && slot.Generation == handle.mGeneration ? &slot : nullptr;
@@ -194,7 +149,7 @@ void TweenManager::bindTarget(TweenSlot& slot, const GameObject& target, bool ta
     slot.Target = &target;
     if (targetDestroyed || target.IsDestroyed()) {
         Log::Warning("[TweenManager] '{}' is destroyed: its new tween ends at once", target.Name());
-        markDead(slot);
+        slot.MarkDead();
     }
 }
 
@@ -237,23 +192,20 @@ Tween TweenManager::LocalRotate(Transform& transform, float degrees, float durat
         ToTweenValue(degrees), duration, &transform.Owner());
 }
 
-Tween TweenManager::createShake(Kind kind, Transform& transform, Getter get, Setter set,
+Tween TweenManager::createShake(bool planar, Transform& transform, Getter get, Setter set,
                                 TweenValue strength, float duration, float vibrato,
                                 float randomness, bool fadeOut) {
     Tween tween =
-        createTween(kind, std::move(get), std::move(set), {}, duration, &transform.Owner());
-    TweenSlot& slot = mTweens.Slots[tween.mIndex];
-    slot.Strength = strength;
-    slot.Vibrato = finiteNonNegative(vibrato);
-    slot.Randomness = Clamp(randomness, 0.0f, 180.0f);
-    slot.FadeOut = fadeOut;
+        createTween(Kind::Shake, std::move(get), std::move(set), {}, duration, &transform.Owner());
+    mTweens.Slots[tween.mIndex].Shake = TweenShake(
+        strength, finiteNonNegative(vibrato), Clamp(randomness, 0.0f, 180.0f), fadeOut, planar);
     return tween;
 }
 
 Tween TweenManager::ShakePosition(Transform& transform, float duration, Vec2 strength,
                                   float vibrato, float randomness, bool fadeOut) {
     return createShake(
-        Kind::Shake2, transform, [t = &transform] { return ToTweenValue(t->LocalPosition()); },
+        true, transform, [t = &transform] { return ToTweenValue(t->LocalPosition()); },
         [t = &transform](const TweenValue& v) { t->SetLocalPosition(FromTweenValue<Vec3>(v)); },
         ToTweenValue(strength), duration, vibrato, randomness, fadeOut);
 }
@@ -267,7 +219,7 @@ Tween TweenManager::ShakePosition(Transform& transform, float duration, float st
 Tween TweenManager::ShakeRotation(Transform& transform, float duration, float strength,
                                   float vibrato, float randomness, bool fadeOut) {
     return createShake(
-        Kind::Shake1, transform, [t = &transform] { return ToTweenValue(t->LocalRotation()); },
+        false, transform, [t = &transform] { return ToTweenValue(t->LocalRotation()); },
         [t = &transform](const TweenValue& v) { t->SetLocalRotation(v.V[0]); },
         ToTweenValue(strength), duration, vibrato, randomness, fadeOut);
 }
@@ -275,7 +227,7 @@ Tween TweenManager::ShakeRotation(Transform& transform, float duration, float st
 Tween TweenManager::ShakeScale(Transform& transform, float duration, float strength, float vibrato,
                                float randomness, bool fadeOut) {
     return createShake(
-        Kind::Shake2, transform, [t = &transform] { return ToTweenValue(t->LocalScale()); },
+        true, transform, [t = &transform] { return ToTweenValue(t->LocalScale()); },
         [t = &transform](const TweenValue& v) { t->SetLocalScale(FromTweenValue<Vec3>(v)); },
         ToTweenValue(Vec2(strength, strength)), duration, vibrato, randomness, fadeOut);
 }
@@ -286,23 +238,15 @@ Tween TweenManager::Path(Transform& transform, std::span<const Vec3> waypoints, 
         Kind::Path, [t = &transform] { return ToTweenValue(t->Position()); },
         [t = &transform](const TweenValue& v) { t->SetPosition(FromTweenValue<Vec3>(v)); }, {},
         duration, &transform.Owner());
-    TweenSlot& slot = mTweens.Slots[tween.mIndex];
     if (waypoints.empty()) {
         Log::Error("[TweenManager] a path needs at least one waypoint; the object stays put");
     }
-    std::size_t count = waypoints.size();
-    if (count > static_cast<std::size_t>(MAX_PATH_WAYPOINTS)) {
+    if (waypoints.size() > static_cast<std::size_t>(MAX_PATH_WAYPOINTS)) {
         Log::Warning(
             "[TweenManager] a path holds at most {} waypoints; {} given, the middle ones dropped",
-            MAX_PATH_WAYPOINTS, count);
-        count = MAX_PATH_WAYPOINTS;
-        std::copy_n(waypoints.begin(), count - 1, slot.Points.begin() + 1);
-        slot.Points[count] = waypoints.back();
-    } else {
-        std::copy(waypoints.begin(), waypoints.end(), slot.Points.begin() + 1);
+            MAX_PATH_WAYPOINTS, waypoints.size());
     }
-    slot.Segments = static_cast<int>(count);
-    slot.Resolution = std::max(1, resolution);
+    mTweens.Slots[tween.mIndex].Route = TweenPath(waypoints, resolution);
     return tween;
 }
 
@@ -311,213 +255,7 @@ Sequence TweenManager::CreateSequence() {
     return Sequence(this, index, mSequences.Slots[index].Generation);
 }
 
-// --- single tweens -------------------------------------------------------------------------
-
-double TweenManager::tweenLength(const TweenSlot& slot) {
-    if (slot.Loops < 0) return slot.Duration > 0.0f ? INF : slot.Delay;
-    return static_cast<double>(slot.Delay) + static_cast<double>(slot.Duration) * slot.Loops;
-}
-
-void TweenManager::startTween(TweenSlot& slot) {
-    slot.Started = true;
-    slot.From = slot.Get();
-    slot.End = slot.To;
-    if (slot.Relative) {
-        for (int i = 0; i < 4; ++i) slot.End.V[i] += slot.From.V[i];
-    }
-    switch (slot.Type) {
-        case Kind::Value:
-            break;
-        case Kind::Shake1:
-        case Kind::Shake2:
-            slot.Seed = mWorld.GetRandom().Next();
-            slot.Swings = static_cast<int>(
-                std::clamp(std::lround(slot.Vibrato * slot.Duration), 1L, 1000000L));
-            slot.End = slot.From;
-            break;
-        case Kind::Path:
-            slot.Points[0] = FromTweenValue<Vec3>(slot.From);
-            measurePath(slot);
-            slot.End = ToTweenValue(slot.Points[static_cast<std::size_t>(slot.Segments)]);
-            break;
-    }
-}
-
-void TweenManager::applyAt(TweenSlot& slot, double time) {
-    float progress = 1.0f;
-    if (slot.Duration > 0.0f) {
-        const double cycles = std::max(0.0, time - slot.Delay) / slot.Duration;
-        int loop = 0;
-        float fraction = 1.0f;
-        if (slot.Loops >= 0 && cycles >= slot.Loops) {
-            loop = slot.Loops - 1;
-        } else {
-            loop = static_cast<int>(std::floor(cycles));
-            fraction = static_cast<float>(cycles - loop);
-        }
-        const bool backward = slot.Loop == LoopType::Yoyo && loop % 2 == 1;
-        progress = backward ? 1.0f - fraction : fraction;
-    } else if (slot.Loop == LoopType::Yoyo && slot.Loops >= 0 && slot.Loops % 2 == 0) {
-        progress = 0.0f;
-    }
-    const float eased = Evaluate(slot.Curve, progress, slot.Overshoot);
-    switch (slot.Type) {
-        case Kind::Value:
-            slot.Set(lerp(slot.From, slot.End, eased));
-            break;
-        case Kind::Shake1:
-        case Kind::Shake2: {
-            const TweenValue offset = shakeOffset(slot, eased);
-            TweenValue v = slot.From;
-            for (int i = 0; i < 4; ++i) v.V[i] += offset.V[i];
-            slot.Set(v);
-            break;
-        }
-        case Kind::Path:
-            slot.Set(ToTweenValue(pathPoint(slot, eased)));
-            break;
-    }
-}
-
-void TweenManager::advanceTween(TweenSlot& slot, float dt) {
-    if (dt <= 0.0f) return;
-    slot.Elapsed += dt;
-    if (!slot.Started) {
-        if (slot.Elapsed < slot.Delay) return;
-        startTween(slot);
-    }
-    const double length = tweenLength(slot);
-    if (slot.Elapsed >= length) {
-        endTween(slot, length);
-        return;
-    }
-    if (slot.Loops < 0) {
-        // Endless: keep the clock small (whole yoyo pairs keep the direction).
-        const double period = slot.Duration * (slot.Loop == LoopType::Yoyo ? 2.0 : 1.0);
-        while (slot.Elapsed - slot.Delay >= period) slot.Elapsed -= period;
-    }
-    applyAt(slot, slot.Elapsed);
-    if (slot.Alive && slot.Updated) slot.Updated();
-}
-
-void TweenManager::endTween(TweenSlot& slot, double time) {
-    if (!slot.Started) startTween(slot);
-    applyAt(slot, time);
-    if (slot.Updated) slot.Updated();
-    if (!slot.Alive) return;  // killed by its own update callback
-    markDead(slot);
-    // Moved out first: the callback may end this slot's storage.
-    auto completed = std::move(slot.Completed);
-    slot.Completed = nullptr;
-    if (completed) completed();
-}
-
-void TweenManager::killTween(TweenSlot& slot, bool complete) {
-    if (!slot.Alive) return;
-    if (!complete) {
-        markDead(slot);
-        return;
-    }
-    if (slot.Loops < 0) slot.Loops = 1;  // an endless tween completes at its end value
-    endTween(slot, tweenLength(slot));
-}
-
-// --- shakes and paths ----------------------------------------------------------------------
-
-TweenValue TweenManager::swingPoint(const TweenSlot& slot, int swing) {
-    if (swing <= 0 || swing >= slot.Swings) return {};  // at rest at both ends
-    // Each swing turns half a circle from the previous one, give or take the randomness; the
-    // draws come from a stream seeded from the World's random source when the shake started.
-    // A shake of one value alternates its sign; one in the plane starts in a random direction.
-    Random draw(slot.Seed + static_cast<std::uint64_t>(swing));
-    const float firstAngle = slot.Type == Kind::Shake1 ? 0.0f
-                                                       : static_cast<float>(slot.Seed >> 40) /
-                                                             static_cast<float>(1u << 24) * 360.0f;
-    const float angle = (firstAngle + 180.0f * static_cast<float>(swing) +
-                         draw.Range(-slot.Randomness, slot.Randomness)) *
-                        DEG2RAD;
-    const float amplitude =
-        slot.FadeOut ? 1.0f - static_cast<float>(swing) / static_cast<float>(slot.Swings) : 1.0f;
-    if (slot.Type == Kind::Shake1) {
-        return {{std::cos(angle) * amplitude * slot.Strength.V[0], 0.0f, 0.0f, 0.0f}};
-    }
-    return {{std::cos(angle) * amplitude * slot.Strength.V[0],
-             std::sin(angle) * amplitude * slot.Strength.V[1], 0.0f, 0.0f}};
-}
-
-TweenValue TweenManager::shakeOffset(const TweenSlot& slot, float progress) {
-    const float position = Clamp01(progress) * static_cast<float>(slot.Swings);
-    const int swing = std::min(static_cast<int>(position), slot.Swings - 1);
-    return lerp(swingPoint(slot, swing), swingPoint(slot, swing + 1),
-                position - static_cast<float>(swing));
-}
-
-Vec3 TweenManager::segmentPoint(const TweenSlot& slot, int segment, float u) {
-    const auto i = static_cast<std::size_t>(segment);
-    const Vec3 p1 = slot.Points[i];
-    const Vec3 p2 = slot.Points[i + 1];
-    // Beyond the ends the curve continues the first and last chords.
-    const Vec3 p0 = segment == 0 ? p1 * 2.0f - p2 : slot.Points[i - 1];
-    const Vec3 p3 = segment + 1 == slot.Segments ? p2 * 2.0f - p1 : slot.Points[i + 2];
-    const float u2 = u * u;
-    const float u3 = u2 * u;
-    return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
-           0.5f;
-}
-
-void TweenManager::measurePath(TweenSlot& slot) {
-    slot.PathLength = 0.0f;
-    for (int s = 0; s < slot.Segments; ++s) {
-        float length = 0.0f;
-        Vec3 previous = slot.Points[static_cast<std::size_t>(s)];
-        for (int k = 1; k <= slot.Resolution; ++k) {
-            const Vec3 next =
-                segmentPoint(slot, s, static_cast<float>(k) / static_cast<float>(slot.Resolution));
-            length += (next - previous).Length();
-            previous = next;
-        }
-        slot.Lengths[static_cast<std::size_t>(s)] = length;
-        slot.PathLength += length;
-    }
-}
-
-Vec3 TweenManager::pathPoint(const TweenSlot& slot, float progress) {
-    if (slot.Segments == 0 || slot.PathLength <= 0.0f || progress >= 1.0f) {
-        return slot.Points[static_cast<std::size_t>(slot.Segments)];
-    }
-    float distance = Clamp01(progress) * slot.PathLength;
-    int s = 0;
-    while (s < slot.Segments - 1 && distance > slot.Lengths[static_cast<std::size_t>(s)]) {
-        distance -= slot.Lengths[static_cast<std::size_t>(s)];
-        ++s;
-    }
-    const float samples = static_cast<float>(slot.Resolution);
-    float travelled = 0.0f;
-    Vec3 previous = slot.Points[static_cast<std::size_t>(s)];
-    for (int k = 1; k <= slot.Resolution; ++k) {
-        const Vec3 next = segmentPoint(slot, s, static_cast<float>(k) / samples);
-        const float piece = (next - previous).Length();
-        if (piece > 0.0f && travelled + piece >= distance) {
-            const float u = (static_cast<float>(k - 1) + (distance - travelled) / piece) / samples;
-            return segmentPoint(slot, s, u);
-        }
-        travelled += piece;
-        previous = next;
-    }
-    return slot.Points[static_cast<std::size_t>(s + 1)];
-}
-
 // --- sequences -----------------------------------------------------------------------------
-
-void TweenManager::addTweener(SequenceSlot& sequence, Tweener tweener) {
-    sequence.Duration = std::max(sequence.Duration, tweener.Start + tweener.Duration);
-    sequence.LastStart = tweener.Start;
-    const auto at =
-        std::upper_bound(sequence.Tweeners.begin(), sequence.Tweeners.end(), tweener.Start,
-                         [](float start, const Tweener& t) { return start < t.Start; });
-    sequence.Tweeners.insert(at, std::move(tweener));
-}
 
 void TweenManager::appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex,
                                const Tween& tween, float start) {
@@ -536,143 +274,11 @@ void TweenManager::appendTween(SequenceSlot& sequence, std::uint32_t sequenceInd
         slot->Loops = 1;
     }
     slot->Sequence = sequenceIndex;
-    Tweener tweener;
+    SequenceSlot::Tweener tweener;
     tweener.Start = finiteNonNegative(start);
-    tweener.Duration = static_cast<float>(tweenLength(*slot));
+    tweener.Duration = static_cast<float>(slot->Length());
     tweener.Tween = tween.mIndex;
-    addTweener(sequence, std::move(tweener));
-}
-
-void TweenManager::advanceSequence(SequenceSlot& sequence, double& dt) {
-    if (dt <= 0.0) return;
-    if (!sequence.Started) {
-        sequence.Started = true;
-        if (sequence.Duration <= 0.0f && sequence.Loops < 0) sequence.Loops = 1;  // would never end
-    }
-    while (true) {
-        const bool backward = sequence.Loop == LoopType::Yoyo && sequence.LoopIndex % 2 == 1;
-        const double from = sequence.Position;
-        const double remaining = sequence.Duration - sequence.Position;
-        if (dt >= remaining) {
-            dt -= remaining;
-            sequence.Position = sequence.Duration;  // exact, so the loop end is never missed
-        } else {
-            sequence.Position += dt;
-            dt = 0.0;
-        }
-        if (backward) {
-            sweepBackward(sequence, sequence.Duration - from,
-                          sequence.Duration - sequence.Position);
-        } else {
-            sweepForward(sequence, sequence.Position);
-        }
-        if (!sequence.Alive) return;
-        if (sequence.Position < sequence.Duration) break;
-        ++sequence.LoopIndex;
-        if (sequence.Loops >= 0 && sequence.LoopIndex >= sequence.Loops) {
-            if (sequence.Updated) sequence.Updated();
-            if (!sequence.Alive) return;
-            markDead(sequence);
-            for (const Tweener& t : sequence.Tweeners) {
-                if (t.Tween != NONE && mTweens.Slots[t.Tween].Alive) {
-                    markDead(mTweens.Slots[t.Tween]);
-                }
-            }
-            auto completed = std::move(sequence.Completed);
-            sequence.Completed = nullptr;
-            if (completed) completed();
-            return;
-        }
-        // Endless: the parity of the loop count is all that matters.
-        if (sequence.Loops < 0 && sequence.LoopIndex >= 2) sequence.LoopIndex -= 2;
-        sequence.Position = 0.0;
-        for (Tweener& t : sequence.Tweeners) t.Done = false;
-        if (sequence.Loop == LoopType::Restart) rewind(sequence);
-        if (!sequence.Alive || dt <= 0.0) break;
-    }
-    if (sequence.Alive && sequence.Updated) sequence.Updated();
-}
-
-void TweenManager::sweepForward(SequenceSlot& sequence, double to) {
-    // In chunks that end at the next event (a tween's end or a callback) so that everything
-    // crossed in one frame happens in timeline order; each chunk ends at least one tweener.
-    while (true) {
-        double until = to;
-        for (const Tweener& t : sequence.Tweeners) {
-            if (t.Start > to) break;
-            if (!t.Done) {
-                until = std::min<double>(until, t.Tween == NONE ? t.Start : t.Start + t.Duration);
-            }
-        }
-        for (Tweener& t : sequence.Tweeners) {
-            if (t.Start > until) break;
-            if (t.Done || t.Tween == NONE) continue;
-            TweenSlot& tween = mTweens.Slots[t.Tween];
-            const bool ends = until >= t.Start + t.Duration;
-            if (!tween.Alive) {
-                t.Done = ends;
-                continue;
-            }
-            const double local = ends ? t.Duration : until - t.Start;
-            if (!tween.Started) {
-                if (local < tween.Delay) continue;  // it reads its start value when its delay ends
-                startTween(tween);
-            }
-            applyAt(tween, local);
-            if (tween.Alive && tween.Updated) tween.Updated();
-            if (ends) {
-                t.Done = true;
-                if (tween.Alive && tween.Completed) tween.Completed();
-            }
-            if (!sequence.Alive) return;
-        }
-        for (Tweener& t : sequence.Tweeners) {
-            if (t.Start > until) break;
-            if (t.Done || t.Tween != NONE) continue;
-            t.Done = true;
-            if (t.Callback) t.Callback();
-            if (!sequence.Alive) return;
-        }
-        if (until >= to) return;
-    }
-}
-
-void TweenManager::sweepBackward(SequenceSlot& sequence, double from, double to) {
-    for (std::size_t i = sequence.Tweeners.size(); i-- > 0;) {
-        const Tweener& t = sequence.Tweeners[i];
-        if (t.Tween == NONE || t.Start > from || t.Start + t.Duration < to) continue;
-        TweenSlot& tween = mTweens.Slots[t.Tween];
-        if (!tween.Alive || !tween.Started) continue;
-        applyAt(tween, std::clamp(to - t.Start, 0.0, static_cast<double>(t.Duration)));
-        if (tween.Alive && tween.Updated) tween.Updated();
-        if (!sequence.Alive) return;
-    }
-}
-
-void TweenManager::rewind(SequenceSlot& sequence) {
-    // Latest first, so where two tweens drive one value the earliest start value wins.
-    for (std::size_t i = sequence.Tweeners.size(); i-- > 0;) {
-        const Tweener& t = sequence.Tweeners[i];
-        if (t.Tween == NONE) continue;
-        TweenSlot& tween = mTweens.Slots[t.Tween];
-        if (!tween.Alive || !tween.Started) continue;
-        applyAt(tween, 0.0);
-        if (!sequence.Alive) return;
-    }
-}
-
-void TweenManager::killSequence(SequenceSlot& sequence, bool complete) {
-    if (!sequence.Alive) return;
-    if (complete) {
-        if (sequence.Loops < 0) sequence.Loops = sequence.LoopIndex + 1;
-        double all = INF;
-        advanceSequence(sequence, all);
-        if (!sequence.Alive) return;
-    }
-    markDead(sequence);
-    for (const Tweener& t : sequence.Tweeners) {
-        if (t.Tween != NONE && mTweens.Slots[t.Tween].Alive) markDead(mTweens.Slots[t.Tween]);
-    }
+    sequence.Add(std::move(tweener));
 }
 
 // --- lifetime and frames -------------------------------------------------------------------
@@ -737,21 +343,21 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < tweens; ++i) {
         TweenSlot& slot = mTweens.Slots[mTweens.Live[i]];
         if (!slot.Alive || slot.Paused || slot.Sequence != NONE) continue;
-        advanceTween(slot, slot.RealTime ? unscaledDeltaTime : deltaTime);
+        slot.Advance(slot.RealTime ? unscaledDeltaTime : deltaTime, random());
     }
     const std::size_t sequences = mSequences.Live.size();
     for (std::size_t i = 0; i < sequences; ++i) {
         SequenceSlot& sequence = mSequences.Slots[mSequences.Live[i]];
         if (!sequence.Alive || sequence.Paused) continue;
         double dt = sequence.RealTime ? unscaledDeltaTime : deltaTime;
-        advanceSequence(sequence, dt);
+        sequence.Advance(dt, mTweens.Slots, random());
     }
 }
 
 void TweenManager::Clear() {
     BusyScope busy(*this);
     for (const std::uint32_t index : mTweens.Live) {
-        if (mTweens.Slots[index].Alive) markDead(mTweens.Slots[index]);
+        if (mTweens.Slots[index].Alive) mTweens.Slots[index].MarkDead();
     }
     for (const std::uint32_t index : mSequences.Live) {
         if (mSequences.Slots[index].Alive) killSequence(mSequences.Slots[index], false);

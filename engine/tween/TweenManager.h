@@ -17,6 +17,10 @@
 //    single tween are in Tween.h, those of sequences in Sequence.h.
 //  - The shortcuts read and write through the object given; the Transform ones target its
 //    GameObject, the UI ones target the component's GameObject.
+//
+// Its parts: TweenSlot plays one tween on its own clock or a sequence's, SequenceSlot a
+// sequence's timeline, TweenPool holds the slots, TweenShake and TweenPath are the motions of the
+// shake and path shortcuts. The manager creates, finds, kills and advances them.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -26,14 +30,16 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/SequenceSlot.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenPath.h"
+#include "engine/tween/TweenPool.h"
+#include "engine/tween/TweenSlot.h"
 #include "engine/tween/TweenValue.h"
 
-#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <span>
 #include <vector>
@@ -72,7 +78,7 @@ public:
     static constexpr int DEFAULT_TWEEN_CAPACITY = 64;
     static constexpr int DEFAULT_SEQUENCE_CAPACITY = 16;
     /// Waypoints a path tween holds in place; longer paths keep the first ones and the last.
-    static constexpr int MAX_PATH_WAYPOINTS = 8;
+    static constexpr int MAX_PATH_WAYPOINTS = TweenPath::MAX_WAYPOINTS;
 
     explicit TweenManager(World& world);
     TweenManager(const TweenManager&) = delete;
@@ -178,93 +184,10 @@ private:
     friend class TweenControls<Tween>;
     friend class TweenControls<Sequence>;
 
-    using Getter = std::function<TweenValue()>;
-    using Setter = std::function<void(const TweenValue&)>;
-    static constexpr std::uint32_t NONE = UINT32_MAX;
-
-    enum class Kind : std::uint8_t { Value, Shake1, Shake2, Path };
-
-    struct TweenSlot final {
-        std::uint32_t Generation = 1;
-        bool Alive = false;
-        bool Paused = false;
-        bool Started = false;
-        bool RealTime = false;
-        bool Relative = false;
-        bool FadeOut = true;
-        Kind Type = Kind::Value;
-        Ease Curve = Ease::Linear;
-        LoopType Loop = LoopType::Restart;
-        int Loops = 1;
-        float Overshoot = DEFAULT_OVERSHOOT;
-        float Duration = 0.0f;
-        float Delay = 0.0f;
-        // Since creation, delay included; a double, so that n frames of 1/n s reach 1 s.
-        double Elapsed = 0.0;
-        std::uint32_t Sequence = NONE;
-        const void* Owner = nullptr;
-        const void* Target = nullptr;
-        Getter Get;
-        Setter Set;
-        std::function<void()> Completed;
-        std::function<void()> Updated;
-        TweenValue From;
-        TweenValue To;
-        TweenValue End;
-        // shakes
-        TweenValue Strength;
-        float Vibrato = 0.0f;
-        float Randomness = 0.0f;
-        int Swings = 1;
-        std::uint64_t Seed = 0;
-        // paths: Points[0] is the start, read when the tween starts
-        std::array<Vec3, MAX_PATH_WAYPOINTS + 1> Points{};
-        std::array<float, MAX_PATH_WAYPOINTS> Lengths{};
-        int Segments = 0;
-        int Resolution = 1;
-        float PathLength = 0.0f;
-    };
-
-    // One tweener of a sequence; the tweeners that share a start time form a step.
-    struct Tweener final {
-        float Start = 0.0f;
-        float Duration = 0.0f;
-        std::uint32_t Tween = NONE;  // NONE: a callback (or nothing)
-        std::function<void()> Callback;
-        bool Done = false;  // reached its end in the current forward pass
-    };
-
-    struct SequenceSlot final {
-        SequenceSlot();
-        std::uint32_t Generation = 1;
-        bool Alive = false;
-        bool Paused = false;
-        bool Started = false;
-        bool RealTime = false;
-        LoopType Loop = LoopType::Restart;
-        int Loops = 1;
-        int LoopIndex = 0;
-        float Duration = 0.0f;
-        double Position = 0.0;  // playhead within the current loop
-        float LastStart = 0.0f;
-        const void* Owner = nullptr;
-        std::vector<Tweener> Tweeners;  // ordered by start time, then by insertion
-        std::function<void()> Completed;
-        std::function<void()> Updated;
-    };
-
-    // Slots of one kind: stable storage, the free indices, and the live ones in creation order
-    // (which may hold ended ones until the next compaction).
-    template <class Slot>
-    struct Pool final {
-        std::deque<Slot> Slots;  // a deque keeps slot references valid while the pool grows
-        std::vector<std::uint32_t> Free;
-        std::vector<std::uint32_t> Live;
-
-        void Grow(std::size_t count);
-        std::uint32_t Acquire(const char* what, std::size_t minimumGrowth);
-        int Capacity() const { return static_cast<int>(Slots.size()); }
-    };
+    using Getter = TweenSlot::Getter;
+    using Setter = TweenSlot::Setter;
+    using Kind = TweenSlot::Kind;
+    static constexpr std::uint32_t NONE = TweenSlot::NONE;
 
     // Runs callbacks without letting them free storage under the caller; the outermost scope
     // returns ended tweens to the pools.
@@ -283,8 +206,10 @@ private:
                       const GameObject* target);
     /// A tween on what is already destroyed would outlive it: it ends at once instead.
     void bindTarget(TweenSlot& slot, const GameObject& target, bool targetDestroyed = false);
-    Tween createShake(Kind kind, Transform& transform, Getter get, Setter set, TweenValue strength,
-                      float duration, float vibrato, float randomness, bool fadeOut);
+    /// planar: a shake in x and y, else of one value.
+    Tween createShake(bool planar, Transform& transform, Getter get, Setter set,
+                      TweenValue strength, float duration, float vibrato, float randomness,
+                      bool fadeOut);
     template <class T>
     Tween bound(T& target, Tween tween) {
         if constexpr (std::derived_from<T, Component>) {
@@ -303,37 +228,25 @@ private:
     void freeSequence(std::uint32_t index);
     void compact();
 
-    void startTween(TweenSlot& slot);
-    /// Sets the value for a time since the tween's creation (delay included).
-    void applyAt(TweenSlot& slot, double time);
-    void advanceTween(TweenSlot& slot, float dt);
-    void endTween(TweenSlot& slot, double time);
-    void killTween(TweenSlot& slot, bool complete);
+    /// What shakes draw their seeds from: the World's random source.
+    Random& random();
+    void killTween(TweenSlot& slot, bool complete) { slot.Kill(complete, random()); }
+    void killSequence(SequenceSlot& sequence, bool complete) {
+        sequence.Kill(complete, mTweens.Slots, random());
+    }
     /// A time, duration or rate from a caller: negative and non-finite values (which would stall
     /// or never end a timeline) count as 0.
     static float finiteNonNegative(float value) {
         return value > 0.0f && value < INFINITY ? value : 0.0f;
     }
-    static double tweenLength(const TweenSlot& slot);
-    static TweenValue shakeOffset(const TweenSlot& slot, float progress);
-    static TweenValue swingPoint(const TweenSlot& slot, int swing);
-    static void measurePath(TweenSlot& slot);
-    static Vec3 pathPoint(const TweenSlot& slot, float progress);
-    static Vec3 segmentPoint(const TweenSlot& slot, int segment, float u);
 
-    void addTweener(SequenceSlot& sequence, Tweener tweener);
     void appendTween(SequenceSlot& sequence, std::uint32_t sequenceIndex, const Tween& tween,
                      float start);
-    void advanceSequence(SequenceSlot& sequence, double& dt);
-    void sweepForward(SequenceSlot& sequence, double to);
-    void sweepBackward(SequenceSlot& sequence, double from, double to);
-    void rewind(SequenceSlot& sequence);
-    void killSequence(SequenceSlot& sequence, bool complete);
     int killMatching(const void* identity, bool complete);
 
     World& mWorld;
-    Pool<TweenSlot> mTweens;
-    Pool<SequenceSlot> mSequences;
+    TweenPool<TweenSlot> mTweens;
+    TweenPool<SequenceSlot> mSequences;
     int mBusy = 0;
 };
 

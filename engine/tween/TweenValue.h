@@ -23,6 +23,13 @@ constexpr TweenValue ToTweenValue(Vec2 v) { return {{v.X, v.Y, 0.0f, 0.0f}}; }
 constexpr TweenValue ToTweenValue(Vec3 v) { return {{v.X, v.Y, v.Z, 0.0f}}; }
 constexpr TweenValue ToTweenValue(Color c) { return {{c.R, c.G, c.B, c.A}}; }
 
+/// Per component, as every tween interpolates.
+constexpr TweenValue Lerp(const TweenValue& a, const TweenValue& b, float t) {
+    TweenValue r;
+    for (int i = 0; i < 4; ++i) r.V[i] = a.V[i] + (b.V[i] - a.V[i]) * t;
+    return r;
+}
+
 template <TweenValueType T>
 constexpr T FromTweenValue(const TweenValue& v) {
     if constexpr (std::is_same_v<T, float>) {

@@ -1,8 +1,8 @@
 #include "tools/content/LevelTableWriter.h"
 
 #include "engine/core/Random.h"
+#include "tools/content/LevelTablesCheck.h"
 #include "tools/content/Package.h"
-#include "tools/content/PackageChecker.h"
 #include "tools/content/SceneBuilder.h"
 #include "tools/content/SceneBundle.h"
 
@@ -74,7 +74,7 @@ int LevelTableWriter::Write(const std::string& packageDir, std::uint64_t seed, s
         }
         const std::string scene = level == 1 ? SCENES.front() : free[static_cast<std::size_t>(rng.Range(0, static_cast<int>(free.size())))];
         recent.push_back(scene);
-        if (static_cast<int>(recent.size()) >= PackageChecker::SCENE_REPEAT_GAP) recent.erase(recent.begin());
+        if (static_cast<int>(recent.size()) >= LevelTablesCheck::SCENE_REPEAT_GAP) recent.erase(recent.begin());
         std::string mode = modeOf(level);
         bool silhouette = mode == "silhouette";
         int diff = silhouette ? (level <= 60 ? 1 : 2) : diffOf(level, rng);

@@ -1,6 +1,7 @@
 // Builds one crime scene's bundle from its source: paints the room, picks and places the hidden
 // items of every pool, the clutter and the patches that half cover some items, lights all of it,
-// traces the hit polygons and packs scene.json with its pictures into a zip.
+// traces the hit polygons and packs scene.json with its pictures into a zip. The build is a
+// fixed sequence of steps over one bundle in the making; the first that fails stops it.
 //
 // Everything random is drawn from one engine::Random seeded from the build seed and the scene's
 // name, so the same seed gives the same bytes.
@@ -33,7 +34,7 @@ public:
 
     SceneBuilder(const SceneSource& source, const Catalogue& catalogue, EmojiFont& font, std::uint64_t seed);
 
-    /// The bundle's zip bytes, or nothing with error set.
+    /// The bundle's zip bytes, or nothing with error set to "Scene: step: what went wrong".
     std::optional<std::vector<std::uint8_t>> Build(std::string& error);
     /// The template of the last build.
     const SceneDocument& Document() const { return mDocument; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 
 namespace vellmoor::content {
 namespace {
@@ -53,6 +54,17 @@ void moveProbe(const PackageCopy& copy, int x, int y) {
         item["ObjectName"] = "kitchen_probe_item01_diff1_layout_1";
         item["Position"] = {x, y};
     });
+}
+
+void setText(json& table, const std::string& key, const std::string& value) {
+    for (json& entry : table["Keys"]) {
+        if (entry["key"] == key) entry["value"] = value;
+    }
+}
+
+void removeKey(json& table, const std::string& key) {
+    auto& keys = table["Keys"];
+    keys.erase(std::remove_if(keys.begin(), keys.end(), [&](const json& e) { return e["key"] == key; }), keys.end());
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -137,24 +149,6 @@ const Fault FAULTS[] = {
          });
      },
      "LevelSettingsBase.json: a silhouette mode is listed but no pair of \"Diffs\" has \"silhouette\": 1"},
-    {"string table without a key",
-     [](const PackageCopy& c) {
-         c.EditJson("loca/de.json", [](json& t) {
-             auto& keys = t["Keys"];
-             keys.erase(std::remove_if(keys.begin(), keys.end(), [](const json& k) { return k["key"] == "key_tutor_bomb"; }),
-                        keys.end());
-         });
-     },
-     "loca/de.json: key \"key_tutor_bomb\" is missing"},
-    {"text without its placeholder",
-     [](const PackageCopy& c) {
-         c.EditJson("loca/ru.json", [](json& t) {
-             for (json& k : t["Keys"]) {
-                 if (k["key"] == "key_startscreen_play_btn") k["value"] = "Играть";
-             }
-         });
-     },
-     "loca/ru.json: key \"key_startscreen_play_btn\" must carry the placeholders \"{0}\", has \"\""},
     {"placeholders differ between languages",
      [](const PackageCopy& c) {
          c.EditJson("loca/de.json", [](json& t) {
@@ -246,6 +240,36 @@ const Fault FAULTS[] = {
      [](const PackageCopy& c) { c.EditJson("pushNotifiesSets.json", [](json& p) { p["DayList3"] = json::array(); }); },
      "pushNotifiesSets.json: \"DayList3\" must list the day's reminders"},
 };
+
+// Each key the game shows that a table gets wrong is reported once, on its own line.
+TEST(PackageCheckerTest, ReportsEachKeyTheGameShowsThatATableGetsWrong) {
+    struct TextFault {
+        const char* Name;
+        const char* File;
+        std::function<void(json&)> Break;
+        const char* Expected;
+    };
+    const TextFault faults[] = {
+        {"a tutorial's text", "loca/de.json", [](json& t) { removeKey(t, "key_tutor_bomb"); },
+         "loca/de.json: key \"key_tutor_bomb\" that the game shows is missing"},
+        {"a button's text", "loca/de.json", [](json& t) { removeKey(t, "key_close_btn"); },
+         "loca/de.json: key \"key_close_btn\" that the game shows is missing"},
+        {"one plural form", "loca/ru.json", [](json& t) { removeKey(t, "key_bombscreen_helpdescr_2"); },
+         "loca/ru.json: key \"key_bombscreen_helpdescr_2\" that the game shows is missing"},
+        {"the level left out", "loca/ru.json", [](json& t) { setText(t, "key_startscreen_play_btn", "Играть"); },
+         "loca/ru.json: key \"key_startscreen_play_btn\" must carry the placeholders \"{0}\", has \"\""},
+        {"the count left out", "loca/en.json", [](json& t) { setText(t, "key_addtimescreen_helpdescr_3", "More time"); },
+         "loca/en.json: key \"key_addtimescreen_helpdescr_3\" must carry the placeholders \"{0}\", has \"\""},
+        {"a placeholder nobody fills", "loca/ru.json", [](json& t) { setText(t, "key_ok_btn", "ОК {0}"); },
+         "loca/ru.json: key \"key_ok_btn\" must carry the placeholders \"\", has \"{0}\""},
+    };
+    for (const TextFault& fault : faults) {
+        SCOPED_TRACE(fault.Name);
+        PackageCopy copy;
+        copy.EditJson(fault.File, fault.Break);
+        EXPECT_EQ(check(copy), std::vector<std::string>{fault.Expected});
+    }
+}
 
 // The game skips an entry of a packed package whose name leaves the package; the checker names it.
 TEST(PackageCheckerTest, RefusesPackedEntriesNamedOutsideThePackage) {

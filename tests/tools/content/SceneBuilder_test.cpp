@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -112,16 +113,34 @@ TEST(SceneBuilderTest, BundleHoldsEveryPoolWithTracedPolygonsAndItsPictures) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-// An item whose picture the font cannot draw would vanish from its pool without a word.
-TEST(SceneBuilderTest, AnItemWithAnEmptyPictureFailsTheBuildNamingSceneAndItem) {
-    std::string error;
-    auto source = SceneSource::FromJson(ROOM, error);
-    auto catalogue = Catalogue::FromJson(catalogueText(), error);
-    ASSERT_TRUE(source && catalogue && font().Ready()) << error;
-    catalogue->Items.insert(catalogue->Items.begin(), CatalogueItem{"Ghost", "", {"kitchen"}});
-    SceneBuilder builder(*source, *catalogue, font(), 3);
-    EXPECT_FALSE(builder.Build(error));
-    EXPECT_NE(error.find("Cellar: item \"Ghost\""), std::string::npos) << error;
+// A build that cannot finish says which scene and which step stopped it: an item whose picture
+// the font cannot draw would otherwise vanish from its pool without a word.
+TEST(SceneBuilderTest, AFailedBuildNamesTheSceneAndTheStep) {
+    struct Case {
+        const char* Name;
+        std::function<void(SceneSource&, Catalogue&)> Break;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"an item with an empty picture",
+         [](SceneSource&, Catalogue& c) { c.Items.insert(c.Items.begin(), CatalogueItem{"Ghost", "", {"kitchen"}}); },
+         "Cellar: placing the hidden items: item \"Ghost\": its picture  is empty"},
+        {"too few pictures for the pools", [](SceneSource&, Catalogue& c) { c.Items.resize(12); },
+         "Cellar: placing the hidden items: the catalogue has too few pictures"},
+        {"a room too narrow to pan", [](SceneSource& s, Catalogue&) { s.Width = 2200; },
+         "Cellar: checking the rules: the scene is 2200 × 1280, less than 1.8 times as wide as tall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string error;
+        auto source = SceneSource::FromJson(ROOM, error);
+        auto catalogue = Catalogue::FromJson(catalogueText(), error);
+        ASSERT_TRUE(source && catalogue && font().Ready()) << error;
+        c.Break(*source, *catalogue);
+        SceneBuilder builder(*source, *catalogue, font(), 3);
+        EXPECT_FALSE(builder.Build(error));
+        EXPECT_EQ(error, c.Expected);
+    }
 }
 
 }  // namespace
