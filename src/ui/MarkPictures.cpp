@@ -72,28 +72,31 @@ Shader outlinedStroke(std::span<const Segment> stroke, float halfWidth, float ou
 std::shared_ptr<const engine::Sprite> MarkPictures::Tick() {
     static const std::array<Segment, 2> stroke{Segment{{26.0f, 66.0f}, {52.0f, 94.0f}},
                                                Segment{{52.0f, 94.0f}, {104.0f, 32.0f}}};
-    return paint("mark_tick", outlinedStroke(stroke, 10.0f, 6.0f, engine::Color::FromHex(0x3CC850),
-                                             engine::Color::FromHex(0x14301A)));
+    static const auto sprite = paint("mark_tick", outlinedStroke(stroke, 10.0f, 6.0f, engine::Color::FromHex(0x3CC850),
+                                                                 engine::Color::FromHex(0x14301A)));
+    return sprite;
 }
 
 std::shared_ptr<const engine::Sprite> MarkPictures::Cross() {
     static const std::array<Segment, 2> stroke{Segment{{30.0f, 30.0f}, {98.0f, 98.0f}},
                                                Segment{{98.0f, 30.0f}, {30.0f, 98.0f}}};
-    return paint("mark_cross", outlinedStroke(stroke, 10.0f, 6.0f, engine::Color::FromHex(0xE8281E),
-                                              engine::Color::White()));
+    static const auto sprite = paint("mark_cross", outlinedStroke(stroke, 10.0f, 6.0f, engine::Color::FromHex(0xE8281E),
+                                                                  engine::Color::White()));
+    return sprite;
 }
 
 std::shared_ptr<const engine::Sprite> MarkPictures::Glow() {
-    return paint("mark_glow", [](engine::Vec2 p) {
+    static const auto sprite = paint("mark_glow", [](engine::Vec2 p) {
         const float r = engine::Vec2::Distance(p, {SIDE * 0.5f, SIDE * 0.5f}) / (SIDE * 0.5f);
         const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
         return engine::Color{1.0f, 1.0f, 1.0f, a * a * (3.0f - 2.0f * a)};
     });
+    return sprite;
 }
 
 std::shared_ptr<const engine::Sprite> MarkPictures::Burst() {
     constexpr int RAYS = 12;
-    return paint("mark_burst", [](engine::Vec2 p) {
+    static const auto sprite = paint("mark_burst", [](engine::Vec2 p) {
         const engine::Vec2 d = p - engine::Vec2{SIDE * 0.5f, SIDE * 0.5f};
         const float r = std::hypot(d.X, d.Y) / (SIDE * 0.5f);
         const float angle = std::atan2(d.Y, d.X) * RAYS / (2.0f * std::numbers::pi_v<float>);
@@ -105,6 +108,7 @@ std::shared_ptr<const engine::Sprite> MarkPictures::Burst() {
         const float fade = std::clamp(1.0f - r, 0.0f, 1.0f);
         return engine::Color{1.0f, 1.0f, 1.0f, std::max(onRay, core) * fade};
     });
+    return sprite;
 }
 
 }  // namespace vellmoor::ui
