@@ -39,19 +39,22 @@ float distanceToStroke(engine::Vec2 p, std::span<const Segment> stroke) {
 // A pixel's colour and coverage for a point in the square (pixels, origin top-left).
 using Shader = std::function<engine::Color(engine::Vec2)>;
 
-std::shared_ptr<const engine::Sprite> paint(const std::string& name, const Shader& shader) {
-    engine::Texture::Bytes rgba(static_cast<std::size_t>(SIDE * SIDE * 4), 0);
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
-            const engine::Color c = shader({x + 0.5f, y + 0.5f});
-            const auto at = static_cast<std::size_t>((y * SIDE + x) * 4);
-            rgba[at] = static_cast<std::uint8_t>(std::clamp(c.R, 0.0f, 1.0f) * 255.0f);
-            rgba[at + 1] = static_cast<std::uint8_t>(std::clamp(c.G, 0.0f, 1.0f) * 255.0f);
-            rgba[at + 2] = static_cast<std::uint8_t>(std::clamp(c.B, 0.0f, 1.0f) * 255.0f);
-            rgba[at + 3] = static_cast<std::uint8_t>(std::clamp(c.A, 0.0f, 1.0f) * 255.0f);
+// Painted when a renderer first draws it: a headless run never does.
+std::shared_ptr<const engine::Sprite> paint(const std::string& name, Shader shader) {
+    return engine::Sprite::Create(engine::Texture::FromPainter(name, SIDE, SIDE, [shader = std::move(shader)] {
+        engine::Texture::Bytes rgba(static_cast<std::size_t>(SIDE * SIDE * 4), 0);
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const engine::Color c = shader({x + 0.5f, y + 0.5f});
+                const auto at = static_cast<std::size_t>((y * SIDE + x) * 4);
+                rgba[at] = static_cast<std::uint8_t>(std::clamp(c.R, 0.0f, 1.0f) * 255.0f);
+                rgba[at + 1] = static_cast<std::uint8_t>(std::clamp(c.G, 0.0f, 1.0f) * 255.0f);
+                rgba[at + 2] = static_cast<std::uint8_t>(std::clamp(c.B, 0.0f, 1.0f) * 255.0f);
+                rgba[at + 3] = static_cast<std::uint8_t>(std::clamp(c.A, 0.0f, 1.0f) * 255.0f);
+            }
         }
-    }
-    return engine::Sprite::Create(engine::Texture::FromPixels(name, SIDE, SIDE, std::move(rgba)));
+        return rgba;
+    }));
 }
 
 // A stroke of the given half width in fill colour, ringed by an outline of the given width.
