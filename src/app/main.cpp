@@ -216,7 +216,7 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         sdl = &engine::SdlBackendModule::Get();
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "vellmoor: %s\n", e.what());
-        return 1;
+        return EXIT_UNUSABLE;
     }
     if (std::string reason; !sdl->DisplayAvailable(reason)) {
         std::fprintf(stderr, "vellmoor: no display (%s); use --headless-demo or sim\n", reason.c_str());
