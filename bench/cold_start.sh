@@ -8,7 +8,8 @@
 # default (software, where there is no GPU), quitting by itself after that frame
 # (--quit-after-first-input-frame). Each run is under /usr/bin/time -v; the script prints the
 # medians of the game time to that frame, the process's wall time (headless: from before exec
-# to its exit), its CPU time (user + system) and its peak memory.
+# to its exit), its CPU time (user + system) and its peak memory; headless, also the number of
+# shared libraries the run loads.
 #
 #   bench/cold_start.sh [BUILD_DIR] [RUNS]      (defaults: build/release, 9)
 set -euo pipefail
@@ -53,6 +54,9 @@ printf '  game time to the first actionable frame: %.3f s (frame %d)\n' "$game_t
 printf '  wall time of the process:                %.1f ms\n' "$(median < "$work/wall")"
 printf '  CPU time of the process (user + system): %.0f ms\n' "$(median < "$work/cpu")"
 printf '  peak memory (maximum resident set):      %.1f MB\n' "$(median < "$work/rss")"
+# Every shared library the dynamic loader starts (opened at start or later), once.
+libraries=$(LD_DEBUG=files "$binary" sim --package "$root/assets" "$work/measure.sim" 2>&1 > /dev/null | grep -c 'calling init:')
+printf '  shared libraries loaded:                 %d\n' "$libraries"
 
 # --- window ----------------------------------------------------------------------------------
 if ! command -v xvfb-run > /dev/null; then

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -66,7 +68,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : mComponents) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyed()) return t;
+            if (auto* t = as<T>(c.get()); t != nullptr && !c->IsDestroyed()) return t;
         }
         return nullptr;
     }
@@ -84,7 +86,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : mComponents) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = as<T>(c.get()); t != nullptr && !c->IsDestroyed()) out.push_back(t);
         }
         for (GameObject* child : mChildren) child->GetComponentsInChildren(out, includeInactive);
     }
@@ -107,6 +109,18 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void refreshActive(bool wasActive);
+
+    // A final component class is matched by its exact type, a pointer comparison where a cast
+    // searches the class hierarchy: layout asks for the rects and canvases up the parents of
+    // every element, every frame.
+    template <class T>
+    static T* as(Component* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
 
     World& mWorld;
     std::string mName;

@@ -7,6 +7,8 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -201,17 +203,32 @@ void World::destroyNow(GameObject& object) {
     } else {
         removeRoot(object);
     }
+    // One pass over the world's lists for the whole subtree, not one per object and component:
+    // a screen or a level goes with hundreds of each.
     std::vector<GameObject*> dead;
-    forSubtree(object, [&](GameObject& o) { dead.push_back(&o); });
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned;
+    std::unordered_set<const Component*> deadComponents;
+    forSubtree(object, [&](GameObject& o) {
+        dead.push_back(&o);
+        owned.emplace(&o, nullptr);
+        for (auto& c : o.mComponents) deadComponents.insert(c.get());
+    });
+    // Slots stay (nulled) while an update may be walking the list; flushDestroys compacts it.
+    std::replace_if(mComponents.begin(), mComponents.end(), [&](const Component* c) { return deadComponents.contains(c); },
+                    nullptr);
+    auto kept = mObjects.begin();
+    for (auto& o : mObjects) {
+        if (auto found = owned.find(o.get()); found != owned.end()) {
+            found->second = std::move(o);
+        } else {
+            if (&*kept != &o) *kept = std::move(o);
+            ++kept;
+        }
+    }
+    mObjects.erase(kept, mObjects.end());
+    // Into the graveyard in the subtree's order, parents first, as they were found.
     for (GameObject* o : dead) {
-        for (auto& c : o->mComponents) {
-            std::replace(mComponents.begin(), mComponents.end(), c.get(), static_cast<Component*>(nullptr));
-        }
-        auto it = std::find_if(mObjects.begin(), mObjects.end(), [o](const auto& p) { return p.get() == o; });
-        if (it != mObjects.end()) {
-            mGraveyard.push_back(std::move(*it));
-            mObjects.erase(it);
-        }
+        if (auto& entry = owned[o]) mGraveyard.push_back(std::move(entry));
     }
 }
 

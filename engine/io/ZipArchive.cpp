@@ -101,27 +101,33 @@ std::optional<std::vector<std::uint8_t>> ZipArchive::Read(std::string_view name,
         error = fmt::format("cannot open entry {}: {}", name, zip_strerror(mArchive));
         return std::nullopt;
     }
-    // The header's size is only a hint for the first allocation, never more than the limit.
-    std::vector<std::uint8_t> bytes;
+    // Read in place. The header's size is only a hint for the first allocation, never more than
+    // the limit; a byte more finds the end of an entry as large as it says, and one that goes on
+    // grows the buffer up to a byte past the limit.
+    const std::size_t past = static_cast<std::size_t>(mLimits.MaxEntryBytes) + 1;
+    std::size_t first = CHUNK_BYTES;
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(mArchive, it->second, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
-        bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(stat.size, mLimits.MaxEntryBytes)));
+        first = static_cast<std::size_t>(std::min<std::uint64_t>(stat.size, mLimits.MaxEntryBytes)) + 1;
     }
-    std::vector<std::uint8_t> chunk(CHUNK_BYTES);
+    std::vector<std::uint8_t> bytes(std::min(first, past));
+    std::size_t used = 0;
     for (;;) {
-        const zip_int64_t got = zip_fread(file.get(), chunk.data(), chunk.size());
+        if (used == bytes.size()) bytes.resize(std::min(std::max(bytes.size() * 2, CHUNK_BYTES), past));
+        const zip_int64_t got = zip_fread(file.get(), bytes.data() + used, bytes.size() - used);
         if (got < 0) {
             error = fmt::format("damaged entry {}: {}", name, zip_file_strerror(file.get()));
             return std::nullopt;
         }
         if (got == 0) break;
-        if (bytes.size() + static_cast<std::uint64_t>(got) > mLimits.MaxEntryBytes) {
+        used += static_cast<std::size_t>(got);
+        if (used > mLimits.MaxEntryBytes) {
             error = fmt::format("entry {} inflates past {} bytes", name, mLimits.MaxEntryBytes);
             return std::nullopt;
         }
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
     }
+    bytes.resize(used);
     return bytes;
 }
 

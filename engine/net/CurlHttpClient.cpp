@@ -1,9 +1,8 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include "engine/log/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/UrlParts.h"
-
-#include <curl/curl.h>
 
 #include <array>
 #include <functional>
@@ -14,24 +13,19 @@ namespace {
 
 bool isLoopback(const std::string& host) { return host == "127.0.0.1" || host == "[::1]" || host == "localhost"; }
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // Non-zero aborts the transfer.
 int progressCheck(void* abort, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return (*static_cast<std::function<bool()>*>(abort))() ? 1 : 0;
 }
 
 struct EasyCleanup final {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    const CurlLibrary* Library;
+    void operator()(CURL* curl) const { Library->EasyCleanup(curl); }
 };
 
 }  // namespace
 
 CurlHttpClient::CurlHttpClient(CurlHttpOptions options) : mOptions(options) {
-    initCurlOnce();
     mWorker = std::thread([this] { run(); });
 }
 
@@ -96,34 +90,36 @@ bool CurlHttpClient::shouldAbort(const Job& job) const {
 }
 
 HttpResult CurlHttpClient::perform(const Job& job) {
-    std::unique_ptr<CURL, EasyCleanup> curl(curl_easy_init());
+    const CurlLibrary* library = CurlLibrary::Get();
+    if (library == nullptr) return {true, false, 0, "libcurl is not available"};
+    std::unique_ptr<CURL, EasyCleanup> curl(library->EasyInit(), EasyCleanup{library});
     if (!curl) return {true, false, 0, "cannot create a curl handle"};
     std::array<char, CURL_ERROR_SIZE> errorText{};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, job.Url.c_str());
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, mOptions.AllowLoopbackHttp ? "https,http" : "https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, mOptions.ConnectTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, mOptions.TotalTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "vellmoor/" VELLMOOR_VERSION);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText.data());
+    library->EasySetopt(c, CURLOPT_URL, job.Url.c_str());
+    library->EasySetopt(c, CURLOPT_NOBODY, 1L);
+    library->EasySetopt(c, CURLOPT_PROTOCOLS_STR, mOptions.AllowLoopbackHttp ? "https,http" : "https");
+    library->EasySetopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    library->EasySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    library->EasySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    library->EasySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, mOptions.ConnectTimeoutMs);
+    library->EasySetopt(c, CURLOPT_TIMEOUT_MS, mOptions.TotalTimeoutMs);
+    library->EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
+    library->EasySetopt(c, CURLOPT_USERAGENT, "vellmoor/" VELLMOOR_VERSION);
+    library->EasySetopt(c, CURLOPT_ERRORBUFFER, errorText.data());
     // Checked a few times a second while the transfer runs: shutdown and abandonment abort it.
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    library->EasySetopt(c, CURLOPT_NOPROGRESS, 0L);
     std::function<bool()> abort = [this, &job] { return shouldAbort(job); };
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &abort);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &progressCheck);
+    library->EasySetopt(c, CURLOPT_XFERINFODATA, &abort);
+    library->EasySetopt(c, CURLOPT_XFERINFOFUNCTION, &progressCheck);
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = library->EasyPerform(c);
     if (code != CURLE_OK) {
-        std::string error = errorText[0] != '\0' ? std::string(errorText.data()) : curl_easy_strerror(code);
+        std::string error = errorText[0] != '\0' ? std::string(errorText.data()) : library->EasyStrerror(code);
         return {true, false, 0, std::move(error)};
     }
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    library->EasyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400) return {false, true, status, fmt::format("HTTP status {}", status)};
     return {false, false, status, {}};
 }

@@ -91,6 +91,7 @@ void FileNotifications::load() {
     int nextId = 1;
     ReadField(json, "nextId", nextId);
     mState.Restore(std::move(channels), std::move(scheduled), nextId);
+    mWritten.assign(bytes->begin(), bytes->end());
 }
 
 void FileNotifications::save() {
@@ -102,14 +103,19 @@ void FileNotifications::save() {
                                  {"nextId", mState.NextId()},
                                  {"channels", std::move(channels)},
                                  {"scheduled", std::move(scheduled)}};
+    std::string text = json.dump(2) + "\n";
+    // What the file already holds is not written (and synced) again: a start registers its
+    // channel and clears the schedule, which mostly leaves the file as it was.
+    if (mSaved && text == mWritten) return;
     std::string error;
-    const bool saved = AtomicFile::Write(mFile, json.dump(2) + "\n", error);
+    const bool saved = AtomicFile::Write(mFile, text, error);
     // One line when writing stops working, not one per change while it stays so.
     if (!saved && mSaved) {
         Log::Error("[Notifications] {}; kept in memory, and every change tries again", error);
     }
     if (saved && !mSaved) Log::Info("[Notifications] Writing {} works again", mFile.string());
     mSaved = saved;
+    if (saved) mWritten = std::move(text);
 }
 
 void FileNotifications::RegisterChannel(const NotificationChannel& channel) {

@@ -1,6 +1,7 @@
 // Local notifications on the desktop: the channels and the schedule live in notifications.json
-// in the data folder, rewritten whole and atomically after every change, so another program (or
-// the next run) can read what is pending. Nothing pops up on a desktop: a notification due while
+// in the data folder, rewritten whole and atomically after every change (a change that leaves the
+// text as the file holds it writes nothing), so another program (or the next run) can read what
+// is pending. Nothing pops up on a desktop: a notification due while
 // the game runs is delivered through FireDue to OnReceivedInForegroundEvent.
 //
 // A file that cannot be read is kept aside as "notifications.json.corrupt" and the schedule starts
@@ -11,6 +12,7 @@
 #include "engine/notify/MemoryNotifications.h"
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -42,6 +44,8 @@ private:
     std::filesystem::path mFile;
     MemoryNotifications mState;
     bool mSaved = true;
+    // The text the file holds, as last read or written.
+    std::string mWritten;
 };
 
 }  // namespace engine

@@ -107,8 +107,10 @@ int SqlitePrefs::open() {
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
         if (verdict == nullptr || std::string_view(verdict) != "ok") return SQLITE_CORRUPT;
     }
+    // NORMAL first: a new file's one rollback-journal transaction, the switch to WAL, then needs
+    // one sync of the journal fewer, on a file that holds nothing yet.
     const bool ready =
-        exec(mDb, "PRAGMA journal_mode=WAL") && exec(mDb, "PRAGMA synchronous=NORMAL") &&
+        exec(mDb, "PRAGMA synchronous=NORMAL") && exec(mDb, "PRAGMA journal_mode=WAL") &&
         exec(mDb, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)") &&
         sqlite3_prepare_v3(mDb, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
                            SQLITE_PREPARE_PERSISTENT, &mUpsert, nullptr) == SQLITE_OK &&

@@ -85,13 +85,37 @@ std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int he
                                      std::move(rgba));
 }
 
+std::shared_ptr<Texture> Texture::FromPainter(std::string name, int width, int height, Painter paint) {
+    if (width <= 0 || height <= 0 || !paint) return FromPixels(std::move(name), width, height, Bytes{});
+    auto texture = std::make_shared<Texture>(SourceKind::Pixels, std::move(name), PixelSize{width, height}, nullptr,
+                                             Bytes{});
+    texture->mPainter = std::move(paint);
+    return texture;
+}
+
+const Texture::Bytes& Texture::Pixels() const {
+    if (mPainter) {
+        std::call_once(mPainted, [this] {
+            Bytes painted = mPainter();
+            const auto expected = static_cast<std::size_t>(mSize.Width) * static_cast<std::size_t>(mSize.Height) * 4;
+            if (painted.size() == expected) {
+                mPixels = std::move(painted);
+            } else {
+                Log::Error("[Texture] '{}': painted {} bytes, not {}x{} RGBA pixels", mName, painted.size(), mSize.Width,
+                           mSize.Height);
+            }
+        });
+    }
+    return mPixels;
+}
+
 std::optional<Texture::Bytes> Texture::LoadEncoded() const {
     if (!mLoader) return std::nullopt;
     return mLoader();
 }
 
 bool Texture::SetPixels(Bytes rgba) {
-    if (mSource != SourceKind::Pixels || rgba.size() != mPixels.size()) return false;
+    if (mSource != SourceKind::Pixels || rgba.size() != Pixels().size()) return false;
     mPixels = std::move(rgba);
     ++mRevision;
     return true;

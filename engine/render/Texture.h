@@ -4,12 +4,15 @@
 // a bundle entry only knows how to fetch its encoded bytes (PNG), and its size, which comes from
 // the caller or from the PNG header, so the headless backend never decodes a pixel. A texture
 // made in code holds its RGBA pixels (straight alpha, rows from the top); replacing them bumps
-// its revision so that a backend re-uploads it. Ids are unique within the process.
+// its revision so that a backend re-uploads it; one painted in code is painted the first time its
+// pixels are asked for (by the backend that draws it: headless, never). Ids are unique within
+// the process.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +27,8 @@ public:
     enum class SourceKind { PackageFile, BundleEntry, Pixels };
     using Bytes = std::vector<std::uint8_t>;
     using ByteLoader = std::function<std::optional<Bytes>()>;
+    /// Makes width × height × 4 bytes of RGBA.
+    using Painter = std::function<Bytes()>;
 
     struct PixelSize final {
         int Width = 0;
@@ -40,6 +45,9 @@ public:
     static std::shared_ptr<Texture> FromEncoded(std::string name, Bytes encoded);
     /// Pixels made in code: width × height × 4 bytes of RGBA.
     static std::shared_ptr<Texture> FromPixels(std::string name, int width, int height, Bytes rgba);
+    /// Pixels made in code when first asked for (from any thread, once); a painter that makes
+    /// the wrong byte count leaves the texture without pixels (logged).
+    static std::shared_ptr<Texture> FromPainter(std::string name, int width, int height, Painter paint);
 
     /// The size stored in a PNG's IHDR chunk (the first 24 bytes); nothing when the bytes are not
     /// a PNG or the size is zero or absurd.
@@ -56,7 +64,7 @@ public:
     /// texture made from pixels or when the source cannot be read (logged).
     std::optional<Bytes> LoadEncoded() const;
     /// The RGBA pixels of a texture made in code; empty for the other sources.
-    const Bytes& Pixels() const { return mPixels; }
+    const Bytes& Pixels() const;
     /// Replaces the pixels of a texture made in code (same size) and bumps the revision.
     /// False (nothing changed) for another source or a wrong byte count.
     bool SetPixels(Bytes rgba);
@@ -71,7 +79,10 @@ private:
     std::string mName;
     PixelSize mSize;
     ByteLoader mLoader;
-    Bytes mPixels;
+    Painter mPainter;
+    mutable std::once_flag mPainted;
+    // Filled once by the painter, if there is one, under mPainted.
+    mutable Bytes mPixels;
     std::uint64_t mRevision = 0;
 };
 

@@ -1,8 +1,7 @@
 #include "sdk/analytics/RecordWriter.h"
 
 #include "engine/log/Log.h"
-
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include <algorithm>
 #include <mutex>
@@ -10,11 +9,6 @@
 
 namespace vellmoor::sdk {
 namespace {
-
-void globalCurlInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::size_t discardBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
@@ -25,7 +19,6 @@ RecordWriter::RecordWriter(std::filesystem::path file, Options options)
     if (mOptions.Capacity == 0) mOptions.Capacity = 1;
     if (mOptions.BatchSize == 0) mOptions.BatchSize = 1;
     if (mOptions.MaxAttempts < 1) mOptions.MaxAttempts = 1;
-    if (!mOptions.Endpoint.empty()) globalCurlInit();
     mThread = std::thread([this] { run(); });
 }
 
@@ -73,7 +66,9 @@ std::chrono::milliseconds RecordWriter::backoff(int failedAttempts) const {
 
 void RecordWriter::run() {
     const bool http = !mOptions.Endpoint.empty();
-    if (http) mCurl = curl_easy_init();
+    // Opened on this thread, so that a writer that delivers does not hold up the start.
+    const engine::CurlLibrary* library = http ? engine::CurlLibrary::Get() : nullptr;
+    if (library != nullptr) mCurl = library->EasyInit();
     std::unique_lock lock(mMutex);
     for (;;) {
         const bool retryDue = http && !mUndelivered.empty() && std::chrono::steady_clock::now() >= mNextAttempt;
@@ -145,7 +140,7 @@ void RecordWriter::run() {
             std::lock_guard relock(mMutex);
             mDelivered += n;
         }
-        curl_easy_cleanup(static_cast<CURL*>(mCurl));
+        if (library != nullptr) library->EasyCleanup(static_cast<CURL*>(mCurl));
         mCurl = nullptr;
     }
     std::lock_guard relock(mMutex);
@@ -156,6 +151,7 @@ void RecordWriter::run() {
 bool RecordWriter::deliver(const std::vector<std::string>& batch) {
     auto* curl = static_cast<CURL*>(mCurl);
     if (curl == nullptr) return false;
+    const engine::CurlLibrary& library = *engine::CurlLibrary::Get();
     std::string body = "[";
     for (std::size_t i = 0; i < batch.size(); ++i) {
         if (i > 0) body += ',';
@@ -163,24 +159,24 @@ bool RecordWriter::deliver(const std::vector<std::string>& batch) {
     }
     body += ']';
 
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    if (!mOptions.ApiKey.empty()) headers = curl_slist_append(headers, ("X-Api-Key: " + mOptions.ApiKey).c_str());
-    curl_easy_reset(curl);
-    curl_easy_setopt(curl, CURLOPT_URL, mOptions.Endpoint.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(mOptions.RequestTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
-    const CURLcode code = curl_easy_perform(curl);
+    curl_slist* headers = library.SlistAppend(nullptr, "Content-Type: application/json");
+    if (!mOptions.ApiKey.empty()) headers = library.SlistAppend(headers, ("X-Api-Key: " + mOptions.ApiKey).c_str());
+    library.EasyReset(curl);
+    library.EasySetopt(curl, CURLOPT_URL, mOptions.Endpoint.c_str());
+    library.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    library.EasySetopt(curl, CURLOPT_POST, 1L);
+    library.EasySetopt(curl, CURLOPT_POSTFIELDS, body.data());
+    library.EasySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    library.EasySetopt(curl, CURLOPT_HTTPHEADER, headers);
+    library.EasySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(mOptions.RequestTimeout.count()));
+    library.EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library.EasySetopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
+    const CURLcode code = library.EasyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headers);
+    library.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    library.SlistFreeAll(headers);
     if (code != CURLE_OK) {
-        engine::Log::Warning("[RecordWriter] {}: delivery failed: {}", mFile.filename().string(), curl_easy_strerror(code));
+        engine::Log::Warning("[RecordWriter] {}: delivery failed: {}", mFile.filename().string(), library.EasyStrerror(code));
         return false;
     }
     if (status < 200 || status >= 300) {

@@ -21,18 +21,16 @@
 // script.
 #include "engine/backend/headless/SimError.h"
 #include "engine/backend/headless/SimHarness.h"
-#include "engine/backend/sdl/SdlDisplay.h"
-#include "engine/backend/sdl/SdlScreenshot.h"
-#include "engine/backend/sdl/SdlTextMetrics.h"
-#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/PlatformServices.h"
 #include "engine/backend/ProcessClock.h"
+#include "engine/backend/SdlBackendModule.h"
 #include "engine/core/World.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/Settings.h"
 #include "engine/io/Package.h"
 #include "engine/log/Log.h"
 #include "engine/net/CurlHttpClient.h"
+#include "engine/text/FreeTypeTextMetrics.h"
 #include "engine/ui/Button.h"
 #include "src/app/CommandLineChecks.h"
 #include "src/app/GameApp.h"
@@ -96,10 +94,10 @@ private:
 };
 
 // Labels fit themselves with the renderer's font metrics, headless as in the window, so the
-// harness reports the texts a screenshot draws.
+// harness reports the texts a screenshot draws. They come from FreeType, which needs no SDL.
 engine::Composition withTextMetrics(engine::Composition composition) {
     return [inner = std::move(composition)](engine::World& world, const engine::LaunchSettings& launch) {
-        if (!world.HasService<engine::ITextMetrics>()) world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::SdlTextMetrics>());
+        if (!world.HasService<engine::ITextMetrics>()) world.ProvideService<engine::ITextMetrics>(std::make_unique<engine::FreeTypeTextMetrics>());
         inner(world, launch);
     };
 }
@@ -113,7 +111,7 @@ void registerApplication(engine::SimRegistry& registry, bool demo) {
     registry.SetComposition(withTextMetrics(registry.GetComposition()));
     registry.SetScreenshotter([](engine::World& world, const std::filesystem::path& file) {
         try {
-            engine::SdlScreenshot::Capture(world, file);
+            engine::SdlBackendModule::Get().Capture(world, file);
         } catch (const std::runtime_error& e) {
             throw engine::SimError(e.what());
         }
@@ -213,7 +211,14 @@ bool startScreenTakesInput() {
 int runWindow(const engine::Composition& composition, const std::string& dataDir,
               const std::vector<std::string>& settingOverrides, bool quitAfterFirstInputFrame = false,
               int quitAfterFrames = 0) {
-    if (std::string reason; !engine::SdlDisplay::Available(reason)) {
+    const engine::SdlBackendModule::Api* sdl = nullptr;
+    try {
+        sdl = &engine::SdlBackendModule::Get();
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "vellmoor: %s\n", e.what());
+        return EXIT_UNUSABLE;
+    }
+    if (std::string reason; !sdl->DisplayAvailable(reason)) {
         std::fprintf(stderr, "vellmoor: no display (%s); use --headless-demo or sim\n", reason.c_str());
         return EXIT_UNUSABLE;
     }
@@ -248,7 +253,7 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         };
         window.QuitWhen = [quitAfterFrames, frames = 0](engine::World&) mutable { return ++frames >= quitAfterFrames; };
     }
-    return engine::SdlWindow::Run(window, [&](engine::World& world) {
+    return sdl->RunWindow(window, [&](engine::World& world) {
         engine::PlatformServices::Provide(world, launch);
         engine::DesktopDeviceOptions device;
         device.DataFolder = launch.DataFolder;

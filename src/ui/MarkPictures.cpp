@@ -39,19 +39,22 @@ float distanceToStroke(engine::Vec2 p, std::span<const Segment> stroke) {
 // A pixel's colour and coverage for a point in the square (pixels, origin top-left).
 using Shader = std::function<engine::Color(engine::Vec2)>;
 
-std::shared_ptr<const engine::Sprite> paint(const std::string& name, const Shader& shader) {
-    engine::Texture::Bytes rgba(static_cast<std::size_t>(SIDE * SIDE * 4), 0);
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
-            const engine::Color c = shader({x + 0.5f, y + 0.5f});
-            const auto at = static_cast<std::size_t>((y * SIDE + x) * 4);
-            rgba[at] = static_cast<std::uint8_t>(std::clamp(c.R, 0.0f, 1.0f) * 255.0f);
-            rgba[at + 1] = static_cast<std::uint8_t>(std::clamp(c.G, 0.0f, 1.0f) * 255.0f);
-            rgba[at + 2] = static_cast<std::uint8_t>(std::clamp(c.B, 0.0f, 1.0f) * 255.0f);
-            rgba[at + 3] = static_cast<std::uint8_t>(std::clamp(c.A, 0.0f, 1.0f) * 255.0f);
+// Painted when a renderer first draws it: a headless run never does.
+std::shared_ptr<const engine::Sprite> paint(const std::string& name, Shader shader) {
+    return engine::Sprite::Create(engine::Texture::FromPainter(name, SIDE, SIDE, [shader = std::move(shader)] {
+        engine::Texture::Bytes rgba(static_cast<std::size_t>(SIDE * SIDE * 4), 0);
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const engine::Color c = shader({x + 0.5f, y + 0.5f});
+                const auto at = static_cast<std::size_t>((y * SIDE + x) * 4);
+                rgba[at] = static_cast<std::uint8_t>(std::clamp(c.R, 0.0f, 1.0f) * 255.0f);
+                rgba[at + 1] = static_cast<std::uint8_t>(std::clamp(c.G, 0.0f, 1.0f) * 255.0f);
+                rgba[at + 2] = static_cast<std::uint8_t>(std::clamp(c.B, 0.0f, 1.0f) * 255.0f);
+                rgba[at + 3] = static_cast<std::uint8_t>(std::clamp(c.A, 0.0f, 1.0f) * 255.0f);
+            }
         }
-    }
-    return engine::Sprite::Create(engine::Texture::FromPixels(name, SIDE, SIDE, std::move(rgba)));
+        return rgba;
+    }));
 }
 
 // A stroke of the given half width in fill colour, ringed by an outline of the given width.
@@ -72,28 +75,31 @@ Shader outlinedStroke(std::span<const Segment> stroke, float halfWidth, float ou
 std::shared_ptr<const engine::Sprite> MarkPictures::Tick() {
     static const std::array<Segment, 2> stroke{Segment{{26.0f, 66.0f}, {52.0f, 94.0f}},
                                                Segment{{52.0f, 94.0f}, {104.0f, 32.0f}}};
-    return paint("mark_tick", outlinedStroke(stroke, 10.0f, 6.0f, engine::Color::FromHex(0x3CC850),
-                                             engine::Color::FromHex(0x14301A)));
+    static const auto sprite = paint("mark_tick", outlinedStroke(stroke, 10.0f, 6.0f, engine::Color::FromHex(0x3CC850),
+                                                                 engine::Color::FromHex(0x14301A)));
+    return sprite;
 }
 
 std::shared_ptr<const engine::Sprite> MarkPictures::Cross() {
     static const std::array<Segment, 2> stroke{Segment{{30.0f, 30.0f}, {98.0f, 98.0f}},
                                                Segment{{98.0f, 30.0f}, {30.0f, 98.0f}}};
-    return paint("mark_cross", outlinedStroke(stroke, 10.0f, 6.0f, engine::Color::FromHex(0xE8281E),
-                                              engine::Color::White()));
+    static const auto sprite = paint("mark_cross", outlinedStroke(stroke, 10.0f, 6.0f, engine::Color::FromHex(0xE8281E),
+                                                                  engine::Color::White()));
+    return sprite;
 }
 
 std::shared_ptr<const engine::Sprite> MarkPictures::Glow() {
-    return paint("mark_glow", [](engine::Vec2 p) {
+    static const auto sprite = paint("mark_glow", [](engine::Vec2 p) {
         const float r = engine::Vec2::Distance(p, {SIDE * 0.5f, SIDE * 0.5f}) / (SIDE * 0.5f);
         const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
         return engine::Color{1.0f, 1.0f, 1.0f, a * a * (3.0f - 2.0f * a)};
     });
+    return sprite;
 }
 
 std::shared_ptr<const engine::Sprite> MarkPictures::Burst() {
     constexpr int RAYS = 12;
-    return paint("mark_burst", [](engine::Vec2 p) {
+    static const auto sprite = paint("mark_burst", [](engine::Vec2 p) {
         const engine::Vec2 d = p - engine::Vec2{SIDE * 0.5f, SIDE * 0.5f};
         const float r = std::hypot(d.X, d.Y) / (SIDE * 0.5f);
         const float angle = std::atan2(d.Y, d.X) * RAYS / (2.0f * std::numbers::pi_v<float>);
@@ -105,6 +111,7 @@ std::shared_ptr<const engine::Sprite> MarkPictures::Burst() {
         const float fade = std::clamp(1.0f - r, 0.0f, 1.0f);
         return engine::Color{1.0f, 1.0f, 1.0f, std::max(onRay, core) * fade};
     });
+    return sprite;
 }
 
 }  // namespace vellmoor::ui

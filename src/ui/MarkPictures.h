@@ -2,8 +2,9 @@
 // item's slot, the cross of a wrong tap, the soft glow of a hint and the burst behind a bomb or
 // a score. Each is a white or coloured shape in a square texture, its edges smoothed over about
 // a pixel; the tick and the cross carry a dark outline, so they read over any background.
-// Every call draws a new texture (a few milliseconds): callers make their marks once, when
-// they build their widgets.
+// Each is made once, on its first call, and shared by every later caller and World (a level's HUD
+// shows the same tick and glow over each of its slots); its pixels are painted (about a
+// millisecond) when a renderer first draws it, so a headless run paints none.
 #pragma once
 
 #include <memory>

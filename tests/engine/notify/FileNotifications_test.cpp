@@ -4,6 +4,7 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -90,6 +91,37 @@ TEST(FileNotificationsTest, AnUnreadableFileIsKeptAsideAndTheScheduleStartsEmpty
     ASSERT_EQ(notifications.Scheduled().size(), 1u);
     EXPECT_EQ(notifications.Scheduled()[0].Title, "ok");
     EXPECT_EQ(notifications.Schedule(reminder("next", EVENING)), 5);
+}
+
+// Every write is synced to the disk, so a text the file already holds is not written again, in
+// this run or the next; a change still is. The atomic write replaces the file with a new inode,
+// and a second link keeps the first one's number from being given out again.
+TEST(FileNotificationsTest, WhatTheFileHoldsIsNotWrittenAgain) {
+    test::TempDir dir;
+    const auto file = dir / FileNotifications::FILE_NAME;
+    const auto inode = [&file]() -> std::uint64_t {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const NotificationChannel channel{"vellmoor_channel_0", "Vellmoor Channel 0", "Generic", 4};
+    std::uint64_t written = 0;
+    {
+        FileNotifications notifications(dir.Path());
+        notifications.RegisterChannel(channel);
+        written = inode();
+        ASSERT_NE(written, 0u);
+        std::filesystem::create_hard_link(file, dir / "held");
+        notifications.CancelAll();
+        notifications.RegisterChannel(channel);
+        EXPECT_EQ(inode(), written);
+    }
+    FileNotifications restarted(dir.Path());
+    restarted.RegisterChannel(channel);
+    restarted.CancelAll();
+    EXPECT_EQ(inode(), written);
+    restarted.Schedule(reminder("d1", EVENING));
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(FileNotifications(dir.Path()).Scheduled().size(), 1u);
 }
 
 // A folder that refuses writes is said once, however many changes meet it, and again only after a

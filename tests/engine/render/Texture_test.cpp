@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -76,6 +79,30 @@ TEST(Texture, PixelsMadeInCodeBumpTheRevisionWhenReplaced) {
 
     auto wrong = Texture::FromPixels("bad", 3, 3, std::vector<std::uint8_t>(8, 0));
     EXPECT_EQ(wrong->Size(), (Texture::PixelSize{0, 0}));
+}
+
+// A painted texture costs nothing until its pixels are asked for, is painted once however many
+// threads ask, and a painter that makes the wrong count leaves it without pixels.
+TEST(Texture, PixelsPaintedInCodeArePaintedOnceWhenFirstAskedFor) {
+    std::atomic<int> paints = 0;
+    auto texture = Texture::FromPainter("glow", 2, 1, [&paints] {
+        ++paints;
+        return std::vector<std::uint8_t>(8, 7);
+    });
+    EXPECT_EQ(texture->Size(), (Texture::PixelSize{2, 1}));
+    EXPECT_EQ(paints, 0);
+    std::vector<std::thread> askers;
+    for (int i = 0; i < 4; ++i) askers.emplace_back([&texture] { EXPECT_EQ(texture->Pixels().size(), 8u); });
+    for (auto& asker : askers) asker.join();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(texture->Pixels()[0], 7);
+    EXPECT_TRUE(texture->SetPixels(std::vector<std::uint8_t>(8, 0)));
+    EXPECT_EQ(texture->Pixels()[0], 0);
+    EXPECT_EQ(paints, 1);
+
+    auto wrong = Texture::FromPainter("bad", 3, 3, [] { return std::vector<std::uint8_t>(8, 0); });
+    EXPECT_TRUE(wrong->Pixels().empty());
+    EXPECT_FALSE(wrong->SetPixels(std::vector<std::uint8_t>(36, 0)));
 }
 
 TEST(Sprite, RectangleAndPivotGiveLocalBoundsAndUv) {
