@@ -50,7 +50,7 @@ void AddTimeScreen::Show(std::function<void(BtnTypes)> onBtnClickCallback) {
             GetBtnKey(time), {static_cast<std::int64_t>(time)}));
     if (helpDescrText != nullptr)
         helpDescrText->SetText(content::LocalizationManager::GetLocaCount(HELP_DESCR_KEY, hints));
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
     Analytics::SendEvent__level_lose_popup(state::GlobalGameData::Level(),
                                            Analytics::LevelLosePopupReasonTypes::time_up);
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::add_time);
@@ -58,7 +58,10 @@ void AddTimeScreen::Show(std::function<void(BtnTypes)> onBtnClickCallback) {
 
 void AddTimeScreen::Hide() { Hide(nullptr); }
 
-void AddTimeScreen::Hide(std::function<void()> complete) { hideScreen(std::move(complete)); }
+void AddTimeScreen::Hide(std::function<void()> complete) {
+    auto hidden = hideScreen();
+    if (complete) hidden.Then(std::move(complete));
+}
 
 void AddTimeScreen::onAdsClick() {
     if (mBtnClickCallback) mBtnClickCallback(BtnTypes::AdsBtn);

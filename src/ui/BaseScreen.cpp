@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vellmoor::ui {
 
@@ -29,32 +30,37 @@ engine::Event<>& BaseScreen::OnActivePopupsChangedEvent() { return popupStack().
 void BaseScreen::OnDestroy() {
     mShowSeq.Kill();
     *mAlive = false;
+    callOff(mShows);
+    callOff(mHides);
     if (std::erase(ActivePopups(), this) > 0) OnActivePopupsChangedEvent().Invoke();
 }
 
-void BaseScreen::showScreen(std::function<void()> complete, float customFadeValue) {
+engine::Completion<> BaseScreen::showScreen(float customFadeValue) {
     const unsigned request = ++mRequest;
+    callOff(mHides);
+    engine::Completion<> shown = mShows.emplace_back().GetCompletion();
     auto& stack = ActivePopups();
     if (isPopup && std::find(stack.begin(), stack.end(), this) == stack.end()) {
         stack.push_back(this);
         OnActivePopupsChangedEvent().Invoke();
         if (stack.size() > 1) {
             std::weak_ptr<bool> alive = mAlive;
-            stack[stack.size() - 2]->hideScreen([this, alive, request, complete = std::move(complete), customFadeValue] {
+            stack[stack.size() - 2]->hideScreen().Then([this, alive, request, customFadeValue] {
                 if (alive.expired() || !*alive.lock() || request != mRequest) return;
-                runShow(complete, customFadeValue);
+                runShow(customFadeValue);
             });
-            return;
+            return shown;
         }
     }
-    runShow(std::move(complete), customFadeValue);
+    runShow(customFadeValue);
+    return shown;
 }
 
-void BaseScreen::runShow(std::function<void()> complete, float fade) {
+void BaseScreen::runShow(float fade) {
     Owner().SetActive(true);
     mShowSeq.Kill();
     if (backgroundFaderImg == nullptr && windowRt == nullptr && contentGroup == nullptr) {
-        if (complete) complete();
+        reportAll(mShows);
         return;
     }
     auto& tweens = GetWorld().Tweens();
@@ -81,15 +87,17 @@ void BaseScreen::runShow(std::function<void()> complete, float fade) {
             mShowSeq.Append(fadeIn);
         }
     }
-    if (complete) mShowSeq.OnComplete(std::move(complete));
+    mShowSeq.OnComplete([this] { reportAll(mShows); });
 }
 
-void BaseScreen::hideScreen(std::function<void()> complete) {
+engine::Completion<> BaseScreen::hideScreen() {
     ++mRequest;
     mShowSeq.Kill();
+    callOff(mShows);
+    engine::Completion<> hidden = mHides.emplace_back().GetCompletion();
     if (backgroundFaderImg == nullptr && windowRt == nullptr) {
-        finishHide(complete);
-        return;
+        finishHide();
+        return hidden;
     }
     auto& tweens = GetWorld().Tweens();
     mShowSeq = tweens.CreateSequence();
@@ -103,17 +111,28 @@ void BaseScreen::hideScreen(std::function<void()> complete) {
             mShowSeq.Append(scale);
         }
     }
-    mShowSeq.OnComplete([this, complete = std::move(complete)] { finishHide(complete); });
+    mShowSeq.OnComplete([this] { finishHide(); });
+    return hidden;
 }
 
-void BaseScreen::finishHide(const std::function<void()>& complete) {
+void BaseScreen::finishHide() {
     Owner().SetActive(false);
-    if (complete) complete();
+    reportAll(mHides);
     auto& stack = ActivePopups();
     if (!isPopup || stack.empty() || stack.back() != this) return;
     stack.pop_back();
     OnActivePopupsChangedEvent().Invoke();
-    if (!stack.empty()) stack.back()->showScreen(nullptr, mBackFadeValue);
+    if (!stack.empty()) stack.back()->showScreen(mBackFadeValue);
+}
+
+void BaseScreen::reportAll(Requests& requests) {
+    // Taken out first: a caller told may ask this screen for the next show or hide.
+    for (const engine::Completer<>& done : std::exchange(requests, {})) done.Report();
+}
+
+void BaseScreen::callOff(Requests& requests) {
+    const engine::CompletionFaults::Teardown calledOff;
+    requests.clear();
 }
 
 }  // namespace vellmoor::ui

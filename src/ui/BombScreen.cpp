@@ -36,7 +36,7 @@ void BombScreen::Show(std::function<void(BtnTypes)> onBtnClick) {
     if (helpDescrText != nullptr) {
         helpDescrText->SetText(content::LocalizationManager::GetLocaCount(HELP_DESCR_KEY, state::GlobalGameData::RewardHintBombMode()));
     }
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
     Analytics::SendEvent__level_lose_popup(state::GlobalGameData::Level(),
                                            Analytics::LevelLosePopupReasonTypes::bomb);
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::no_bomb);
@@ -44,7 +44,10 @@ void BombScreen::Show(std::function<void(BtnTypes)> onBtnClick) {
 
 void BombScreen::Hide() { Hide(nullptr); }
 
-void BombScreen::Hide(std::function<void()> complete) { hideScreen(std::move(complete)); }
+void BombScreen::Hide(std::function<void()> complete) {
+    auto hidden = hideScreen();
+    if (complete) hidden.Then(std::move(complete));
+}
 
 void BombScreen::onAdClick() {
     if (mOnBtnClickCallback) mOnBtnClickCallback(BtnTypes::AdBtn);

@@ -122,7 +122,7 @@ engine::Task FinishScreen::opening() {
     const auto step = std::make_shared<int>(0);
     const int* s = step.get();
     auto next = [step] { ++*step; };
-    showScreen(next, mBackFadeValue);
+    showScreen(mBackFadeValue).Then(next);
     co_await engine::WaitUntil{[s] { return *s >= 1; }};
     if (mOnShowCallback) mOnShowCallback();
 
@@ -225,7 +225,7 @@ void FinishScreen::finish(bool needDouble, bool offerNextLevelAd) {
     state::GlobalGameData::SaveImportant();
     if (mOnStartHideCallback) mOnStartHideCallback();
     const BtnTypes result = needDouble ? BtnTypes::Double : BtnTypes::NoThanks;
-    hideScreen([this, result, offerNextLevelAd] {
+    hideScreen().Then([this, result, offerNextLevelAd] {
         if (!offerNextLevelAd || !AdsManager::AdIsReady(PlacementId::game_next_level)) {
             report(result);
             return;

@@ -62,13 +62,13 @@ void FreeCoinsScreen::Show(std::function<void()> onStartHide) {
             "+{0}", {static_cast<std::int64_t>(state::GlobalGameData::CoinsForReward())}));
     }
     setButtonsInteractable(true);
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
 }
 
 void FreeCoinsScreen::Hide() {
     setButtonsInteractable(false);
     StopAllTasks();
-    hideScreen(nullptr);
+    hideScreen();
     if (mOnHideCallback) std::exchange(mOnHideCallback, nullptr)();
 }
 

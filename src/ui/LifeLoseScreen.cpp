@@ -49,12 +49,14 @@ void LifeLoseScreen::Show(std::function<void()> onShowDone,
     Analytics::SendEvent__life_lose_popup(state::GlobalGameData::Level(),
                                           Analytics::LifeLoseStatusTypes::show);
     mOnBtnClickCallback = std::move(onBtnClickCallback);
-    showScreen(std::move(onShowDone), mBackFadeValue);
+    auto shown = showScreen(mBackFadeValue);
+    if (onShowDone) shown.Then(std::move(onShowDone));
 }
 
 void LifeLoseScreen::Hide(std::function<void()> complete) {
     setButtonsInteractable(false);
-    hideScreen(std::move(complete));
+    auto hidden = hideScreen();
+    if (complete) hidden.Then(std::move(complete));
 }
 
 void LifeLoseScreen::onCloseClick() {

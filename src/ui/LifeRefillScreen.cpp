@@ -112,7 +112,7 @@ void LifeRefillScreen::Show(state::LifeRefillScreenPanelTypes showType,
     EnableBtns(true);
     Reinit();
     mLastPanelType = mCurPanelType;
-    showScreen(nullptr, showByHint ? BACK_FADE_BY_HINT : mBackFadeValue);
+    showScreen(showByHint ? BACK_FADE_BY_HINT : mBackFadeValue);
 }
 
 void LifeRefillScreen::Reinit() {
@@ -207,7 +207,7 @@ void LifeRefillScreen::onCloseClick() {
 void LifeRefillScreen::Hide() {
     EnableBtns(false);
     if (mStartHideCallback) mStartHideCallback();
-    hideScreen([this] {
+    hideScreen().Then([this] {
         if (mHideCallback) std::exchange(mHideCallback, nullptr)();
     });
 }

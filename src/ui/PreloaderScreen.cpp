@@ -9,7 +9,7 @@ void PreloaderScreen::Show(float delay, float hideAfterSecs) {
     indicatorShowShowDelay = delay;
     mHideAfterSec = hideAfterSecs;
     if (preloader != nullptr) preloader->Owner().SetActive(false);
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
     StopAllTasks();
     StartTask(indicatorTask(), "indicator");
 }
@@ -21,10 +21,14 @@ void PreloaderScreen::Hide(std::function<void()> complete) {
     }
     StopAllTasks();
     if (preloader == nullptr) {
-        hideScreen(std::move(complete));
+        auto hidden = hideScreen();
+        if (complete) hidden.Then(std::move(complete));
         return;
     }
-    preloader->HideAnimate([this, complete = std::move(complete)] { hideScreen(complete); });
+    preloader->HideAnimate([this, complete = std::move(complete)] {
+        auto hidden = hideScreen();
+        if (complete) hidden.Then(complete);
+    });
 }
 
 bool PreloaderScreen::IndicatorShown() const {

@@ -53,14 +53,12 @@ void ShopScreen::Show(std::function<void()> onHideCallback) {
     // The panel fades in with the window, not after it, so the shop is opaque once open.
     contentGroup = cg;
     Analytics::SendEvent__shop_open();
-    showScreen(
-        [this] {
-            for (ShopScreenItemAbstract* item : items) {
-                item->OnBuyBtnClickEvent.Remove(this, &ShopScreen::onItemClick);
-                item->OnBuyBtnClickEvent.Add(this, &ShopScreen::onItemClick);
-            }
-        },
-        mBackFadeValue);
+    showScreen(mBackFadeValue).Then([this] {
+        for (ShopScreenItemAbstract* item : items) {
+            item->OnBuyBtnClickEvent.Remove(this, &ShopScreen::onItemClick);
+            item->OnBuyBtnClickEvent.Add(this, &ShopScreen::onItemClick);
+        }
+    });
 }
 
 void ShopScreen::onCloseClick() {
@@ -71,7 +69,7 @@ void ShopScreen::onCloseClick() {
 void ShopScreen::Hide() {
     Kill();
     auto close = [this] {
-        hideScreen([this] {
+        hideScreen().Then([this] {
             if (mHideCallback) std::exchange(mHideCallback, nullptr)();
         });
     };
