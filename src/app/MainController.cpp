@@ -171,9 +171,9 @@ engine::Task MainController::loop() {
         s->playClicked = false;
         if (s->needShowStartScreen) {
             hidePreloader();
-            ui::UIManager::StartPauseScreenShow(
-                state::StartPauseScreenType::Start,
-                [s](state::StartPauseBtnTypes) { s->playClicked = true; });
+            ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Start).Then([s](state::StartPauseBtnTypes) {
+                s->playClicked = true;
+            });
         } else {
             s->playClicked = true;
         }

@@ -602,7 +602,7 @@ void HOGamePlayController::onPauseClick(bool clicked) {
     if (clicked) Analytics::SendEvent__level_state(Analytics::LevelStates::pause);
     stopControllerTasks();
     HOGameSceneManager::SetCanInput(false);
-    ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause, [this](state::StartPauseBtnTypes btn) {
+    ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause).Then([this](state::StartPauseBtnTypes btn) {
         if (btn == state::StartPauseBtnTypes::Play) {
             Analytics::SendEvent__level_state(Analytics::LevelStates::resume);
             continueGame();

@@ -76,13 +76,13 @@ void UIManager::RegisterCoinsPanel(CoinsPanel* panel) { state().Coins = panel; }
 void UIManager::RegisterGameCamera(engine::Component* camera) { state().GameCamera = camera; }
 void UIManager::RegisterGameUICanvas(engine::Component* canvas) { state().GameUICanvas = canvas; }
 
-void UIManager::StartPauseScreenShow(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick) {
+engine::Completion<state::StartPauseBtnTypes> UIManager::StartPauseScreenShow(state::StartPauseScreenType type) {
     auto* screen = screenOrLog(state().StartPause, "StartPauseScreenShow");
-    if (screen == nullptr) return;
+    if (screen == nullptr) return engine::Completer<state::StartPauseBtnTypes>().GetCompletion();
     showPanel(state().Lives, true);
     showPanel(state().Coins, true);
-    screen->ShowWithHooks(
-        type, [] { setGameViewEnabled(false); }, std::move(onBtnClick),
+    return screen->ShowWithHooks(
+        type, [] { setGameViewEnabled(false); },
         [] {
             setGameViewEnabled(true);
             hidePanel(state().Lives, true, true);

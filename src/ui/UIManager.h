@@ -4,7 +4,8 @@
 // when destroyed); an entry point forwards to the registered screen and, around it, shows or
 // hides the lives and coins panels by reference count and enables or disables their buttons.
 // With no screen registered an entry point logs an error and reports nothing: it never stands
-// in for a screen, so a missing screen shows up as a stalled flow instead of a fake success.
+// in for a screen, so a missing screen shows up as a stalled flow instead of a fake success, and
+// an entry point that returns a completion leaves it unreported, which its fault check names.
 // State is class-wide (a slot of the current World), so every test starts empty.
 #pragma once
 
@@ -37,14 +38,14 @@ public:
     class IStartPauseScreen {
     public:
         virtual ~IStartPauseScreen() = default;
-        virtual void Show(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick) = 0;
+        /// Opens the screen; reports the button the player left it with.
+        virtual engine::Completion<state::StartPauseBtnTypes> Show(state::StartPauseScreenType type) = 0;
         /// As Show, with onShowDone run once the screen is fully shown and onHideStart when it
         /// starts to close; a screen without those moments (a test's) runs neither.
-        virtual void ShowWithHooks(state::StartPauseScreenType type,
-                                   std::function<void()> /*onShowDone*/,
-                                   std::function<void(state::StartPauseBtnTypes)> onBtnClick,
-                                   std::function<void()> /*onHideStart*/) {
-            Show(type, std::move(onBtnClick));
+        virtual engine::Completion<state::StartPauseBtnTypes> ShowWithHooks(state::StartPauseScreenType type,
+                                                                     std::function<void()> /*onShowDone*/,
+                                                                     std::function<void()> /*onHideStart*/) {
+            return Show(type);
         }
         /// Whether the screen is open and was opened as type.
         virtual bool IsShownAs(state::StartPauseScreenType type) const = 0;
@@ -113,7 +114,8 @@ public:
     static void RegisterGameUICanvas(engine::Component* canvas);
 
     // --- entry points ----------------------------------------------------------------------
-    static void StartPauseScreenShow(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick);
+    /// Opens the start or pause screen; reports the button that closed it.
+    static engine::Completion<state::StartPauseBtnTypes> StartPauseScreenShow(state::StartPauseScreenType type);
     static bool IsStartPauseScreenShownAs(state::StartPauseScreenType type);
     static void HideStartPauseScreenWithRestartBtn();
     static void FinishScreenShow(std::function<void(state::FinishBtnTypes)> btnClickCallback,

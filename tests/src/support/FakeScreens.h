@@ -4,6 +4,8 @@
 #include "src/ui/UIManager.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vellmoor::test {
@@ -20,6 +22,7 @@ public:
         ui::UIManager::RegisterLifeRefillScreen(this);
     }
     ~FakeScreens() override {
+        callOff(mPause);
         ui::UIManager::RegisterStartPauseScreen(nullptr);
         ui::UIManager::RegisterAddTimeScreen(nullptr);
         ui::UIManager::RegisterBombScreen(nullptr);
@@ -28,16 +31,17 @@ public:
     FakeScreens(const FakeScreens&) = delete;
     FakeScreens& operator=(const FakeScreens&) = delete;
 
-    void Show(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick) override {
+    engine::Completion<state::StartPauseBtnTypes> Show(state::StartPauseScreenType type) override {
         ++PauseShows;
         PauseOpen = true;
         PauseType = type;
-        mPause = std::move(onBtnClick);
+        callOff(mPause);
+        return mPause.emplace().GetCompletion();
     }
     bool IsShownAs(state::StartPauseScreenType type) const override { return PauseOpen && PauseType == type; }
     void PressPause(state::StartPauseBtnTypes btn) {
         PauseOpen = false;
-        if (mPause) mPause(btn);
+        if (auto pause = std::exchange(mPause, std::nullopt)) pause->Report(btn);
     }
 
     void Show(std::function<void(state::AddTimeBtnTypes)> onBtnClick) override {
@@ -97,7 +101,14 @@ public:
     bool RefillByHint = false;
 
 private:
-    std::function<void(state::StartPauseBtnTypes)> mPause;
+    // A screen still open when the test ends, or opened again, takes its player's choice with it.
+    template <class T>
+    static void callOff(std::optional<engine::Completer<T>>& pending) {
+        const engine::CompletionFaults::Teardown calledOff;
+        pending.reset();
+    }
+
+    std::optional<engine::Completer<state::StartPauseBtnTypes>> mPause;
     std::function<void(state::AddTimeBtnTypes)> mAddTime;
     std::function<void(state::BombBtnTypes)> mBomb;
     std::function<void()> mRefillHidden;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/src/ui/support/ScreensTestWorld.h"
+#include "tests/support/CompletionFaultLog.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,7 @@ private:
     }
 };
 
-// Collects the completion faults raised while it lives.
-class FaultLog final {
-public:
-    FaultLog() : mPrevious(engine::CompletionFaults::SetHandler([this](engine::CompletionFault f) { Faults.push_back(f); })) {}
-    ~FaultLog() { engine::CompletionFaults::SetHandler(std::move(mPrevious)); }
-    std::vector<engine::CompletionFault> Faults;
-
-private:
-    engine::CompletionFaults::Handler mPrevious;
-};
+using FaultLog = engine::test::CompletionFaultLog;
 
 class BaseScreenTest : public ::testing::Test {
 protected:

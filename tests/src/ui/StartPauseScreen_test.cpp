@@ -45,7 +45,7 @@ protected:
     }
 
     void open(ScreenType type) {
-        UIManager::StartPauseScreenShow(type, [this](BtnTypes b) { mResults.push_back(b); });
+        UIManager::StartPauseScreenShow(type).Then([this](BtnTypes b) { mResults.push_back(b); });
     }
     bool interactable() const { return mScreen->startContinueBtn->Interactable(); }
     void press() { mScreen->startContinueBtn->OnClickEvent.Invoke(); }
@@ -135,9 +135,9 @@ TEST_F(StartPauseScreenTest, RestartReportsRestartAndLeavesTheCurtainClosed) {
     EXPECT_EQ(mResults.size(), 1u) << "a closed screen reports nothing more";
 }
 
-TEST_F(StartPauseScreenTest, ReopeningReplacesTheCallbackSoAStaleOneNeverFires) {
+TEST_F(StartPauseScreenTest, ReopeningCallsTheEarlierOpeningOffSoItNeverReports) {
     std::vector<int> first;
-    UIManager::StartPauseScreenShow(ScreenType::Start, [&first](BtnTypes) { first.push_back(1); });
+    UIManager::StartPauseScreenShow(ScreenType::Start).Then([&first](BtnTypes) { first.push_back(1); });
     mWorld.Seconds(0.2);
     open(ScreenType::Start);
     mWorld.Seconds(1.0);
