@@ -265,7 +265,7 @@ engine::Task MainController::loop() {
                     co_await UntilSet{{[st] { return st->rateGameDone; }}};
                 }
                 s->finishScreenDone = false;
-                ui::UIManager::FinishScreenShow([s](state::FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
+                ui::UIManager::FinishScreenShow().Then([s](state::FinishBtnTypes) { s->finishScreenDone = true; });
                 co_await UntilSet{{[st] { return st->finishScreenDone; }}};
                 state::GlobalGameData::LevelIncrease();
                 s->needShowStartScreen = true;

@@ -42,6 +42,13 @@ T* screenOrLog(T* screen, const char* entryPoint) {
     return screen;
 }
 
+// What an entry point without its screen hands back: a completion whose work is gone, which the
+// completions' fault check names at once.
+template <class T>
+engine::Completion<T> unreported() {
+    return engine::Completer<T>().GetCompletion();
+}
+
 // The panel calls of the entry points; a panel not (yet) in the layout is skipped.
 void showPanel(ResourcePanel* panel, bool enableBtns) {
     if (panel == nullptr) return;
@@ -78,7 +85,7 @@ void UIManager::RegisterGameUICanvas(engine::Component* canvas) { state().GameUI
 
 engine::Completion<state::StartPauseBtnTypes> UIManager::StartPauseScreenShow(state::StartPauseScreenType type) {
     auto* screen = screenOrLog(state().StartPause, "StartPauseScreenShow");
-    if (screen == nullptr) return engine::Completer<state::StartPauseBtnTypes>().GetCompletion();
+    if (screen == nullptr) return unreported<state::StartPauseBtnTypes>();
     showPanel(state().Lives, true);
     showPanel(state().Coins, true);
     return screen->ShowWithHooks(
@@ -99,21 +106,19 @@ void UIManager::HideStartPauseScreenWithRestartBtn() {
     if (auto* s = screenOrLog(state().StartPause, "HideStartPauseScreenWithRestartBtn")) s->HideWithRestartBtn();
 }
 
-void UIManager::FinishScreenShow(std::function<void(state::FinishBtnTypes)> btnClickCallback,
-                                 std::function<void()> onStartHideCallback) {
+engine::Completion<state::FinishBtnTypes> UIManager::FinishScreenShow(std::function<void()> onStartHideCallback) {
     BackCurtainAnimation::Show();
     // The level's HUD goes with the level: the finish screen opens while the curtain still
     // closes, and nothing of the HUD may show in its gap. The start screen that follows a win
     // switches it back on as it closes.
     if (auto* canvas = state().GameUICanvas) canvas->SetEnabled(false);
     auto* screen = screenOrLog(state().Finish, "FinishScreenShow");
-    if (screen == nullptr) return;
-    screen->Show(
+    if (screen == nullptr) return unreported<state::FinishBtnTypes>();
+    return screen->Show(
         [] {
             showPanel(state().Lives, true);
             showPanel(state().Coins, true);
         },
-        std::move(btnClickCallback),
         [onStartHideCallback = std::move(onStartHideCallback)] {
             if (onStartHideCallback) onStartHideCallback();
         });

@@ -89,10 +89,10 @@ public:
     public:
         virtual ~IFinishScreen() = default;
         virtual bool IsActive() const = 0;
-        /// Opens the screen; onShow once shown, onBtnClicked with the credited reward after it
-        /// has closed, onStartHide when it starts to close.
-        virtual void Show(std::function<void()> onShow, std::function<void(state::FinishBtnTypes)> onBtnClicked,
-                          std::function<void()> onStartHide) = 0;
+        /// Opens the screen; onShow once shown, onStartHide when it starts to close. Reports the
+        /// way the player took, with the reward credited, after it has closed.
+        virtual engine::Completion<state::FinishBtnTypes> Show(std::function<void()> onShow,
+                                                        std::function<void()> onStartHide) = 0;
     };
 
     // --- registration (screens and HUD elements; nullptr unregisters) -----------------------
@@ -118,8 +118,8 @@ public:
     static engine::Completion<state::StartPauseBtnTypes> StartPauseScreenShow(state::StartPauseScreenType type);
     static bool IsStartPauseScreenShownAs(state::StartPauseScreenType type);
     static void HideStartPauseScreenWithRestartBtn();
-    static void FinishScreenShow(std::function<void(state::FinishBtnTypes)> btnClickCallback,
-                                 std::function<void()> onStartHideCallback);
+    /// Opens the finish screen over the closing curtain; reports the way the player left it.
+    static engine::Completion<state::FinishBtnTypes> FinishScreenShow(std::function<void()> onStartHideCallback = nullptr);
     static void AddTimeScreenShow(std::function<void(state::AddTimeBtnTypes)> onBtnClick);
     /// Closes the time-out screen; complete once it is gone, so that a screen opened next does
     /// not stack over it while it closes.

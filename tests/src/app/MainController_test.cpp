@@ -62,9 +62,9 @@ class ScriptedFinishScreen final : public ui::UIManager::IFinishScreen {
 public:
     int Shows = 0;
     bool IsActive() const override { return false; }
-    void Show(std::function<void()>, std::function<void(state::FinishBtnTypes)> onBtn, std::function<void()>) override {
+    engine::Completion<state::FinishBtnTypes> Show(std::function<void()>, std::function<void()>) override {
         ++Shows;
-        onBtn(state::FinishBtnTypes::NoThanks);
+        return engine::Completion<state::FinishBtnTypes>::Done(state::FinishBtnTypes::NoThanks);
     }
 };
 

@@ -73,7 +73,7 @@ TEST_F(PopupsLayoutTest, EveryPopupStartsHiddenAndIsFoundWhereTheGameLooks) {
 
     std::optional<state::FinishBtnTypes> finished;
     G::SetStarsScore(10);
-    UIManager::FinishScreenShow([&](state::FinishBtnTypes b) { finished = b; }, nullptr);
+    UIManager::FinishScreenShow().Then([&](state::FinishBtnTypes b) { finished = b; });
     W.Seconds(
         5.0);  // with the shipped default, the close button comes 2 s after the multiply button
     Press(button("FinishScreen/window/closeBtn"));
