@@ -62,7 +62,7 @@ void showPreloader() {
 }
 
 void hidePreloader() {
-    if (auto* screen = preloader()) screen->Hide(nullptr);
+    if (auto* screen = preloader()) screen->Hide();
 }
 
 void sendLevelCompletedMilestone(int level) {
@@ -258,7 +258,7 @@ engine::Task MainController::loop() {
                     s->rateGameDone = false;
                     if (auto* rate = ui::UIManager::GetRateGameScreen()) {
                         engine::Log::Info("[MainController] rate prompt requested after level {}", level);
-                        rate->Show([s] { s->rateGameDone = true; });
+                        rate->Show().Then([s] { s->rateGameDone = true; });
                     } else {
                         engine::Log::Error("[MainController] no rate-game screen");
                     }

@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace vellmoor::ui {
 
@@ -30,15 +29,15 @@ engine::Event<>& BaseScreen::OnActivePopupsChangedEvent() { return popupStack().
 void BaseScreen::OnDestroy() {
     mShowSeq.Kill();
     *mAlive = false;
-    callOff(mShows);
-    callOff(mHides);
+    mShows.CallOff();
+    mHides.CallOff();
     if (std::erase(ActivePopups(), this) > 0) OnActivePopupsChangedEvent().Invoke();
 }
 
 engine::Completion<> BaseScreen::showScreen(float customFadeValue) {
     const unsigned request = ++mRequest;
-    callOff(mHides);
-    engine::Completion<> shown = mShows.emplace_back().GetCompletion();
+    mHides.CallOff();
+    engine::Completion<> shown = mShows.Add();
     auto& stack = ActivePopups();
     if (isPopup && std::find(stack.begin(), stack.end(), this) == stack.end()) {
         stack.push_back(this);
@@ -60,7 +59,7 @@ void BaseScreen::runShow(float fade) {
     Owner().SetActive(true);
     mShowSeq.Kill();
     if (backgroundFaderImg == nullptr && windowRt == nullptr && contentGroup == nullptr) {
-        reportAll(mShows);
+        mShows.ReportAll();
         return;
     }
     auto& tweens = GetWorld().Tweens();
@@ -87,14 +86,14 @@ void BaseScreen::runShow(float fade) {
             mShowSeq.Append(fadeIn);
         }
     }
-    mShowSeq.OnComplete([this] { reportAll(mShows); });
+    mShowSeq.OnComplete([this] { mShows.ReportAll(); });
 }
 
 engine::Completion<> BaseScreen::hideScreen() {
     ++mRequest;
     mShowSeq.Kill();
-    callOff(mShows);
-    engine::Completion<> hidden = mHides.emplace_back().GetCompletion();
+    mShows.CallOff();
+    engine::Completion<> hidden = mHides.Add();
     if (backgroundFaderImg == nullptr && windowRt == nullptr) {
         finishHide();
         return hidden;
@@ -117,22 +116,12 @@ engine::Completion<> BaseScreen::hideScreen() {
 
 void BaseScreen::finishHide() {
     Owner().SetActive(false);
-    reportAll(mHides);
+    mHides.ReportAll();
     auto& stack = ActivePopups();
     if (!isPopup || stack.empty() || stack.back() != this) return;
     stack.pop_back();
     OnActivePopupsChangedEvent().Invoke();
     if (!stack.empty()) stack.back()->showScreen(mBackFadeValue);
-}
-
-void BaseScreen::reportAll(Requests& requests) {
-    // Taken out first: a caller told may ask this screen for the next show or hide.
-    for (const engine::Completer<>& done : std::exchange(requests, {})) done.Report();
-}
-
-void BaseScreen::callOff(Requests& requests) {
-    const engine::CompletionFaults::Teardown calledOff;
-    requests.clear();
 }
 
 }  // namespace vellmoor::ui

@@ -19,6 +19,7 @@
 #include "engine/core/Event.h"
 #include "engine/task/Completion.h"
 #include "engine/tween/Sequence.h"
+#include "src/ui/PendingReports.h"
 
 #include <memory>
 #include <vector>
@@ -68,20 +69,15 @@ protected:
     engine::Completion<> hideScreen();
 
 private:
-    using Requests = std::vector<engine::Completer<>>;
-
     void runShow(float fade);
     void finishHide();
-    static void reportAll(Requests& requests);
-    static void callOff(Requests& requests);
 
     engine::Sequence mShowSeq;
     // Bumped by every show or hide request, so a show deferred behind the lower popup's hide
     // knows whether a later request overtook it.
     unsigned mRequest = 0;
-    // The shows and hides asked for and not reported yet.
-    Requests mShows;
-    Requests mHides;
+    PendingReports mShows;
+    PendingReports mHides;
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 

@@ -14,21 +14,17 @@ void PreloaderScreen::Show(float delay, float hideAfterSecs) {
     StartTask(indicatorTask(), "indicator");
 }
 
-void PreloaderScreen::Hide(std::function<void()> complete) {
-    if (!Owner().ActiveSelf()) {
-        if (complete) complete();
-        return;
-    }
+engine::Completion<> PreloaderScreen::Hide() {
+    if (!Owner().ActiveSelf()) return engine::Completion<>::Done();
     StopAllTasks();
-    if (preloader == nullptr) {
-        auto hidden = hideScreen();
-        if (complete) hidden.Then(std::move(complete));
-        return;
-    }
-    preloader->HideAnimate([this, complete = std::move(complete)] {
-        auto hidden = hideScreen();
-        if (complete) hidden.Then(complete);
+    if (preloader == nullptr) return hideScreen();
+    // The screen's own hide starts once the indicator is off; its report is this one's.
+    engine::Completer<> done;
+    engine::Completion<> hidden = done.GetCompletion();
+    preloader->HideAnimate().Then([this, done = std::move(done)] {
+        hideScreen().Then([done] { done.Report(); });
     });
+    return hidden;
 }
 
 bool PreloaderScreen::IndicatorShown() const {
@@ -40,7 +36,7 @@ engine::Task PreloaderScreen::indicatorTask() {
     if (preloader != nullptr) preloader->ShowAnimate();
     if (mHideAfterSec > -1.0f) {
         co_await engine::WaitSeconds{mHideAfterSec};
-        Hide(nullptr);
+        Hide();
     }
 }
 
