@@ -152,7 +152,7 @@ engine::Task MainController::loop() {
     // Start-up.
     s->isInstallSession = state::GlobalGameData::IsInstallSession();
     ui::BackCurtainAnimation::ShowNow();
-    state::GlobalGameData::Init([s] { s->inited = true; });
+    state::GlobalGameData::Init().Then([s] { s->inited = true; });
     co_await UntilSet{{[st] { return st->inited; }}};
     analytics::ProductAnalyticsQueue::SetUserProperties();
     if (s->isInstallSession) sendUserPropsDebug();

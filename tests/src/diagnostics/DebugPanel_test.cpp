@@ -25,7 +25,7 @@ protected:
         settings.Set(content::GameSettings::DEBUG_PANELS, GetParam());
         mWorld.World().ProvideService<engine::Settings>(std::make_unique<engine::Settings>(settings));
         bool inited = false;
-        state::GlobalGameData::Init([&inited] { inited = true; });
+        state::GlobalGameData::Init().Then([&inited] { inited = true; });
         mWorld.Step(3);
         ASSERT_TRUE(inited);
         ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause).Then([this](state::StartPauseBtnTypes result) {

@@ -56,7 +56,7 @@ protected:
     }
     void initState() {
         bool inited = false;
-        state::GlobalGameData::Init([&inited] { inited = true; });
+        state::GlobalGameData::Init().Then([&inited] { inited = true; });
         mWorld.Step(3);
         ASSERT_TRUE(inited);
     }
