@@ -448,7 +448,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     sendFinishEvent(FinishResults::FailTime);
                     // Reported once the screen is gone: a popup opened while it is still closing
                     // would stack on it and bring it back when that popup closes.
-                    ui::UIManager::AddTimeScreenHide([this] {
+                    ui::UIManager::AddTimeScreenHide().Then([this] {
                         reportFinish(LevelRules::FinishOf(FinishResults::FailTime).Reported);
                     });
                     return;
@@ -462,7 +462,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     state::GlobalGameData::IncreaseBoosterHint(bombMode ? state::GlobalGameData::RewardHintBombMode()
                                                                  : state::GlobalGameData::RewardHintStandartMode());
                     state::GlobalGameData::SaveImportant();
-                    ui::UIManager::AddTimeScreenHide([this] { resumeAfterRescue(); });
+                    ui::UIManager::AddTimeScreenHide().Then([this] { resumeAfterRescue(); });
                 });
             });
             break;
@@ -482,7 +482,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     state::GlobalGameData::SaveImportant();
                     if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
                     if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
-                    ui::UIManager::BombScreenHide([this] { resumeAfterRescue(); });
+                    ui::UIManager::BombScreenHide().Then([this] { resumeAfterRescue(); });
                 });
             });
             break;

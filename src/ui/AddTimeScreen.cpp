@@ -56,12 +56,7 @@ void AddTimeScreen::Show(std::function<void(BtnTypes)> onBtnClickCallback) {
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::add_time);
 }
 
-void AddTimeScreen::Hide() { Hide(nullptr); }
-
-void AddTimeScreen::Hide(std::function<void()> complete) {
-    auto hidden = hideScreen();
-    if (complete) hidden.Then(std::move(complete));
-}
+engine::Completion<> AddTimeScreen::Hide() { return hideScreen(); }
 
 void AddTimeScreen::onAdsClick() {
     if (mBtnClickCallback) mBtnClickCallback(BtnTypes::AdsBtn);

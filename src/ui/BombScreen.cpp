@@ -42,12 +42,7 @@ void BombScreen::Show(std::function<void(BtnTypes)> onBtnClick) {
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::no_bomb);
 }
 
-void BombScreen::Hide() { Hide(nullptr); }
-
-void BombScreen::Hide(std::function<void()> complete) {
-    auto hidden = hideScreen();
-    if (complete) hidden.Then(std::move(complete));
-}
+engine::Completion<> BombScreen::Hide() { return hideScreen(); }
 
 void BombScreen::onAdClick() {
     if (mOnBtnClickCallback) mOnBtnClickCallback(BtnTypes::AdBtn);
@@ -55,7 +50,7 @@ void BombScreen::onAdClick() {
 
 void BombScreen::onCloseClick() {
     // Closed through the UI manager, which also gives back the lives panel the show took.
-    UIManager::BombScreenHide([this] {
+    UIManager::BombScreenHide().Then([this] {
         auto callback = std::move(mOnBtnClickCallback);
         mOnBtnClickCallback = nullptr;
         if (callback) callback(BtnTypes::CloseBtn);

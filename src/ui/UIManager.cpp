@@ -131,11 +131,12 @@ void UIManager::AddTimeScreenShow(std::function<void(state::AddTimeBtnTypes)> on
     screen->Show(std::move(onBtnClick));
 }
 
-void UIManager::AddTimeScreenHide(std::function<void()> complete) {
+engine::Completion<> UIManager::AddTimeScreenHide() {
     auto* screen = screenOrLog(state().AddTime, "AddTimeScreenHide");
-    if (screen == nullptr) return;
-    screen->Hide(std::move(complete));
+    if (screen == nullptr) return unreported<void>();
+    engine::Completion<> hidden = screen->Hide();
     if (auto* lives = state().Lives) lives->Hide(false);
+    return hidden;
 }
 
 void UIManager::BombScreenShow(std::function<void(state::BombBtnTypes)> onBtnClick) {
@@ -145,11 +146,11 @@ void UIManager::BombScreenShow(std::function<void(state::BombBtnTypes)> onBtnCli
     screen->Show(std::move(onBtnClick));
 }
 
-void UIManager::BombScreenHide(std::function<void()> complete) {
+engine::Completion<> UIManager::BombScreenHide() {
     auto* screen = screenOrLog(state().Bomb, "BombScreenHide");
-    if (screen == nullptr) return;
+    if (screen == nullptr) return unreported<void>();
     hidePanel(state().Lives, false, true);
-    screen->Hide(std::move(complete));
+    return screen->Hide();
 }
 
 void UIManager::LifeRefillScreenShow(

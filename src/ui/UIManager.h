@@ -56,15 +56,15 @@ public:
     public:
         virtual ~IAddTimeScreen() = default;
         virtual void Show(std::function<void(state::AddTimeBtnTypes)> onBtnClick) = 0;
-        /// Closes the screen; complete once it is gone.
-        virtual void Hide(std::function<void()> complete) = 0;
+        /// Closes the screen; reports once it is gone.
+        virtual engine::Completion<> Hide() = 0;
     };
     class IBombScreen {
     public:
         virtual ~IBombScreen() = default;
         virtual void Show(std::function<void(state::BombBtnTypes)> onBtnClick) = 0;
-        /// Closes the screen; complete once it is gone.
-        virtual void Hide(std::function<void()> complete) = 0;
+        /// Closes the screen; reports once it is gone.
+        virtual engine::Completion<> Hide() = 0;
     };
     class ILifeRefillScreen {
     public:
@@ -121,16 +121,15 @@ public:
     /// Opens the finish screen over the closing curtain; reports the way the player left it.
     static engine::Completion<state::FinishBtnTypes> FinishScreenShow(std::function<void()> onStartHideCallback = nullptr);
     static void AddTimeScreenShow(std::function<void(state::AddTimeBtnTypes)> onBtnClick);
-    /// Closes the time-out screen; complete once it is gone, so that a screen opened next does
+    /// Closes the time-out screen; reports once it is gone, so that a screen opened next does
     /// not stack over it while it closes.
-    static void AddTimeScreenHide(std::function<void()> complete = nullptr);
+    static engine::Completion<> AddTimeScreenHide();
     static void BombScreenShow(std::function<void(state::BombBtnTypes)> onBtnClick);
-    /// Closes the bomb screen; complete once it is gone.
-    static void BombScreenHide(std::function<void()> complete = nullptr);
-    static void LifeRefillScreenShow(
-        state::LifeRefillScreenPanelTypes panelType,
-        std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-        std::function<void()> hideCallback, bool showByHint);
+    /// Closes the bomb screen; reports once it is gone.
+    static engine::Completion<> BombScreenHide();
+    static void LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
+                                     std::function<void(state::LifeRefillScreenStates)> onStateCallback,
+                                     std::function<void()> hideCallback, bool showByHint);
     static bool IsFinishScreenActive();
     /// Opens the free-coins screen with the coins panel shown over it.
     static void FreeCoinsScreenShow();

@@ -23,6 +23,10 @@ public:
     }
     ~FakeScreens() override {
         callOff(mPause);
+        {
+            const engine::CompletionFaults::Teardown calledOff;
+            mPendingHides.clear();
+        }
         ui::UIManager::RegisterStartPauseScreen(nullptr);
         ui::UIManager::RegisterAddTimeScreen(nullptr);
         ui::UIManager::RegisterBombScreen(nullptr);
@@ -61,20 +65,13 @@ public:
     }
 
     // Both rescue screens hide through here; with DeferHides a hide ends when the test says.
-    void Hide(std::function<void()> complete) override {
+    engine::Completion<> Hide() override {
         ++Hides;
-        if (!DeferHides) {
-            if (complete) complete();
-            return;
-        }
-        mPendingHides.push_back(std::move(complete));
+        if (!DeferHides) return engine::Completion<>::Done();
+        return mPendingHides.emplace_back().GetCompletion();
     }
     void EndHides() {
-        auto pending = std::move(mPendingHides);
-        mPendingHides.clear();
-        for (auto& complete : pending) {
-            if (complete) complete();
-        }
+        for (const auto& hidden : std::exchange(mPendingHides, {})) hidden.Report();
     }
 
     void Show(state::LifeRefillScreenPanelTypes panelType,
@@ -112,7 +109,7 @@ private:
     std::function<void(state::AddTimeBtnTypes)> mAddTime;
     std::function<void(state::BombBtnTypes)> mBomb;
     std::function<void()> mRefillHidden;
-    std::vector<std::function<void()>> mPendingHides;
+    std::vector<engine::Completer<>> mPendingHides;
 };
 
 }  // namespace vellmoor::test
