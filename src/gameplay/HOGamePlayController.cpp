@@ -561,10 +561,7 @@ engine::Task HOGamePlayController::hintTask() {
     HOGameSceneManager::SetCanInput(false);
     if (state::GlobalGameData::BoosterHintCount() <= 0) {
         state::GlobalGameData::SetPause(true);
-        auto hidden = std::make_shared<bool>(false);
-        ui::UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Hints, nullptr, [hidden] { *hidden = true; },
-                                            true);
-        while (!*hidden) co_await engine::NextFrame{};
+        co_await ui::UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Hints, nullptr, true);
         state::GlobalGameData::SetPause(false);
         HOGameSceneManager::SetCanInput(true);
         if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);

@@ -39,12 +39,11 @@ void LifeLoseFlowScreens::LifeLoseScreenHide(std::function<void()> complete) {
     screen->Hide(std::move(complete));
 }
 
-void LifeLoseFlowScreens::LifeRefillScreenShow(
-    state::LifeRefillScreenPanelTypes panelType,
-    std::function<void(state::LifeRefillScreenStates)> onState, std::function<void()> hideCallback,
-    bool showByHint) {
-    UIManager::LifeRefillScreenShow(panelType, std::move(onState), std::move(hideCallback),
-                                    showByHint);
+void LifeLoseFlowScreens::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
+                                               std::function<void(state::LifeRefillScreenStates)> onState,
+                                               std::function<void()> hideCallback,
+                                               bool showByHint) {
+    UIManager::LifeRefillScreenShow(panelType, std::move(onState), showByHint).Then(std::move(hideCallback));
 }
 
 }  // namespace vellmoor::ui

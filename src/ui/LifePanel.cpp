@@ -16,7 +16,7 @@ void LifePanel::Awake() {
     for (engine::Button* button : buttons) {
         button->OnClickEvent.RemoveAll(this);
         button->OnClickEvent.Add(this, this,
-                                 [] { UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false); });
+                                 [] { UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, false); });
     }
     ResourcePanel::Awake();
 }

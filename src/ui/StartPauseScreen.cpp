@@ -178,9 +178,7 @@ void StartPauseScreen::report(BtnTypes result) {
 
 void StartPauseScreen::onStartContinueClick() {
     if (state::GlobalGameData::LifeCount() == 0) {
-        UIManager::LifeRefillScreenShow(
-            state::LifeRefillScreenPanelTypes::Lifes, [](state::LifeRefillScreenStates) {}, [] {},
-            false);
+        UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, false);
         return;
     }
     StopAllTasks();

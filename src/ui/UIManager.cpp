@@ -153,16 +153,15 @@ engine::Completion<> UIManager::BombScreenHide() {
     return screen->Hide();
 }
 
-void UIManager::LifeRefillScreenShow(
-    state::LifeRefillScreenPanelTypes panelType,
-    std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-    std::function<void()> hideCallback, bool showByHint) {
+engine::Completion<> UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
+                                                     std::function<void(state::LifeRefillScreenStates)> onStateCallback,
+                                                     bool showByHint) {
     auto* screen = screenOrLog(state().LifeRefill, "LifeRefillScreenShow");
-    if (screen == nullptr) return;
+    if (screen == nullptr) return unreported<void>();
     showPanel(state().Lives, false);
     showPanel(state().Coins, true);
     // The panels slide out while the screen closes.
-    screen->ShowWithStartHide(
+    return screen->ShowWithStartHide(
         panelType, std::move(onStateCallback),
         [] {
             hidePanel(state().Coins, false, true);
@@ -171,7 +170,7 @@ void UIManager::LifeRefillScreenShow(
                 lives->Hide(false);
             }
         },
-        std::move(hideCallback), showByHint);
+        showByHint);
 }
 
 bool UIManager::IsFinishScreenActive() {

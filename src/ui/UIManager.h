@@ -69,20 +69,22 @@ public:
     class ILifeRefillScreen {
     public:
         virtual ~ILifeRefillScreen() = default;
-        virtual void Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)> onState,
-                          std::function<void()> hideCallback, bool showByHint) = 0;
+        /// Opens the screen on a panel; onState (may be empty) with every state it reports.
+        /// Reports once the screen has closed.
+        virtual engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType,
+                                          std::function<void(state::LifeRefillScreenStates)> onState, bool showByHint) = 0;
         /// As Show, with startHide run when the screen starts to close. A screen that cannot
-        /// tell runs it once it has closed, just before hideCallback.
-        virtual void ShowWithStartHide(state::LifeRefillScreenPanelTypes panelType,
-                                       std::function<void(state::LifeRefillScreenStates)> onState,
-                                       std::function<void()> startHide, std::function<void()> hideCallback,
-                                       bool showByHint) {
-            Show(panelType, std::move(onState),
-                 [startHide = std::move(startHide), hideCallback = std::move(hideCallback)] {
-                     if (startHide) startHide();
-                     if (hideCallback) hideCallback();
-                 },
-                 showByHint);
+        /// tell runs it once it has closed, just before it reports.
+        virtual engine::Completion<> ShowWithStartHide(state::LifeRefillScreenPanelTypes panelType,
+                                                       std::function<void(state::LifeRefillScreenStates)> onState,
+                                                       std::function<void()> startHide, bool showByHint) {
+            engine::Completer<> done;
+            engine::Completion<> closed = done.GetCompletion();
+            Show(panelType, std::move(onState), showByHint).Then([startHide = std::move(startHide), done] {
+                if (startHide) startHide();
+                done.Report();
+            });
+            return closed;
         }
     };
     class IFinishScreen {
@@ -127,9 +129,10 @@ public:
     static void BombScreenShow(std::function<void(state::BombBtnTypes)> onBtnClick);
     /// Closes the bomb screen; reports once it is gone.
     static engine::Completion<> BombScreenHide();
-    static void LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
-                                     std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-                                     std::function<void()> hideCallback, bool showByHint);
+    /// Opens the lives and hints refill screen; reports once it has closed.
+    static engine::Completion<> LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
+                                                     std::function<void(state::LifeRefillScreenStates)> onStateCallback,
+                                                     bool showByHint);
     static bool IsFinishScreenActive();
     /// Opens the free-coins screen with the coins panel shown over it.
     static void FreeCoinsScreenShow();

@@ -23,6 +23,7 @@ public:
     }
     ~FakeScreens() override {
         callOff(mPause);
+        callOff(mRefillHidden);
         {
             const engine::CompletionFaults::Teardown calledOff;
             mPendingHides.clear();
@@ -74,16 +75,16 @@ public:
         for (const auto& hidden : std::exchange(mPendingHides, {})) hidden.Report();
     }
 
-    void Show(state::LifeRefillScreenPanelTypes panelType,
-              std::function<void(state::LifeRefillScreenStates)>,
-              std::function<void()> hideCallback, bool showByHint) override {
+    engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)>,
+                              bool showByHint) override {
         ++RefillShows;
         RefillPanel = panelType;
         RefillByHint = showByHint;
-        mRefillHidden = std::move(hideCallback);
+        callOff(mRefillHidden);
+        return mRefillHidden.emplace().GetCompletion();
     }
     void CloseRefill() {
-        if (auto hidden = std::move(mRefillHidden)) hidden();
+        if (auto hidden = std::exchange(mRefillHidden, std::nullopt)) hidden->Report();
     }
 
     int PauseShows = 0;
@@ -108,7 +109,7 @@ private:
     std::optional<engine::Completer<state::StartPauseBtnTypes>> mPause;
     std::function<void(state::AddTimeBtnTypes)> mAddTime;
     std::function<void(state::BombBtnTypes)> mBomb;
-    std::function<void()> mRefillHidden;
+    std::optional<engine::Completer<>> mRefillHidden;
     std::vector<engine::Completer<>> mPendingHides;
 };
 

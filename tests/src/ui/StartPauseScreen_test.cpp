@@ -26,9 +26,10 @@ class Switchable final : public engine::Component {};
 class RefillScreen final : public UIManager::ILifeRefillScreen {
 public:
     std::vector<state::LifeRefillScreenPanelTypes> Shown;
-    void Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)>, std::function<void()>,
-              bool) override {
+    engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)>,
+                              bool) override {
         Shown.push_back(panelType);
+        return engine::Completion<>::Done();
     }
 };
 

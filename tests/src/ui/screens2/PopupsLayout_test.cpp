@@ -159,8 +159,7 @@ TEST_F(PopupsOfflineTest, RescueAndRefillVideoButtonsCannotBePressedWhileTheirSc
     engine::Button& life = button("LifeRefillScreen/window/lifesPanel/element0/adBtn");
     engine::Button& buy = button("LifeRefillScreen/window/lifesPanel/element0/buyBtn");
     auto* refill = canvas->Child("LifeRefillScreen")->GetComponent<LifeRefillScreen>();
-    UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr,
-                                    false);
+    UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, false);
     W.Seconds(1.0);
     EXPECT_FALSE(life.Interactable());
     EXPECT_TRUE(buy.Interactable()) << "coins need no network";
