@@ -249,7 +249,9 @@ engine::Task MainController::afterWin() {
             engine::Log::Error("[MainController] no rate-game screen");
         }
     }
-    co_await ui::UIManager::FinishScreenShow();
+    // Awaited from a local: GCC 12 destroys a co_await operand's std::function temporary twice.
+    const auto left = ui::UIManager::FinishScreenShow();
+    co_await left;
     state::GlobalGameData::LevelIncrease();
 }
 

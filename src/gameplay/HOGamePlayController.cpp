@@ -561,7 +561,9 @@ engine::Task HOGamePlayController::hintTask() {
     HOGameSceneManager::SetCanInput(false);
     if (state::GlobalGameData::BoosterHintCount() <= 0) {
         state::GlobalGameData::SetPause(true);
-        co_await ui::UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Hints, nullptr, true);
+        // Awaited from a local: GCC 12 destroys a co_await operand's std::function temporary twice.
+        const auto closed = ui::UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Hints, nullptr, true);
+        co_await closed;
         state::GlobalGameData::SetPause(false);
         HOGameSceneManager::SetCanInput(true);
         if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);

@@ -44,19 +44,16 @@ void LifeLoseScreen::OnDestroy() {
     BaseScreen::OnDestroy();
 }
 
-void LifeLoseScreen::Show(std::function<void()> onShowDone,
-                          std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback) {
+engine::Completion<> LifeLoseScreen::Show(std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback) {
     Analytics::SendEvent__life_lose_popup(state::GlobalGameData::Level(),
                                           Analytics::LifeLoseStatusTypes::show);
     mOnBtnClickCallback = std::move(onBtnClickCallback);
-    auto shown = showScreen(mBackFadeValue);
-    if (onShowDone) shown.Then(std::move(onShowDone));
+    return showScreen(mBackFadeValue);
 }
 
-void LifeLoseScreen::Hide(std::function<void()> complete) {
+engine::Completion<> LifeLoseScreen::Hide() {
     setButtonsInteractable(false);
-    auto hidden = hideScreen();
-    if (complete) hidden.Then(std::move(complete));
+    return hideScreen();
 }
 
 void LifeLoseScreen::onCloseClick() {
