@@ -45,10 +45,9 @@ void ShopScreen::OnDestroy() {
 
 void ShopScreen::Kill() { mSeq.Kill(); }
 
-void ShopScreen::Show(std::function<void()> onHideCallback) {
+engine::Completion<> ShopScreen::Show() {
     Kill();
     Owner().SetActive(true);
-    mHideCallback = std::move(onHideCallback);
     if (cg != nullptr) cg->SetAlpha(0.0f);
     // The panel fades in with the window, not after it, so the shop is opaque once open.
     contentGroup = cg;
@@ -59,6 +58,7 @@ void ShopScreen::Show(std::function<void()> onHideCallback) {
             item->OnBuyBtnClickEvent.Add(this, &ShopScreen::onItemClick);
         }
     });
+    return mClosed.Add();
 }
 
 void ShopScreen::onCloseClick() {
@@ -69,9 +69,7 @@ void ShopScreen::onCloseClick() {
 void ShopScreen::Hide() {
     Kill();
     auto close = [this] {
-        hideScreen().Then([this] {
-            if (mHideCallback) std::exchange(mHideCallback, nullptr)();
-        });
+        hideScreen().Then([this] { mClosed.ReportAll(); });
     };
     if (cg == nullptr) {
         close();

@@ -186,7 +186,7 @@ void UIManager::FreeCoinsScreenShow() {
     const bool livesInteractable = state().Lives != nullptr && state().Lives->InteractionEnabled();
     showPanel(state().Lives, false);
     showPanel(state().Coins, false);
-    screen->Show([livesInteractable] {
+    screen->Show().Then([livesInteractable] {
         hidePanel(state().Lives, false, livesInteractable);
         hidePanel(state().Coins, false, true);
     });

@@ -85,7 +85,7 @@ TEST_F(PopupsLayoutTest, EveryPopupStartsHiddenAndIsFoundWhereTheGameLooks) {
 }
 
 TEST_F(PopupsLayoutTest, TheShopOpensOverTheFreeCoinsScreenAndClosingItBringsThatBack) {
-    FreeCoinsScreen::Instance()->Show(nullptr);
+    FreeCoinsScreen::Instance()->Show();
     W.Seconds(0.6);
     Press(button("FreeCoinsScreen/window/shopBtn"));
     W.Seconds(1.2);
