@@ -47,7 +47,8 @@ void hidePreloader() {
 // The start screen of the level when the round opens it; otherwise the player is taken to have
 // pressed Play already.
 engine::Completion<state::StartPauseBtnTypes> requestPlay(bool showStartScreen) {
-    if (!showStartScreen) return engine::Completion<state::StartPauseBtnTypes>::Done(state::StartPauseBtnTypes::Play);
+    if (!showStartScreen)
+        return engine::Completion<state::StartPauseBtnTypes>::Done(state::StartPauseBtnTypes::Play);
     hidePreloader();
     return ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Start);
 }
@@ -56,8 +57,10 @@ void reportLevelStart(bool sendStartLevelEvent) {
     if (sendStartLevelEvent) GameEventsAnalyticsManager::SendEvent__game_start_level();
     const state::LevelDiffPtr row = state::GlobalGameData::LevelDifficulty();
     GameEventsAnalyticsManager::SendEvent__level_start(
-        state::GlobalGameData::Level(), row ? row->GetSceneName() : std::string(), row ? row->GetLayout() : 0,
-        state::ModeTypeName(row ? row->GetMode() : state::ModeTypes::standart), state::GlobalGameData::LevelTime());
+        state::GlobalGameData::Level(), row ? row->GetSceneName() : std::string(),
+        row ? row->GetLayout() : 0,
+        state::ModeTypeName(row ? row->GetMode() : state::ModeTypes::standart),
+        state::GlobalGameData::LevelTime());
 }
 
 void sendLevelCompletedMilestone(int level) {
@@ -194,7 +197,9 @@ engine::Task MainController::loop() {
         switch (const FinishResults endRes = co_await levelFinished) {
             case FinishResults::RestartByPause:
             case FinishResults::RestartByBomb:
-            case FinishResults::RestartByTime: co_await afterFailure(endRes, needShowStartScreen); break;
+            case FinishResults::RestartByTime:
+                co_await afterFailure(endRes, needShowStartScreen);
+                break;
             case FinishResults::Success:
                 co_await afterWin();
                 needShowStartScreen = true;
@@ -215,11 +220,13 @@ engine::Task MainController::afterFailure(FinishResults endRes, bool& needShowSt
     auto lifeLoseRes = state::LifeLoseOnFailManagerResultTypes::RestartLevel;
     if (endRes != FinishResults::RestartByPause) {
         if (mLifeLoseManager != nullptr) {
-            lifeLoseRes = co_await mLifeLoseManager->StartLifeLose(endRes == FinishResults::RestartByBomb
-                                                                       ? state::LifeLoseOnFailManagerRequestTypes::Bomb
-                                                                       : state::LifeLoseOnFailManagerRequestTypes::AddTime);
+            lifeLoseRes = co_await mLifeLoseManager->StartLifeLose(
+                endRes == FinishResults::RestartByBomb
+                    ? state::LifeLoseOnFailManagerRequestTypes::Bomb
+                    : state::LifeLoseOnFailManagerRequestTypes::AddTime);
         } else {
-            engine::Log::Error("[MainController] no life-loss flow in this build; the level restarts");
+            engine::Log::Error(
+                "[MainController] no life-loss flow in this build; the level restarts");
         }
     }
     co_await ui::BackCurtainAnimation::Show();
@@ -237,8 +244,8 @@ engine::Task MainController::afterWin() {
     ++mWinCntForRateGameShow;
     sendLevelCompletedMilestone(level);
     state::GlobalGameData::SaveDataFinishScreen();
-    if (mCanShowRateGame &&
-        (level == state::GlobalGameData::RatePopupShowLevel() || mWinCntForRateGameShow >= RATE_PROMPT_WINS)) {
+    if (mCanShowRateGame && (level == state::GlobalGameData::RatePopupShowLevel() ||
+                             mWinCntForRateGameShow >= RATE_PROMPT_WINS)) {
         mCanShowRateGame = false;
         mWinCntForRateGameShow = 0;
         if (auto* rate = ui::UIManager::GetRateGameScreen()) {

@@ -64,7 +64,8 @@ public:
 private:
     engine::Task loop();
     engine::Task waitAndShowFakeProgress();
-    /// What follows a restart or a lost level; decides whether the next round opens the start screen.
+    /// What follows a restart or a lost level; decides whether the next round opens the start
+    /// screen.
     engine::Task afterFailure(gameplay::FinishResults endRes, bool& needShowStartScreen);
     /// What follows a win: the rate prompt when due, then the finish screen; the level advances.
     engine::Task afterWin();

@@ -562,7 +562,8 @@ engine::Task HOGamePlayController::hintTask() {
     if (state::GlobalGameData::BoosterHintCount() <= 0) {
         state::GlobalGameData::SetPause(true);
         // Awaited from a local: GCC 12 destroys a co_await operand's std::function temporary twice.
-        const auto closed = ui::UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Hints, nullptr, true);
+        const auto closed = ui::UIManager::LifeRefillScreenShow(
+            state::LifeRefillScreenPanelTypes::Hints, nullptr, true);
         co_await closed;
         state::GlobalGameData::SetPause(false);
         HOGameSceneManager::SetCanInput(true);
@@ -601,14 +602,15 @@ void HOGamePlayController::onPauseClick(bool clicked) {
     if (clicked) Analytics::SendEvent__level_state(Analytics::LevelStates::pause);
     stopControllerTasks();
     HOGameSceneManager::SetCanInput(false);
-    ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause).Then([this](state::StartPauseBtnTypes btn) {
-        if (btn == state::StartPauseBtnTypes::Play) {
-            Analytics::SendEvent__level_state(Analytics::LevelStates::resume);
-            continueGame();
-        } else {
-            finishGame(FinishResults::RestartByPause);
-        }
-    });
+    ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause)
+        .Then([this](state::StartPauseBtnTypes btn) {
+            if (btn == state::StartPauseBtnTypes::Play) {
+                Analytics::SendEvent__level_state(Analytics::LevelStates::resume);
+                continueGame();
+            } else {
+                finishGame(FinishResults::RestartByPause);
+            }
+        });
 }
 
 // --- focus ---------------------------------------------------------------------------------

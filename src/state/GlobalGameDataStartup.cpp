@@ -140,7 +140,8 @@ void GlobalGameData::initCohort(bool versionChanged) {
 engine::Completion<> GlobalGameData::Init() {
     engine::Completer<> done;
     engine::Completion<> inited = done.GetCompletion();
-    engine::TaskHost::Run(engine::World::Current(), "GlobalGameData::Init", initTask(std::move(done)));
+    engine::TaskHost::Run(engine::World::Current(), "GlobalGameData::Init",
+                          initTask(std::move(done)));
     return inited;
 }
 

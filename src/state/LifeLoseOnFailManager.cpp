@@ -33,7 +33,8 @@ engine::Task LifeLoseOnFailManager::lifeLose(engine::Completer<LifeLoseOnFailMan
 
     // Completions are awaited from locals: GCC 12 destroys the temporaries of a co_await operand
     // twice when they are not trivially copyable (a lambda's captures, a std::function).
-    const auto shown = Screens->LifeLoseScreenShow([pressed](LifeLoseScreenBtnTypes btn) { *pressed = btn; });
+    const auto shown =
+        Screens->LifeLoseScreenShow([pressed](LifeLoseScreenBtnTypes btn) { *pressed = btn; });
     co_await shown;
 
     GlobalGameData::DecreaseLifeCount();
@@ -44,7 +45,8 @@ engine::Task LifeLoseOnFailManager::lifeLose(engine::Completer<LifeLoseOnFailMan
         pressed->reset();
         if (btn == LifeLoseScreenBtnTypes::Replay) {
             if (GlobalGameData::LifeCount() <= 0) {
-                const auto refilled = Screens->LifeRefillScreenShow(LifeRefillScreenPanelTypes::Lifes, nullptr, false);
+                const auto refilled = Screens->LifeRefillScreenShow(
+                    LifeRefillScreenPanelTypes::Lifes, nullptr, false);
                 co_await refilled;
                 continue;
             }

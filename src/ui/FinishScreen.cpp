@@ -85,8 +85,8 @@ void FinishScreen::setButtonsInteractable(bool interactable) {
     }
 }
 
-engine::Completion<FinishScreen::BtnTypes> FinishScreen::Show(std::function<void()> onShowCallback,
-                                                             std::function<void()> onStartHideCallback) {
+engine::Completion<FinishScreen::BtnTypes> FinishScreen::Show(
+    std::function<void()> onShowCallback, std::function<void()> onStartHideCallback) {
     {
         const engine::CompletionFaults::Teardown calledOff;
         mResult.reset();
@@ -236,9 +236,10 @@ void FinishScreen::finish(bool needDouble, bool offerNextLevelAd) {
             return;
         }
         // The screen is inactive now, so its tasks cannot wait for the ad: the show's end reports.
-        AdsManager::ShowAd(PlacementId::game_next_level).Then([done = std::exchange(mResult, std::nullopt), result](AdShowResTypes) {
-            if (done) done->Report(result);
-        });
+        AdsManager::ShowAd(PlacementId::game_next_level)
+            .Then([done = std::exchange(mResult, std::nullopt), result](AdShowResTypes) {
+                if (done) done->Report(result);
+            });
     });
 }
 

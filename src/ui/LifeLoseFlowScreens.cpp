@@ -17,7 +17,8 @@ LifeLoseScreen* screenOrLog(const char* what) {
 
 }  // namespace
 
-engine::Completion<> LifeLoseFlowScreens::LifeLoseScreenShow(std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClick) {
+engine::Completion<> LifeLoseFlowScreens::LifeLoseScreenShow(
+    std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClick) {
     LifeLoseScreen* screen = screenOrLog("LifeLoseScreenShow");
     if (screen == nullptr) return engine::Completer<>().GetCompletion();
     if (LifePanel* panel = UIManager::GetLifePanel()) {
@@ -37,9 +38,9 @@ engine::Completion<> LifeLoseFlowScreens::LifeLoseScreenHide() {
     return screen->Hide();
 }
 
-engine::Completion<> LifeLoseFlowScreens::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
-                                                               std::function<void(state::LifeRefillScreenStates)> onState,
-                                                               bool showByHint) {
+engine::Completion<> LifeLoseFlowScreens::LifeRefillScreenShow(
+    state::LifeRefillScreenPanelTypes panelType,
+    std::function<void(state::LifeRefillScreenStates)> onState, bool showByHint) {
     return UIManager::LifeRefillScreenShow(panelType, std::move(onState), showByHint);
 }
 

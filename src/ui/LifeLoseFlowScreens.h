@@ -10,11 +10,12 @@ namespace vellmoor::ui {
 
 class LifeLoseFlowScreens final : public state::LifeLoseOnFailManager::IScreens {
 public:
-    engine::Completion<> LifeLoseScreenShow(std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClick) override;
+    engine::Completion<> LifeLoseScreenShow(
+        std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClick) override;
     engine::Completion<> LifeLoseScreenHide() override;
-    engine::Completion<> LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
-                                              std::function<void(state::LifeRefillScreenStates)> onState,
-                                              bool showByHint) override;
+    engine::Completion<> LifeRefillScreenShow(
+        state::LifeRefillScreenPanelTypes panelType,
+        std::function<void(state::LifeRefillScreenStates)> onState, bool showByHint) override;
 };
 
 }  // namespace vellmoor::ui

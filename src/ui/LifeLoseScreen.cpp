@@ -44,7 +44,8 @@ void LifeLoseScreen::OnDestroy() {
     BaseScreen::OnDestroy();
 }
 
-engine::Completion<> LifeLoseScreen::Show(std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback) {
+engine::Completion<> LifeLoseScreen::Show(
+    std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback) {
     Analytics::SendEvent__life_lose_popup(state::GlobalGameData::Level(),
                                           Analytics::LifeLoseStatusTypes::show);
     mOnBtnClickCallback = std::move(onBtnClickCallback);

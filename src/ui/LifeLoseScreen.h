@@ -33,7 +33,8 @@ public:
 
     /// Opens the screen, onBtnClickCallback with every press; reports when the show animation
     /// has ended.
-    engine::Completion<> Show(std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback);
+    engine::Completion<> Show(
+        std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback);
     /// Closes the screen; reports once it is gone.
     engine::Completion<> Hide();
 

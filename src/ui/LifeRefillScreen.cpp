@@ -88,9 +88,10 @@ void LifeRefillScreen::OnDestroy() {
     BaseScreen::OnDestroy();
 }
 
-engine::Completion<> LifeRefillScreen::ShowWithStartHide(state::LifeRefillScreenPanelTypes showType,
-                                                         std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-                                                         std::function<void()> startHideCallback, bool showByHint) {
+engine::Completion<> LifeRefillScreen::ShowWithStartHide(
+    state::LifeRefillScreenPanelTypes showType,
+    std::function<void(state::LifeRefillScreenStates)> onStateCallback,
+    std::function<void()> startHideCallback, bool showByHint) {
     mCurPanelType = showType;
     mBtnClickCallback = std::move(onStateCallback);
     mStartHideCallback = std::move(startHideCallback);

@@ -46,12 +46,14 @@ public:
     std::vector<LifeHintsShopElement*> elements;
 
     engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType,
-                              std::function<void(state::LifeRefillScreenStates)> onState, bool showByHint) override {
+                              std::function<void(state::LifeRefillScreenStates)> onState,
+                              bool showByHint) override {
         return ShowWithStartHide(panelType, std::move(onState), nullptr, showByHint);
     }
-    engine::Completion<> ShowWithStartHide(state::LifeRefillScreenPanelTypes showType,
-                                           std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-                                           std::function<void()> startHideCallback, bool showByHint) override;
+    engine::Completion<> ShowWithStartHide(
+        state::LifeRefillScreenPanelTypes showType,
+        std::function<void(state::LifeRefillScreenStates)> onStateCallback,
+        std::function<void()> startHideCallback, bool showByHint) override;
     void Hide();
     void EnableBtns(bool enable);
     void Reinit();

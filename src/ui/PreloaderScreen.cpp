@@ -21,9 +21,8 @@ engine::Completion<> PreloaderScreen::Hide() {
     // The screen's own hide starts once the indicator is off; its report is this one's.
     engine::Completer<> done;
     engine::Completion<> hidden = done.GetCompletion();
-    preloader->HideAnimate().Then([this, done = std::move(done)] {
-        hideScreen().Then([done] { done.Report(); });
-    });
+    preloader->HideAnimate().Then(
+        [this, done = std::move(done)] { hideScreen().Then([done] { done.Report(); }); });
     return hidden;
 }
 

@@ -68,9 +68,7 @@ void ShopScreen::onCloseClick() {
 
 void ShopScreen::Hide() {
     Kill();
-    auto close = [this] {
-        hideScreen().Then([this] { mClosed.ReportAll(); });
-    };
+    auto close = [this] { hideScreen().Then([this] { mClosed.ReportAll(); }); };
     if (cg == nullptr) {
         close();
         return;

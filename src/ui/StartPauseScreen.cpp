@@ -164,9 +164,10 @@ engine::Task StartPauseScreen::closing(bool openCurtain, BtnTypes result) {
     const ads::PlacementId placement =
         type == ScreenType::Pause ? ads::PlacementId::pause_resume : ads::PlacementId::start_level_start;
     if (ads::AdsManager::AdIsReady(placement)) {
-        ads::AdsManager::ShowAd(placement).Then([done = std::exchange(mResult, std::nullopt)](ads::AdShowResTypes) {
-            if (done) done->Report(BtnTypes::Play);
-        });
+        ads::AdsManager::ShowAd(placement).Then(
+            [done = std::exchange(mResult, std::nullopt)](ads::AdShowResTypes) {
+                if (done) done->Report(BtnTypes::Play);
+            });
     } else {
         report(BtnTypes::Play);
     }

@@ -55,7 +55,9 @@ public:
     static ScreenType CurrentType();
 
     /// Called only through UIManager::StartPauseScreenShow.
-    engine::Completion<BtnTypes> Show(ScreenType type) override { return ShowWithHooks(type, nullptr, nullptr); }
+    engine::Completion<BtnTypes> Show(ScreenType type) override {
+        return ShowWithHooks(type, nullptr, nullptr);
+    }
     engine::Completion<BtnTypes> ShowWithHooks(ScreenType type, std::function<void()> onShowDone,
                                                std::function<void()> onHideStartCallback) override;
     bool IsShownAs(ScreenType type) const override;

@@ -83,7 +83,8 @@ void UIManager::RegisterCoinsPanel(CoinsPanel* panel) { state().Coins = panel; }
 void UIManager::RegisterGameCamera(engine::Component* camera) { state().GameCamera = camera; }
 void UIManager::RegisterGameUICanvas(engine::Component* canvas) { state().GameUICanvas = canvas; }
 
-engine::Completion<state::StartPauseBtnTypes> UIManager::StartPauseScreenShow(state::StartPauseScreenType type) {
+engine::Completion<state::StartPauseBtnTypes> UIManager::StartPauseScreenShow(
+    state::StartPauseScreenType type) {
     auto* screen = screenOrLog(state().StartPause, "StartPauseScreenShow");
     if (screen == nullptr) return unreported<state::StartPauseBtnTypes>();
     showPanel(state().Lives, true);
@@ -106,7 +107,8 @@ void UIManager::HideStartPauseScreenWithRestartBtn() {
     if (auto* s = screenOrLog(state().StartPause, "HideStartPauseScreenWithRestartBtn")) s->HideWithRestartBtn();
 }
 
-engine::Completion<state::FinishBtnTypes> UIManager::FinishScreenShow(std::function<void()> onStartHideCallback) {
+engine::Completion<state::FinishBtnTypes> UIManager::FinishScreenShow(
+    std::function<void()> onStartHideCallback) {
     BackCurtainAnimation::Show();
     // The level's HUD goes with the level: the finish screen opens while the curtain still
     // closes, and nothing of the HUD may show in its gap. The start screen that follows a win
@@ -153,9 +155,9 @@ engine::Completion<> UIManager::BombScreenHide() {
     return screen->Hide();
 }
 
-engine::Completion<> UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
-                                                     std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-                                                     bool showByHint) {
+engine::Completion<> UIManager::LifeRefillScreenShow(
+    state::LifeRefillScreenPanelTypes panelType,
+    std::function<void(state::LifeRefillScreenStates)> onStateCallback, bool showByHint) {
     auto* screen = screenOrLog(state().LifeRefill, "LifeRefillScreenShow");
     if (screen == nullptr) return unreported<void>();
     showPanel(state().Lives, false);

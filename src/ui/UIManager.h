@@ -39,12 +39,13 @@ public:
     public:
         virtual ~IStartPauseScreen() = default;
         /// Opens the screen; reports the button the player left it with.
-        virtual engine::Completion<state::StartPauseBtnTypes> Show(state::StartPauseScreenType type) = 0;
+        virtual engine::Completion<state::StartPauseBtnTypes> Show(
+            state::StartPauseScreenType type) = 0;
         /// As Show, with onShowDone run once the screen is fully shown and onHideStart when it
         /// starts to close; a screen without those moments (a test's) runs neither.
-        virtual engine::Completion<state::StartPauseBtnTypes> ShowWithHooks(state::StartPauseScreenType type,
-                                                                     std::function<void()> /*onShowDone*/,
-                                                                     std::function<void()> /*onHideStart*/) {
+        virtual engine::Completion<state::StartPauseBtnTypes> ShowWithHooks(
+            state::StartPauseScreenType type, std::function<void()> /*onShowDone*/,
+            std::function<void()> /*onHideStart*/) {
             return Show(type);
         }
         /// Whether the screen is open and was opened as type.
@@ -71,19 +72,22 @@ public:
         virtual ~ILifeRefillScreen() = default;
         /// Opens the screen on a panel; onState (may be empty) with every state it reports.
         /// Reports once the screen has closed.
-        virtual engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType,
-                                          std::function<void(state::LifeRefillScreenStates)> onState, bool showByHint) = 0;
+        virtual engine::Completion<> Show(
+            state::LifeRefillScreenPanelTypes panelType,
+            std::function<void(state::LifeRefillScreenStates)> onState, bool showByHint) = 0;
         /// As Show, with startHide run when the screen starts to close. A screen that cannot
         /// tell runs it once it has closed, just before it reports.
-        virtual engine::Completion<> ShowWithStartHide(state::LifeRefillScreenPanelTypes panelType,
-                                                       std::function<void(state::LifeRefillScreenStates)> onState,
-                                                       std::function<void()> startHide, bool showByHint) {
+        virtual engine::Completion<> ShowWithStartHide(
+            state::LifeRefillScreenPanelTypes panelType,
+            std::function<void(state::LifeRefillScreenStates)> onState,
+            std::function<void()> startHide, bool showByHint) {
             engine::Completer<> done;
             engine::Completion<> closed = done.GetCompletion();
-            Show(panelType, std::move(onState), showByHint).Then([startHide = std::move(startHide), done] {
-                if (startHide) startHide();
-                done.Report();
-            });
+            Show(panelType, std::move(onState), showByHint)
+                .Then([startHide = std::move(startHide), done] {
+                    if (startHide) startHide();
+                    done.Report();
+                });
             return closed;
         }
     };
@@ -93,8 +97,8 @@ public:
         virtual bool IsActive() const = 0;
         /// Opens the screen; onShow once shown, onStartHide when it starts to close. Reports the
         /// way the player took, with the reward credited, after it has closed.
-        virtual engine::Completion<state::FinishBtnTypes> Show(std::function<void()> onShow,
-                                                        std::function<void()> onStartHide) = 0;
+        virtual engine::Completion<state::FinishBtnTypes> Show(
+            std::function<void()> onShow, std::function<void()> onStartHide) = 0;
     };
 
     // --- registration (screens and HUD elements; nullptr unregisters) -----------------------
@@ -117,11 +121,13 @@ public:
 
     // --- entry points ----------------------------------------------------------------------
     /// Opens the start or pause screen; reports the button that closed it.
-    static engine::Completion<state::StartPauseBtnTypes> StartPauseScreenShow(state::StartPauseScreenType type);
+    static engine::Completion<state::StartPauseBtnTypes> StartPauseScreenShow(
+        state::StartPauseScreenType type);
     static bool IsStartPauseScreenShownAs(state::StartPauseScreenType type);
     static void HideStartPauseScreenWithRestartBtn();
     /// Opens the finish screen over the closing curtain; reports the way the player left it.
-    static engine::Completion<state::FinishBtnTypes> FinishScreenShow(std::function<void()> onStartHideCallback = nullptr);
+    static engine::Completion<state::FinishBtnTypes> FinishScreenShow(
+        std::function<void()> onStartHideCallback = nullptr);
     static void AddTimeScreenShow(std::function<void(state::AddTimeBtnTypes)> onBtnClick);
     /// Closes the time-out screen; reports once it is gone, so that a screen opened next does
     /// not stack over it while it closes.
@@ -130,9 +136,9 @@ public:
     /// Closes the bomb screen; reports once it is gone.
     static engine::Completion<> BombScreenHide();
     /// Opens the lives and hints refill screen; reports once it has closed.
-    static engine::Completion<> LifeRefillScreenShow(state::LifeRefillScreenPanelTypes panelType,
-                                                     std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-                                                     bool showByHint);
+    static engine::Completion<> LifeRefillScreenShow(
+        state::LifeRefillScreenPanelTypes panelType,
+        std::function<void(state::LifeRefillScreenStates)> onStateCallback, bool showByHint);
     static bool IsFinishScreenActive();
     /// Opens the free-coins screen with the coins panel shown over it.
     static void FreeCoinsScreenShow();

@@ -12,7 +12,8 @@ namespace engine::test {
 class CompletionFaultLog final {
 public:
     CompletionFaultLog()
-        : mPrevious(CompletionFaults::SetHandler([this](CompletionFault f) { Faults.push_back(f); })) {}
+        : mPrevious(
+              CompletionFaults::SetHandler([this](CompletionFault f) { Faults.push_back(f); })) {}
     ~CompletionFaultLog() { CompletionFaults::SetHandler(std::move(mPrevious)); }
     CompletionFaultLog(const CompletionFaultLog&) = delete;
     CompletionFaultLog& operator=(const CompletionFaultLog&) = delete;

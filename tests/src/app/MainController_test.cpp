@@ -73,9 +73,11 @@ public:
     }
 
     bool IsActive() const override { return mOpen.has_value(); }
-    engine::Completion<state::FinishBtnTypes> Show(std::function<void()>, std::function<void()>) override {
+    engine::Completion<state::FinishBtnTypes> Show(std::function<void()>,
+                                                   std::function<void()>) override {
         ++Shows;
-        if (!Hold) return engine::Completion<state::FinishBtnTypes>::Done(state::FinishBtnTypes::NoThanks);
+        if (!Hold)
+            return engine::Completion<state::FinishBtnTypes>::Done(state::FinishBtnTypes::NoThanks);
         return mOpen.emplace().GetCompletion();
     }
     void Leave() { std::exchange(mOpen, std::nullopt)->Report(state::FinishBtnTypes::NoThanks); }

@@ -28,9 +28,8 @@ protected:
         state::GlobalGameData::Init().Then([&inited] { inited = true; });
         mWorld.Step(3);
         ASSERT_TRUE(inited);
-        ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause).Then([this](state::StartPauseBtnTypes result) {
-            mResult = result;
-        });
+        ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause)
+            .Then([this](state::StartPauseBtnTypes result) { mResult = result; });
         mWorld.Seconds(1.0);
         ui::UIManager::GetOptionsScreen()->Show();
         mWorld.Seconds(1.0);

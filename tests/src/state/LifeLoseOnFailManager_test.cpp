@@ -43,7 +43,8 @@ public:
         return Hidden.emplace().GetCompletion();
     }
     engine::Completion<> LifeRefillScreenShow(LifeRefillScreenPanelTypes panel,
-                                              std::function<void(LifeRefillScreenStates)>, bool showByHint) override {
+                                              std::function<void(LifeRefillScreenStates)>,
+                                              bool showByHint) override {
         Log.push_back("refill show panel=" + std::to_string(static_cast<int>(panel)) +
                       " byHint=" + std::to_string(showByHint));
         return RefillHidden.emplace().GetCompletion();

@@ -75,7 +75,8 @@ public:
         for (const auto& hidden : std::exchange(mPendingHides, {})) hidden.Report();
     }
 
-    engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)>,
+    engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType,
+                              std::function<void(state::LifeRefillScreenStates)>,
                               bool showByHint) override {
         ++RefillShows;
         RefillPanel = panelType;

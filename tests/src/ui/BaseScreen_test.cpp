@@ -18,7 +18,9 @@ class TestScreen final : public BaseScreen {
 public:
     engine::Completion<> Open(float fade = mBackFadeValue) { return showScreen(fade); }
     engine::Completion<> Close() { return hideScreen(); }
-    void Open(std::function<void()> done, float fade = mBackFadeValue) { then(Open(fade), std::move(done)); }
+    void Open(std::function<void()> done, float fade = mBackFadeValue) {
+        then(Open(fade), std::move(done));
+    }
     void Close(std::function<void()> done) { then(Close(), std::move(done)); }
 
 private:
@@ -134,7 +136,8 @@ TEST_F(BaseScreenTest, ARequestOvertakenByOneOfItsKindReportsWithIt) {
     mWorld.Seconds(0.6);
     ASSERT_EQ(mLog.size(), 2u);
     EXPECT_EQ(mLog[0].substr(0, 7), "shown 1");
-    EXPECT_EQ(mLog[0].substr(mLog[0].find('@')), mLog[1].substr(mLog[1].find('@'))) << "both end together";
+    EXPECT_EQ(mLog[0].substr(mLog[0].find('@')), mLog[1].substr(mLog[1].find('@')))
+        << "both end together";
 
     mLog.clear();
     s.Close(log("hidden 1"));

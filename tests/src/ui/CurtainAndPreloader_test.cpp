@@ -94,7 +94,8 @@ TEST(PreloaderScreenTest, TheIndicatorAppearsOnlyAfterItsDelay) {
     const engine::Completion<> second = preloader->Hide();
     w.Seconds(1.0);
     EXPECT_FALSE(preloader->Owner().ActiveSelf());
-    EXPECT_TRUE(first.Ready() && second.Ready()) << "a hide asked for while the indicator fades ends with it";
+    EXPECT_TRUE(first.Ready() && second.Ready())
+        << "a hide asked for while the indicator fades ends with it";
 }
 
 TEST(PreloaderScreenTest, AHideOvertakenByAShowIsCalledOff) {

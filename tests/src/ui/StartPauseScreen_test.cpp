@@ -26,8 +26,8 @@ class Switchable final : public engine::Component {};
 class RefillScreen final : public UIManager::ILifeRefillScreen {
 public:
     std::vector<state::LifeRefillScreenPanelTypes> Shown;
-    engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)>,
-                              bool) override {
+    engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType,
+                              std::function<void(state::LifeRefillScreenStates)>, bool) override {
         Shown.push_back(panelType);
         return engine::Completion<>::Done();
     }
@@ -138,7 +138,9 @@ TEST_F(StartPauseScreenTest, RestartReportsRestartAndLeavesTheCurtainClosed) {
 
 TEST_F(StartPauseScreenTest, ReopeningCallsTheEarlierOpeningOffSoItNeverReports) {
     std::vector<int> first;
-    UIManager::StartPauseScreenShow(ScreenType::Start).Then([&first](BtnTypes) { first.push_back(1); });
+    UIManager::StartPauseScreenShow(ScreenType::Start).Then([&first](BtnTypes) {
+        first.push_back(1);
+    });
     mWorld.Seconds(0.2);
     open(ScreenType::Start);
     mWorld.Seconds(1.0);

@@ -15,14 +15,16 @@ TEST(UIManagerTest, EntryPointsWithoutTheirScreenLogAndReportNothing) {
     engine::test::LogCapture log;
     engine::test::CompletionFaultLog faults;
     bool reported = false;
-    UIManager::StartPauseScreenShow(state::StartPauseScreenType::Start).Then([&reported](state::StartPauseBtnTypes) { reported = true; });
+    UIManager::StartPauseScreenShow(state::StartPauseScreenType::Start)
+        .Then([&reported](state::StartPauseBtnTypes) { reported = true; });
     UIManager::FinishScreenShow().Then([&reported](state::FinishBtnTypes) { reported = true; });
     UIManager::BombScreenShow([&reported](state::BombBtnTypes) { reported = true; });
     w.Seconds(1.0);
     EXPECT_FALSE(reported);
     EXPECT_TRUE(log.Has("[UIManager] StartPauseScreenShow: no screen registered"));
     EXPECT_TRUE(log.Has("[UIManager] FinishScreenShow: no screen registered"));
-    EXPECT_EQ(faults.Faults, std::vector<engine::CompletionFault>(2, engine::CompletionFault::NeverReported))
+    EXPECT_EQ(faults.Faults,
+              std::vector<engine::CompletionFault>(2, engine::CompletionFault::NeverReported))
         << "the completion handed out names the stall";
 }
 

@@ -69,7 +69,8 @@ protected:
         return e;
     }
     void open(state::LifeRefillScreenPanelTypes panel) {
-        UIManager::LifeRefillScreenShow(panel, [this](state::LifeRefillScreenStates s) { states.push_back(s); }, false)
+        UIManager::LifeRefillScreenShow(
+            panel, [this](state::LifeRefillScreenStates s) { states.push_back(s); }, false)
             .Then([this] { ++hidden; });
         W.Step(2);
     }
