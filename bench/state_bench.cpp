@@ -67,7 +67,7 @@ void BM_InitWithLevelInProgress(benchmark::State& state) {
         auto world = makeWorld();
         bool done = false;
         state.ResumeTiming();
-        vellmoor::state::GlobalGameData::Init([&done] { done = true; });
+        vellmoor::state::GlobalGameData::Init().Then([&done] { done = true; });
         state.PauseTiming();
         if (!done || vellmoor::state::GlobalGameData::Timer() != 41) throw std::runtime_error("Init did not restore the level");
         world.reset();

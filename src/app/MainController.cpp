@@ -26,28 +26,7 @@ namespace vellmoor::app {
 using analytics::GameEventsAnalyticsManager;
 using gameplay::FinishResults;
 
-// The loop's working state, shared with the callbacks it hands out.
-struct MainController::LoopState final {
-    bool isInstallSession = false;
-    bool needRestore = false;
-    bool needShowStartScreen = true;
-    bool needShowBanner = false;
-    bool needSendStartLevelEvent = false;
-    bool inited = false;
-    bool playClicked = false;
-    bool finishScreenDone = false;
-    bool rateGameDone = false;
-    state::LifeLoseOnFailManagerResultTypes lifeLoseRes =
-        state::LifeLoseOnFailManagerResultTypes::RestartLevel;
-};
-
 namespace {
-
-// A wait on a flag of the loop's state. A callback that reported before the wait began costs
-// no frame: on the way to the first level every frame counts.
-struct UntilSet final : engine::WaitUntil {
-    bool await_ready() const noexcept { return Predicate(); }
-};
 
 engine::DateTime utcNow() { return engine::World::Current().Clock().UtcNow(); }
 
@@ -62,7 +41,26 @@ void showPreloader() {
 }
 
 void hidePreloader() {
-    if (auto* screen = preloader()) screen->Hide(nullptr);
+    if (auto* screen = preloader()) screen->Hide();
+}
+
+// The start screen of the level when the round opens it; otherwise the player is taken to have
+// pressed Play already.
+engine::Completion<state::StartPauseBtnTypes> requestPlay(bool showStartScreen) {
+    if (!showStartScreen)
+        return engine::Completion<state::StartPauseBtnTypes>::Done(state::StartPauseBtnTypes::Play);
+    hidePreloader();
+    return ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Start);
+}
+
+void reportLevelStart(bool sendStartLevelEvent) {
+    if (sendStartLevelEvent) GameEventsAnalyticsManager::SendEvent__game_start_level();
+    const state::LevelDiffPtr row = state::GlobalGameData::LevelDifficulty();
+    GameEventsAnalyticsManager::SendEvent__level_start(
+        state::GlobalGameData::Level(), row ? row->GetSceneName() : std::string(),
+        row ? row->GetLayout() : 0,
+        state::ModeTypeName(row ? row->GetMode() : state::ModeTypes::standart),
+        state::GlobalGameData::LevelTime());
 }
 
 void sendLevelCompletedMilestone(int level) {
@@ -144,23 +142,17 @@ engine::Task MainController::waitAndShowFakeProgress() {
 }
 
 engine::Task MainController::loop() {
-    auto s = std::make_shared<LoopState>();
-    // Waits read the state through a raw pointer (the frame keeps s alive): GCC 12 destroys a
-    // co_await operand's captures twice when they are not trivially copyable.
-    LoopState* st = s.get();
-
     // Start-up.
-    s->isInstallSession = state::GlobalGameData::IsInstallSession();
+    const bool isInstallSession = state::GlobalGameData::IsInstallSession();
     ui::BackCurtainAnimation::ShowNow();
-    state::GlobalGameData::Init([s] { s->inited = true; });
-    co_await UntilSet{{[st] { return st->inited; }}};
+    co_await state::GlobalGameData::Init();
     analytics::ProductAnalyticsQueue::SetUserProperties();
-    if (s->isInstallSession) sendUserPropsDebug();
-    s->needRestore = state::GlobalGameData::CurrentGameState() == state::GameStates::InGame;
+    if (isInstallSession) sendUserPropsDebug();
+    bool needRestore = state::GlobalGameData::CurrentGameState() == state::GameStates::InGame;
     state::GlobalGameData::SetCurrentGameState(state::GameStates::Other);
-    s->needShowStartScreen = state::GlobalGameData::Level() != 1 || s->needRestore;
+    bool needShowStartScreen = state::GlobalGameData::Level() != 1 || needRestore;
     co_await waitAndShowFakeProgress();
-    s->needShowBanner = true;
+    bool needShowBanner = true;
 
     if (gamePlayController == nullptr) {
         engine::Log::Error("[MainController] no level play: the game cannot start a level");
@@ -168,119 +160,106 @@ engine::Task MainController::loop() {
     }
 
     for (;;) {
-        s->playClicked = false;
-        if (s->needShowStartScreen) {
-            hidePreloader();
-            ui::UIManager::StartPauseScreenShow(
-                state::StartPauseScreenType::Start,
-                [s](state::StartPauseBtnTypes) { s->playClicked = true; });
-        } else {
-            s->playClicked = true;
-        }
-
+        // Start: the start screen waits for Play while the previous level is released.
+        const auto play = requestPlay(needShowStartScreen);
         co_await gamePlayController->UnloadUnUsed();
-
         co_await ui::UIManager::HideGamePrestartScreen();
+        co_await play;
 
-        co_await UntilSet{{[st] { return st->playClicked; }}};
-
+        // Level set-up.
         showPreloader();
-        if (s->needShowBanner) {
-            s->needShowBanner = false;
+        if (needShowBanner) {
+            needShowBanner = false;
             engine::Log::Info("[MainController] banner requested");
             ads::AdsManager::ShowBannerAd();
         }
-        s->needSendStartLevelEvent = !s->needRestore;
-
-        const bool levelLoaded = co_await gamePlayController->Init(s->needRestore);
-        s->needRestore = false;
+        const bool sendStartLevelEvent = !needRestore;
+        const bool levelLoaded = co_await gamePlayController->Init(needRestore);
+        needRestore = false;
         if (!levelLoaded) {
             engine::Log::Error("[MainController] level {} could not be set up; back to the start screen",
                                state::GlobalGameData::Level());
-            s->needShowStartScreen = true;
+            needShowStartScreen = true;
             continue;
         }
-
         hidePreloader();
         co_await ui::BackCurtainAnimation::Hide();
 
+        // Play.
         const auto levelFinished = gamePlayController->StartGame();
-
         auto& prefs = GetWorld().Service<engine::IPrefs>();
         prefs.SetInt(SAVEDATA_GAMEPLAY_SHOWED, 1);
         prefs.Save();
         state::GlobalGameData::UpdateColdStartLevelNumber();
+        reportLevelStart(sendStartLevelEvent);
 
-        if (s->needSendStartLevelEvent) GameEventsAnalyticsManager::SendEvent__game_start_level();
-        {
-            const state::LevelDiffPtr row = state::GlobalGameData::LevelDifficulty();
-            GameEventsAnalyticsManager::SendEvent__level_start(
-                state::GlobalGameData::Level(), row ? row->GetSceneName() : std::string(), row ? row->GetLayout() : 0,
-                state::ModeTypeName(row ? row->GetMode() : state::ModeTypes::standart), state::GlobalGameData::LevelTime());
-        }
-
-        const gameplay::FinishResults endRes = co_await levelFinished;
-
-        switch (endRes) {
-            case gameplay::FinishResults::RestartByPause:
-            case gameplay::FinishResults::RestartByBomb:
-            case gameplay::FinishResults::RestartByTime: {
-                GameEventsAnalyticsManager::SendEvent__game_fail_level();
-                s->lifeLoseRes = state::LifeLoseOnFailManagerResultTypes::RestartLevel;
-                if (endRes != gameplay::FinishResults::RestartByPause) {
-                    if (mLifeLoseManager != nullptr) {
-                        s->lifeLoseRes = co_await mLifeLoseManager->StartLifeLose(
-                            endRes == gameplay::FinishResults::RestartByBomb ? state::LifeLoseOnFailManagerRequestTypes::Bomb
-                                                                    : state::LifeLoseOnFailManagerRequestTypes::AddTime);
-                    } else {
-                        engine::Log::Error("[MainController] no life-loss flow in this build; the level restarts");
-                    }
-                }
-                co_await ui::BackCurtainAnimation::Show();
-                showPreloader();
-                s->needShowStartScreen = s->lifeLoseRes == state::LifeLoseOnFailManagerResultTypes::BackToStartScreen;
-                if (s->lifeLoseRes == state::LifeLoseOnFailManagerResultTypes::RestartLevel &&
-                    ads::AdsManager::AdIsReady(ads::PlacementId::game_restart)) {
-                    co_await ads::AdsManager::ShowAd(ads::PlacementId::game_restart);
-                }
+        // Result, and what follows it before the next round.
+        switch (const FinishResults endRes = co_await levelFinished) {
+            case FinishResults::RestartByPause:
+            case FinishResults::RestartByBomb:
+            case FinishResults::RestartByTime:
+                co_await afterFailure(endRes, needShowStartScreen);
                 break;
-            }
-            case gameplay::FinishResults::Success: {
-                const int level = state::GlobalGameData::Level();
-                GameEventsAnalyticsManager::SendEvent__game_complete_level();
-                ++mWinCntForRateGameShow;
-                sendLevelCompletedMilestone(level);
-                state::GlobalGameData::SaveDataFinishScreen();
-                if (mCanShowRateGame &&
-                    (level == state::GlobalGameData::RatePopupShowLevel() || mWinCntForRateGameShow >= RATE_PROMPT_WINS)) {
-                    mCanShowRateGame = false;
-                    mWinCntForRateGameShow = 0;
-                    s->rateGameDone = false;
-                    if (auto* rate = ui::UIManager::GetRateGameScreen()) {
-                        engine::Log::Info("[MainController] rate prompt requested after level {}", level);
-                        rate->Show([s] { s->rateGameDone = true; });
-                    } else {
-                        engine::Log::Error("[MainController] no rate-game screen");
-                    }
-                    co_await UntilSet{{[st] { return st->rateGameDone; }}};
-                }
-                s->finishScreenDone = false;
-                ui::UIManager::FinishScreenShow([s](state::FinishBtnTypes) { s->finishScreenDone = true; }, nullptr);
-                co_await UntilSet{{[st] { return st->finishScreenDone; }}};
-                state::GlobalGameData::LevelIncrease();
-                s->needShowStartScreen = true;
+            case FinishResults::Success:
+                co_await afterWin();
+                needShowStartScreen = true;
                 break;
-            }
-            case gameplay::FinishResults::Next: {
+            case FinishResults::Next:
                 co_await ui::BackCurtainAnimation::Show();
                 state::GlobalGameData::LevelIncrease();
-                s->needShowStartScreen = false;
+                needShowStartScreen = false;
                 break;
-            }
-            case gameplay::FinishResults::FailTime:
-            case gameplay::FinishResults::FailBomb: break;
+            case FinishResults::FailTime:
+            case FinishResults::FailBomb: break;
         }
     }
+}
+
+engine::Task MainController::afterFailure(FinishResults endRes, bool& needShowStartScreen) {
+    GameEventsAnalyticsManager::SendEvent__game_fail_level();
+    auto lifeLoseRes = state::LifeLoseOnFailManagerResultTypes::RestartLevel;
+    if (endRes != FinishResults::RestartByPause) {
+        if (mLifeLoseManager != nullptr) {
+            lifeLoseRes = co_await mLifeLoseManager->StartLifeLose(
+                endRes == FinishResults::RestartByBomb
+                    ? state::LifeLoseOnFailManagerRequestTypes::Bomb
+                    : state::LifeLoseOnFailManagerRequestTypes::AddTime);
+        } else {
+            engine::Log::Error(
+                "[MainController] no life-loss flow in this build; the level restarts");
+        }
+    }
+    co_await ui::BackCurtainAnimation::Show();
+    showPreloader();
+    needShowStartScreen = lifeLoseRes == state::LifeLoseOnFailManagerResultTypes::BackToStartScreen;
+    if (lifeLoseRes == state::LifeLoseOnFailManagerResultTypes::RestartLevel &&
+        ads::AdsManager::AdIsReady(ads::PlacementId::game_restart)) {
+        co_await ads::AdsManager::ShowAd(ads::PlacementId::game_restart);
+    }
+}
+
+engine::Task MainController::afterWin() {
+    const int level = state::GlobalGameData::Level();
+    GameEventsAnalyticsManager::SendEvent__game_complete_level();
+    ++mWinCntForRateGameShow;
+    sendLevelCompletedMilestone(level);
+    state::GlobalGameData::SaveDataFinishScreen();
+    if (mCanShowRateGame && (level == state::GlobalGameData::RatePopupShowLevel() ||
+                             mWinCntForRateGameShow >= RATE_PROMPT_WINS)) {
+        mCanShowRateGame = false;
+        mWinCntForRateGameShow = 0;
+        if (auto* rate = ui::UIManager::GetRateGameScreen()) {
+            engine::Log::Info("[MainController] rate prompt requested after level {}", level);
+            co_await rate->Show();
+        } else {
+            // The prompt is optional: without its screen the win goes on to the finish screen.
+            engine::Log::Error("[MainController] no rate-game screen");
+        }
+    }
+    // Awaited from a local: GCC 12 destroys a co_await operand's std::function temporary twice.
+    const auto left = ui::UIManager::FinishScreenShow();
+    co_await left;
+    state::GlobalGameData::LevelIncrease();
 }
 
 }  // namespace vellmoor::app

@@ -5,12 +5,12 @@
 // before a restart, or straight on). It also counts sessions and reports session analytics
 // on focus changes.
 //
-// Every waiting step waits for its callee's callback, re-checked once per frame; callbacks
-// only set flags. The flags live in a block shared with the callbacks, so a callback that
-// arrives after the loop has ended writes into live memory. Nothing in the loop times out:
-// a callee that never reports stalls the loop, which is why every callee reports exactly once.
-// A level whose scene cannot be loaded is reported by the level play; the loop then goes back
-// to the start screen instead of waiting for a level that will never start.
+// Every waiting step awaits its callee's completion: the loop's task goes on in the first frame
+// after the report (at once when it came before the wait), and the round's decisions are locals
+// of that task. Nothing in the loop times out: a callee that never reports stalls the loop,
+// which is why every callee reports exactly once and a completion left unreported is named as a
+// fault. A level whose scene cannot be loaded is reported by the level play; the loop then goes
+// back to the start screen instead of waiting for a level that will never start.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -20,8 +20,6 @@
 #include "src/gameplay/FinishResults.h"
 #include "src/state/ILifeLoseOnFailManager.h"
 
-#include <functional>
-#include <memory>
 #include <string_view>
 
 namespace vellmoor::app {
@@ -64,10 +62,13 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
-    struct LoopState;
-
     engine::Task loop();
     engine::Task waitAndShowFakeProgress();
+    /// What follows a restart or a lost level; decides whether the next round opens the start
+    /// screen.
+    engine::Task afterFailure(gameplay::FinishResults endRes, bool& needShowStartScreen);
+    /// What follows a win: the rate prompt when due, then the finish screen; the level advances.
+    engine::Task afterWin();
     void incrementSession();
     void sendUserPropsDebug() const;
 

@@ -448,7 +448,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     sendFinishEvent(FinishResults::FailTime);
                     // Reported once the screen is gone: a popup opened while it is still closing
                     // would stack on it and bring it back when that popup closes.
-                    ui::UIManager::AddTimeScreenHide([this] {
+                    ui::UIManager::AddTimeScreenHide().Then([this] {
                         reportFinish(LevelRules::FinishOf(FinishResults::FailTime).Reported);
                     });
                     return;
@@ -462,7 +462,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     state::GlobalGameData::IncreaseBoosterHint(bombMode ? state::GlobalGameData::RewardHintBombMode()
                                                                  : state::GlobalGameData::RewardHintStandartMode());
                     state::GlobalGameData::SaveImportant();
-                    ui::UIManager::AddTimeScreenHide([this] { resumeAfterRescue(); });
+                    ui::UIManager::AddTimeScreenHide().Then([this] { resumeAfterRescue(); });
                 });
             });
             break;
@@ -482,7 +482,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
                     state::GlobalGameData::SaveImportant();
                     if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
                     if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
-                    ui::UIManager::BombScreenHide([this] { resumeAfterRescue(); });
+                    ui::UIManager::BombScreenHide().Then([this] { resumeAfterRescue(); });
                 });
             });
             break;
@@ -561,10 +561,10 @@ engine::Task HOGamePlayController::hintTask() {
     HOGameSceneManager::SetCanInput(false);
     if (state::GlobalGameData::BoosterHintCount() <= 0) {
         state::GlobalGameData::SetPause(true);
-        auto hidden = std::make_shared<bool>(false);
-        ui::UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Hints, nullptr, [hidden] { *hidden = true; },
-                                            true);
-        while (!*hidden) co_await engine::NextFrame{};
+        // Awaited from a local: GCC 12 destroys a co_await operand's std::function temporary twice.
+        const auto closed = ui::UIManager::LifeRefillScreenShow(
+            state::LifeRefillScreenPanelTypes::Hints, nullptr, true);
+        co_await closed;
         state::GlobalGameData::SetPause(false);
         HOGameSceneManager::SetCanInput(true);
         if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);
@@ -602,14 +602,15 @@ void HOGamePlayController::onPauseClick(bool clicked) {
     if (clicked) Analytics::SendEvent__level_state(Analytics::LevelStates::pause);
     stopControllerTasks();
     HOGameSceneManager::SetCanInput(false);
-    ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause, [this](state::StartPauseBtnTypes btn) {
-        if (btn == state::StartPauseBtnTypes::Play) {
-            Analytics::SendEvent__level_state(Analytics::LevelStates::resume);
-            continueGame();
-        } else {
-            finishGame(FinishResults::RestartByPause);
-        }
-    });
+    ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause)
+        .Then([this](state::StartPauseBtnTypes btn) {
+            if (btn == state::StartPauseBtnTypes::Play) {
+                Analytics::SendEvent__level_state(Analytics::LevelStates::resume);
+                continueGame();
+            } else {
+                finishGame(FinishResults::RestartByPause);
+            }
+        });
 }
 
 // --- focus ---------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "src/shop/IPurchaseItemsConfig.h"
 #include "src/state/CohortTypes.h"
@@ -25,7 +26,6 @@
 #include "src/state/ParamGroupTypes.h"
 #include "src/state/RewardData.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -217,8 +217,9 @@ public:
     static void SetCohort(int cohortType, ParamGroupTypes group);
 
     // --- start-up and persistence ------------------------------------------------------------
-    /// Runs the start-up on a task host and calls completeCallback at its end.
-    static void Init(std::function<void()> completeCallback);
+    /// Runs the start-up on a task host; reports at its end (within the call when nothing has to
+    /// be waited for). A World torn down before the end calls it off.
+    static engine::Completion<> Init();
     /// Whether Init has run to its end in this World.
     static bool IsInited();
     /// The level in progress and the stock (focus loss during a level); nothing without a row.
@@ -236,7 +237,7 @@ public:
     static void DebugSetNewLevel(int newlevel);
 
 private:
-    static engine::Task initTask(std::function<void()> completeCallback);
+    static engine::Task initTask(engine::Completer<> done);
     static void getSavedData();
     static void initCohort(bool versionChanged);
     static void checkAvailableCohortGroups();

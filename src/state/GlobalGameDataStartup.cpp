@@ -137,13 +137,17 @@ void GlobalGameData::initCohort(bool versionChanged) {
 }
 
 // --- start-up ----------------------------------------------------------------------------------
-void GlobalGameData::Init(std::function<void()> completeCallback) {
-    engine::TaskHost::Run(engine::World::Current(), "GlobalGameData::Init", initTask(std::move(completeCallback)));
+engine::Completion<> GlobalGameData::Init() {
+    engine::Completer<> done;
+    engine::Completion<> inited = done.GetCompletion();
+    engine::TaskHost::Run(engine::World::Current(), "GlobalGameData::Init",
+                          initTask(std::move(done)));
+    return inited;
 }
 
 bool GlobalGameData::IsInited() { return state().inited; }
 
-engine::Task GlobalGameData::initTask(std::function<void()> completeCallback) {
+engine::Task GlobalGameData::initTask(engine::Completer<> done) {
     engine::World& world = engine::World::Current();
     engine::IPrefs& p = prefs();
     auto& s = state();
@@ -224,7 +228,7 @@ engine::Task GlobalGameData::initTask(std::function<void()> completeCallback) {
 
     NextLifeChecker::Start();
     s.inited = true;
-    if (completeCallback) completeCallback();
+    done.Report();
 }
 
 void GlobalGameData::checkAmplitude() {

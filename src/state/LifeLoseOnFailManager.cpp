@@ -8,19 +8,6 @@
 
 namespace vellmoor::state {
 
-namespace {
-
-// Set by the screens' callbacks, read by the run once per frame. Shared, so a callback that
-// arrives after the run was stopped writes into memory that still exists.
-struct RunFlags final {
-    bool ShowDone = false;
-    std::optional<LifeLoseScreenBtnTypes> BtnClicked;
-    bool LifeLoseScreenHided = false;
-    bool RefillPopupHided = false;
-};
-
-}  // namespace
-
 engine::Completion<LifeLoseOnFailManagerResultTypes> LifeLoseOnFailManager::StartLifeLose(
     LifeLoseOnFailManagerRequestTypes /*reqType*/) {
     engine::Completer<LifeLoseOnFailManagerResultTypes> done;
@@ -38,29 +25,29 @@ engine::Completion<LifeLoseOnFailManagerResultTypes> LifeLoseOnFailManager::Star
 }
 
 engine::Task LifeLoseOnFailManager::lifeLose(engine::Completer<LifeLoseOnFailManagerResultTypes> done) {
-    const auto flags = std::make_shared<RunFlags>();
-    // The frame's local keeps the flags alive; the predicates only look at them.
-    const RunFlags* f = flags.get();
+    // Set by the screen's presses, read by the run once per frame. Shared, so a press after the
+    // run was stopped writes into memory that still exists.
+    const auto pressed = std::make_shared<std::optional<LifeLoseScreenBtnTypes>>();
+    const std::optional<LifeLoseScreenBtnTypes>* p = pressed.get();
     auto res = LifeLoseOnFailManagerResultTypes::BackToStartScreen;
 
-    Screens->LifeLoseScreenShow(
-        [flags] { flags->ShowDone = true; },
-        [flags](LifeLoseScreenBtnTypes btn) { flags->BtnClicked = btn; });
-    co_await engine::WaitUntil{[f] { return f->ShowDone; }};
+    // Completions are awaited from locals: GCC 12 destroys the temporaries of a co_await operand
+    // twice when they are not trivially copyable (a lambda's captures, a std::function).
+    const auto shown =
+        Screens->LifeLoseScreenShow([pressed](LifeLoseScreenBtnTypes btn) { *pressed = btn; });
+    co_await shown;
 
     GlobalGameData::DecreaseLifeCount();
 
     for (bool decided = false; !decided;) {
-        co_await engine::WaitUntil{[f] { return f->BtnClicked.has_value(); }};
-        const LifeLoseScreenBtnTypes btn = *flags->BtnClicked;
-        flags->BtnClicked.reset();
+        co_await engine::WaitUntil{[p] { return p->has_value(); }};
+        const LifeLoseScreenBtnTypes btn = **pressed;
+        pressed->reset();
         if (btn == LifeLoseScreenBtnTypes::Replay) {
             if (GlobalGameData::LifeCount() <= 0) {
-                flags->RefillPopupHided = false;
-                Screens->LifeRefillScreenShow(
-                    LifeRefillScreenPanelTypes::Lifes, [](LifeRefillScreenStates) {},
-                    [flags] { flags->RefillPopupHided = true; }, false);
-                co_await engine::WaitUntil{[f] { return f->RefillPopupHided; }};
+                const auto refilled = Screens->LifeRefillScreenShow(
+                    LifeRefillScreenPanelTypes::Lifes, nullptr, false);
+                co_await refilled;
                 continue;
             }
             res = LifeLoseOnFailManagerResultTypes::RestartLevel;
@@ -71,8 +58,7 @@ engine::Task LifeLoseOnFailManager::lifeLose(engine::Completer<LifeLoseOnFailMan
         }
     }
 
-    Screens->LifeLoseScreenHide([flags] { flags->LifeLoseScreenHided = true; });
-    co_await engine::WaitUntil{[f] { return f->LifeLoseScreenHided; }};
+    co_await Screens->LifeLoseScreenHide();
 
     done.Report(res);
 }

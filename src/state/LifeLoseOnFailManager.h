@@ -28,13 +28,15 @@ public:
     class IScreens {
     public:
         virtual ~IScreens() = default;
-        virtual void LifeLoseScreenShow(
-            std::function<void()> onShowDone,
+        /// Opens the life-lose screen, onBtnClick with every press; reports once it is shown.
+        virtual engine::Completion<> LifeLoseScreenShow(
             std::function<void(LifeLoseScreenBtnTypes)> onBtnClick) = 0;
-        virtual void LifeLoseScreenHide(std::function<void()> complete) = 0;
-        virtual void LifeRefillScreenShow(LifeRefillScreenPanelTypes panelType,
-                                          std::function<void(LifeRefillScreenStates)> onState,
-                                          std::function<void()> hideCallback, bool showByHint) = 0;
+        /// Closes the life-lose screen; reports once it is gone.
+        virtual engine::Completion<> LifeLoseScreenHide() = 0;
+        /// Opens the lives refill screen; reports once it has closed.
+        virtual engine::Completion<> LifeRefillScreenShow(
+            LifeRefillScreenPanelTypes panelType,
+            std::function<void(LifeRefillScreenStates)> onState, bool showByHint) = 0;
     };
 
     static constexpr const char* TASK_NAME = "LifeLose";

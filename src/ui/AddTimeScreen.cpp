@@ -50,15 +50,13 @@ void AddTimeScreen::Show(std::function<void(BtnTypes)> onBtnClickCallback) {
             GetBtnKey(time), {static_cast<std::int64_t>(time)}));
     if (helpDescrText != nullptr)
         helpDescrText->SetText(content::LocalizationManager::GetLocaCount(HELP_DESCR_KEY, hints));
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
     Analytics::SendEvent__level_lose_popup(state::GlobalGameData::Level(),
                                            Analytics::LevelLosePopupReasonTypes::time_up);
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::add_time);
 }
 
-void AddTimeScreen::Hide() { Hide(nullptr); }
-
-void AddTimeScreen::Hide(std::function<void()> complete) { hideScreen(std::move(complete)); }
+engine::Completion<> AddTimeScreen::Hide() { return hideScreen(); }
 
 void AddTimeScreen::onAdsClick() {
     if (mBtnClickCallback) mBtnClickCallback(BtnTypes::AdsBtn);

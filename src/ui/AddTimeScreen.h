@@ -38,8 +38,7 @@ public:
     engine::Text* helpDescrText = nullptr;
 
     void Show(std::function<void(BtnTypes)> onBtnClickCallback) override;
-    void Hide();
-    void Hide(std::function<void()> complete) override;
+    engine::Completion<> Hide() override;
 
     void Awake() override;
     void OnEnable() override;

@@ -29,32 +29,37 @@ engine::Event<>& BaseScreen::OnActivePopupsChangedEvent() { return popupStack().
 void BaseScreen::OnDestroy() {
     mShowSeq.Kill();
     *mAlive = false;
+    mShows.CallOff();
+    mHides.CallOff();
     if (std::erase(ActivePopups(), this) > 0) OnActivePopupsChangedEvent().Invoke();
 }
 
-void BaseScreen::showScreen(std::function<void()> complete, float customFadeValue) {
+engine::Completion<> BaseScreen::showScreen(float customFadeValue) {
     const unsigned request = ++mRequest;
+    mHides.CallOff();
+    engine::Completion<> shown = mShows.Add();
     auto& stack = ActivePopups();
     if (isPopup && std::find(stack.begin(), stack.end(), this) == stack.end()) {
         stack.push_back(this);
         OnActivePopupsChangedEvent().Invoke();
         if (stack.size() > 1) {
             std::weak_ptr<bool> alive = mAlive;
-            stack[stack.size() - 2]->hideScreen([this, alive, request, complete = std::move(complete), customFadeValue] {
+            stack[stack.size() - 2]->hideScreen().Then([this, alive, request, customFadeValue] {
                 if (alive.expired() || !*alive.lock() || request != mRequest) return;
-                runShow(complete, customFadeValue);
+                runShow(customFadeValue);
             });
-            return;
+            return shown;
         }
     }
-    runShow(std::move(complete), customFadeValue);
+    runShow(customFadeValue);
+    return shown;
 }
 
-void BaseScreen::runShow(std::function<void()> complete, float fade) {
+void BaseScreen::runShow(float fade) {
     Owner().SetActive(true);
     mShowSeq.Kill();
     if (backgroundFaderImg == nullptr && windowRt == nullptr && contentGroup == nullptr) {
-        if (complete) complete();
+        mShows.ReportAll();
         return;
     }
     auto& tweens = GetWorld().Tweens();
@@ -81,15 +86,17 @@ void BaseScreen::runShow(std::function<void()> complete, float fade) {
             mShowSeq.Append(fadeIn);
         }
     }
-    if (complete) mShowSeq.OnComplete(std::move(complete));
+    mShowSeq.OnComplete([this] { mShows.ReportAll(); });
 }
 
-void BaseScreen::hideScreen(std::function<void()> complete) {
+engine::Completion<> BaseScreen::hideScreen() {
     ++mRequest;
     mShowSeq.Kill();
+    mShows.CallOff();
+    engine::Completion<> hidden = mHides.Add();
     if (backgroundFaderImg == nullptr && windowRt == nullptr) {
-        finishHide(complete);
-        return;
+        finishHide();
+        return hidden;
     }
     auto& tweens = GetWorld().Tweens();
     mShowSeq = tweens.CreateSequence();
@@ -103,17 +110,18 @@ void BaseScreen::hideScreen(std::function<void()> complete) {
             mShowSeq.Append(scale);
         }
     }
-    mShowSeq.OnComplete([this, complete = std::move(complete)] { finishHide(complete); });
+    mShowSeq.OnComplete([this] { finishHide(); });
+    return hidden;
 }
 
-void BaseScreen::finishHide(const std::function<void()>& complete) {
+void BaseScreen::finishHide() {
     Owner().SetActive(false);
-    if (complete) complete();
+    mHides.ReportAll();
     auto& stack = ActivePopups();
     if (!isPopup || stack.empty() || stack.back() != this) return;
     stack.pop_back();
     OnActivePopupsChangedEvent().Invoke();
-    if (!stack.empty()) stack.back()->showScreen(nullptr, mBackFadeValue);
+    if (!stack.empty()) stack.back()->showScreen(mBackFadeValue);
 }
 
 }  // namespace vellmoor::ui

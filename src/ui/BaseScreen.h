@@ -7,16 +7,20 @@
 // popups ignore the stack. A screen without a fader and a window completes a show or hide in
 // the same call. Every request kills the animation in progress, and a show waiting for the
 // lower popup to leave is dropped by a later request on the same screen: the last request wins.
-// A destroyed screen leaves the stack, so nothing can re-show a dead screen. Every change of the
-// stack is announced, for the screens outside it that a popup must not leave showing around its
-// edges (the start/pause screen).
+// Show and hide report through completions: a request overtaken by one of the same kind reports
+// with it (a screen hidden twice reports both hides once it is hidden); one overtaken by the
+// opposite kind is called off, as the work it stood for will not happen, and never reports.
+// A destroyed screen leaves the stack, so nothing can re-show a dead screen; what it had not
+// reported goes with it. Every change of the stack is announced, for the screens outside it that
+// a popup must not leave showing around its edges (the start/pause screen).
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/task/Completion.h"
 #include "engine/tween/Sequence.h"
+#include "src/ui/PendingReports.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,25 +57,27 @@ public:
     engine::CanvasGroup* contentGroup = nullptr;
 
     /// Closes the screen from outside its own buttons (as a debug tool does), through the
-    /// popup stack like any hide; complete (may be empty) runs once it is hidden.
-    void Close(std::function<void()> complete = nullptr) { hideScreen(std::move(complete)); }
+    /// popup stack like any hide; reports once it is hidden.
+    engine::Completion<> Close() { return hideScreen(); }
 
     void OnDestroy() override;
 
 protected:
-    /// Opens the screen; complete (may be empty) runs when the show animation ends.
-    void showScreen(std::function<void()> complete, float customFadeValue = mBackFadeValue);
-    /// Closes the screen; complete (may be empty) runs once it is hidden.
-    void hideScreen(std::function<void()> complete);
+    /// Opens the screen; reports when the show animation ends.
+    engine::Completion<> showScreen(float customFadeValue = mBackFadeValue);
+    /// Closes the screen; reports once it is hidden.
+    engine::Completion<> hideScreen();
 
 private:
-    void runShow(std::function<void()> complete, float fade);
-    void finishHide(const std::function<void()>& complete);
+    void runShow(float fade);
+    void finishHide();
 
     engine::Sequence mShowSeq;
     // Bumped by every show or hide request, so a show deferred behind the lower popup's hide
     // knows whether a later request overtook it.
     unsigned mRequest = 0;
+    PendingReports mShows;
+    PendingReports mHides;
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 

@@ -36,15 +36,13 @@ void BombScreen::Show(std::function<void(BtnTypes)> onBtnClick) {
     if (helpDescrText != nullptr) {
         helpDescrText->SetText(content::LocalizationManager::GetLocaCount(HELP_DESCR_KEY, state::GlobalGameData::RewardHintBombMode()));
     }
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
     Analytics::SendEvent__level_lose_popup(state::GlobalGameData::Level(),
                                            Analytics::LevelLosePopupReasonTypes::bomb);
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::no_bomb);
 }
 
-void BombScreen::Hide() { Hide(nullptr); }
-
-void BombScreen::Hide(std::function<void()> complete) { hideScreen(std::move(complete)); }
+engine::Completion<> BombScreen::Hide() { return hideScreen(); }
 
 void BombScreen::onAdClick() {
     if (mOnBtnClickCallback) mOnBtnClickCallback(BtnTypes::AdBtn);
@@ -52,7 +50,7 @@ void BombScreen::onAdClick() {
 
 void BombScreen::onCloseClick() {
     // Closed through the UI manager, which also gives back the lives panel the show took.
-    UIManager::BombScreenHide([this] {
+    UIManager::BombScreenHide().Then([this] {
         auto callback = std::move(mOnBtnClickCallback);
         mOnBtnClickCallback = nullptr;
         if (callback) callback(BtnTypes::CloseBtn);

@@ -32,8 +32,7 @@ public:
     engine::Text* helpDescrText = nullptr;
 
     void Show(std::function<void(BtnTypes)> onBtnClick) override;
-    void Hide();
-    void Hide(std::function<void()> complete) override;
+    engine::Completion<> Hide() override;
 
     void Awake() override;
     void OnEnable() override;

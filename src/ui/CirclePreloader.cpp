@@ -4,32 +4,46 @@
 #include "engine/core/World.h"
 #include "src/ui/FadeSequence.h"
 
+#include <utility>
+
 namespace vellmoor::ui {
 
 void CirclePreloader::ShowAnimate() {
+    mHides.CallOff();
     Owner().SetActive(true);
     StopAllTasks();
     StartTask(animate(), "animate");
 }
 
-void CirclePreloader::HideAnimate(std::function<void()> complete) {
+engine::Completion<> CirclePreloader::HideAnimate() {
     StopAllTasks();
     mSeq.Kill();
-    auto finish = [this, complete = std::move(complete)] {
-        Owner().SetActive(false);
-        if (complete) complete();
-    };
+    engine::Completion<> hidden = mHides.Add();
     if (cg == nullptr) {
-        finish();
-        return;
+        finishHide();
+        return hidden;
     }
     mSeq = FadeSequence(*this, *cg, 0.0f, FADE_SECS);
-    mSeq.OnComplete(std::move(finish));
+    mSeq.OnComplete([this] { finishHide(); });
+    return hidden;
 }
 
-void CirclePreloader::OnDisable() { mSeq.Kill(); }
+void CirclePreloader::finishHide() {
+    // Told after the switch-off, which would otherwise call them off.
+    PendingReports hides = std::exchange(mHides, {});
+    Owner().SetActive(false);
+    hides.ReportAll();
+}
 
-void CirclePreloader::OnDestroy() { mSeq.Kill(); }
+void CirclePreloader::OnDisable() {
+    mSeq.Kill();
+    mHides.CallOff();
+}
+
+void CirclePreloader::OnDestroy() {
+    mSeq.Kill();
+    mHides.CallOff();
+}
 
 engine::Task CirclePreloader::animate() {
     mSeq.Kill();

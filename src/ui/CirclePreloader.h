@@ -1,12 +1,14 @@
 // The loading indicator: a ring of cells that light up one after another, then go out in the
-// same order, for as long as it is shown. It fades in before the first cell lights.
+// same order, for as long as it is shown. It fades in before the first cell lights. Hides asked
+// for while one fades out end with it; showing again, or the indicator switched off, calls
+// them off.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Sequence.h"
+#include "src/ui/PendingReports.h"
 
-#include <functional>
 #include <vector>
 
 namespace engine {
@@ -26,8 +28,8 @@ public:
     std::vector<engine::GameObject*> activeCells;
 
     void ShowAnimate();
-    /// Fades out, deactivates the indicator and calls complete.
-    void HideAnimate(std::function<void()> complete);
+    /// Fades out and deactivates the indicator; reports once it is off.
+    engine::Completion<> HideAnimate();
 
     void OnDisable() override;
     void OnDestroy() override;
@@ -35,7 +37,10 @@ public:
 private:
     engine::Task animate();
 
+    void finishHide();
+
     engine::Sequence mSeq;
+    PendingReports mHides;
 };
 
 }  // namespace vellmoor::ui

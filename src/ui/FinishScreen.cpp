@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -84,11 +85,14 @@ void FinishScreen::setButtonsInteractable(bool interactable) {
     }
 }
 
-void FinishScreen::Show(std::function<void()> onShowCallback,
-                        std::function<void(BtnTypes)> onBtnClicked,
-                        std::function<void()> onStartHideCallback) {
+engine::Completion<FinishScreen::BtnTypes> FinishScreen::Show(
+    std::function<void()> onShowCallback, std::function<void()> onStartHideCallback) {
+    {
+        const engine::CompletionFaults::Teardown calledOff;
+        mResult.reset();
+    }
+    engine::Completion<BtnTypes> result = mResult.emplace().GetCompletion();
     mOnShowCallback = std::move(onShowCallback);
-    mBtnClickedCallback = std::move(onBtnClicked);
     mOnStartHideCallback = std::move(onStartHideCallback);
     Owner().SetActive(true);
     setButtonsInteractable(false);
@@ -102,6 +106,7 @@ void FinishScreen::Show(std::function<void()> onShowCallback,
     Analytics::SendEvent__offer_show_popup(Analytics::OfferShowPopupTypes::victory_x3);
     StopAllTasks();
     StartTask(opening(), "opening");
+    return result;
 }
 
 engine::Task FinishScreen::opening() {
@@ -122,7 +127,7 @@ engine::Task FinishScreen::opening() {
     const auto step = std::make_shared<int>(0);
     const int* s = step.get();
     auto next = [step] { ++*step; };
-    showScreen(next, mBackFadeValue);
+    showScreen(mBackFadeValue).Then(next);
     co_await engine::WaitUntil{[s] { return *s >= 1; }};
     if (mOnShowCallback) mOnShowCallback();
 
@@ -225,20 +230,21 @@ void FinishScreen::finish(bool needDouble, bool offerNextLevelAd) {
     state::GlobalGameData::SaveImportant();
     if (mOnStartHideCallback) mOnStartHideCallback();
     const BtnTypes result = needDouble ? BtnTypes::Double : BtnTypes::NoThanks;
-    hideScreen([this, result, offerNextLevelAd] {
+    hideScreen().Then([this, result, offerNextLevelAd] {
         if (!offerNextLevelAd || !AdsManager::AdIsReady(PlacementId::game_next_level)) {
             report(result);
             return;
         }
         // The screen is inactive now, so its tasks cannot wait for the ad: the show's end reports.
-        AdsManager::ShowAd(PlacementId::game_next_level).Then([this, result](AdShowResTypes) { report(result); });
+        AdsManager::ShowAd(PlacementId::game_next_level)
+            .Then([done = std::exchange(mResult, std::nullopt), result](AdShowResTypes) {
+                if (done) done->Report(result);
+            });
     });
 }
 
 void FinishScreen::report(BtnTypes result) {
-    auto callback = std::move(mBtnClickedCallback);
-    mBtnClickedCallback = nullptr;
-    if (callback) callback(result);
+    if (auto done = std::exchange(mResult, std::nullopt)) done->Report(result);
 }
 
 }  // namespace vellmoor::ui

@@ -8,13 +8,16 @@
 // multiply path offers none. With the configuration's close-button delay on, the close button
 // pops in 2 s after the multiply button has. A cancelled or missing video re-enables both
 // buttons and credits nothing. The multiply path credits the multiplied sum — the number the
-// button shows. The layout registers the screen with the UI manager; a destroyed screen
+// button shows. An opening reports through its completion; a new one before the report calls the
+// earlier off. The layout registers the screen with the UI manager; a destroyed screen
 // unregisters itself.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "src/state/ScreenButtons.h"
 #include "src/ui/BaseScreen.h"
@@ -62,8 +65,8 @@ public:
     StarBurst* starsBurst = nullptr;
 
     bool IsActive() const override;
-    void Show(std::function<void()> onShowCallback, std::function<void(BtnTypes)> onBtnClicked,
-              std::function<void()> onStartHideCallback) override;
+    engine::Completion<BtnTypes> Show(std::function<void()> onShowCallback,
+                                      std::function<void()> onStartHideCallback) override;
 
     void Awake() override;
     void OnDestroy() override;
@@ -81,7 +84,7 @@ private:
     void finish(bool needDouble, bool offerNextLevelAd);
     void report(BtnTypes result);
 
-    std::function<void(BtnTypes)> mBtnClickedCallback;
+    std::optional<engine::Completer<BtnTypes>> mResult;
     std::function<void()> mOnStartHideCallback;
     std::function<void()> mOnShowCallback;
     bool mAdShowed = false;

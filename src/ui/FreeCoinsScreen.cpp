@@ -55,26 +55,26 @@ void FreeCoinsScreen::setButtonsInteractable(bool interactable) {
     }
 }
 
-void FreeCoinsScreen::Show(std::function<void()> onStartHide) {
-    mOnHideCallback = std::move(onStartHide);
+engine::Completion<> FreeCoinsScreen::Show() {
     if (countText != nullptr) {
         countText->SetText(engine::TextFormat::Format(
             "+{0}", {static_cast<std::int64_t>(state::GlobalGameData::CoinsForReward())}));
     }
     setButtonsInteractable(true);
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
+    return mClosing.Add();
 }
 
 void FreeCoinsScreen::Hide() {
     setButtonsInteractable(false);
     StopAllTasks();
-    hideScreen(nullptr);
-    if (mOnHideCallback) std::exchange(mOnHideCallback, nullptr)();
+    hideScreen();
+    mClosing.ReportAll();
 }
 
 void FreeCoinsScreen::onShopClick() {
     if (ShopScreen* shop = ShopScreen::Instance()) {
-        shop->Show(nullptr);
+        shop->Show();
     } else {
         engine::Log::Error("[FreeCoinsScreen] no shop screen registered");
     }

@@ -2,15 +2,16 @@
 // the configured coins, as often as videos are available. After a watched video a coin flies
 // to the coins panel and only then are the coins credited; the screen stays open for another
 // video. A missing or cancelled video leaves the screen as it was. Its shop button opens the shop
-// over it: a player who lands here short of coins is the one who wants coin packs. Closing calls
-// the start-hide callback at once, so the panels slide out while the screen closes. The layout
+// over it: a player who lands here short of coins is the one who wants coin packs. An opening
+// reports as soon as the screen starts to close (so the panels slide out while it closes); an
+// opening while it is open is told then as well. The layout
 // registers the live instance (class-wide); a destroyed screen unregisters itself.
 #pragma once
 
-#include <functional>
-
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "src/ui/BaseScreen.h"
+#include "src/ui/PendingReports.h"
 
 namespace engine {
 class Button;
@@ -35,7 +36,8 @@ public:
     engine::Button* shopBtn = nullptr;
     RewardCoinImg* coinIcon = nullptr;
 
-    void Show(std::function<void()> onStartHide);
+    /// Opens the screen; reports when it starts to close.
+    engine::Completion<> Show();
     void Hide();
 
     void Awake() override;
@@ -47,7 +49,7 @@ private:
     engine::Task watchVideo();
     void setButtonsInteractable(bool interactable);
 
-    std::function<void()> mOnHideCallback;
+    PendingReports mClosing;
 };
 
 }  // namespace vellmoor::ui

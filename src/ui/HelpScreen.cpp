@@ -19,13 +19,13 @@ void HelpScreen::OnDestroy() {
 void HelpScreen::Show() {
     Analytics::SendEvent__popup_show(Analytics::PopupShowTypes::faq,
                                      Analytics::PopupShowStatus::show);
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
 }
 
 void HelpScreen::onOkClick() {
     Analytics::SendEvent__popup_show(Analytics::PopupShowTypes::faq,
                                      Analytics::PopupShowStatus::close);
-    hideScreen(nullptr);
+    hideScreen();
 }
 
 }  // namespace vellmoor::ui

@@ -17,34 +17,31 @@ LifeLoseScreen* screenOrLog(const char* what) {
 
 }  // namespace
 
-void LifeLoseFlowScreens::LifeLoseScreenShow(
-    std::function<void()> onShowDone,
+engine::Completion<> LifeLoseFlowScreens::LifeLoseScreenShow(
     std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClick) {
     LifeLoseScreen* screen = screenOrLog("LifeLoseScreenShow");
-    if (screen == nullptr) return;
+    if (screen == nullptr) return engine::Completer<>().GetCompletion();
     if (LifePanel* panel = UIManager::GetLifePanel()) {
         panel->Show();
         panel->EnableBtns(false);
     }
-    screen->Show(std::move(onShowDone), std::move(onBtnClick));
+    return screen->Show(std::move(onBtnClick));
 }
 
-void LifeLoseFlowScreens::LifeLoseScreenHide(std::function<void()> complete) {
+engine::Completion<> LifeLoseFlowScreens::LifeLoseScreenHide() {
     LifeLoseScreen* screen = screenOrLog("LifeLoseScreenHide");
-    if (screen == nullptr) return;
+    if (screen == nullptr) return engine::Completer<>().GetCompletion();
     if (LifePanel* panel = UIManager::GetLifePanel()) {
         panel->Hide(false);
         panel->EnableBtns(true);
     }
-    screen->Hide(std::move(complete));
+    return screen->Hide();
 }
 
-void LifeLoseFlowScreens::LifeRefillScreenShow(
+engine::Completion<> LifeLoseFlowScreens::LifeRefillScreenShow(
     state::LifeRefillScreenPanelTypes panelType,
-    std::function<void(state::LifeRefillScreenStates)> onState, std::function<void()> hideCallback,
-    bool showByHint) {
-    UIManager::LifeRefillScreenShow(panelType, std::move(onState), std::move(hideCallback),
-                                    showByHint);
+    std::function<void(state::LifeRefillScreenStates)> onState, bool showByHint) {
+    return UIManager::LifeRefillScreenShow(panelType, std::move(onState), showByHint);
 }
 
 }  // namespace vellmoor::ui

@@ -44,17 +44,17 @@ void LifeLoseScreen::OnDestroy() {
     BaseScreen::OnDestroy();
 }
 
-void LifeLoseScreen::Show(std::function<void()> onShowDone,
-                          std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback) {
+engine::Completion<> LifeLoseScreen::Show(
+    std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback) {
     Analytics::SendEvent__life_lose_popup(state::GlobalGameData::Level(),
                                           Analytics::LifeLoseStatusTypes::show);
     mOnBtnClickCallback = std::move(onBtnClickCallback);
-    showScreen(std::move(onShowDone), mBackFadeValue);
+    return showScreen(mBackFadeValue);
 }
 
-void LifeLoseScreen::Hide(std::function<void()> complete) {
+engine::Completion<> LifeLoseScreen::Hide() {
     setButtonsInteractable(false);
-    hideScreen(std::move(complete));
+    return hideScreen();
 }
 
 void LifeLoseScreen::onCloseClick() {

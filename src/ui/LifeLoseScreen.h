@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "engine/task/Completion.h"
 #include "src/state/LifeLoseScreenBtnTypes.h"
 #include "src/ui/BaseScreen.h"
 
@@ -30,10 +31,12 @@ public:
     engine::Button* closeBtn = nullptr;
     engine::Button* replayBtn = nullptr;
 
-    /// onShowDone runs when the show animation has ended.
-    void Show(std::function<void()> onShowDone,
-              std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback);
-    void Hide(std::function<void()> complete);
+    /// Opens the screen, onBtnClickCallback with every press; reports when the show animation
+    /// has ended.
+    engine::Completion<> Show(
+        std::function<void(state::LifeLoseScreenBtnTypes)> onBtnClickCallback);
+    /// Closes the screen; reports once it is gone.
+    engine::Completion<> Hide();
 
     void Awake() override;
     void OnEnable() override;

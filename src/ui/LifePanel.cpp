@@ -15,8 +15,10 @@ namespace vellmoor::ui {
 void LifePanel::Awake() {
     for (engine::Button* button : buttons) {
         button->OnClickEvent.RemoveAll(this);
-        button->OnClickEvent.Add(this, this,
-                                 [] { UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false); });
+        button->OnClickEvent.Add(this, this, [] {
+            UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr,
+                                            false);
+        });
     }
     ResourcePanel::Awake();
 }

@@ -88,31 +88,18 @@ void LifeRefillScreen::OnDestroy() {
     BaseScreen::OnDestroy();
 }
 
-void LifeRefillScreen::Show(state::LifeRefillScreenPanelTypes panelType,
-                            std::function<void(state::LifeRefillScreenStates)> onState,
-                            std::function<void()> hideCallback, bool showByHint) {
-    Show(panelType, std::move(onState), nullptr, std::move(hideCallback), showByHint);
-}
-
-void LifeRefillScreen::ShowWithStartHide(state::LifeRefillScreenPanelTypes panelType,
-                                         std::function<void(state::LifeRefillScreenStates)> onState,
-                                         std::function<void()> startHide,
-                                         std::function<void()> hideCallback, bool showByHint) {
-    Show(panelType, std::move(onState), std::move(startHide), std::move(hideCallback), showByHint);
-}
-
-void LifeRefillScreen::Show(state::LifeRefillScreenPanelTypes showType,
-                            std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-                            std::function<void()> startHideCallback,
-                            std::function<void()> hideCallback, bool showByHint) {
+engine::Completion<> LifeRefillScreen::ShowWithStartHide(
+    state::LifeRefillScreenPanelTypes showType,
+    std::function<void(state::LifeRefillScreenStates)> onStateCallback,
+    std::function<void()> startHideCallback, bool showByHint) {
     mCurPanelType = showType;
     mBtnClickCallback = std::move(onStateCallback);
     mStartHideCallback = std::move(startHideCallback);
-    mHideCallback = std::move(hideCallback);
     EnableBtns(true);
     Reinit();
     mLastPanelType = mCurPanelType;
-    showScreen(nullptr, showByHint ? BACK_FADE_BY_HINT : mBackFadeValue);
+    showScreen(showByHint ? BACK_FADE_BY_HINT : mBackFadeValue);
+    return mClosed.Add();
 }
 
 void LifeRefillScreen::Reinit() {
@@ -207,9 +194,7 @@ void LifeRefillScreen::onCloseClick() {
 void LifeRefillScreen::Hide() {
     EnableBtns(false);
     if (mStartHideCallback) mStartHideCallback();
-    hideScreen([this] {
-        if (mHideCallback) std::exchange(mHideCallback, nullptr)();
-    });
+    hideScreen().Then([this] { mClosed.ReportAll(); });
 }
 
 void LifeRefillScreen::onBuy(const shop::IPurchaseItemLocal& item) {

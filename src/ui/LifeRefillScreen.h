@@ -3,7 +3,8 @@
 // (placement add_life or hint). The timer shows the time to the next life below the cap. Every
 // opening reports the offer shown; the toggles switch panels and report it. A bought or
 // rewarded life reports AddLifesSuccess; a failed purchase or video grants and reports nothing.
-// Closing reports Close, calls the start-hide callback, and the hide callback once it is gone.
+// Closing reports Close, calls the start-hide callback, and reports the opening's completion once
+// it is gone; an opening while one is open is told at that close as well.
 // While open, the video buttons are registered with the connectivity check: offline they cannot
 // be pressed.
 // The layout registers the screen with the UI manager; a destroyed screen unregisters itself.
@@ -16,6 +17,7 @@
 #include "src/shop/IPurchaseItemLocal.h"
 #include "src/state/ScreenButtons.h"
 #include "src/ui/BaseScreen.h"
+#include "src/ui/PendingReports.h"
 #include "src/ui/UIManager.h"
 
 namespace engine {
@@ -43,17 +45,15 @@ public:
     engine::GameObject* hintsPanel = nullptr;
     std::vector<LifeHintsShopElement*> elements;
 
-    void Show(state::LifeRefillScreenPanelTypes showType,
-              std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-              std::function<void()> startHideCallback, std::function<void()> hideCallback,
-              bool showByHint);
-    void Show(state::LifeRefillScreenPanelTypes panelType,
-              std::function<void(state::LifeRefillScreenStates)> onState,
-              std::function<void()> hideCallback, bool showByHint) override;
-    void ShowWithStartHide(state::LifeRefillScreenPanelTypes panelType,
-                           std::function<void(state::LifeRefillScreenStates)> onState,
-                           std::function<void()> startHide, std::function<void()> hideCallback,
-                           bool showByHint) override;
+    engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType,
+                              std::function<void(state::LifeRefillScreenStates)> onState,
+                              bool showByHint) override {
+        return ShowWithStartHide(panelType, std::move(onState), nullptr, showByHint);
+    }
+    engine::Completion<> ShowWithStartHide(
+        state::LifeRefillScreenPanelTypes showType,
+        std::function<void(state::LifeRefillScreenStates)> onStateCallback,
+        std::function<void()> startHideCallback, bool showByHint) override;
     void Hide();
     void EnableBtns(bool enable);
     void Reinit();
@@ -77,7 +77,7 @@ private:
     void registerVideoButtons(bool registered);
     void reportState(state::LifeRefillScreenStates state);
 
-    std::function<void()> mHideCallback;
+    PendingReports mClosed;
     std::function<void()> mStartHideCallback;
     std::function<void(state::LifeRefillScreenStates)> mBtnClickCallback;
     state::LifeRefillScreenPanelTypes mCurPanelType = state::LifeRefillScreenPanelTypes::Lifes;

@@ -64,13 +64,13 @@ void OptionsScreen::Show() {
         vibroToggle->SetValue(state::GlobalGameData::VibroEnabled());
         vibroToggle->OnValueChangedEvent.Add(this, &OptionsScreen::onVibroChanged);
     }
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
 }
 
 void OptionsScreen::onOkClick() {
     Analytics::SendEvent__popup_show(Analytics::PopupShowTypes::settings,
                                      Analytics::PopupShowStatus::close);
-    hideScreen(nullptr);
+    hideScreen();
 }
 
 void OptionsScreen::onPrivacyClick() {

@@ -9,22 +9,21 @@ void PreloaderScreen::Show(float delay, float hideAfterSecs) {
     indicatorShowShowDelay = delay;
     mHideAfterSec = hideAfterSecs;
     if (preloader != nullptr) preloader->Owner().SetActive(false);
-    showScreen(nullptr, mBackFadeValue);
+    showScreen(mBackFadeValue);
     StopAllTasks();
     StartTask(indicatorTask(), "indicator");
 }
 
-void PreloaderScreen::Hide(std::function<void()> complete) {
-    if (!Owner().ActiveSelf()) {
-        if (complete) complete();
-        return;
-    }
+engine::Completion<> PreloaderScreen::Hide() {
+    if (!Owner().ActiveSelf()) return engine::Completion<>::Done();
     StopAllTasks();
-    if (preloader == nullptr) {
-        hideScreen(std::move(complete));
-        return;
-    }
-    preloader->HideAnimate([this, complete = std::move(complete)] { hideScreen(complete); });
+    if (preloader == nullptr) return hideScreen();
+    // The screen's own hide starts once the indicator is off; its report is this one's.
+    engine::Completer<> done;
+    engine::Completion<> hidden = done.GetCompletion();
+    preloader->HideAnimate().Then(
+        [this, done = std::move(done)] { hideScreen().Then([done] { done.Report(); }); });
+    return hidden;
 }
 
 bool PreloaderScreen::IndicatorShown() const {
@@ -36,7 +35,7 @@ engine::Task PreloaderScreen::indicatorTask() {
     if (preloader != nullptr) preloader->ShowAnimate();
     if (mHideAfterSec > -1.0f) {
         co_await engine::WaitSeconds{mHideAfterSec};
-        Hide(nullptr);
+        Hide();
     }
 }
 

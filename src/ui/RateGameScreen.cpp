@@ -2,8 +2,6 @@
 
 namespace vellmoor::ui {
 
-void RateGameScreen::Show(const std::function<void()>& onHideCallback) {
-    if (onHideCallback) onHideCallback();
-}
+engine::Completion<> RateGameScreen::Show() { return engine::Completion<>::Done(); }
 
 }  // namespace vellmoor::ui

@@ -2,16 +2,15 @@
 // main loop's schedule runs while the player never sees a prompt.
 #pragma once
 
+#include "engine/task/Completion.h"
 #include "src/ui/BaseScreen.h"
-
-#include <functional>
 
 namespace vellmoor::ui {
 
 class RateGameScreen final : public BaseScreen {
 public:
-    /// Calls onHideCallback (if any) before returning; nothing is shown, sent or saved.
-    void Show(const std::function<void()>& onHideCallback);
+    /// Reports that the prompt is done, already on return; nothing is shown, sent or saved.
+    engine::Completion<> Show();
 };
 
 }  // namespace vellmoor::ui

@@ -45,22 +45,20 @@ void ShopScreen::OnDestroy() {
 
 void ShopScreen::Kill() { mSeq.Kill(); }
 
-void ShopScreen::Show(std::function<void()> onHideCallback) {
+engine::Completion<> ShopScreen::Show() {
     Kill();
     Owner().SetActive(true);
-    mHideCallback = std::move(onHideCallback);
     if (cg != nullptr) cg->SetAlpha(0.0f);
     // The panel fades in with the window, not after it, so the shop is opaque once open.
     contentGroup = cg;
     Analytics::SendEvent__shop_open();
-    showScreen(
-        [this] {
-            for (ShopScreenItemAbstract* item : items) {
-                item->OnBuyBtnClickEvent.Remove(this, &ShopScreen::onItemClick);
-                item->OnBuyBtnClickEvent.Add(this, &ShopScreen::onItemClick);
-            }
-        },
-        mBackFadeValue);
+    showScreen(mBackFadeValue).Then([this] {
+        for (ShopScreenItemAbstract* item : items) {
+            item->OnBuyBtnClickEvent.Remove(this, &ShopScreen::onItemClick);
+            item->OnBuyBtnClickEvent.Add(this, &ShopScreen::onItemClick);
+        }
+    });
+    return mClosed.Add();
 }
 
 void ShopScreen::onCloseClick() {
@@ -70,11 +68,7 @@ void ShopScreen::onCloseClick() {
 
 void ShopScreen::Hide() {
     Kill();
-    auto close = [this] {
-        hideScreen([this] {
-            if (mHideCallback) std::exchange(mHideCallback, nullptr)();
-        });
-    };
+    auto close = [this] { hideScreen().Then([this] { mClosed.ReportAll(); }); };
     if (cg == nullptr) {
         close();
         return;

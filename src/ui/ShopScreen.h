@@ -3,16 +3,17 @@
 // packs go through the shop manager's store step, which reports failure in this build. While one
 // click is processed every item's button is disabled, so a second purchase cannot start.
 // Opening and closing are reported to the game events; the panel fades in with the window, so
-// it is opaque when the opening ends, and out before it hides; the hide callback runs once it
-// has gone.
+// it is opaque when the opening ends, and out before it hides; an opening reports once the shop
+// has gone (an opening while it is open is told at that close as well).
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Sequence.h"
 #include "src/ui/BaseScreen.h"
+#include "src/ui/PendingReports.h"
 
 namespace engine {
 class Button;
@@ -36,7 +37,8 @@ public:
     std::vector<ShopScreenItemAbstract*> items;
     engine::CanvasGroup* cg = nullptr;
 
-    void Show(std::function<void()> onHideCallback);
+    /// Opens the shop; reports once it has closed.
+    engine::Completion<> Show();
     void Hide();
     void Kill();
 
@@ -52,7 +54,7 @@ private:
     engine::Task purchaseProcess(ShopScreenItemAbstract& item);
     void enableItems(bool enable);
 
-    std::function<void()> mHideCallback;
+    PendingReports mClosed;
     engine::Sequence mSeq;
 };
 

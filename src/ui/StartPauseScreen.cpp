@@ -95,11 +95,15 @@ void StartPauseScreen::OnDestroy() {
     }
 }
 
-void StartPauseScreen::Show(ScreenType type, std::function<void()> onShowDone, std::function<void(BtnTypes)> onBtnClick,
-                            std::function<void()> onHideStartCallback) {
+engine::Completion<StartPauseScreen::BtnTypes> StartPauseScreen::ShowWithHooks(
+    ScreenType type, std::function<void()> onShowDone, std::function<void()> onHideStartCallback) {
     setButtonsInteractable(false);
     mCurType = type;
-    mOnBtnClickAction = std::move(onBtnClick);
+    {
+        const engine::CompletionFaults::Teardown calledOff;
+        mResult.reset();
+    }
+    engine::Completion<BtnTypes> result = mResult.emplace().GetCompletion();
     mOnHideStartCallback = std::move(onHideStartCallback);
     mOnShowComplete = std::move(onShowDone);
     mSeq.Kill();
@@ -107,10 +111,7 @@ void StartPauseScreen::Show(ScreenType type, std::function<void()> onShowDone, s
     Owner().SetActive(true);
     StopAllTasks();
     StartTask(opening(), "opening");
-}
-
-void StartPauseScreen::Show(ScreenType type, std::function<void(BtnTypes)> onBtnClick) {
-    Show(type, nullptr, std::move(onBtnClick), nullptr);
+    return result;
 }
 
 bool StartPauseScreen::IsShownAs(ScreenType type) const { return Owner().ActiveSelf() && mCurType == type; }
@@ -163,24 +164,22 @@ engine::Task StartPauseScreen::closing(bool openCurtain, BtnTypes result) {
     const ads::PlacementId placement =
         type == ScreenType::Pause ? ads::PlacementId::pause_resume : ads::PlacementId::start_level_start;
     if (ads::AdsManager::AdIsReady(placement)) {
-        auto callback = std::exchange(mOnBtnClickAction, {});
-        ads::AdsManager::ShowAd(placement).Then([callback = std::move(callback)](ads::AdShowResTypes) {
-            if (callback) callback(BtnTypes::Play);
-        });
+        ads::AdsManager::ShowAd(placement).Then(
+            [done = std::exchange(mResult, std::nullopt)](ads::AdShowResTypes) {
+                if (done) done->Report(BtnTypes::Play);
+            });
     } else {
         report(BtnTypes::Play);
     }
 }
 
 void StartPauseScreen::report(BtnTypes result) {
-    if (auto callback = std::exchange(mOnBtnClickAction, {})) callback(result);
+    if (auto done = std::exchange(mResult, std::nullopt)) done->Report(result);
 }
 
 void StartPauseScreen::onStartContinueClick() {
     if (state::GlobalGameData::LifeCount() == 0) {
-        UIManager::LifeRefillScreenShow(
-            state::LifeRefillScreenPanelTypes::Lifes, [](state::LifeRefillScreenStates) {}, [] {},
-            false);
+        UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, false);
         return;
     }
     StopAllTasks();

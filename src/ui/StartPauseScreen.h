@@ -6,7 +6,8 @@
 // only once the fade has ended. Play or Continue fades the panel out (Continue also opens the
 // curtain), then offers the type's interstitial, and only then reports Play. With no lives
 // left Play opens the lives refill screen instead and the panel stays open. The result is
-// reported exactly once per opening: the callback is taken out before it is called.
+// reported exactly once per opening, through the opening's completion; a new opening before the
+// result calls the earlier one off.
 //
 // The screen is no popup, but the popups it opens (options, help, free coins, lives) must not
 // leave its window showing around their edges: while any popup is open its window scales out,
@@ -14,11 +15,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Sequence.h"
 #include "src/ui/UIManager.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 class Button;
@@ -52,13 +55,11 @@ public:
     static ScreenType CurrentType();
 
     /// Called only through UIManager::StartPauseScreenShow.
-    void Show(ScreenType type, std::function<void()> onShowDone, std::function<void(BtnTypes)> onBtnClick,
-              std::function<void()> onHideStartCallback);
-    void Show(ScreenType type, std::function<void(BtnTypes)> onBtnClick) override;
-    void ShowWithHooks(ScreenType type, std::function<void()> onShowDone, std::function<void(BtnTypes)> onBtnClick,
-                       std::function<void()> onHideStartCallback) override {
-        Show(type, std::move(onShowDone), std::move(onBtnClick), std::move(onHideStartCallback));
+    engine::Completion<BtnTypes> Show(ScreenType type) override {
+        return ShowWithHooks(type, nullptr, nullptr);
     }
+    engine::Completion<BtnTypes> ShowWithHooks(ScreenType type, std::function<void()> onShowDone,
+                                               std::function<void()> onHideStartCallback) override;
     bool IsShownAs(ScreenType type) const override;
     void HideWithRestartBtn() override;
 
@@ -78,7 +79,7 @@ private:
     void report(BtnTypes result);
 
     ScreenType mCurType = ScreenType::Start;
-    std::function<void(BtnTypes)> mOnBtnClickAction;
+    std::optional<engine::Completer<BtnTypes>> mResult;
     std::function<void()> mOnHideStartCallback;
     std::function<void()> mOnShowComplete;
     engine::Sequence mSeq;

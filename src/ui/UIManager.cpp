@@ -42,6 +42,13 @@ T* screenOrLog(T* screen, const char* entryPoint) {
     return screen;
 }
 
+// What an entry point without its screen hands back: a completion whose work is gone, which the
+// completions' fault check names at once.
+template <class T>
+engine::Completion<T> unreported() {
+    return engine::Completer<T>().GetCompletion();
+}
+
 // The panel calls of the entry points; a panel not (yet) in the layout is skipped.
 void showPanel(ResourcePanel* panel, bool enableBtns) {
     if (panel == nullptr) return;
@@ -76,13 +83,14 @@ void UIManager::RegisterCoinsPanel(CoinsPanel* panel) { state().Coins = panel; }
 void UIManager::RegisterGameCamera(engine::Component* camera) { state().GameCamera = camera; }
 void UIManager::RegisterGameUICanvas(engine::Component* canvas) { state().GameUICanvas = canvas; }
 
-void UIManager::StartPauseScreenShow(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick) {
+engine::Completion<state::StartPauseBtnTypes> UIManager::StartPauseScreenShow(
+    state::StartPauseScreenType type) {
     auto* screen = screenOrLog(state().StartPause, "StartPauseScreenShow");
-    if (screen == nullptr) return;
+    if (screen == nullptr) return unreported<state::StartPauseBtnTypes>();
     showPanel(state().Lives, true);
     showPanel(state().Coins, true);
-    screen->ShowWithHooks(
-        type, [] { setGameViewEnabled(false); }, std::move(onBtnClick),
+    return screen->ShowWithHooks(
+        type, [] { setGameViewEnabled(false); },
         [] {
             setGameViewEnabled(true);
             hidePanel(state().Lives, true, true);
@@ -99,21 +107,20 @@ void UIManager::HideStartPauseScreenWithRestartBtn() {
     if (auto* s = screenOrLog(state().StartPause, "HideStartPauseScreenWithRestartBtn")) s->HideWithRestartBtn();
 }
 
-void UIManager::FinishScreenShow(std::function<void(state::FinishBtnTypes)> btnClickCallback,
-                                 std::function<void()> onStartHideCallback) {
+engine::Completion<state::FinishBtnTypes> UIManager::FinishScreenShow(
+    std::function<void()> onStartHideCallback) {
     BackCurtainAnimation::Show();
     // The level's HUD goes with the level: the finish screen opens while the curtain still
     // closes, and nothing of the HUD may show in its gap. The start screen that follows a win
     // switches it back on as it closes.
     if (auto* canvas = state().GameUICanvas) canvas->SetEnabled(false);
     auto* screen = screenOrLog(state().Finish, "FinishScreenShow");
-    if (screen == nullptr) return;
-    screen->Show(
+    if (screen == nullptr) return unreported<state::FinishBtnTypes>();
+    return screen->Show(
         [] {
             showPanel(state().Lives, true);
             showPanel(state().Coins, true);
         },
-        std::move(btnClickCallback),
         [onStartHideCallback = std::move(onStartHideCallback)] {
             if (onStartHideCallback) onStartHideCallback();
         });
@@ -126,11 +133,12 @@ void UIManager::AddTimeScreenShow(std::function<void(state::AddTimeBtnTypes)> on
     screen->Show(std::move(onBtnClick));
 }
 
-void UIManager::AddTimeScreenHide(std::function<void()> complete) {
+engine::Completion<> UIManager::AddTimeScreenHide() {
     auto* screen = screenOrLog(state().AddTime, "AddTimeScreenHide");
-    if (screen == nullptr) return;
-    screen->Hide(std::move(complete));
+    if (screen == nullptr) return unreported<void>();
+    engine::Completion<> hidden = screen->Hide();
     if (auto* lives = state().Lives) lives->Hide(false);
+    return hidden;
 }
 
 void UIManager::BombScreenShow(std::function<void(state::BombBtnTypes)> onBtnClick) {
@@ -140,23 +148,22 @@ void UIManager::BombScreenShow(std::function<void(state::BombBtnTypes)> onBtnCli
     screen->Show(std::move(onBtnClick));
 }
 
-void UIManager::BombScreenHide(std::function<void()> complete) {
+engine::Completion<> UIManager::BombScreenHide() {
     auto* screen = screenOrLog(state().Bomb, "BombScreenHide");
-    if (screen == nullptr) return;
+    if (screen == nullptr) return unreported<void>();
     hidePanel(state().Lives, false, true);
-    screen->Hide(std::move(complete));
+    return screen->Hide();
 }
 
-void UIManager::LifeRefillScreenShow(
+engine::Completion<> UIManager::LifeRefillScreenShow(
     state::LifeRefillScreenPanelTypes panelType,
-    std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-    std::function<void()> hideCallback, bool showByHint) {
+    std::function<void(state::LifeRefillScreenStates)> onStateCallback, bool showByHint) {
     auto* screen = screenOrLog(state().LifeRefill, "LifeRefillScreenShow");
-    if (screen == nullptr) return;
+    if (screen == nullptr) return unreported<void>();
     showPanel(state().Lives, false);
     showPanel(state().Coins, true);
     // The panels slide out while the screen closes.
-    screen->ShowWithStartHide(
+    return screen->ShowWithStartHide(
         panelType, std::move(onStateCallback),
         [] {
             hidePanel(state().Coins, false, true);
@@ -165,7 +172,7 @@ void UIManager::LifeRefillScreenShow(
                 lives->Hide(false);
             }
         },
-        std::move(hideCallback), showByHint);
+        showByHint);
 }
 
 bool UIManager::IsFinishScreenActive() {
@@ -181,7 +188,7 @@ void UIManager::FreeCoinsScreenShow() {
     const bool livesInteractable = state().Lives != nullptr && state().Lives->InteractionEnabled();
     showPanel(state().Lives, false);
     showPanel(state().Coins, false);
-    screen->Show([livesInteractable] {
+    screen->Show().Then([livesInteractable] {
         hidePanel(state().Lives, false, livesInteractable);
         hidePanel(state().Coins, false, true);
     });

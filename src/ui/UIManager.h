@@ -4,7 +4,8 @@
 // when destroyed); an entry point forwards to the registered screen and, around it, shows or
 // hides the lives and coins panels by reference count and enables or disables their buttons.
 // With no screen registered an entry point logs an error and reports nothing: it never stands
-// in for a screen, so a missing screen shows up as a stalled flow instead of a fake success.
+// in for a screen, so a missing screen shows up as a stalled flow instead of a fake success, and
+// an entry point that returns a completion leaves it unreported, which its fault check names.
 // State is class-wide (a slot of the current World), so every test starts empty.
 #pragma once
 
@@ -37,14 +38,15 @@ public:
     class IStartPauseScreen {
     public:
         virtual ~IStartPauseScreen() = default;
-        virtual void Show(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick) = 0;
+        /// Opens the screen; reports the button the player left it with.
+        virtual engine::Completion<state::StartPauseBtnTypes> Show(
+            state::StartPauseScreenType type) = 0;
         /// As Show, with onShowDone run once the screen is fully shown and onHideStart when it
         /// starts to close; a screen without those moments (a test's) runs neither.
-        virtual void ShowWithHooks(state::StartPauseScreenType type,
-                                   std::function<void()> /*onShowDone*/,
-                                   std::function<void(state::StartPauseBtnTypes)> onBtnClick,
-                                   std::function<void()> /*onHideStart*/) {
-            Show(type, std::move(onBtnClick));
+        virtual engine::Completion<state::StartPauseBtnTypes> ShowWithHooks(
+            state::StartPauseScreenType type, std::function<void()> /*onShowDone*/,
+            std::function<void()> /*onHideStart*/) {
+            return Show(type);
         }
         /// Whether the screen is open and was opened as type.
         virtual bool IsShownAs(state::StartPauseScreenType type) const = 0;
@@ -55,43 +57,48 @@ public:
     public:
         virtual ~IAddTimeScreen() = default;
         virtual void Show(std::function<void(state::AddTimeBtnTypes)> onBtnClick) = 0;
-        /// Closes the screen; complete once it is gone.
-        virtual void Hide(std::function<void()> complete) = 0;
+        /// Closes the screen; reports once it is gone.
+        virtual engine::Completion<> Hide() = 0;
     };
     class IBombScreen {
     public:
         virtual ~IBombScreen() = default;
         virtual void Show(std::function<void(state::BombBtnTypes)> onBtnClick) = 0;
-        /// Closes the screen; complete once it is gone.
-        virtual void Hide(std::function<void()> complete) = 0;
+        /// Closes the screen; reports once it is gone.
+        virtual engine::Completion<> Hide() = 0;
     };
     class ILifeRefillScreen {
     public:
         virtual ~ILifeRefillScreen() = default;
-        virtual void Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)> onState,
-                          std::function<void()> hideCallback, bool showByHint) = 0;
+        /// Opens the screen on a panel; onState (may be empty) with every state it reports.
+        /// Reports once the screen has closed.
+        virtual engine::Completion<> Show(
+            state::LifeRefillScreenPanelTypes panelType,
+            std::function<void(state::LifeRefillScreenStates)> onState, bool showByHint) = 0;
         /// As Show, with startHide run when the screen starts to close. A screen that cannot
-        /// tell runs it once it has closed, just before hideCallback.
-        virtual void ShowWithStartHide(state::LifeRefillScreenPanelTypes panelType,
-                                       std::function<void(state::LifeRefillScreenStates)> onState,
-                                       std::function<void()> startHide, std::function<void()> hideCallback,
-                                       bool showByHint) {
-            Show(panelType, std::move(onState),
-                 [startHide = std::move(startHide), hideCallback = std::move(hideCallback)] {
-                     if (startHide) startHide();
-                     if (hideCallback) hideCallback();
-                 },
-                 showByHint);
+        /// tell runs it once it has closed, just before it reports.
+        virtual engine::Completion<> ShowWithStartHide(
+            state::LifeRefillScreenPanelTypes panelType,
+            std::function<void(state::LifeRefillScreenStates)> onState,
+            std::function<void()> startHide, bool showByHint) {
+            engine::Completer<> done;
+            engine::Completion<> closed = done.GetCompletion();
+            Show(panelType, std::move(onState), showByHint)
+                .Then([startHide = std::move(startHide), done] {
+                    if (startHide) startHide();
+                    done.Report();
+                });
+            return closed;
         }
     };
     class IFinishScreen {
     public:
         virtual ~IFinishScreen() = default;
         virtual bool IsActive() const = 0;
-        /// Opens the screen; onShow once shown, onBtnClicked with the credited reward after it
-        /// has closed, onStartHide when it starts to close.
-        virtual void Show(std::function<void()> onShow, std::function<void(state::FinishBtnTypes)> onBtnClicked,
-                          std::function<void()> onStartHide) = 0;
+        /// Opens the screen; onShow once shown, onStartHide when it starts to close. Reports the
+        /// way the player took, with the reward credited, after it has closed.
+        virtual engine::Completion<state::FinishBtnTypes> Show(
+            std::function<void()> onShow, std::function<void()> onStartHide) = 0;
     };
 
     // --- registration (screens and HUD elements; nullptr unregisters) -----------------------
@@ -113,22 +120,25 @@ public:
     static void RegisterGameUICanvas(engine::Component* canvas);
 
     // --- entry points ----------------------------------------------------------------------
-    static void StartPauseScreenShow(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick);
+    /// Opens the start or pause screen; reports the button that closed it.
+    static engine::Completion<state::StartPauseBtnTypes> StartPauseScreenShow(
+        state::StartPauseScreenType type);
     static bool IsStartPauseScreenShownAs(state::StartPauseScreenType type);
     static void HideStartPauseScreenWithRestartBtn();
-    static void FinishScreenShow(std::function<void(state::FinishBtnTypes)> btnClickCallback,
-                                 std::function<void()> onStartHideCallback);
+    /// Opens the finish screen over the closing curtain; reports the way the player left it.
+    static engine::Completion<state::FinishBtnTypes> FinishScreenShow(
+        std::function<void()> onStartHideCallback = nullptr);
     static void AddTimeScreenShow(std::function<void(state::AddTimeBtnTypes)> onBtnClick);
-    /// Closes the time-out screen; complete once it is gone, so that a screen opened next does
+    /// Closes the time-out screen; reports once it is gone, so that a screen opened next does
     /// not stack over it while it closes.
-    static void AddTimeScreenHide(std::function<void()> complete = nullptr);
+    static engine::Completion<> AddTimeScreenHide();
     static void BombScreenShow(std::function<void(state::BombBtnTypes)> onBtnClick);
-    /// Closes the bomb screen; complete once it is gone.
-    static void BombScreenHide(std::function<void()> complete = nullptr);
-    static void LifeRefillScreenShow(
+    /// Closes the bomb screen; reports once it is gone.
+    static engine::Completion<> BombScreenHide();
+    /// Opens the lives and hints refill screen; reports once it has closed.
+    static engine::Completion<> LifeRefillScreenShow(
         state::LifeRefillScreenPanelTypes panelType,
-        std::function<void(state::LifeRefillScreenStates)> onStateCallback,
-        std::function<void()> hideCallback, bool showByHint);
+        std::function<void(state::LifeRefillScreenStates)> onStateCallback, bool showByHint);
     static bool IsFinishScreenActive();
     /// Opens the free-coins screen with the coins panel shown over it.
     static void FreeCoinsScreenShow();

@@ -1,6 +1,7 @@
 #include "engine/task/Completion.h"
 
 #include "engine/core/World.h"
+#include "tests/support/CompletionFaultLog.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,7 @@ public:
     Completer<> Pending;
 };
 
-// Collects the faults raised while it lives, in place of the default handler.
-class FaultLog final {
-public:
-    FaultLog() : mPrevious(CompletionFaults::SetHandler([this](CompletionFault f) { Faults.push_back(f); })) {}
-    ~FaultLog() { CompletionFaults::SetHandler(std::move(mPrevious)); }
-    std::vector<CompletionFault> Faults;
-
-private:
-    CompletionFaults::Handler mPrevious;
-};
+using FaultLog = test::CompletionFaultLog;
 
 Task awaitValue(Completion<int> completion, std::optional<int>& got, std::int64_t& frame) {
     got = co_await completion;

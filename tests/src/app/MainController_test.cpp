@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vellmoor::app {
@@ -58,14 +61,29 @@ public:
     }
 };
 
+// A finish screen left at once, or with Hold only when the test calls Leave.
 class ScriptedFinishScreen final : public ui::UIManager::IFinishScreen {
 public:
     int Shows = 0;
-    bool IsActive() const override { return false; }
-    void Show(std::function<void()>, std::function<void(state::FinishBtnTypes)> onBtn, std::function<void()>) override {
-        ++Shows;
-        onBtn(state::FinishBtnTypes::NoThanks);
+    bool Hold = false;
+
+    ~ScriptedFinishScreen() override {
+        const engine::CompletionFaults::Teardown calledOff;
+        mOpen.reset();
     }
+
+    bool IsActive() const override { return mOpen.has_value(); }
+    engine::Completion<state::FinishBtnTypes> Show(std::function<void()>,
+                                                   std::function<void()>) override {
+        ++Shows;
+        if (!Hold)
+            return engine::Completion<state::FinishBtnTypes>::Done(state::FinishBtnTypes::NoThanks);
+        return mOpen.emplace().GetCompletion();
+    }
+    void Leave() { std::exchange(mOpen, std::nullopt)->Report(state::FinishBtnTypes::NoThanks); }
+
+private:
+    std::optional<engine::Completer<state::FinishBtnTypes>> mOpen;
 };
 
 class MainControllerTest : public ::testing::Test {
@@ -199,6 +217,27 @@ TEST_F(MainControllerTest, AWinPaysThroughTheFinishScreenAndOpensTheStartScreenO
     EXPECT_EQ(mWorld.Prefs().GetInt(state::GlobalGameData::SAVEDATA_LEVEL, 0), 2) << "saved before the finish screen";
     EXPECT_TRUE(startScreenShown());
     EXPECT_EQ(count("game_complete_level"), 1);
+}
+
+TEST_F(MainControllerTest, AWinMovesOnOnlyWhenTheFinishScreenIsLeftAndNeedsNoRateScreen) {
+    engine::test::LogCapture log;
+    mFinish.Hold = true;
+    launch();
+    ui::UIManager::RegisterRateGameScreen(nullptr);
+    seconds(1.5);
+    state::GlobalGameData::SetLevel(state::GlobalGameData::RatePopupShowLevel());
+    const int level = state::GlobalGameData::Level();
+    finish(FinishResults::Success);
+    EXPECT_TRUE(log.Has("[MainController] no rate-game screen"));
+    EXPECT_EQ(mFinish.Shows, 1) << "a prompt without its screen does not hold the win";
+    seconds(5.0);
+    EXPECT_EQ(state::GlobalGameData::Level(), level);
+    EXPECT_FALSE(startScreenShown());
+    mFinish.Leave();
+    seconds(2.0);
+    EXPECT_EQ(state::GlobalGameData::Level(), level + 1);
+    EXPECT_TRUE(startScreenShown());
+    EXPECT_EQ(mLevel.Starts, 1);
 }
 
 TEST_F(MainControllerTest, TheRatePromptComesOncePerSession) {

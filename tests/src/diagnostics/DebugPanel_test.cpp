@@ -25,11 +25,11 @@ protected:
         settings.Set(content::GameSettings::DEBUG_PANELS, GetParam());
         mWorld.World().ProvideService<engine::Settings>(std::make_unique<engine::Settings>(settings));
         bool inited = false;
-        state::GlobalGameData::Init([&inited] { inited = true; });
+        state::GlobalGameData::Init().Then([&inited] { inited = true; });
         mWorld.Step(3);
         ASSERT_TRUE(inited);
-        ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause,
-                                            [this](state::StartPauseBtnTypes result) { mResult = result; });
+        ui::UIManager::StartPauseScreenShow(state::StartPauseScreenType::Pause)
+            .Then([this](state::StartPauseBtnTypes result) { mResult = result; });
         mWorld.Seconds(1.0);
         ui::UIManager::GetOptionsScreen()->Show();
         mWorld.Seconds(1.0);

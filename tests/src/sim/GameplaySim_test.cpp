@@ -32,7 +32,7 @@ public:
 private:
     engine::Task run() {
         bool inited = false;
-        state::GlobalGameData::Init([&inited] { inited = true; });
+        state::GlobalGameData::Init().Then([&inited] { inited = true; });
         while (!inited) co_await engine::NextFrame{};
         if (state::GlobalGameData::Level() < 1) state::GlobalGameData::SetLevel(1);
         if (co_await mController->Init(false)) mController->StartGame();

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,26 +23,36 @@ using Result = LifeLoseOnFailManagerResultTypes;
 // moment.
 class ScriptedScreens final : public LifeLoseOnFailManager::IScreens {
 public:
-    void LifeLoseScreenShow(std::function<void()> onShowDone,
-                            std::function<void(Btn)> onBtnClick) override {
-        Log.push_back("lose show lives=" + std::to_string(G::LifeCount()));
-        ShowDone = std::move(onShowDone);
-        Click = std::move(onBtnClick);
-    }
-    void LifeLoseScreenHide(std::function<void()> complete) override {
-        Log.push_back("lose hide");
-        Hidden = std::move(complete);
-    }
-    void LifeRefillScreenShow(LifeRefillScreenPanelTypes panel,
-                              std::function<void(LifeRefillScreenStates)>,
-                              std::function<void()> hide, bool showByHint) override {
-        Log.push_back("refill show panel=" + std::to_string(static_cast<int>(panel)) +
-                      " byHint=" + std::to_string(showByHint));
-        RefillHidden = std::move(hide);
+    using Pending = std::optional<engine::Completer<>>;
+
+    ~ScriptedScreens() override {
+        // A screen still open when the test ends goes with it.
+        const engine::CompletionFaults::Teardown calledOff;
+        ShowDone.reset();
+        Hidden.reset();
+        RefillHidden.reset();
     }
 
+    engine::Completion<> LifeLoseScreenShow(std::function<void(Btn)> onBtnClick) override {
+        Log.push_back("lose show lives=" + std::to_string(G::LifeCount()));
+        Click = std::move(onBtnClick);
+        return ShowDone.emplace().GetCompletion();
+    }
+    engine::Completion<> LifeLoseScreenHide() override {
+        Log.push_back("lose hide");
+        return Hidden.emplace().GetCompletion();
+    }
+    engine::Completion<> LifeRefillScreenShow(LifeRefillScreenPanelTypes panel,
+                                              std::function<void(LifeRefillScreenStates)>,
+                                              bool showByHint) override {
+        Log.push_back("refill show panel=" + std::to_string(static_cast<int>(panel)) +
+                      " byHint=" + std::to_string(showByHint));
+        return RefillHidden.emplace().GetCompletion();
+    }
+    static void Report(Pending& pending) { std::exchange(pending, std::nullopt)->Report(); }
+
     std::vector<std::string> Log;
-    std::function<void()> ShowDone, Hidden, RefillHidden;
+    Pending ShowDone, Hidden, RefillHidden;
     std::function<void(Btn)> Click;
 };
 
@@ -60,7 +72,7 @@ protected:
         w.Step();
     }
     void showDone() {
-        screens.ShowDone();
+        ScriptedScreens::Report(screens.ShowDone);
         w.Step(2);
     }
     void press(Btn b) {
@@ -68,7 +80,7 @@ protected:
         w.Step(2);
     }
     void hidden() {
-        screens.Hidden();
+        ScriptedScreens::Report(screens.Hidden);
         w.Step(2);
     }
 
@@ -102,13 +114,13 @@ TEST_F(LifeLoseOnFailManagerTest, ReplayWithoutLivesOpensTheRefillScreenAndWaits
 
     press(Btn::Replay);
     EXPECT_EQ(screens.Log.back(), "refill show panel=1 byHint=0");
-    screens.RefillHidden();  // closed without buying
+    ScriptedScreens::Report(screens.RefillHidden);  // closed without buying
     w.Step(2);
     press(Btn::Replay);
     EXPECT_EQ(screens.Log.back(), "refill show panel=1 byHint=0")
         << "still no life: the refill screen again";
     G::IncreaseLifeCount(3);  // bought in the refill screen
-    screens.RefillHidden();
+    ScriptedScreens::Report(screens.RefillHidden);
     w.Step(2);
     EXPECT_TRUE(results.empty());
 
@@ -124,7 +136,7 @@ TEST_F(LifeLoseOnFailManagerTest, CloseLeavesForTheStartScreenAndLaterPressesAre
     press(static_cast<Btn>(7));  // not a button of the screen: ignored
     EXPECT_EQ(screens.Log.size(), 1u);
     press(Btn::Replay);
-    screens.RefillHidden();
+    ScriptedScreens::Report(screens.RefillHidden);
     w.Step(2);
     press(Btn::Close);
     screens.Click(Btn::Replay);  // a press during the hide animation

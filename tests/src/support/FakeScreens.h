@@ -4,6 +4,8 @@
 #include "src/ui/UIManager.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vellmoor::test {
@@ -20,6 +22,12 @@ public:
         ui::UIManager::RegisterLifeRefillScreen(this);
     }
     ~FakeScreens() override {
+        callOff(mPause);
+        callOff(mRefillHidden);
+        {
+            const engine::CompletionFaults::Teardown calledOff;
+            mPendingHides.clear();
+        }
         ui::UIManager::RegisterStartPauseScreen(nullptr);
         ui::UIManager::RegisterAddTimeScreen(nullptr);
         ui::UIManager::RegisterBombScreen(nullptr);
@@ -28,16 +36,17 @@ public:
     FakeScreens(const FakeScreens&) = delete;
     FakeScreens& operator=(const FakeScreens&) = delete;
 
-    void Show(state::StartPauseScreenType type, std::function<void(state::StartPauseBtnTypes)> onBtnClick) override {
+    engine::Completion<state::StartPauseBtnTypes> Show(state::StartPauseScreenType type) override {
         ++PauseShows;
         PauseOpen = true;
         PauseType = type;
-        mPause = std::move(onBtnClick);
+        callOff(mPause);
+        return mPause.emplace().GetCompletion();
     }
     bool IsShownAs(state::StartPauseScreenType type) const override { return PauseOpen && PauseType == type; }
     void PressPause(state::StartPauseBtnTypes btn) {
         PauseOpen = false;
-        if (mPause) mPause(btn);
+        if (auto pause = std::exchange(mPause, std::nullopt)) pause->Report(btn);
     }
 
     void Show(std::function<void(state::AddTimeBtnTypes)> onBtnClick) override {
@@ -57,32 +66,26 @@ public:
     }
 
     // Both rescue screens hide through here; with DeferHides a hide ends when the test says.
-    void Hide(std::function<void()> complete) override {
+    engine::Completion<> Hide() override {
         ++Hides;
-        if (!DeferHides) {
-            if (complete) complete();
-            return;
-        }
-        mPendingHides.push_back(std::move(complete));
+        if (!DeferHides) return engine::Completion<>::Done();
+        return mPendingHides.emplace_back().GetCompletion();
     }
     void EndHides() {
-        auto pending = std::move(mPendingHides);
-        mPendingHides.clear();
-        for (auto& complete : pending) {
-            if (complete) complete();
-        }
+        for (const auto& hidden : std::exchange(mPendingHides, {})) hidden.Report();
     }
 
-    void Show(state::LifeRefillScreenPanelTypes panelType,
-              std::function<void(state::LifeRefillScreenStates)>,
-              std::function<void()> hideCallback, bool showByHint) override {
+    engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType,
+                              std::function<void(state::LifeRefillScreenStates)>,
+                              bool showByHint) override {
         ++RefillShows;
         RefillPanel = panelType;
         RefillByHint = showByHint;
-        mRefillHidden = std::move(hideCallback);
+        callOff(mRefillHidden);
+        return mRefillHidden.emplace().GetCompletion();
     }
     void CloseRefill() {
-        if (auto hidden = std::move(mRefillHidden)) hidden();
+        if (auto hidden = std::exchange(mRefillHidden, std::nullopt)) hidden->Report();
     }
 
     int PauseShows = 0;
@@ -97,11 +100,18 @@ public:
     bool RefillByHint = false;
 
 private:
-    std::function<void(state::StartPauseBtnTypes)> mPause;
+    // A screen still open when the test ends, or opened again, takes its player's choice with it.
+    template <class T>
+    static void callOff(std::optional<engine::Completer<T>>& pending) {
+        const engine::CompletionFaults::Teardown calledOff;
+        pending.reset();
+    }
+
+    std::optional<engine::Completer<state::StartPauseBtnTypes>> mPause;
     std::function<void(state::AddTimeBtnTypes)> mAddTime;
     std::function<void(state::BombBtnTypes)> mBomb;
-    std::function<void()> mRefillHidden;
-    std::vector<std::function<void()>> mPendingHides;
+    std::optional<engine::Completer<>> mRefillHidden;
+    std::vector<engine::Completer<>> mPendingHides;
 };
 
 }  // namespace vellmoor::test

@@ -270,7 +270,7 @@ void GameplayWorld::build(std::unique_ptr<engine::MemoryPrefs> prefs) {
     mWorld->ProvideService<engine::IDevice>(std::move(device));
     engine::Screen::Current().Set(1024, 768);
     bool done = false;
-    state::GlobalGameData::Init([&done] { done = true; });
+    state::GlobalGameData::Init().Then([&done] { done = true; });
     for (int i = 0; i < 10 && !done; ++i) Step();
     if (!done) ADD_FAILURE() << "GlobalGameData::Init did not finish";
     mCamera = nullptr;

@@ -58,7 +58,7 @@ void StateTestWorld::build(std::uint64_t seed, engine::DateTime start, std::uniq
 
 void StateTestWorld::Init() {
     bool done = false;
-    state::GlobalGameData::Init([&done] { done = true; });
+    state::GlobalGameData::Init().Then([&done] { done = true; });
     for (int i = 0; i < 10 && !done; ++i) Step();
     ASSERT_TRUE(done) << "GlobalGameData::Init did not finish";
 }

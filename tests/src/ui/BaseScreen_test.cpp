@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/src/ui/support/ScreensTestWorld.h"
+#include "tests/support/CompletionFaultLog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,20 @@ namespace {
 
 class TestScreen final : public BaseScreen {
 public:
-    void Open(std::function<void()> done, float fade = mBackFadeValue) { showScreen(std::move(done), fade); }
-    void Close(std::function<void()> done) { hideScreen(std::move(done)); }
+    engine::Completion<> Open(float fade = mBackFadeValue) { return showScreen(fade); }
+    engine::Completion<> Close() { return hideScreen(); }
+    void Open(std::function<void()> done, float fade = mBackFadeValue) {
+        then(Open(fade), std::move(done));
+    }
+    void Close(std::function<void()> done) { then(Close(), std::move(done)); }
+
+private:
+    static void then(const engine::Completion<>& c, std::function<void()> done) {
+        if (done) c.Then(std::move(done));
+    }
 };
+
+using FaultLog = engine::test::CompletionFaultLog;
 
 class BaseScreenTest : public ::testing::Test {
 protected:
@@ -91,6 +103,7 @@ TEST_F(BaseScreenTest, ScreenWithoutFaderOrWindowCompletesInTheSameCall) {
 }
 
 TEST_F(BaseScreenTest, TheLastRequestWins) {
+    FaultLog faults;
     TestScreen& s = screen("S", false);
     bool shown = false;
     s.Open([&] { shown = true; });
@@ -111,6 +124,32 @@ TEST_F(BaseScreenTest, TheLastRequestWins) {
     EXPECT_FALSE(b.Owner().ActiveSelf());
     EXPECT_TRUE(a.Owner().ActiveSelf()) << "closing B from the top brings A back";
     EXPECT_TRUE(mLog.empty());
+    EXPECT_TRUE(faults.Faults.empty()) << "an overtaken show is called off, not left unreported";
+}
+
+TEST_F(BaseScreenTest, ARequestOvertakenByOneOfItsKindReportsWithIt) {
+    FaultLog faults;
+    TestScreen& s = screen("S", true);
+    s.Open(log("shown 1"));
+    mWorld.Seconds(0.2);
+    s.Open(log("shown 2"));
+    mWorld.Seconds(0.6);
+    ASSERT_EQ(mLog.size(), 2u);
+    EXPECT_EQ(mLog[0].substr(0, 7), "shown 1");
+    EXPECT_EQ(mLog[0].substr(mLog[0].find('@')), mLog[1].substr(mLog[1].find('@')))
+        << "both end together";
+
+    mLog.clear();
+    s.Close(log("hidden 1"));
+    mWorld.Seconds(0.2);
+    EXPECT_TRUE(mLog.empty());
+    s.Close(log("hidden 2"));
+    mWorld.Seconds(0.6);
+    ASSERT_EQ(mLog.size(), 2u) << "a screen hidden twice tells both callers";
+    EXPECT_EQ(mLog[0].substr(mLog[0].find('@')), mLog[1].substr(mLog[1].find('@')));
+    EXPECT_FALSE(s.Owner().ActiveSelf());
+    EXPECT_TRUE(BaseScreen::ActivePopups().empty());
+    EXPECT_TRUE(faults.Faults.empty());
 }
 
 TEST_F(BaseScreenTest, ReopeningAPopupInTheStackHidesNothingAndNonPopupsIgnoreTheStack) {
@@ -141,6 +180,22 @@ TEST_F(BaseScreenTest, ADestroyedPopupLeavesTheStack) {
     EXPECT_EQ(BaseScreen::ActivePopups(), (std::vector<BaseScreen*>{&a}));
     mWorld.Seconds(1.0);
     EXPECT_TRUE(BaseScreen::ActivePopups().empty()) << "A's hide ended at the top of the stack";
+}
+
+TEST_F(BaseScreenTest, AScreenDestroyedWhileItShowsOrHidesTakesItsRequestsWithIt) {
+    FaultLog faults;
+    TestScreen& showing = screen("Showing", false);
+    TestScreen& hiding = screen("Hiding", false);
+    hiding.Open(nullptr);
+    mWorld.Seconds(0.6);
+    const engine::Completion<> shown = showing.Open();
+    const engine::Completion<> hidden = hiding.Close();
+    mWorld.World().Destroy(showing.Owner());
+    mWorld.World().Destroy(hiding.Owner());
+    mWorld.Seconds(1.0);
+    EXPECT_FALSE(shown.Ready());
+    EXPECT_FALSE(hidden.Ready());
+    EXPECT_TRUE(faults.Faults.empty()) << "work gone with its screen is no fault";
 }
 
 }  // namespace

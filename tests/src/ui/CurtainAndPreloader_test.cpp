@@ -10,6 +10,7 @@
 #include "src/ui/RateGameScreen.h"
 #include "src/ui/UIManager.h"
 #include "tests/src/ui/support/ScreensTestWorld.h"
+#include "tests/support/CompletionFaultLog.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +31,16 @@ TEST(BackCurtainAnimationTest, IdempotentRequestsCompleteInTheSameCall) {
 
 TEST(BackCurtainAnimationTest, AReversalCallsTheEarlierRequestOff) {
     test::ScreensTestWorld w;
-    std::vector<engine::CompletionFault> faults;
-    auto previous = engine::CompletionFaults::SetHandler([&faults](engine::CompletionFault f) { faults.push_back(f); });
+    engine::test::CompletionFaultLog faults;
     int closed = 0;
     int opened = 0;
     BackCurtainAnimation::Show().Then([&closed] { ++closed; });
     w.Seconds(0.1);
     BackCurtainAnimation::Hide().Then([&opened] { ++opened; });
     w.Seconds(1.0);
-    engine::CompletionFaults::SetHandler(std::move(previous));
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(faults.empty()) << "a request called off is no fault";
+    EXPECT_TRUE(faults.Faults.empty()) << "a request called off is no fault";
     EXPECT_FALSE(BackCurtainAnimation::Instance()->Owner().ActiveSelf());
 }
 
@@ -75,27 +74,47 @@ TEST(PreloaderScreenTest, TheIndicatorAppearsOnlyAfterItsDelay) {
     test::ScreensTestWorld w;
     PreloaderScreen* preloader = UIManager::GetPreloaderScreen();
     ASSERT_NE(preloader, nullptr);
-    bool hidden = false;
-    preloader->Hide([&hidden] { hidden = true; });
-    EXPECT_TRUE(hidden) << "a preloader never shown hides at once";
+    EXPECT_TRUE(preloader->Hide().Ready()) << "a preloader never shown hides at once";
 
     preloader->Show(1.0f, -1.0f);
     w.Seconds(0.9);
     EXPECT_TRUE(preloader->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(preloader->backgroundFaderImg->Alpha(), BaseScreen::mBackFadeValue);
     EXPECT_FALSE(preloader->IndicatorShown());
-    hidden = false;
-    preloader->Hide([&hidden] { hidden = true; });
+    const engine::Completion<> hidden = preloader->Hide();
     w.Seconds(2.0);
-    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(hidden.Ready());
     EXPECT_FALSE(preloader->IndicatorShown()) << "a fast load never shows the spinner";
 
     preloader->Show(1.0f, -1.0f);
     w.Seconds(1.5);
     EXPECT_TRUE(preloader->IndicatorShown());
-    preloader->Hide(nullptr);
+    const engine::Completion<> first = preloader->Hide();
+    w.Seconds(0.1);
+    const engine::Completion<> second = preloader->Hide();
     w.Seconds(1.0);
     EXPECT_FALSE(preloader->Owner().ActiveSelf());
+    EXPECT_TRUE(first.Ready() && second.Ready())
+        << "a hide asked for while the indicator fades ends with it";
+}
+
+TEST(PreloaderScreenTest, AHideOvertakenByAShowIsCalledOff) {
+    test::ScreensTestWorld w;
+    engine::test::CompletionFaultLog faults;
+    PreloaderScreen* preloader = UIManager::GetPreloaderScreen();
+    preloader->Show(0.0f, -1.0f);
+    w.Seconds(0.5);
+    const engine::Completion<> whileTheIndicatorFades = preloader->Hide();
+    preloader->Show(0.0f, -1.0f);
+    w.Seconds(0.5);
+    const engine::Completion<> whileTheScreenFades = preloader->Hide();
+    w.Seconds(0.25);
+    preloader->Show(1.0f, -1.0f);
+    w.Seconds(1.0);
+    EXPECT_FALSE(whileTheIndicatorFades.Ready());
+    EXPECT_FALSE(whileTheScreenFades.Ready());
+    EXPECT_TRUE(preloader->Owner().ActiveSelf());
+    EXPECT_TRUE(faults.Faults.empty());
 }
 
 TEST(PreloaderScreenTest, HidesItselfAfterTheGivenTime) {
@@ -158,10 +177,7 @@ TEST(RateGameScreenTest, AnswersWithinTheCallAndShowsNothing) {
     test::ScreensTestWorld w;
     RateGameScreen* rate = UIManager::GetRateGameScreen();
     ASSERT_NE(rate, nullptr);
-    bool answered = false;
-    rate->Show([&answered] { answered = true; });
-    EXPECT_TRUE(answered);
-    rate->Show(nullptr);
+    EXPECT_TRUE(rate->Show().Ready());
     EXPECT_FALSE(rate->Owner().ActiveSelf());
 }
 

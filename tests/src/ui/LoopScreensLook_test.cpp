@@ -56,7 +56,7 @@ protected:
     }
     void initState() {
         bool inited = false;
-        state::GlobalGameData::Init([&inited] { inited = true; });
+        state::GlobalGameData::Init().Then([&inited] { inited = true; });
         mWorld.Step(3);
         ASSERT_TRUE(inited);
     }
@@ -98,8 +98,7 @@ TEST_P(LoopScreensLookTest, TheClosedCurtainCoversTheWholeWidthAndOpensToItsEdge
 
 TEST_P(LoopScreensLookTest, TheStartScreenShowsItsPlayButtonOnItsPanelOverTheCurtain) {
     initState();
-    UIManager::StartPauseScreenShow(state::StartPauseScreenType::Start,
-                                    [](state::StartPauseBtnTypes) {});
+    UIManager::StartPauseScreenShow(state::StartPauseScreenType::Start);
     mWorld.Seconds(1.2);
     auto& screen = draw("start");
     EXPECT_TRUE(orange(at(screen, -200.0f, -90.0f))) << "the Play button";

@@ -142,7 +142,8 @@ TEST(ResourcePanelTest, TheLivesPanelsButtonOpensTheRefillScreenOnTheLives) {
 TEST(ResourcePanelTest, TheRefillScreensPanelsSlideOutAsItStartsToClose) {
     test::ScreensTestWorld w;
     bool hidden = false;
-    UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, [&hidden] { hidden = true; }, false);
+    UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, false)
+        .Then([&hidden] { hidden = true; });
     w.Seconds(0.6);
     LifeRefillScreen& screen = *panelScreen(w);
     ASSERT_TRUE(UIManager::GetCoinsPanel()->IsShown());
@@ -165,7 +166,8 @@ TEST(ResourcePanelTest, FreeCoinsGiveTheLivesButtonsBackAsTheyWere) {
         LifePanel& lives = *UIManager::GetLifePanel();
         CoinsPanel& coins = *UIManager::GetCoinsPanel();
         if (overRefill) {
-            UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr, false);
+            UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr,
+                                            false);
         } else {
             lives.Show();
             coins.Show();

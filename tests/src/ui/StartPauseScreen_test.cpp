@@ -26,9 +26,10 @@ class Switchable final : public engine::Component {};
 class RefillScreen final : public UIManager::ILifeRefillScreen {
 public:
     std::vector<state::LifeRefillScreenPanelTypes> Shown;
-    void Show(state::LifeRefillScreenPanelTypes panelType, std::function<void(state::LifeRefillScreenStates)>, std::function<void()>,
-              bool) override {
+    engine::Completion<> Show(state::LifeRefillScreenPanelTypes panelType,
+                              std::function<void(state::LifeRefillScreenStates)>, bool) override {
         Shown.push_back(panelType);
+        return engine::Completion<>::Done();
     }
 };
 
@@ -45,7 +46,7 @@ protected:
     }
 
     void open(ScreenType type) {
-        UIManager::StartPauseScreenShow(type, [this](BtnTypes b) { mResults.push_back(b); });
+        UIManager::StartPauseScreenShow(type).Then([this](BtnTypes b) { mResults.push_back(b); });
     }
     bool interactable() const { return mScreen->startContinueBtn->Interactable(); }
     void press() { mScreen->startContinueBtn->OnClickEvent.Invoke(); }
@@ -135,9 +136,11 @@ TEST_F(StartPauseScreenTest, RestartReportsRestartAndLeavesTheCurtainClosed) {
     EXPECT_EQ(mResults.size(), 1u) << "a closed screen reports nothing more";
 }
 
-TEST_F(StartPauseScreenTest, ReopeningReplacesTheCallbackSoAStaleOneNeverFires) {
+TEST_F(StartPauseScreenTest, ReopeningCallsTheEarlierOpeningOffSoItNeverReports) {
     std::vector<int> first;
-    UIManager::StartPauseScreenShow(ScreenType::Start, [&first](BtnTypes) { first.push_back(1); });
+    UIManager::StartPauseScreenShow(ScreenType::Start).Then([&first](BtnTypes) {
+        first.push_back(1);
+    });
     mWorld.Seconds(0.2);
     open(ScreenType::Start);
     mWorld.Seconds(1.0);

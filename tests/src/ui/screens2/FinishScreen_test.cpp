@@ -90,8 +90,9 @@ protected:
         G::SetStarsScore(150);
         G::SetTimer(75);
         reports.clear();
-        UIManager::FinishScreenShow([this](state::FinishBtnTypes b) { reports.push_back(b); },
-                                    [this] { ++startHides; });
+        UIManager::FinishScreenShow([this] { ++startHides; }).Then([this](state::FinishBtnTypes b) {
+            reports.push_back(b);
+        });
     }
     void waitUntilPressable() {
         for (int i = 0; i < 600 && !screen->closeBtn->IsInteractable(); ++i) W.Step();

@@ -70,8 +70,8 @@ protected:
     }
     void open(state::LifeRefillScreenPanelTypes panel) {
         UIManager::LifeRefillScreenShow(
-            panel, [this](state::LifeRefillScreenStates s) { states.push_back(s); },
-            [this] { ++hidden; }, false);
+            panel, [this](state::LifeRefillScreenStates s) { states.push_back(s); }, false)
+            .Then([this] { ++hidden; });
         W.Step(2);
     }
 
@@ -147,6 +147,17 @@ TEST_F(LifeRefillScreenTest, CloseReportsThenHidesAndEveryOpeningReportsTheOffer
     open(state::LifeRefillScreenPanelTypes::Lifes);
     EXPECT_EQ(TakeEvents("popup_name"),
               (Strings{"offer_show_popup:get_life", "popup_show", "offer_show_popup:get_life"}));
+
+    // Opened again while open, and again while closing: one close tells all three openings.
+    open(state::LifeRefillScreenPanelTypes::Hints);
+    Press(*screen->closeBtn);
+    W.Step();
+    open(state::LifeRefillScreenPanelTypes::Lifes);
+    W.Seconds(1.0);
+    EXPECT_EQ(hidden, 1) << "the screen is open again";
+    Press(*screen->closeBtn);
+    W.Seconds(1.0);
+    EXPECT_EQ(hidden, 4);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ protected:
         root.SetActive(false);
         UIManager::RegisterCoinsPanel(panel);
         W.Step(3);
-        screen->Show([this] { ++startHides; });
+        screen->Show().Then([this] { ++startHides; });
         W.Step();
     }
     void watch(AdShowResTypes result) {

@@ -73,7 +73,7 @@ TEST_F(PopupsLayoutTest, EveryPopupStartsHiddenAndIsFoundWhereTheGameLooks) {
 
     std::optional<state::FinishBtnTypes> finished;
     G::SetStarsScore(10);
-    UIManager::FinishScreenShow([&](state::FinishBtnTypes b) { finished = b; }, nullptr);
+    UIManager::FinishScreenShow().Then([&](state::FinishBtnTypes b) { finished = b; });
     W.Seconds(
         5.0);  // with the shipped default, the close button comes 2 s after the multiply button
     Press(button("FinishScreen/window/closeBtn"));
@@ -85,7 +85,7 @@ TEST_F(PopupsLayoutTest, EveryPopupStartsHiddenAndIsFoundWhereTheGameLooks) {
 }
 
 TEST_F(PopupsLayoutTest, TheShopOpensOverTheFreeCoinsScreenAndClosingItBringsThatBack) {
-    FreeCoinsScreen::Instance()->Show(nullptr);
+    FreeCoinsScreen::Instance()->Show();
     W.Seconds(0.6);
     Press(button("FreeCoinsScreen/window/shopBtn"));
     W.Seconds(1.2);
@@ -159,8 +159,7 @@ TEST_F(PopupsOfflineTest, RescueAndRefillVideoButtonsCannotBePressedWhileTheirSc
     engine::Button& life = button("LifeRefillScreen/window/lifesPanel/element0/adBtn");
     engine::Button& buy = button("LifeRefillScreen/window/lifesPanel/element0/buyBtn");
     auto* refill = canvas->Child("LifeRefillScreen")->GetComponent<LifeRefillScreen>();
-    UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, nullptr,
-                                    false);
+    UIManager::LifeRefillScreenShow(state::LifeRefillScreenPanelTypes::Lifes, nullptr, false);
     W.Seconds(1.0);
     EXPECT_FALSE(life.Interactable());
     EXPECT_TRUE(buy.Interactable()) << "coins need no network";

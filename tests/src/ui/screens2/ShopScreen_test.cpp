@@ -91,7 +91,7 @@ protected:
         return widget;
     }
     void open() {
-        screen->Show([this] { ++hidden; });
+        screen->Show().Then([this] { ++hidden; });
         W.Seconds(0.9);
     }
 
