@@ -81,7 +81,15 @@ def read_store(data):
     path = os.path.join(data, "prefs.sqlite3")
     if not os.path.exists(path):
         return None
-    db = sqlite3.connect("file:" + path + "?mode=ro", uri=True)
+    # A killed writer leaves its write-ahead log without a valid index, and a read-only
+    # connection cannot rebuild one ("attempt to write a readonly database"). So the check reads
+    # a copy of the store and its logs, opened as the game opens it, and the next start still
+    # meets the files exactly as the kill left them.
+    copy = tempfile.mkdtemp(prefix="vellmoor_kill_check_")
+    for suffix in ("", "-wal", "-journal"):
+        if os.path.exists(path + suffix):
+            shutil.copyfile(path + suffix, os.path.join(copy, "prefs.sqlite3" + suffix))
+    db = sqlite3.connect(os.path.join(copy, "prefs.sqlite3"))
     try:
         verdict = db.execute("PRAGMA integrity_check").fetchone()[0]
         if verdict != "ok":
@@ -92,6 +100,7 @@ def read_store(data):
         return {key: value for key, value in db.execute("SELECT key, value FROM prefs")}
     finally:
         db.close()
+        shutil.rmtree(copy, ignore_errors=True)
 
 
 def play(game, seen, rng):
