@@ -79,10 +79,11 @@ const std::vector<SdlPixelRect>& SdlChangeTracker::Track(const DrawList& list, i
     mScroll = {};
     mScrolled = false;
     mSnap = {};
+    mRested = mResting;
+    mResting = false;
     footprints(list, drawing);
     damage();
     mWhole = false;
-    mWholeUnlessScrolled = false;
     return mDamage;
 }
 
@@ -99,7 +100,7 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
         clear.Add(clip);
         clear.Add(pass.ClearViewport);
         clear.Add(pass.Background);
-        mFootprints.push_back({clear.Value(), clear.Value(), {}, pass.ClearViewport ? clip : PixelRect{}, true, 0});
+        mFootprints.push_back({clear.Value(), clear.Value(), clear.Value(), {}, pass.ClearViewport ? clip : PixelRect{}, true, 0});
         const std::uint32_t end =
             std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
         for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
@@ -166,7 +167,7 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
             print.Add(shape.Value());
             touched = PixelRect::Intersection(touched, clip);
             mCommandAreas[i] = PixelRect::Bounding(mCommandAreas[i], touched);
-            mFootprints.push_back({print.Value(), shape.Value(), anchor, touched, false, i});
+            mFootprints.push_back({print.Value(), shape.Value(), print.Value(), anchor, touched, false, i});
         }
     }
 }
@@ -178,12 +179,8 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
 void SdlChangeTracker::damage() {
     mDamage.clear();
     const PixelRect output{0, 0, mWidth, mHeight};
-    if (mWhole || (mWholeUnlessScrolled && !scroll())) {
+    if (mWhole) {
         mDamage.assign(1, output);
-        return;
-    }
-    if (mWholeUnlessScrolled) {
-        keepScroll();
         return;
     }
     const auto same = [](const Footprint& a, const Footprint& b) { return a.Print == b.Print && a.Area == b.Area; };
@@ -242,13 +239,11 @@ bool SdlChangeTracker::scroll() {
     }
     const float dx = std::round(delta.X);
     const float dy = std::round(delta.Y);
-    // Under half a pixel of a move is drawn where it is: so is a camera coming to rest.
-    if (!found || (dx == 0.0f && dy == 0.0f) || std::fabs(dx) >= static_cast<float>(mWidth) ||
-        std::fabs(dy) >= static_cast<float>(mHeight)) {
-        return false;
-    }
+    if (!found || std::fabs(dx) >= static_cast<float>(mWidth) || std::fabs(dy) >= static_cast<float>(mHeight)) return false;
     // y up in the list, y down in the output
     const Offset offset{static_cast<int>(dx), -static_cast<int>(dy)};
+    const bool still = offset == Offset{};
+    bool resting = true;
     std::vector<PixelRect> damage;
     mMoved.clear();
     for (const auto& [now, before] : mPairs) {
@@ -263,9 +258,11 @@ bool SdlChangeTracker::scroll() {
             const Vec2 step = a->Anchor - b->Anchor;
             if (std::fabs(step.X - delta.X) <= WHOLE_EPSILON && std::fabs(step.Y - delta.Y) <= WHOLE_EPSILON) {
                 mMoved.emplace_back(now, before);
+                resting = resting && a->Print == b->Raw;
                 continue;
             }
         }
+        if (same && still) continue;  // where it was, and so is everything around it
         if (a != nullptr) damage.push_back(a->Area);
         if (b != nullptr) damage.push_back(moved(b->Area, offset.X, offset.Y));
     }
@@ -280,6 +277,10 @@ bool SdlChangeTracker::scroll() {
         const PixelRect within = PixelRect::Intersection(r, output);
         if (!within.Empty()) mDamage.push_back(within);
     }
+    // The list drawn a third time: the camera is at rest, and the scene is drawn at its place.
+    resting = resting && still;
+    if (resting && mRested) return false;
+    mRestingNow = resting;
     mSnap = {dx - delta.X, dy - delta.Y};
     mScroll = offset;
     mScrolled = true;
@@ -309,6 +310,7 @@ void SdlChangeTracker::pair() {
 
 void SdlChangeTracker::keepScroll() {
     const PixelRect output{0, 0, mWidth, mHeight};
+    mResting = mRestingNow;
     // The moved commands are drawn at the whole offset from where they were drawn. Off their
     // place, a command is told from one drawn where it is, and its pixels may reach a pixel
     // further than its place gives.

@@ -18,7 +18,9 @@
 // pixel, so nothing drifts), and only what the move cannot give is redrawn: the strips it
 // uncovers, where commands that stayed were and are, and where the others (changed, come or gone)
 // were, moved, and are. A scroll is taken when it redraws less than half of what the draw would
-// without it; the first draw that does not scroll draws every command at its place again.
+// without it; the first draw that does not scroll draws every command at its place again. A step
+// under half a pixel scrolls by none, and so does one list drawn again (a finger pausing for a
+// frame); drawn a third time, the scene is drawn at its place.
 #pragma once
 
 #include "engine/backend/sdl/SdlPixelRect.h"
@@ -61,8 +63,6 @@ public:
     void Invalidate() { mWhole = true; }
     /// Something of the draw being tracked is exact only when drawn whole.
     void RequireWhole() { mWhole = true; }
-    /// Something of the draw being tracked is exact when drawn whole or scrolled, not otherwise.
-    void RequireWholeUnlessScrolled() { mWholeUnlessScrolled = true; }
     /// Whether the renderer can move its output's pixels for the next draws.
     void AllowScroll(bool allowed) { mScrollAllowed = allowed; }
     /// How far (whole pixels, y down) the output's pixels are to be moved before the rectangles
@@ -91,6 +91,7 @@ private:
     struct Footprint final {
         std::uint64_t Print = 0;
         std::uint64_t Shape = 0;  // the print but for where it is: what a move keeps
+        std::uint64_t Raw = 0;    // the print of the command as the list has it, drawn off it or not
         Vec2 Anchor;              // where it is: its first vertex or its text's area, y up
         SdlPixelRect Area;
         bool Clear = false;
@@ -107,10 +108,12 @@ private:
     void merge(std::size_t most);
 
     bool mWhole = true;
-    bool mWholeUnlessScrolled = false;
     bool mScrollAllowed = false;
     Offset mScroll;
     bool mScrolled = false;
+    bool mResting = false;  // this draw scrolled by nothing, its list as the one before
+    bool mRested = false;   // and so did the last one
+    bool mRestingNow = false;
     Vec2 mSnap;
     std::vector<bool> mSnapped;        // by command index: moved with the scroll
     // Footprints of this draw and the last paired by shape (NONE on the side without one), and

@@ -88,14 +88,10 @@ public:
         }
         // Too large to keep a scaled copy of: drawn directly, which only a whole draw keeps exact;
         // but moving upright at one size, it is copied from its image scaled around the view at
-        // whole pixels, the same pixels wherever it is cut, which a scrolled draw keeps exact too.
+        // whole pixels, the same pixels wherever a redraw cuts it.
         const bool scaled = command.Tex != nullptr || shading == Material::Shading::Spotlight;
-        if (scaled && mRenderer.tooLargeToKeep(command.Bounds)) {
-            if (nearest && SdlOcclusion::IsUprightQuad(list, command)) {
-                mRenderer.mTracker.RequireWholeUnlessScrolled();
-            } else {
-                mRenderer.mTracker.RequireWhole();
-            }
+        if (scaled && mRenderer.tooLargeToKeep(command.Bounds) && !(nearest && SdlOcclusion::IsUprightQuad(list, command))) {
+            mRenderer.mTracker.RequireWhole();
         }
     }
 
@@ -470,8 +466,9 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
         if (nearest && mCropped.Pan(texture, key.Id, key.Revision, source, target, mPassClip, mOutputWidth, mOutputHeight)) {
             nearest = false;
         } else {
-            // Drawn only whole (the tracker is asked for that), so cropping to the pass gives every
-            // draw the same pixels. Its edge texels still overhang the output, where SDL would
+            // Cropped to the pass, not to the region redrawn, every draw gives it the same pixels:
+            // it is drawn whole (the tracker is asked for that) unless sampled nearest, when it is
+            // a plain copy of what was scaled, exact wherever a redraw cuts it. Its edge texels still overhang the output, where SDL would
             // scale it into a scratch surface made and zeroed for this copy alone; it is scaled
             // into one kept for the purpose instead, at the whole pixels SDL gives a copy, then
             // copied from there.

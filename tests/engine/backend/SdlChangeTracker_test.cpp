@@ -118,7 +118,7 @@ TEST(SdlChangeTracker, ACommandsAreaIsClippedToItsPass) {
 
 // A scene of a backdrop and two items under a label that stays: moved together by a step of at
 // least half a pixel, the draw scrolls by that step rounded, and redraws the strip it uncovers and
-// the label where it was (moved along) and is; else it is tracked as any other draw.
+// the label where it was (moved along) and is; by less, it scrolls by none and redraws nothing.
 TEST(SdlChangeTracker, ScrollsWhenTheSceneMovesAsOneUnderAnInterfaceThatStays) {
     struct Scene final {
         Vec2 Camera;
@@ -157,7 +157,7 @@ TEST(SdlChangeTracker, ScrollsWhenTheSceneMovesAsOneUnderAnInterfaceThatStays) {
          {{157, 0, 3, H}, {0, 89, 157, 1}, {56, 8, 35, 13}}},
         {"an item moving besides: redrawn where it was and is", {.Camera = {4, 0}, .Item = 6}, true, true, {4, 0}, {},
          {{0, 0, 4, H}, {59, 9, 36, 12}, {33, 39, 28, 22}}},
-        {"under half a pixel: where it is", {.Camera = {0.4f, 0}}, true, false, {}, {}, whole(H)},
+        {"under half a pixel: by none, the fraction kept", {.Camera = {0.4f, 0}}, true, true, {}, {-0.4f, 0}, {}},
         {"an item growing: the rest still moves", {.Camera = {4, 0}, .ItemWidth = 24}, true, true, {4, 0}, {},
          {{0, 0, 4, H}, {59, 9, 36, 12}, {33, 39, 26, 22}}},
         {"not allowed", {.Camera = {4, 0}}, false, false, {}, {}, whole(H)},

@@ -388,6 +388,9 @@ TEST(SdlOffscreen, PanningMovesTheLastFramesPixelsAndRedrawsOnlyWhatTheyCannotGi
         whole.Draw(draw(drawn, itemX + snap.X));
         EXPECT_EQ(differing(partly, whole), 0) << s.Name;
     }
+    // A pause of one draw (a finger between two moves) leaves the scene where it was drawn;
+    // drawn once more, it is at rest, where it is.
+    EXPECT_TRUE(partly.Draw(draw(camera, itemX)).empty()) << "a pause";
     partly.Draw(draw(camera, itemX));
     SdlOffscreen whole(160, 90);
     whole.Draw(draw(camera, itemX));
@@ -433,9 +436,10 @@ TEST(SdlOffscreen, APictureChangingSizeOrMovingTooLargeIsSampledNearestUntilItSt
         const char* Name;
         Rect First;
         Rect Moving;  // then kept
+        int Pause;    // draws after it stops that leave it as it is (a finger pausing between moves)
     } cases[] = {
-        {"growing", {5, 5, 40, 40}, {5, 5, 53, 53}},
-        {"panning, three outputs large", {-40, -30, 140, 140}, {-33, -30, 140, 140}},
+        {"growing", {5, 5, 40, 40}, {5, 5, 53, 53}, 0},
+        {"panning, three outputs large", {-40, -30, 140, 140}, {-33, -30, 140, 140}, 1},
     };
     for (const auto& c : cases) {
         std::vector<std::unique_ptr<ListMaker>> makers;
@@ -463,6 +467,7 @@ TEST(SdlOffscreen, APictureChangingSizeOrMovingTooLargeIsSampledNearestUntilItSt
         screen.Draw(draw(c.Moving));
         const auto moving = pixels(screen);
         EXPECT_TRUE(std::all_of(moving.begin(), moving.end(), [&](std::uint32_t p) { return texels.contains(p); })) << c.Name;
+        for (int i = 0; i < c.Pause; ++i) EXPECT_TRUE(screen.Draw(draw(c.Moving)).empty()) << c.Name << ": a pause";
         EXPECT_FALSE(screen.Draw(draw(c.Moving)).empty()) << c.Name << ": stopping redraws it";
         SdlOffscreen whole(80, 80);
         whole.Draw(draw(c.Moving));
@@ -567,6 +572,7 @@ TEST(SdlOffscreen, APictureFarLargerThanTheOutputPansWithTheTexelsUnderEachPixel
         screen.Draw(draw(corner));
         EXPECT_EQ(wrongTexels(screen, corner), 0) << "moved to " << corner.X << ", " << corner.Y;
     }
+    screen.Draw(draw(corner));  // a pause of one draw keeps it as it moved
     screen.Draw(draw(corner));
     SdlOffscreen whole(OUTPUT, OUTPUT);
     whole.Draw(draw(corner));
