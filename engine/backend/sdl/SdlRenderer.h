@@ -23,8 +23,9 @@
 // from a copy scaled once (SdlScaledCopies), which gives the same pixels. A picture drawn at a new
 // size each frame (a curtain leaf opening, a camera zooming), or moving while too large to keep
 // scaled, is sampled nearest, which is several times cheaper, and gets its linear sampling back
-// as soon as it keeps its size and place (SdlSizeHistory): the one place where a frame drawn in
-// part differs from one drawn whole, which has no previous frame to tell a move from.
+// once it keeps its size and place (SdlSizeHistory). That, and a scrolled scene drawn off its
+// place by the fraction of a pixel its step rounded off, are where a frame drawn in part differs
+// from one drawn whole, which has no previous frame to tell a move from.
 //
 // An accelerated renderer's back buffer is undefined after a present, so there every draw is
 // whole, and batched (SdlBatcher): the commands' triangles go to SDL in one call per run of
