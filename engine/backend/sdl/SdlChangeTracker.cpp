@@ -6,11 +6,50 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 using PixelRect = SdlPixelRect;
+
+// How far from a whole pixel two anchors' difference may be and still be a move by whole pixels:
+// the float rounding of positions that moved by one.
+constexpr float WHOLE_EPSILON = 1e-3f;
+// Positions within a command, relative to its anchor, are compared at this fraction of a pixel,
+// so that the rounding of a move does not tell two shapes apart.
+constexpr float SHAPE_STEPS = 256.0f;
+
+void addRelative(SdlFingerprint& shape, float value, float anchor) {
+    shape.Add(static_cast<std::uint64_t>(std::llround((value - anchor) * SHAPE_STEPS)));
+}
+
+long long area(const std::vector<PixelRect>& rects) {
+    long long sum = 0;
+    for (const PixelRect& r : rects) sum += r.Area();
+    return sum;
+}
+
+PixelRect moved(const PixelRect& r, int dx, int dy) { return {r.X + dx, r.Y + dy, r.Width, r.Height}; }
+
+PixelRect grown(const PixelRect& r) { return r.Empty() ? r : PixelRect{r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2}; }
+
+// The bands of r that r moved by (dx, dy) no longer covers, apart, so that they are not joined
+// into the whole of r.
+void addUncovered(std::vector<PixelRect>& out, const PixelRect& r, int dx, int dy) {
+    int left = r.X;
+    int width = r.Width;
+    if (dx > 0) {
+        out.push_back({r.X, r.Y, dx, r.Height});
+        left += dx;
+        width -= dx;
+    } else if (dx < 0) {
+        out.push_back({r.X + r.Width + dx, r.Y, -dx, r.Height});
+        width += dx;
+    }
+    if (dy > 0) out.push_back({left, r.Y, width, dy});
+    if (dy < 0) out.push_back({left, r.Y + r.Height + dy, width, -dy});
+}
 
 // What of a material changes its drawing: the shading, and for the shadings that read them,
 // the parameters.
@@ -37,6 +76,11 @@ const std::vector<SdlPixelRect>& SdlChangeTracker::Track(const DrawList& list, i
     if (width != mWidth || height != mHeight) mWhole = true;
     mWidth = width;
     mHeight = height;
+    mScroll = {};
+    mScrolled = false;
+    mSnap = {};
+    mRested = mResting;
+    mResting = false;
     footprints(list, drawing);
     damage();
     mWhole = false;
@@ -47,33 +91,41 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
     std::swap(mFootprints, mLastFootprints);
     mFootprints.clear();
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
+    mClips.clear();
     const PixelRect output{0, 0, mWidth, mHeight};
     for (const DrawPass& pass : list.Passes) {
         const PixelRect clip = PixelRect::Intersection(output, PixelRect::OfViewport(pass.Viewport, mHeight));
+        mClips.push_back(clip);
         SdlFingerprint clear;
         clear.Add(clip);
         clear.Add(pass.ClearViewport);
         clear.Add(pass.Background);
-        mFootprints.push_back({clear.Value(), pass.ClearViewport ? clip : PixelRect{}});
+        mFootprints.push_back({clear.Value(), clear.Value(), clear.Value(), {}, pass.ClearViewport ? clip : PixelRect{}, true, 0});
         const std::uint32_t end =
             std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
         for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
             const DrawCommand& command = list.Commands[i];
-            SdlFingerprint print;
-            print.Add(clip);
-            print.Add(static_cast<int>(command.Type));
-            print.Add(command.Tint);
+            // The shape is the print but for the command's place, which the anchor holds.
+            SdlFingerprint shape;
+            shape.Add(clip);
+            shape.Add(static_cast<int>(command.Type));
+            shape.Add(command.Tint);
+            Vec2 anchor;
             PixelRect touched;
+            SdlFingerprint print;
             if (command.Type == DrawCommand::Kind::Text) {
                 if (command.TextIndex < list.Texts.size()) {
                     const DrawText& text = list.Texts[command.TextIndex];
-                    print.Add(text.Content);
-                    print.Add(text.Font);
-                    print.Add(text.FontSize);
-                    print.Add(text.Tint);
-                    print.Add(static_cast<int>(text.Alignment));
-                    print.Add(text.Bold);
-                    print.Add(text.Wrap);
+                    shape.Add(text.Content);
+                    shape.Add(text.Font);
+                    shape.Add(text.FontSize);
+                    shape.Add(text.Tint);
+                    shape.Add(static_cast<int>(text.Alignment));
+                    shape.Add(text.Bold);
+                    shape.Add(text.Wrap);
+                    shape.Add(text.Area.Width);
+                    shape.Add(text.Area.Height);
+                    anchor = {text.Area.X, text.Area.Y};
                     print.Add(text.Area);
                     if (Rect place; drawing.PlaceText(text, place)) {
                         const Rect upward{place.X, static_cast<float>(mHeight) - place.YMax(), place.Width, place.Height};
@@ -82,31 +134,40 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
                 }
             } else {
                 if (command.Tex != nullptr) {
-                    print.Add(command.Tex->Id());
-                    print.Add(command.Tex->Revision());
+                    shape.Add(command.Tex->Id());
+                    shape.Add(command.Tex->Revision());
                 }
-                addMaterial(print, command.Mat);
+                addMaterial(shape, command.Mat);
+                shape.Add(command.Bounds.Width);
+                shape.Add(command.Bounds.Height);
                 print.Add(command.Bounds);
                 const bool inRange = std::size_t(command.FirstVertex) + command.VertexCount <= list.Vertices.size() &&
                                      std::size_t(command.FirstIndex) + command.IndexCount <= list.Indices.size();
+                anchor = {command.Bounds.X, command.Bounds.Y};
                 if (inRange) {
+                    if (command.VertexCount > 0) anchor = list.Vertices[command.FirstVertex].Position;
                     for (std::uint32_t v = 0; v < command.VertexCount; ++v) {
                         const DrawVertex& vertex = list.Vertices[command.FirstVertex + v];
                         print.Add(vertex.Position.X);
                         print.Add(vertex.Position.Y);
-                        print.Add(vertex.Uv.X);
-                        print.Add(vertex.Uv.Y);
+                        addRelative(shape, vertex.Position.X, anchor.X);
+                        addRelative(shape, vertex.Position.Y, anchor.Y);
+                        shape.Add(vertex.Uv.X);
+                        shape.Add(vertex.Uv.Y);
                     }
                     for (std::uint32_t n = 0; n < command.IndexCount; ++n) {
-                        print.Add(static_cast<std::uint64_t>(list.Indices[command.FirstIndex + n]));
+                        shape.Add(static_cast<std::uint64_t>(list.Indices[command.FirstIndex + n]));
                     }
                     touched = PixelRect::Touched(command.Bounds, mHeight);
                 }
-                drawing.AddGeometry(list, command, inRange, print);
+                SdlFingerprint sampling;
+                drawing.AddGeometry(list, command, inRange, sampling);
+                shape.Add(sampling.Value());
             }
+            print.Add(shape.Value());
             touched = PixelRect::Intersection(touched, clip);
             mCommandAreas[i] = PixelRect::Bounding(mCommandAreas[i], touched);
-            mFootprints.push_back({print.Value(), touched});
+            mFootprints.push_back({print.Value(), shape.Value(), print.Value(), anchor, touched, false, i});
         }
     }
 }
@@ -119,7 +180,7 @@ void SdlChangeTracker::damage() {
     mDamage.clear();
     const PixelRect output{0, 0, mWidth, mHeight};
     if (mWhole) {
-        mDamage.push_back(output);
+        mDamage.assign(1, output);
         return;
     }
     const auto same = [](const Footprint& a, const Footprint& b) { return a.Print == b.Print && a.Area == b.Area; };
@@ -142,6 +203,135 @@ void SdlChangeTracker::damage() {
         if (a != nullptr) add(a->Area);
         if (b != nullptr) add(b->Area);
     }
+    merge(MAX_DAMAGE_RECTS);
+    // Scrolled, the output is moved and presented whole: worth it only for much less to redraw.
+    if (!mScrollAllowed || mDamage.empty()) return;
+    mPartial = mDamage;
+    if (scroll() && area(mDamage) * 2 < area(mPartial)) {
+        keepScroll();
+        return;
+    }
+    mScroll = {};
+    mScrolled = false;
+    mSnap = {};
+    mDamage = mPartial;
+}
+
+// Whether this draw is the last one's scrolled, and if so, what the move cannot give. The offset
+// is that of the first command that kept its shape but not its place, from where it was drawn,
+// rounded to whole pixels; the moved commands are drawn that far from where they were, the
+// fraction left kept for the next draw (Snap), so that what shows never lags by half a pixel or
+// more. A draw that does not scroll draws them where they are.
+bool SdlChangeTracker::scroll() {
+    if (!mScrollAllowed) return false;
+    pair();
+    bool found = false;
+    Vec2 delta;
+    for (const auto& [now, before] : mPairs) {
+        if (now == NONE || before == NONE) continue;
+        const Footprint& a = mFootprints[now];
+        const Footprint& b = mLastFootprints[before];
+        if (a.Print != b.Print && !a.Clear) {
+            delta = a.Anchor - b.Anchor;
+            found = true;
+            break;
+        }
+    }
+    const float dx = std::round(delta.X);
+    const float dy = std::round(delta.Y);
+    if (!found || std::fabs(dx) >= static_cast<float>(mWidth) || std::fabs(dy) >= static_cast<float>(mHeight)) return false;
+    // y up in the list, y down in the output
+    const Offset offset{static_cast<int>(dx), -static_cast<int>(dy)};
+    const bool still = offset == Offset{};
+    bool resting = true;
+    std::vector<PixelRect> damage;
+    mMoved.clear();
+    for (const auto& [now, before] : mPairs) {
+        const Footprint* a = now != NONE ? &mFootprints[now] : nullptr;
+        const Footprint* b = before != NONE ? &mLastFootprints[before] : nullptr;
+        const bool same = a != nullptr && b != nullptr && a->Print == b->Print && a->Area == b->Area;
+        if ((a != nullptr && a->Clear) || (b != nullptr && b->Clear)) {
+            if (!same) return false;
+            continue;  // a flat colour over its pass, which moves into itself
+        }
+        if (a != nullptr && b != nullptr && !same) {
+            const Vec2 step = a->Anchor - b->Anchor;
+            if (std::fabs(step.X - delta.X) <= WHOLE_EPSILON && std::fabs(step.Y - delta.Y) <= WHOLE_EPSILON) {
+                mMoved.emplace_back(now, before);
+                resting = resting && a->Print == b->Raw;
+                continue;
+            }
+        }
+        if (same && still) continue;  // where it was, and so is everything around it
+        if (a != nullptr) damage.push_back(a->Area);
+        if (b != nullptr) damage.push_back(moved(b->Area, offset.X, offset.Y));
+    }
+    const PixelRect output{0, 0, mWidth, mHeight};
+    addUncovered(damage, output, offset.X, offset.Y);
+    for (const PixelRect& clip : mClips) {
+        addUncovered(damage, clip, offset.X, offset.Y);
+        addUncovered(damage, moved(clip, offset.X, offset.Y), -offset.X, -offset.Y);
+    }
+    mDamage.clear();
+    for (const PixelRect& r : damage) {
+        const PixelRect within = PixelRect::Intersection(r, output);
+        if (!within.Empty()) mDamage.push_back(within);
+    }
+    // The list drawn a third time: the camera is at rest, and the scene is drawn at its place.
+    resting = resting && still;
+    if (resting && mRested) return false;
+    mRestingNow = resting;
+    mSnap = {dx - delta.X, dy - delta.Y};
+    mScroll = offset;
+    mScrolled = true;
+    merge(MAX_SCROLLED_RECTS);
+    return true;
+}
+
+// This draw's footprints matched with the last draw's of the same shape, in order: a command
+// that came (an item moving into the view) or went is paired with none, and those matched keep
+// their order, which is what the pixels of the ones moved depend on.
+void SdlChangeTracker::pair() {
+    mPairs.clear();
+    std::size_t before = 0;
+    for (std::size_t now = 0; now < mFootprints.size(); ++now) {
+        std::size_t match = before;
+        while (match < mLastFootprints.size() && mLastFootprints[match].Shape != mFootprints[now].Shape) ++match;
+        if (match == mLastFootprints.size()) {
+            mPairs.emplace_back(now, NONE);
+            continue;
+        }
+        for (; before < match; ++before) mPairs.emplace_back(NONE, before);
+        mPairs.emplace_back(now, match);
+        before = match + 1;
+    }
+    for (; before < mLastFootprints.size(); ++before) mPairs.emplace_back(NONE, before);
+}
+
+void SdlChangeTracker::keepScroll() {
+    const PixelRect output{0, 0, mWidth, mHeight};
+    mResting = mRestingNow;
+    // The moved commands are drawn at the whole offset from where they were drawn. Off their
+    // place, a command is told from one drawn where it is, and its pixels may reach a pixel
+    // further than its place gives.
+    mSnapped.assign(mCommandAreas.size(), false);
+    for (const auto& [now, before] : mMoved) {
+        Footprint& a = mFootprints[now];
+        a.Anchor = mLastFootprints[before].Anchor + Vec2{static_cast<float>(mScroll.X), -static_cast<float>(mScroll.Y)};
+        mSnapped[a.Command] = true;
+        if (mSnap == Vec2{}) continue;
+        SdlFingerprint off;
+        off.Add(a.Print);
+        off.Add(mSnap.X);
+        off.Add(mSnap.Y);
+        a.Print = off.Value();
+        a.Area = PixelRect::Intersection(grown(a.Area), output);
+        mCommandAreas[a.Command] = PixelRect::Intersection(grown(mCommandAreas[a.Command]), output);
+    }
+}
+
+void SdlChangeTracker::merge(std::size_t most) {
+    const PixelRect output{0, 0, mWidth, mHeight};
     // Overlapping rectangles, and those whose bounding rectangle is little more than the two,
     // become one: fewer passes over the list, and no pixel drawn twice.
     for (bool merged = true; merged;) {
@@ -159,7 +349,7 @@ void SdlChangeTracker::damage() {
             }
         }
     }
-    if (mDamage.size() > MAX_DAMAGE_RECTS) {
+    if (mDamage.size() > most) {
         PixelRect all = mDamage.front();
         for (const PixelRect& r : mDamage) all = PixelRect::Bounding(all, r);
         mDamage.assign(1, all);

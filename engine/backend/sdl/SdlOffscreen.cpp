@@ -22,7 +22,7 @@ SdlOffscreen::SdlOffscreen(int width, int height, SdlRenderer::Drawing drawing) 
         SDL_FreeSurface(mSurface);
         throw std::runtime_error(std::string("[SdlOffscreen] no software renderer: ") + SDL_GetError());
     }
-    mDrawer = std::make_unique<SdlRenderer>(mRenderer, FORMAT, drawing);
+    mDrawer = std::make_unique<SdlRenderer>(mRenderer, FORMAT, drawing, mSurface);
 }
 
 SdlOffscreen::~SdlOffscreen() {

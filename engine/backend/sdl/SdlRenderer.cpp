@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/SdlColour.h"
 #include "engine/backend/sdl/SdlFingerprint.h"
 #include "engine/backend/sdl/SdlOcclusion.h"
+#include "engine/backend/sdl/SdlSurfaceScroll.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -31,8 +32,9 @@ bool isFlatColour(const DrawCommand& command) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing, SDL_Surface* output)
     : mRenderer(renderer),
+      mOutput(output),
       mDecoder(renderer, outputFormat),
       mBatcher(renderer),
       mTextures(mDecoder, mClock),
@@ -42,6 +44,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Dra
       mSpot(renderer),
       mSwatches(renderer, mDecoder.OpaqueFormat(), mClock) {
     mKeepsPixels = drawing == Drawing::ForRenderer ? mDecoder.DirectPixels() : drawing == Drawing::Partial;
+    SDL_RendererInfo info;
+    mSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Surface* SdlRenderer::outputSurface() const {
+    if (!mSoftware) return nullptr;
+    if (mOutput != nullptr) return mOutput;
+    // SDL's software renderer of a window draws into the window's surface.
+    SDL_Window* window = SDL_RenderGetWindow(mRenderer);
+    return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -64,17 +76,23 @@ public:
         // A picture in use stays decoded while something else is redrawn.
         if (command.Tex != nullptr) mRenderer.mTextures.Touch(*command.Tex);
         const Material::Shading shading = command.Mat != nullptr ? command.Mat->GetShading() : Material::Shading::Sprite;
+        bool nearest = false;
         if (inRange && command.Tex != nullptr && command.VertexCount == 4 && shading != Material::Shading::Spotlight) {
             const std::uint64_t source = command.Tex->Id() * 4 + (shading == Material::Shading::Silhouette ? 1 : 0);
             const std::uint64_t size = SdlSizeHistory::SizeOf(source, list, command);
             const std::uint64_t place = SdlSizeHistory::PlaceOf(size, command);
             mRenderer.mSizes.Note(source, size, place);
             // A picture that stops is redrawn with its finer sampling.
-            print.Add(mRenderer.sampledNearest(source, size, place, command));
+            nearest = mRenderer.sampledNearest(source, size, place, command);
+            print.Add(nearest);
         }
-        // Too large to keep a scaled copy of: drawn directly, which only a whole draw keeps exact.
+        // Too large to keep a scaled copy of: drawn directly, which only a whole draw keeps exact;
+        // but moving upright at one size, it is copied from its image scaled around the view at
+        // whole pixels, the same pixels wherever a redraw cuts it.
         const bool scaled = command.Tex != nullptr || shading == Material::Shading::Spotlight;
-        if (scaled && mRenderer.tooLargeToKeep(command.Bounds)) mRenderer.mTracker.RequireWhole();
+        if (scaled && mRenderer.tooLargeToKeep(command.Bounds) && !(nearest && SdlOcclusion::IsUprightQuad(list, command))) {
+            mRenderer.mTracker.RequireWhole();
+        }
     }
 
 private:
@@ -93,8 +111,20 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     if (mKeepsPixels) {
         mSizes.Begin();
         Tracked tracked(*this);
+        SDL_Surface* output = outputSurface();
+        mTracker.AllowScroll(output != nullptr && output->w == mOutputWidth && output->h == mOutputHeight);
         drawn = &mTracker.Track(list, mOutputWidth, mOutputHeight, tracked);
-        for (const PixelRect& region : *drawn) drawRegion(list, region);
+        const DrawList& shown = mTracker.Scrolled() ? snapped(list) : list;
+        if (const SdlChangeTracker::Offset step = mTracker.Scroll(); step != SdlChangeTracker::Offset{}) {
+            // Everything the renderer queued lands before the pixels move; all of them are then new.
+            SDL_RenderFlush(mRenderer);
+            mWholeOutput.assign(1, {0, 0, mOutputWidth, mOutputHeight});
+            if (!SdlSurfaceScroll::Move(output, step.X, step.Y)) drawn = &mWholeOutput;
+            for (const PixelRect& region : *drawn) drawRegion(shown, region);
+            drawn = &mWholeOutput;
+        } else {
+            for (const PixelRect& region : *drawn) drawRegion(shown, region);
+        }
     } else {
         mWholeOutput.assign(1, {0, 0, mOutputWidth, mOutputHeight});
         drawBatched(list);
@@ -103,6 +133,27 @@ const std::vector<PixelRect>& SdlRenderer::Draw(const DrawList& list) {
     mDrawCalls += mBatcher.Calls() + mScaled.Calls() + mCropped.Calls() + mSwatches.Calls();
     evict();
     return *drawn;
+}
+
+const DrawList& SdlRenderer::snapped(const DrawList& list) {
+    const Vec2 snap = mTracker.Snap();
+    if (snap == Vec2{}) return list;
+    mSnapped = list;
+    for (std::uint32_t i = 0; i < mSnapped.Commands.size(); ++i) {
+        if (!mTracker.Snapped(i)) continue;
+        DrawCommand& command = mSnapped.Commands[i];
+        command.Bounds.X += snap.X;
+        command.Bounds.Y += snap.Y;
+        if (command.Type == DrawCommand::Kind::Text) {
+            if (command.TextIndex < mSnapped.Texts.size()) {
+                mSnapped.Texts[command.TextIndex].Area.X += snap.X;
+                mSnapped.Texts[command.TextIndex].Area.Y += snap.Y;
+            }
+        } else if (std::size_t(command.FirstVertex) + command.VertexCount <= mSnapped.Vertices.size()) {
+            for (std::uint32_t v = 0; v < command.VertexCount; ++v) mSnapped.Vertices[command.FirstVertex + v].Position += snap;
+        }
+    }
+    return mSnapped;
 }
 
 void SdlRenderer::drawBatched(const DrawList& list) {
@@ -223,6 +274,7 @@ void SdlRenderer::drawRegion(const DrawList& list, const PixelRect& region) {
         for (std::uint32_t i = begin; i < end; ++i) {
             if (mKeepsPixels && PixelRect::Intersection(mTracker.CommandArea(i), clipped).Empty()) continue;
             const DrawCommand& command = list.Commands[i];
+            mDrawing = i;
             if (command.Type == DrawCommand::Kind::Text) {
                 if (command.TextIndex < list.Texts.size()) drawText(list, list.Texts[command.TextIndex]);
             } else {
@@ -390,7 +442,11 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     // Drawn at a new size every frame (a curtain leaf opening, a camera zooming), a picture is
     // sampled nearest, several times cheaper; it gets its linear sampling back when it stops. It
     // is drawn whole each time, as its footprint changed.
-    bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, SdlSizeHistory::PlaceOf(size, command), command);
+    // A command drawn off its place for a scroll is sampled as it was tracked, at its place.
+    DrawCommand tracked = command;
+    if (mTracker.Snapped(mDrawing)) tracked.Bounds = {command.Bounds.X - mTracker.Snap().X, command.Bounds.Y - mTracker.Snap().Y,
+                                                      command.Bounds.Width, command.Bounds.Height};
+    bool nearest = mKeepsPixels && rescaled && sampledNearest(key.Id, size, SdlSizeHistory::PlaceOf(size, tracked), tracked);
     if (!nearest && mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && rescaled &&
         static_cast<float>(place.Width) * static_cast<float>(place.Height) <=
             MAX_SCALED_OUTPUTS * static_cast<float>(mOutputWidth) * static_cast<float>(mOutputHeight)) {
@@ -410,8 +466,9 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
         if (nearest && mCropped.Pan(texture, key.Id, key.Revision, source, target, mPassClip, mOutputWidth, mOutputHeight)) {
             nearest = false;
         } else {
-            // Drawn only whole (the tracker is asked for that), so cropping to the pass gives every
-            // draw the same pixels. Its edge texels still overhang the output, where SDL would
+            // Cropped to the pass, not to the region redrawn, every draw gives it the same pixels:
+            // it is drawn whole (the tracker is asked for that) unless sampled nearest, when it is
+            // a plain copy of what was scaled, exact wherever a redraw cuts it. Its edge texels still overhang the output, where SDL would
             // scale it into a scratch surface made and zeroed for this copy alone; it is scaled
             // into one kept for the purpose instead, at the whole pixels SDL gives a copy, then
             // copied from there.

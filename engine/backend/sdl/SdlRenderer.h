@@ -15,13 +15,17 @@
 //
 // A software renderer keeps its pixels from one draw to the next, and in software every pixel
 // costs, so there only what changed is redrawn (SdlChangeTracker), clipped to the changed
-// rectangles, starting at what covers them (SdlOcclusion). A scaled copy that a redraw cuts where
+// rectangles, starting at what covers them (SdlOcclusion). When a camera pans at one zoom, the
+// output's pixels are moved by the scene's whole-pixel step (SdlSurfaceScroll) and only what the
+// move cannot give is redrawn, the interface over it; that needs the surface the renderer draws
+// into, a window's or the one given. A scaled copy that a redraw cuts where
 // a whole draw would not, or one drawn at one size again and again or twice in one frame, is drawn
 // from a copy scaled once (SdlScaledCopies), which gives the same pixels. A picture drawn at a new
 // size each frame (a curtain leaf opening, a camera zooming), or moving while too large to keep
 // scaled, is sampled nearest, which is several times cheaper, and gets its linear sampling back
-// as soon as it keeps its size and place (SdlSizeHistory): the one place where a frame drawn in
-// part differs from one drawn whole, which has no previous frame to tell a move from.
+// once it keeps its size and place (SdlSizeHistory). That, and a scrolled scene drawn off its
+// place by the fraction of a pixel its step rounded off, are where a frame drawn in part differs
+// from one drawn whole, which has no previous frame to tell a move from.
 //
 // An accelerated renderer's back buffer is undefined after a present, so there every draw is
 // whole, and batched (SdlBatcher): the commands' triangles go to SDL in one call per run of
@@ -42,17 +46,18 @@
 #include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 
 #include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Color;
 
 namespace engine {
 
-class DrawList;
 struct DrawCommand;
 struct DrawText;
 
@@ -74,8 +79,10 @@ public:
 
     /// The renderer must outlive this object; outputFormat is the SDL pixel format it draws into
     /// (a window's surface, an off-screen surface), which a software renderer keeps pictures in.
-    /// Initialises SDL_ttf (reference counted).
-    SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing = Drawing::ForRenderer);
+    /// output is the surface a software renderer without a window draws into, when its pixels may
+    /// be moved. Initialises SDL_ttf (reference counted).
+    SdlRenderer(SDL_Renderer* renderer, std::uint32_t outputFormat, Drawing drawing = Drawing::ForRenderer,
+                SDL_Surface* output = nullptr);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer();
@@ -105,6 +112,10 @@ private:
         bool Visible = false;
     };
 
+    // The surface whose pixels a scrolled draw moves; null where there is none to move.
+    SDL_Surface* outputSurface() const;
+    // The list with the commands that moved with a scroll where the tracker has them drawn.
+    const DrawList& snapped(const DrawList& list);
     void drawRegion(const DrawList& list, const PixelRect& region);
     void drawBatched(const DrawList& list);
     void batchGeometry(const DrawList& list, const DrawCommand& command);
@@ -121,11 +132,14 @@ private:
 
     SDL_Renderer* mRenderer;
     bool mKeepsPixels = false;  // a software renderer: redraw only what changed
+    bool mSoftware = false;
+    SDL_Surface* mOutput;
     int mOutputWidth = 0;
     int mOutputHeight = 0;
     PixelRect mPassClip;  // the pass being drawn: its viewport within the output
     PixelRect mClip;      // and that within the region being redrawn
     int mDrawCalls = 0;
+    std::uint32_t mDrawing = 0;  // the index of the command being drawn
     SdlDrawClock mClock;
     SdlDecodePool mDecoder;
     SdlBatcher mBatcher;
@@ -139,6 +153,7 @@ private:
     SdlSizeHistory mSizes;
     std::vector<SdlBatcher::Vertex> mScratchVertices;
     std::vector<PixelRect> mWholeOutput;  // what a whole draw returns
+    DrawList mSnapped;                    // a scrolled list as drawn, its storage kept
     std::vector<float> mScratchXy;
     std::vector<float> mScratchUv;
     std::vector<SDL_Color> mScratchColors;

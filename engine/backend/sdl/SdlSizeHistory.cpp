@@ -32,9 +32,12 @@ void SdlSizeHistory::Begin() {
     mSources.clear();
     std::swap(mPlaces, mLastPlaces);
     mPlaces.clear();
+    std::swap(mMoving, mLastMoving);
+    mMoving.clear();
 }
 
 void SdlSizeHistory::Note(std::uint64_t source, std::uint64_t size, std::uint64_t place) {
+    if (mLastSizes.contains(size) && !mLastPlaces.contains(place)) mMoving.insert(size);
     ++mSizes[size];
     mSources.insert(source);
     mPlaces.insert(place);
@@ -45,7 +48,7 @@ bool SdlSizeHistory::Resizing(std::uint64_t source, std::uint64_t size) const {
 }
 
 bool SdlSizeHistory::Moved(std::uint64_t size, std::uint64_t place) const {
-    return mLastSizes.contains(size) && !mLastPlaces.contains(place);
+    return mLastSizes.contains(size) && (!mLastPlaces.contains(place) || mLastMoving.contains(size));
 }
 
 int SdlSizeHistory::Times(std::uint64_t size) const {

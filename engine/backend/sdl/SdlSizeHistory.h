@@ -2,7 +2,8 @@
 // draw's: how the renderer tells a picture drawn at a new size each frame (a curtain leaf
 // opening, a camera zooming) or moving at a size too large to keep scaled (a camera panning far
 // zoomed in), which it samples nearest as several times cheaper, from one that keeps its size
-// and place, which gets its linear sampling back; and whether a picture is drawn at one size
+// and place, which gets its linear sampling back (one that stops for a single draw, as a dragging
+// finger between two moves, keeps it nearest for that draw); and whether a picture is drawn at one size
 // twice in a frame (the two leaves of a curtain), which makes a scaled copy worth keeping.
 #pragma once
 
@@ -29,7 +30,8 @@ public:
     void Note(std::uint64_t source, std::uint64_t size, std::uint64_t place);
     /// The previous draw drew the picture, but at none of this size.
     bool Resizing(std::uint64_t source, std::uint64_t size) const;
-    /// The previous draw drew a picture at this size, but at none of this place.
+    /// The previous draw drew a picture at this size, but at none of this place, or it had
+    /// moved there.
     bool Moved(std::uint64_t size, std::uint64_t place) const;
     /// Times this draw draws a picture at this size.
     int Times(std::uint64_t size) const;
@@ -41,6 +43,8 @@ private:
     std::unordered_set<std::uint64_t> mLastSources;
     std::unordered_set<std::uint64_t> mPlaces;  // this draw's pictures by drawn size and place
     std::unordered_set<std::uint64_t> mLastPlaces;
+    std::unordered_set<std::uint64_t> mMoving;  // the sizes whose pictures this draw moved
+    std::unordered_set<std::uint64_t> mLastMoving;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -112,6 +114,65 @@ TEST(SdlChangeTracker, ACommandsAreaIsClippedToItsPass) {
     tracker.Track(m.List(), W, H, drawing);
     EXPECT_EQ(tracker.CommandArea(0), (SdlPixelRect{69, 59, 11, 22}));
     EXPECT_TRUE(tracker.CommandArea(1).Empty());
+}
+
+// A scene of a backdrop and two items under a label that stays: moved together by a step of at
+// least half a pixel, the draw scrolls by that step rounded, and redraws the strip it uncovers and
+// the label where it was (moved along) and is; by less, it scrolls by none and redraws nothing.
+TEST(SdlChangeTracker, ScrollsWhenTheSceneMovesAsOneUnderAnInterfaceThatStays) {
+    struct Scene final {
+        Vec2 Camera;
+        float Item = 0.0f;  // an item's step of its own
+        float ItemWidth = 20.0f;
+    };
+    std::vector<std::unique_ptr<testing::ListMaker>> makers;
+    const auto list = [&](const Scene& s) -> const DrawList& {
+        testing::ListMaker& m = *makers.emplace_back(std::make_unique<testing::ListMaker>(W, H));
+        m.Pass(DrawPass::Kind::Camera, {0, 0, W, H}, true);
+        m.Quad({s.Camera.X - 20, s.Camera.Y - 20, W + 40, H + 40}, Color::White());
+        m.Quad({s.Camera.X + 30 + s.Item, s.Camera.Y + 30, s.ItemWidth, 20}, Color::FromHex(0xff0000));
+        m.Quad({s.Camera.X + 100, s.Camera.Y + 40, 20, 20}, Color::FromHex(0x0000ff));
+        m.Pass(DrawPass::Kind::Canvas, {0, 0, W, H}, false);
+        m.Text("12%", {60, 70, 30, 10}, Color::White(), 10);
+        return m.List();
+    };
+    // In any order.
+    const auto sorted = [](std::vector<SdlPixelRect> rects) {
+        std::sort(rects.begin(), rects.end(), [](const SdlPixelRect& a, const SdlPixelRect& b) {
+            return std::tie(a.X, a.Y, a.Width, a.Height) < std::tie(b.X, b.Y, b.Width, b.Height);
+        });
+        return rects;
+    };
+    const struct {
+        const char* Name;
+        Scene Next;
+        bool Allowed = true;
+        bool Scrolled = true;
+        SdlChangeTracker::Offset Step;
+        Vec2 Snap;
+        std::vector<SdlPixelRect> Redrawn;
+    } cases[] = {
+        {"right by whole pixels", {.Camera = {4, 0}}, true, true, {4, 0}, {}, {{0, 0, 4, H}, {59, 9, 36, 12}}},
+        {"up and left, fractions", {.Camera = {-2.75f, 1.25f}}, true, true, {-3, -1}, {-0.25f, -0.25f},
+         {{157, 0, 3, H}, {0, 89, 157, 1}, {56, 8, 35, 13}}},
+        {"an item moving besides: redrawn where it was and is", {.Camera = {4, 0}, .Item = 6}, true, true, {4, 0}, {},
+         {{0, 0, 4, H}, {59, 9, 36, 12}, {33, 39, 28, 22}}},
+        {"under half a pixel: by none, the fraction kept", {.Camera = {0.4f, 0}}, true, true, {}, {-0.4f, 0}, {}},
+        {"an item growing: the rest still moves", {.Camera = {4, 0}, .ItemWidth = 24}, true, true, {4, 0}, {},
+         {{0, 0, 4, H}, {59, 9, 36, 12}, {33, 39, 26, 22}}},
+        {"not allowed", {.Camera = {4, 0}}, false, false, {}, {}, whole(H)},
+    };
+    for (const auto& c : cases) {
+        SdlChangeTracker tracker;
+        PlainDrawing drawing(tracker);
+        tracker.AllowScroll(c.Allowed);
+        tracker.Track(list(Scene{}), W, H, drawing);
+        EXPECT_EQ(sorted(tracker.Track(list(c.Next), W, H, drawing)), sorted(c.Redrawn)) << c.Name;
+        EXPECT_EQ(tracker.Scrolled(), c.Scrolled) << c.Name;
+        EXPECT_EQ(tracker.Scroll(), c.Step) << c.Name;
+        EXPECT_NEAR(tracker.Snap().X, c.Snap.X, 1e-4f) << c.Name;
+        EXPECT_NEAR(tracker.Snap().Y, c.Snap.Y, 1e-4f) << c.Name;
+    }
 }
 
 }  // namespace

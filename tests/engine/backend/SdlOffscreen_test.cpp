@@ -325,6 +325,78 @@ TEST(SdlOffscreen, RedrawingOnlyWhatChangedGivesThePixelsOfAWholeDraw) {
     EXPECT_TRUE(still.Draw(draw(Frame{})).empty()) << "the same frame again redraws nothing";
 }
 
+// A camera panning at one zoom: the scene moves by whole and fractional steps under an interface
+// that stays. The renderer moves the last frame's pixels by the whole part of each step and
+// redraws only what that cannot give, drawing the scene off its place by the fraction it keeps
+// for the next step; every frame must be what a whole draw of the scene where it was drawn gives,
+// and at rest, a whole draw of the scene where it is.
+TEST(SdlOffscreen, PanningMovesTheLastFramesPixelsAndRedrawsOnlyWhatTheyCannotGive) {
+    auto backdrop = noise(41, 27, true);
+    auto glass = noise(16, 16, false);
+    auto shadow = Material::Create("silhouette", Material::Shading::Silhouette);
+    shadow->SetVector("_Color", Vec4(Color::FromHex(0x336699)));
+    std::vector<std::unique_ptr<ListMaker>> makers;
+    const auto draw = [&](Vec2 camera, float itemX) -> const DrawList& {
+        ListMaker& m = *makers.emplace_back(std::make_unique<ListMaker>(160, 90));
+        m.Pass(DrawPass::Kind::Camera, {0, 0, 160, 90}, true, Color::FromHex(0x808080));
+        const auto at = [&](float x, float y, float w, float h) { return Rect{x + camera.X, y + camera.Y, w, h}; };
+        m.Quad(at(-30.3f, -20.6f, 205.0f, 135.0f), Color::White(), backdrop.get());
+        m.Quad(at(itemX, 20, 45, 33), {1, 1, 1, 0.7f}, glass.get());
+        m.Corners({{100 + camera.X, 10 + camera.Y}, {125 + camera.X, 20 + camera.Y}, {115 + camera.X, 45 + camera.Y},
+                   {90 + camera.X, 35 + camera.Y}},
+                  glass.get());
+        m.Quad(at(60, 50, 21, 17), Color::White(), glass.get(), shadow.get());
+        m.Pass(DrawPass::Kind::Canvas, {0, 0, 160, 90}, false);
+        m.Quad({12, 60, 30, 12}, {1, 0.5f, 0, 0.5f});
+        m.Text("12%", {100, 55, 50, 30}, Color::FromHex(0xffff00), 14);
+        return m.List();
+    };
+    const auto differing = [](const SdlOffscreen& a, const SdlOffscreen& b) {
+        int count = 0;
+        for (int y = 0; y < 90; ++y) {
+            for (int x = 0; x < 160; ++x) count += a.Pixel(x, y) == b.Pixel(x, y) ? 0 : 1;
+        }
+        return count;
+    };
+    const struct {
+        const char* Name;
+        Vec2 Step;
+        float ItemStep = 0.0f;  // an item moving on its own besides
+    } steps[] = {
+        {"right by whole pixels", {3, 0}},
+        {"down and left", {-2, -4}},
+        {"with an item moving by a step of its own", {-3, 1}, 1.3f},
+        {"a fraction of a pixel to the right", {2.25f, 0}},
+        {"fractions both ways", {1.6f, 0.7f}},
+        {"fractions that make up the one before", {0.4f, -0.7f}},
+        {"up by a fraction", {0, 3.75f}},
+    };
+    SdlOffscreen partly(160, 90);
+    Vec2 camera{};
+    Vec2 drawn{};  // where the scene was drawn: its place, less the fraction kept
+    float itemX = 20.0f;
+    partly.Draw(draw(camera, itemX));
+    for (const auto& s : steps) {
+        camera = camera + s.Step;
+        itemX += s.ItemStep;
+        const auto& redrawn = partly.Draw(draw(camera, itemX));
+        EXPECT_EQ(redrawn.size(), 1u) << s.Name << ": a moved frame is presented whole";
+        drawn = {drawn.X + std::round(camera.X - drawn.X), drawn.Y + std::round(camera.Y - drawn.Y)};
+        const Vec2 snap = drawn - camera;
+        EXPECT_LT(std::max(std::fabs(snap.X), std::fabs(snap.Y)), 0.5f + 1e-4f) << s.Name;
+        SdlOffscreen whole(160, 90);
+        whole.Draw(draw(drawn, itemX + snap.X));
+        EXPECT_EQ(differing(partly, whole), 0) << s.Name;
+    }
+    // A pause of one draw (a finger between two moves) leaves the scene where it was drawn;
+    // drawn once more, it is at rest, where it is.
+    EXPECT_TRUE(partly.Draw(draw(camera, itemX)).empty()) << "a pause";
+    partly.Draw(draw(camera, itemX));
+    SdlOffscreen whole(160, 90);
+    whole.Draw(draw(camera, itemX));
+    EXPECT_EQ(differing(partly, whole), 0) << "at rest, where it is";
+}
+
 // A translucent rectangle is drawn from swatches of its colour, tile by tile: it must blend over
 // what lies below to its very edges and across the seams of the tiles.
 TEST(SdlOffscreen, ATranslucentRectangleLargerThanASwatchBlendsEverywhere) {
@@ -364,9 +436,10 @@ TEST(SdlOffscreen, APictureChangingSizeOrMovingTooLargeIsSampledNearestUntilItSt
         const char* Name;
         Rect First;
         Rect Moving;  // then kept
+        int Pause;    // draws after it stops that leave it as it is (a finger pausing between moves)
     } cases[] = {
-        {"growing", {5, 5, 40, 40}, {5, 5, 53, 53}},
-        {"panning, three outputs large", {-40, -30, 140, 140}, {-33, -30, 140, 140}},
+        {"growing", {5, 5, 40, 40}, {5, 5, 53, 53}, 0},
+        {"panning, three outputs large", {-40, -30, 140, 140}, {-33, -30, 140, 140}, 1},
     };
     for (const auto& c : cases) {
         std::vector<std::unique_ptr<ListMaker>> makers;
@@ -394,6 +467,7 @@ TEST(SdlOffscreen, APictureChangingSizeOrMovingTooLargeIsSampledNearestUntilItSt
         screen.Draw(draw(c.Moving));
         const auto moving = pixels(screen);
         EXPECT_TRUE(std::all_of(moving.begin(), moving.end(), [&](std::uint32_t p) { return texels.contains(p); })) << c.Name;
+        for (int i = 0; i < c.Pause; ++i) EXPECT_TRUE(screen.Draw(draw(c.Moving)).empty()) << c.Name << ": a pause";
         EXPECT_FALSE(screen.Draw(draw(c.Moving)).empty()) << c.Name << ": stopping redraws it";
         SdlOffscreen whole(80, 80);
         whole.Draw(draw(c.Moving));
@@ -498,6 +572,7 @@ TEST(SdlOffscreen, APictureFarLargerThanTheOutputPansWithTheTexelsUnderEachPixel
         screen.Draw(draw(corner));
         EXPECT_EQ(wrongTexels(screen, corner), 0) << "moved to " << corner.X << ", " << corner.Y;
     }
+    screen.Draw(draw(corner));  // a pause of one draw keeps it as it moved
     screen.Draw(draw(corner));
     SdlOffscreen whole(OUTPUT, OUTPUT);
     whole.Draw(draw(corner));
