@@ -8,23 +8,11 @@
 // record "level_start" reaches the console during that frame, which is presented as it ends.
 //
 //   node tests/web/figures.mjs         (the site built: ./run.sh --web --build-only)
-import { spawn } from 'node:child_process';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchChromium, serve } from './site.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const site = process.env.VELLMOOR_SITE || join(root, 'build', 'web', 'site');
-const server = spawn('python3', [join(root, 'web', 'serve.py'), '--root', site, '--port', '0'],
-                     { env: { ...process.env, VELLMOOR_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
-const address = await new Promise((resolve) => server.stdout.on('data', (c) => {
-  const found = /http:\/\/[\d.:]+\//.exec(String(c));
-  if (found) resolve(found[0]);
-}));
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
-});
+const server = await serve();
+const address = server.address;
+const browser = await launchChromium();
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const runs = Number(process.env.RUNS || 5);
 const firstFrame = [], sceneInHand = [], playable = [], bytes = [], frameWork = [];
@@ -87,4 +75,4 @@ console.log(`navigation to the first scene bundle in hand: ${median(sceneInHand)
 console.log(`navigation to the first playable frame (level 1 started): ${median(playable).toFixed(0)} ms`);
 console.log(`one frame's work while panning: ${median(frameWork).toFixed(2)} ms`);
 await browser.close();
-server.kill();
+server.stop();
