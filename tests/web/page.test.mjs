@@ -111,3 +111,22 @@ test('a rebuilt site is what the next load plays, with the old cache gone, and o
     rmSync(copy, { recursive: true, force: true });
   }
 });
+
+test('the manifest names PNG icons of the sizes it says, painted for the build', async () => {
+  const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  try {
+    const page = await context.newPage();
+    await page.goto(server.address);
+    const icons = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]').href;
+      const manifest = await (await fetch(link)).json();
+      return Promise.all(manifest.icons.filter((i) => i.type === 'image/png').map(async (icon) => {
+        const picture = await createImageBitmap(await (await fetch(new URL(icon.src, link))).blob());
+        return [icon.sizes, `${picture.width}x${picture.height}`];
+      }));
+    });
+    assert.deepEqual(icons, [['192x192', '192x192'], ['512x512', '512x512']]);
+  } finally {
+    await context.close();
+  }
+});

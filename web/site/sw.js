@@ -10,7 +10,7 @@
 const VERSION = '@VELLMOOR_BUILD@';
 const CACHE = 'vellmoor-' + VERSION;
 const CORE = ['./', 'index.html', 'vellmoor-claim.js', 'vellmoor-page.js', 'vellmoor.js', 'vellmoor.wasm',
-              'vellmoor.data', 'manifest.webmanifest', 'icon.svg'];
+              'vellmoor.data', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   // Past the browser's HTTP cache: the files must be this build's.
