@@ -1,8 +1,17 @@
 # The browser build's libraries: built for WebAssembly from Debian's sources by
 # scripts/build-web-deps.sh into VELLMOOR_WEB_DEPS, and given here the target names the desktop
 # build gets from Debian's packages, so that the folders' CMake files are the same for both.
-set(VELLMOOR_WEB_DEPS "$ENV{HOME}/.cache/vellmoor/web-deps/current" CACHE PATH
-    "Prefix of the WebAssembly libraries (scripts/build-web-deps.sh)")
+# By default the prefix is the "current" link of the script's cache, wherever $VELLMOOR_WEB_DEPS
+# puts that cache at configure time.
+set(VELLMOOR_WEB_DEPS "" CACHE PATH
+    "Prefix of the WebAssembly libraries (scripts/build-web-deps.sh); empty: the current one of its cache")
+if(NOT VELLMOOR_WEB_DEPS)
+  if(DEFINED ENV{VELLMOOR_WEB_DEPS})
+    set(VELLMOOR_WEB_DEPS "$ENV{VELLMOOR_WEB_DEPS}/current")
+  else()
+    set(VELLMOOR_WEB_DEPS "$ENV{HOME}/.cache/vellmoor/web-deps/current")
+  endif()
+endif()
 if(NOT EXISTS ${VELLMOOR_WEB_DEPS}/lib/libSDL2.a)
   message(FATAL_ERROR "No WebAssembly libraries in ${VELLMOOR_WEB_DEPS}: run scripts/build-web-deps.sh")
 endif()
