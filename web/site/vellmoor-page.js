@@ -41,7 +41,9 @@
 
   // A service worker that finds a new build on the network caches it and takes the page over;
   // the page then loads again from it, before the game has started, rather than play the old
-  // build once more. Offline, or on the first visit, the page goes on with what it has.
+  // build once more. Offline, on the first visit, or where the network is too slow to answer in
+  // UPDATE_CHECK_MS, the page goes on with what it has.
+  const UPDATE_CHECK_MS = 3000;
   async function newest() {
     if (!('serviceWorker' in navigator) || sim) return;
     let registration;
@@ -52,11 +54,11 @@
       return;
     }
     if (!navigator.serviceWorker.controller) return;
-    try {
-      await registration.update();
-    } catch (e) {
-      return;
-    }
+    const checked = await Promise.race([
+      registration.update().then(() => true, () => false),
+      new Promise((resolve) => setTimeout(() => resolve(false), UPDATE_CHECK_MS)),
+    ]);
+    if (!checked) return;
     const incoming = registration.installing || registration.waiting;
     if (!incoming) return;
     status.textContent = 'Updating…';
