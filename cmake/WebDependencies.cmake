@@ -1,9 +1,18 @@
 # The browser build's libraries: built for WebAssembly from Debian's sources by
 # scripts/build-web-deps.sh into VELLMOOR_WEB_DEPS, and given here the target names the desktop
 # build gets from Debian's packages, so that the folders' CMake files are the same for both.
-set(VELLMOOR_WEB_DEPS "$ENV{HOME}/.cache/vellmoor/web-deps/current" CACHE PATH
-    "Prefix of the WebAssembly libraries (scripts/build-web-deps.sh)")
-if(NOT EXISTS ${VELLMOOR_WEB_DEPS}/lib/libSDL2.a)
+# By default the prefix is the "current" link of the script's cache, wherever $VELLMOOR_WEB_DEPS
+# puts that cache at configure time.
+set(VELLMOOR_WEB_DEPS "" CACHE PATH
+    "Prefix of the WebAssembly libraries (scripts/build-web-deps.sh); empty: the current one of its cache")
+if(NOT VELLMOOR_WEB_DEPS)
+  if(DEFINED ENV{VELLMOOR_WEB_DEPS})
+    set(VELLMOOR_WEB_DEPS "$ENV{VELLMOOR_WEB_DEPS}/current")
+  else()
+    set(VELLMOOR_WEB_DEPS "$ENV{HOME}/.cache/vellmoor/web-deps/current")
+  endif()
+endif()
+if(NOT EXISTS ${VELLMOOR_WEB_DEPS}/lib/libSDL2.a OR NOT EXISTS ${VELLMOOR_WEB_DEPS}/lib/libfmt.a)
   message(FATAL_ERROR "No WebAssembly libraries in ${VELLMOOR_WEB_DEPS}: run scripts/build-web-deps.sh")
 endif()
 set(web_include ${VELLMOOR_WEB_DEPS}/include)
@@ -22,11 +31,9 @@ web_static(PkgConfig::SDL2_TTF libSDL2_ttf.a ${web_include}/SDL2 SDL2::SDL2 vell
 web_static(PkgConfig::LIBPNG libpng16.a ${web_include} vellmoor_web_zlib)
 web_static(PkgConfig::LIBZIP libzip.a ${web_include} vellmoor_web_zlib)
 web_static(SQLite::SQLite3 libsqlite3.a ${web_include})
+web_static(fmt::fmt libfmt.a ${web_include})
 
 # Header-only forms.
-add_library(fmt::fmt INTERFACE IMPORTED)
-set_target_properties(fmt::fmt PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${web_include}
-                      INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY=1)
 foreach(target nlohmann_json::nlohmann_json CLI11::CLI11)
   add_library(${target} INTERFACE IMPORTED)
   set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${web_include})

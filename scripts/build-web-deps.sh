@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build for WebAssembly with Debian's emscripten, from
 # Debian's own source packages: SDL2 (video, events, touch), SDL2_ttf over freetype (no
-# harfbuzz, no compressed fonts), libpng over zlib, libzip and sqlite3; fmt, nlohmann-json and
-# CLI11 are used in their header-only forms from Debian's -dev packages.
+# harfbuzz, no compressed fonts), libpng over zlib, libzip, sqlite3 and fmt (compiled once here:
+# its header-only form compiles its formatting code again in every file that logs);
+# nlohmann-json and CLI11 are used in their header-only forms from Debian's -dev packages.
 #
 # Everything lands in a cache outside the work tree ($VELLMOOR_WEB_DEPS, default
 # ~/.cache/vellmoor/web-deps): sources under src/, each library installed into a prefix named
@@ -19,8 +20,8 @@ jobs=$(nproc)
 
 cache=${VELLMOOR_WEB_DEPS:-$HOME/.cache/vellmoor/web-deps}
 flags="-O2"
-packages=(emscripten dpkg-dev tcl cmake ninja-build libfmt-dev nlohmann-json3-dev libcli11-dev node-acorn)
-sources=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libzip sqlite3)
+packages=(emscripten dpkg-dev tcl cmake ninja-build nlohmann-json3-dev libcli11-dev node-acorn)
+sources=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libzip sqlite3 fmtlib)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -152,12 +153,20 @@ for pkg in "${sources[@]}"; do
       emar rcs "$prefix/lib/libsqlite3.a" "$amalgamation/sqlite3-$key.o"
       cp "$amalgamation/sqlite3.h" "$prefix/include/"
       ;;
+    fmtlib)
+      # The formatting code alone; the headers go with it, so that both are one version.
+      obj=$cache/build/fmt-$key; mkdir -p "$obj"
+      em++ $flags -std=c++20 -fexceptions -I"$dir/include" -c "$dir/src/format.cc" -o "$obj/format.o"
+      emar rcs "$prefix/lib/libfmt.a" "$obj/format.o"
+      rm -rf "$prefix/include/fmt"
+      cp -r "$dir/include/fmt" "$prefix/include/fmt"
+      ;;
   esac
   touch "$s"
 done
 
 # Header-only libraries, from the machine's -dev packages.
-for d in fmt nlohmann CLI; do
+for d in nlohmann CLI; do
   [ -e "$prefix/include/$d" ] || cp -r "/usr/include/$d" "$prefix/include/$d"
 done
 echo "$prefix"

@@ -5,16 +5,11 @@
 //   node --test tests/web/            (the site built: ./run.sh --web --build-only)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { mkdirSync, writeFileSync, statSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchChromium, root, serve } from './site.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const site = process.env.VELLMOOR_SITE || join(root, 'build', 'web', 'site');
 const shots = join(root, 'build', 'web', 'screenshots');
-const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 
 // 20:9 phones, landscape and portrait, in device pixels (viewport × scale).
 const PHONES = [
@@ -28,25 +23,14 @@ let browser;
 
 before(async () => {
   mkdirSync(shots, { recursive: true });
-  server = spawn('python3', [join(root, 'web', 'serve.py'), '--root', site, '--port', '0'],
-                 { env: { ...process.env, VELLMOOR_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
-  address = await new Promise((resolve, reject) => {
-    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
-    server.stdout.on('data', (chunk) => {
-      const found = /http:\/\/[\d.:]+\//.exec(String(chunk));
-      if (found) resolve(found[0]);
-    });
-  });
-  browser = await chromium.launch({
-    executablePath: CHROMIUM,
-    // WebGL without a GPU: chromium's software GL.
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
-  });
+  server = await serve();
+  address = server.address;
+  browser = await launchChromium();
 });
 
 after(async () => {
   await browser?.close();
-  server?.kill();
+  server?.stop();
 });
 
 async function openSim(context) {

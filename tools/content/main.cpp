@@ -1,5 +1,6 @@
 // vellmoor-content: builds the scene bundles and interface pictures, writes the level tables,
-// packs and checks a package and previews scenes.
+// packs and checks a package, previews scenes and paints the game's icon.
+#include "tools/content/AppIcon.h"
 #include "tools/content/ContentBuilder.h"
 #include "tools/content/LevelTableWriter.h"
 #include "tools/content/PackageChecker.h"
@@ -59,7 +60,25 @@ int main(int argc, char** argv) {
     packCmd->add_option("--out", packOut, ".pak file to write")->required();
     packCmd->add_option("paths", packPaths, "files and folders to pack")->required();
 
+    std::string iconPackage = "assets", iconOut;
+    int iconSize = 512;
+    auto* iconCmd = app.add_subcommand("icon", "paint the game's icon, a square PNG, from the package's pictures");
+    iconCmd->add_option("--package", iconPackage, "package folder or .pak")->capture_default_str();
+    iconCmd->add_option("--size", iconSize, "side in pixels")->capture_default_str()->check(CLI::Range(16, 4096));
+    iconCmd->add_option("--out", iconOut, "PNG file to write")->required();
+
     CLI11_PARSE(app, argc, argv);
+
+    if (*iconCmd) {
+        std::string error;
+        auto package = Package::Open(iconPackage, error);
+        auto icon = package ? AppIcon::Paint(*package, iconSize, error) : std::nullopt;
+        if (!icon || !WriteFileAtomically(iconOut, EncodePng(*icon))) {
+            std::cerr << "[AppIcon] " << (icon ? "cannot write " + iconOut : error) << "\n";
+            return 1;
+        }
+        return 0;
+    }
 
     if (*packCmd) {
         std::string error;

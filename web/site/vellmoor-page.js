@@ -1,5 +1,6 @@
-// The page around the game: starts it with the page's own addresses, offers the harness on
-// "?sim", and registers the service worker that makes the page installable and playable offline.
+// The page around the game: starts it with the page's own addresses once this tab holds the game
+// (vellmoor-claim.js) and runs the newest build, offers the harness on "?sim", and registers the
+// service worker that makes the page installable and playable offline.
 (function () {
   'use strict';
   const sim = new URLSearchParams(location.search).has('sim');
@@ -36,8 +37,50 @@
     };
     check();
   });
-  if ('serviceWorker' in navigator && !sim) {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker: ' + e));
-  }
   window.addEventListener('error', (e) => { status.textContent = 'Error: ' + e.message; });
+
+  // A service worker that finds a new build on the network caches it and takes the page over;
+  // the page then loads again from it, before the game has started, rather than play the old
+  // build once more. Offline, on the first visit, or where the network is too slow to answer in
+  // UPDATE_CHECK_MS, the page goes on with what it has.
+  const UPDATE_CHECK_MS = 3000;
+  async function newest() {
+    if (!('serviceWorker' in navigator) || sim) return;
+    let registration;
+    try {
+      registration = await navigator.serviceWorker.register('sw.js');
+    } catch (e) {
+      console.warn('service worker: ' + e);
+      return;
+    }
+    if (!navigator.serviceWorker.controller) return;
+    const checked = await Promise.race([
+      registration.update().then(() => true, () => false),
+      new Promise((resolve) => setTimeout(() => resolve(false), UPDATE_CHECK_MS)),
+    ]);
+    if (!checked) return;
+    const incoming = registration.installing || registration.waiting;
+    if (!incoming) return;
+    status.textContent = 'Updating…';
+    await new Promise((resolve) => {
+      const settled = () => { if (incoming.state === 'activated' || incoming.state === 'redundant') resolve(); };
+      incoming.addEventListener('statechange', settled);
+      settled();
+    });
+    if (incoming.state !== 'activated') return;
+    location.reload();
+    await new Promise(() => {});
+  }
+
+  window.vellmoorClaim(() => {
+    status.textContent = 'Vellmoor is already open in another tab of this browser. It starts here when that tab is closed.';
+  }).then(() => {
+    status.textContent = 'Loading…';
+    return newest();
+  }).then(() => {
+    const script = document.createElement('script');
+    script.src = 'vellmoor.js';
+    script.async = true;
+    document.body.appendChild(script);
+  });
 })();
