@@ -8,13 +8,10 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/SourceLoader.h"
 #include "src/gameplay/BoosterHintBtn.h"
-#include "src/gameplay/FoundItemFlight.h"
 #include "src/gameplay/TimerText.h"
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
@@ -45,7 +42,6 @@ constexpr const char* IDLE_HINT_TASK = "idleHint";
 constexpr const char* START_TASK = "start";
 constexpr const char* HINT_TASK = "hint";
 constexpr double IDLE_HINT_SECONDS = 8.0;
-constexpr float FOUND_ANIM_HALF_SECONDS = 0.25f;
 constexpr float HINT_CAMERA_SECONDS = 0.3f;
 // The bomb's slot pulses red for the fuse's last seconds.
 constexpr double BOMB_WARNING_SECONDS = 5.0;
@@ -64,7 +60,10 @@ bool rescued(ads::AdShowResTypes result) {
 
 }  // namespace
 
-HOGamePlayController::HOGamePlayController(Parts parts) : mParts(parts) {}
+HOGamePlayController::HOGamePlayController(Parts parts)
+    : mParts(parts), mFindAnimations(*this, parts.CanvasUI, [this](const auto& found, bool lastFind) {
+          onItemsLanded(found, lastFind);
+      }) {}
 
 // A window resized (or a device turned) during a level: once the HUD has laid itself out for the
 // new shape, in this frame's updates, the scene is placed between its panels again and the
@@ -94,18 +93,8 @@ void HOGamePlayController::Awake() {
     if (mParts.HintParticlesGO != nullptr) mParts.HintParticlesGO->SetActive(false);
 }
 
-void HOGamePlayController::killFindAnimations() {
-    for (auto& animation : mFindSeqsList) {
-        animation.Seq.Kill();
-        if (animation.Picture != nullptr) GetWorld().Destroy(*animation.Picture);
-    }
-    mFindSeqsList.clear();
-}
-
 void HOGamePlayController::OnDestroy() {
-    // The pictures belong to the panel and go with it.
-    for (auto& animation : mFindSeqsList) animation.Seq.Kill();
-    mFindSeqsList.clear();
+    mFindAnimations.StopAll();
     if (mParts.PauseBtn != nullptr) mParts.PauseBtn->OnClickEvent.RemoveAll(this);
     if (mParts.HintBtn != nullptr) mParts.HintBtn->OnClick.RemoveAll(this);
 }
@@ -124,7 +113,7 @@ engine::Completion<> HOGamePlayController::UnloadUnUsed() {
 engine::Task HOGamePlayController::unloadTask(engine::Completer<> done) {
     const bool hadScene = mHogManager != nullptr;
     // A found animation still running refers to the scene's items.
-    killFindAnimations();
+    mFindAnimations.KillAll();
     if (hadScene) {
         GetWorld().Destroy(mHogManager->Owner());
         mHogManager = nullptr;
@@ -219,7 +208,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
 // --- play ----------------------------------------------------------------------------------
 
 engine::Completion<FinishResults> HOGamePlayController::StartGame() {
-    killFindAnimations();
+    mFindAnimations.KillAll();
     stopControllerTasks();
     {
         // A level started over a running one calls that one off: its end is never reported.
@@ -339,69 +328,13 @@ void HOGamePlayController::onItemFinded(const std::vector<HOGameHiddenItem*>& it
         mComboScoreManager.StopGame();
     }
     vibrate(state::GlobalGameData::VibroItemFoundMS());
-    for (std::size_t k = 0; k < items.size(); ++k) playFoundAnimation(items, k);
+    mFindAnimations.Play(*mHogManager, items);
 }
 
-void HOGamePlayController::playFoundAnimation(const std::vector<HOGameHiddenItem*>& items, std::size_t index) {
-    HOGameHiddenItem* item = items[index];
-    auto& tweens = GetWorld().Tweens();
-    auto* list = ui::UIManager::ItemsPreviewContainer();
-    ItemPreviewImage* slot = list != nullptr ? list->GetItemPreview(item->ItemName()) : nullptr;
-    engine::Camera* cam = mHogManager->HogCam();
-    const bool isFinalItem = !mHogManager->ExistsItemsToSearch();
-    if (isFinalItem) engine::Log::Info("isFinalItem");
-
-    // The picture that flies into the slot; without a camera or a slot only its timing stays,
-    // so the item still leaves the scene and the last find still ends the level.
-    engine::GameObject* picture = nullptr;
-    engine::RectTransform* pictureRect = nullptr;
-    float uiScale = 1.0f;
-    if (cam != nullptr && slot != nullptr) {
-        auto* panelRect = list->Owner().GetComponent<engine::RectTransform>();
-        if (panelRect != nullptr) {
-            const float canvasHeight = mParts.CanvasUI != nullptr ? mParts.CanvasUI->Size().Y
-                                                                  : static_cast<float>(cam->PixelHeight());
-            uiScale = canvasHeight / (2.0f * cam->OrthographicSize());
-            const engine::Vec3 screen = cam->WorldToScreenPoint(item->WorldPos());
-            const engine::Vec2 local = panelRect->LocalToScreen().Inverse().Apply(screen.XY());
-            picture = &GetWorld().CreateObject("FoundItemPicture", &list->Owner());
-            pictureRect = &picture->AddComponent<engine::RectTransform>();
-            auto& image = picture->AddComponent<engine::Image>();
-            image.SetRaycastTarget(false);
-            image.SetSprite(item->GetSprite());
-            image.SetNativeSize();
-            pictureRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            const engine::Vec2 size{item->Width(), item->Height()};
-            const engine::Vec2 from = local - panelRect->GetRect().Center() + size * (0.5f * uiScale);
-            pictureRect->SetAnchoredPosition(from);
-            picture->GetTransform().SetLocalScale({uiScale, uiScale, 1.0f});
-            FoundItemFlight::Launch(*panelRect, *slot, item->GetSprite(), from, uiScale);
-        }
-    }
-    tweens.KillTweens(item->GetTransform());
-    item->Owner().SetActive(false);
-    if (slot != nullptr) slot->ClosePreview();
-
-    auto seq = tweens.CreateSequence();
-    if (picture != nullptr) {
-        seq.Append(tweens.Scale(picture->GetTransform(), 2.0f * uiScale, FOUND_ANIM_HALF_SECONDS).SetEase(engine::Ease::OutQuad));
-        seq.Append(tweens.Scale(picture->GetTransform(), 0.0f, FOUND_ANIM_HALF_SECONDS).SetEase(engine::Ease::OutQuart));
-    } else {
-        seq.AppendInterval(2.0f * FOUND_ANIM_HALF_SECONDS);
-    }
-    seq.SetOwner(*this);
-    auto it = mFindSeqsList.insert(mFindSeqsList.end(), FindAnimation{seq, picture});
-    const bool removes = items.size() == 1 || (items.size() == 2 && index == 1);
-    std::vector<HOGameHiddenItem*> found = items;
-    seq.OnComplete([this, item, found, removes, isFinalItem, picture, it] {
-        item->Owner().SetActive(false);
-        if (removes && mHogManager != nullptr) {
-            mHogManager->RemoveFindedItems(found);
-            if (isFinalItem) mHogManager->ZoomOutCam([this] { finishGame(FinishResults::Success); });
-        }
-        if (picture != nullptr) GetWorld().Destroy(*picture);
-        mFindSeqsList.erase(it);
-    });
+void HOGamePlayController::onItemsLanded(const std::vector<HOGameHiddenItem*>& found, bool lastFind) {
+    if (mHogManager == nullptr) return;
+    mHogManager->RemoveFindedItems(found);
+    if (lastFind) mHogManager->ZoomOutCam([this] { finishGame(FinishResults::Success); });
 }
 
 // --- bomb --------------------------------------------------------------------------------

@@ -11,16 +11,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/tween/Sequence.h"
 #include "engine/task/Completion.h"
 #include "engine/task/Task.h"
 #include "src/gameplay/ComboScoreManager.h"
 #include "src/gameplay/FinishResults.h"
+#include "src/gameplay/FoundItemAnimations.h"
 #include "src/gameplay/LevelRules.h"
 #include "src/state/ModeTypes.h"
 #include "src/gameplay/ILevelController_Tutorial.h"
 
-#include <list>
 #include <optional>
 #include <string>
 
@@ -105,7 +104,7 @@ private:
     void onBombProgress(HOGameHiddenItem* item, float progressValue);
     void onBombExploded(const std::vector<HOGameHiddenItem*>& items);
     void onPauseButton();
-    void playFoundAnimation(const std::vector<HOGameHiddenItem*>& items, std::size_t index);
+    void onItemsLanded(const std::vector<HOGameHiddenItem*>& found, bool lastFind);
     void finishGame(FinishResults res);
     void reportFinish(FinishResults res);
     void continueGame();
@@ -113,7 +112,6 @@ private:
     void sendFinishEvent(FinishResults res);
     void applyClock(LevelRules::Clock clock);
     void vibrate(int milliseconds);
-    void killFindAnimations();
 
     Parts mParts;
     HOGameSceneManager* mHogManager = nullptr;
@@ -126,11 +124,7 @@ private:
     std::optional<engine::Completer<FinishResults>> mFinish;
     state::ModeTypes mCurrentMode = state::ModeTypes::standart;
     LevelRules mRules;
-    struct FindAnimation final {
-        engine::Sequence Seq;
-        engine::GameObject* Picture = nullptr;
-    };
-    std::list<FindAnimation> mFindSeqsList;
+    FoundItemAnimations mFindAnimations;
     ITutorialManager* mTutorManager = nullptr;
     bool mNeedRestore = false;
 };
