@@ -20,6 +20,7 @@
 #include "src/gameplay/ITutorialManager.h"
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/LevelFinishReport.h"
 #include "src/gameplay/MissIconsPool.h"
 #include "src/gameplay/SceneShifter.h"
 #include "src/gameplay/SceneTemplateReader.h"
@@ -378,7 +379,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
         case FinishResults::FailTime:
             ui::UIManager::AddTimeScreenShow([this, bombMode](state::AddTimeBtnTypes btn) {
                 if (btn == state::AddTimeBtnTypes::CloseBtn) {
-                    sendFinishEvent(FinishResults::FailTime);
+                    LevelFinishReport::Send(FinishResults::FailTime, mRules, mHogManager, mCurrentMode);
                     // Reported once the screen is gone: a popup opened while it is still closing
                     // would stack on it and bring it back when that popup closes.
                     ui::UIManager::AddTimeScreenHide().Then([this] {
@@ -402,7 +403,7 @@ void HOGamePlayController::finishGame(FinishResults res) {
         case FinishResults::FailBomb:
             ui::UIManager::BombScreenShow([this](state::BombBtnTypes btn) {
                 if (btn == state::BombBtnTypes::CloseBtn) {
-                    sendFinishEvent(FinishResults::FailBomb);
+                    LevelFinishReport::Send(FinishResults::FailBomb, mRules, mHogManager, mCurrentMode);
                     reportFinish(LevelRules::FinishOf(FinishResults::FailBomb).Reported);
                     return;
                 }
@@ -420,11 +421,11 @@ void HOGamePlayController::finishGame(FinishResults res) {
             });
             break;
         case FinishResults::RestartByPause:
-            sendFinishEvent(res);
+            LevelFinishReport::Send(res, mRules, mHogManager, mCurrentMode);
             reportFinish(FinishResults::RestartByPause);
             break;
         case FinishResults::Success: {
-            sendFinishEvent(res);
+            LevelFinishReport::Send(res, mRules, mHogManager, mCurrentMode);
             auto* list = ui::UIManager::ItemsPreviewContainer();
             if (list == nullptr) {
                 reportFinish(FinishResults::Success);
@@ -443,21 +444,6 @@ void HOGamePlayController::finishGame(FinishResults res) {
             reportFinish(res);
             break;
     }
-}
-
-void HOGamePlayController::sendFinishEvent(FinishResults res) {
-    const auto finish = LevelRules::FinishOf(res);
-    const bool win = finish.EventResult == Analytics::LevelFinishResultTypes::win;
-    std::vector<Analytics::WrongImageTap> top;
-    if (mRules.MissClicks() > 0 && mHogManager != nullptr) {
-        for (const auto& e : mHogManager->TopWrongItemsList()) top.push_back({e.Name, e.WrongCounter});
-    }
-    const auto row = state::GlobalGameData::LevelDifficulty();
-    Analytics::SendEvent__level_finish(
-        state::GlobalGameData::Level(), finish.EventResult, mRules.Seconds(), mRules.ProgressPercent(), mRules.HintsUsed(),
-        mRules.WrongTapPercent(), row ? row->GetSceneName() : std::string(), state::ModeTypeName(mCurrentMode),
-        row ? row->GetLayout() : 0, finish.EventReason, mRules.Rescues(), top, win ? state::GlobalGameData::StarsScore() : 0,
-        win ? state::GlobalGameData::RewardCoinsForLevel() : 0);
 }
 
 // Play resumes, and the hint runs, once the rescue screen is gone: a popup the hint opens (the

@@ -109,7 +109,6 @@ private:
     void reportFinish(FinishResults res);
     void continueGame();
     void resumeAfterRescue();
-    void sendFinishEvent(FinishResults res);
     void applyClock(LevelRules::Clock clock);
     void vibrate(int milliseconds);
 
