@@ -44,8 +44,6 @@ constexpr const char* START_TASK = "start";
 constexpr const char* HINT_TASK = "hint";
 constexpr double IDLE_HINT_SECONDS = 8.0;
 constexpr float HINT_CAMERA_SECONDS = 0.3f;
-// The bomb's slot pulses red for the fuse's last seconds.
-constexpr double BOMB_WARNING_SECONDS = 5.0;
 constexpr float SWIPE_CAMERA_SECONDS = 3.0f;
 
 std::string lower(std::string text) {
@@ -64,7 +62,8 @@ bool rescued(ads::AdShowResTypes result) {
 HOGamePlayController::HOGamePlayController(Parts parts)
     : mParts(parts), mFindAnimations(*this, parts.CanvasUI, [this](const auto& found, bool lastFind) {
           onItemsLanded(found, lastFind);
-      }) {}
+      }),
+      mBombFuse([this] { finishGame(FinishResults::FailBomb); }) {}
 
 // A window resized (or a device turned) during a level: once the HUD has laid itself out for the
 // new shape, in this frame's updates, the scene is placed between its panels again and the
@@ -192,12 +191,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
     auto* m = mHogManager;
     m->OnItemFindedEvent.Remove(this, &HOGamePlayController::onItemFinded);
     m->OnItemFindedEvent.Add(this, &HOGamePlayController::onItemFinded);
-    m->OnItemCloseWordStartEvent.Remove(this, &HOGamePlayController::onBombStarted);
-    m->OnItemCloseWordStartEvent.Add(this, &HOGamePlayController::onBombStarted);
-    m->OnItemCloseWordProgressEvent.Remove(this, &HOGamePlayController::onBombProgress);
-    m->OnItemCloseWordProgressEvent.Add(this, &HOGamePlayController::onBombProgress);
-    m->OnItemCloseWordCompleteEvent.Remove(this, &HOGamePlayController::onBombExploded);
-    m->OnItemCloseWordCompleteEvent.Add(this, &HOGamePlayController::onBombExploded);
+    mBombFuse.Watch(*m);
     m->OnMistakeClickEvent.Remove(this, &HOGamePlayController::onMistake);
     m->OnMistakeClickEvent.Add(this, &HOGamePlayController::onMistake);
     if (!mNeedRestore) state::GlobalGameData::SetTimer(state::GlobalGameData::LevelTime());
@@ -336,35 +330,6 @@ void HOGamePlayController::onItemsLanded(const std::vector<HOGameHiddenItem*>& f
     if (mHogManager == nullptr) return;
     mHogManager->RemoveFindedItems(found);
     if (lastFind) mHogManager->ZoomOutCam([this] { finishGame(FinishResults::Success); });
-}
-
-// --- bomb --------------------------------------------------------------------------------
-
-namespace {
-
-ItemPreviewImage* slotOf(const HOGameHiddenItem* item) {
-    auto* list = ui::UIManager::ItemsPreviewContainer();
-    return list != nullptr && item != nullptr ? list->GetItemPreview(item->ItemName()) : nullptr;
-}
-
-}  // namespace
-
-void HOGamePlayController::onBombStarted(HOGameHiddenItem* item) {
-    engine::Log::Info("bomb started");
-    if (auto* slot = slotOf(item)) slot->UpdateBombProgress(0.0f);
-}
-
-void HOGamePlayController::onBombProgress(HOGameHiddenItem* item, float progressValue) {
-    if (auto* slot = slotOf(item)) {
-        slot->UpdateBombProgress(progressValue);
-        slot->SetBombWarning(mHogManager != nullptr && mHogManager->CloseWordSec() <= BOMB_WARNING_SECONDS);
-    }
-}
-
-void HOGamePlayController::onBombExploded(const std::vector<HOGameHiddenItem*>& items) {
-    engine::Log::Info("bomb exploded");
-    if (auto* slot = slotOf(items.empty() ? nullptr : items.front())) slot->ResetBomb();
-    finishGame(FinishResults::FailBomb);
 }
 
 // --- finishing -----------------------------------------------------------------------------

@@ -1,7 +1,9 @@
-// Runs one level, from loading its scene bundle to one of its finish results: the level timer,
-// the wrong-tap penalty (the first wrong tap of a level is free), star points through the combo,
-// the found-item animation into the search list, the hint booster, pause, the time-out and bomb
-// rescues, the level-finish analytics and the save when the application loses focus.
+// Runs one level, from loading its scene bundle to one of its finish results, and keeps the
+// level's order: set-up, start, the level timer and the idle hint, finds and wrong taps, the hint
+// booster, pause, the time-out and bomb rescues and the save when the application loses focus.
+// The rules (clock, penalty, rescues, results) are LevelRules'; a find's animation is
+// FoundItemAnimations', the bomb's slot BombFuseDisplay's and the finish event
+// LevelFinishReport's.
 //
 // The main loop awaits UnloadUnUsed, Init and StartGame in turn; each reports once. A scene that
 // cannot be loaded is reported by Init's completion (loaded = false), so the loop can go back to
@@ -13,6 +15,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/task/Completion.h"
 #include "engine/task/Task.h"
+#include "src/gameplay/BombFuseDisplay.h"
 #include "src/gameplay/ComboScoreManager.h"
 #include "src/gameplay/FinishResults.h"
 #include "src/gameplay/FoundItemAnimations.h"
@@ -100,9 +103,6 @@ private:
     void startControllerTasks();
     void onItemFinded(const std::vector<HOGameHiddenItem*>& items);
     void onMistake();
-    void onBombStarted(HOGameHiddenItem* item);
-    void onBombProgress(HOGameHiddenItem* item, float progressValue);
-    void onBombExploded(const std::vector<HOGameHiddenItem*>& items);
     void onPauseButton();
     void onItemsLanded(const std::vector<HOGameHiddenItem*>& found, bool lastFind);
     void finishGame(FinishResults res);
@@ -124,6 +124,7 @@ private:
     state::ModeTypes mCurrentMode = state::ModeTypes::standart;
     LevelRules mRules;
     FoundItemAnimations mFindAnimations;
+    BombFuseDisplay mBombFuse;
     ITutorialManager* mTutorManager = nullptr;
     bool mNeedRestore = false;
 };
