@@ -8,7 +8,6 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "src/ads/AdsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/SourceLoader.h"
 #include "src/gameplay/BoosterHintBtn.h"
@@ -22,6 +21,7 @@
 #include "src/gameplay/ItemsContainer.h"
 #include "src/gameplay/LevelFinishReport.h"
 #include "src/gameplay/MissIconsPool.h"
+#include "src/gameplay/RescueOffer.h"
 #include "src/gameplay/SceneShifter.h"
 #include "src/gameplay/SceneTemplateReader.h"
 #include "src/gameplay/SuccessIconsPool.h"
@@ -53,16 +53,12 @@ std::string lower(std::string text) {
 
 engine::DateTime now() { return engine::World::Current().Clock().UtcNow(); }
 
-bool rescued(ads::AdShowResTypes result) {
-    return result == ads::AdShowResTypes::Watched || result == ads::AdShowResTypes::Clicked;
-}
-
 }  // namespace
 
 HOGamePlayController::HOGamePlayController(Parts parts)
-    : mParts(parts), mFindAnimations(*this, parts.CanvasUI, [this](const auto& found, bool lastFind) {
-          onItemsLanded(found, lastFind);
-      }),
+    : mParts(parts),
+      mFindAnimations(*this, parts.CanvasUI,
+                      [this](const auto& found, bool lastFind) { onItemsLanded(found, lastFind); }),
       mBombFuse([this] { finishGame(FinishResults::FailBomb); }) {}
 
 // A window resized (or a device turned) during a level: once the HUD has laid itself out for the
@@ -326,7 +322,8 @@ void HOGamePlayController::onItemFinded(const std::vector<HOGameHiddenItem*>& it
     mFindAnimations.Play(*mHogManager, items);
 }
 
-void HOGamePlayController::onItemsLanded(const std::vector<HOGameHiddenItem*>& found, bool lastFind) {
+void HOGamePlayController::onItemsLanded(const std::vector<HOGameHiddenItem*>& found,
+                                         bool lastFind) {
     if (mHogManager == nullptr) return;
     mHogManager->RemoveFindedItems(found);
     if (lastFind) mHogManager->ZoomOutCam([this] { finishGame(FinishResults::Success); });
@@ -342,48 +339,14 @@ void HOGamePlayController::finishGame(FinishResults res) {
     const bool bombMode = mCurrentMode == state::ModeTypes::bomb;
     switch (res) {
         case FinishResults::FailTime:
-            ui::UIManager::AddTimeScreenShow([this, bombMode](state::AddTimeBtnTypes btn) {
-                if (btn == state::AddTimeBtnTypes::CloseBtn) {
-                    LevelFinishReport::Send(FinishResults::FailTime, mRules, mHogManager, mCurrentMode);
-                    // Reported once the screen is gone: a popup opened while it is still closing
-                    // would stack on it and bring it back when that popup closes.
-                    ui::UIManager::AddTimeScreenHide().Then([this] {
-                        reportFinish(LevelRules::FinishOf(FinishResults::FailTime).Reported);
-                    });
-                    return;
-                }
-                if (!ads::AdsManager::AdIsReady(ads::PlacementId::add_time)) return;
-                ads::AdsManager::ShowAd(ads::PlacementId::add_time).Then([this, bombMode](ads::AdShowResTypes result) {
-                    if (!rescued(result)) return;
-                    mRules.RescuedFromTimeUp();
-                    state::GlobalGameData::SetTimer(state::GlobalGameData::Timer() + (bombMode ? state::GlobalGameData::RewardTimeBombMode()
-                                                                                  : state::GlobalGameData::RewardTimeStandartMode()));
-                    state::GlobalGameData::IncreaseBoosterHint(bombMode ? state::GlobalGameData::RewardHintBombMode()
-                                                                 : state::GlobalGameData::RewardHintStandartMode());
-                    state::GlobalGameData::SaveImportant();
-                    ui::UIManager::AddTimeScreenHide().Then([this] { resumeAfterRescue(); });
-                });
-            });
+            RescueOffer::OfferTime(bombMode,
+                                   rescueAnswers(res, [this] { mRules.RescuedFromTimeUp(); }));
             break;
         case FinishResults::FailBomb:
-            ui::UIManager::BombScreenShow([this](state::BombBtnTypes btn) {
-                if (btn == state::BombBtnTypes::CloseBtn) {
-                    LevelFinishReport::Send(FinishResults::FailBomb, mRules, mHogManager, mCurrentMode);
-                    reportFinish(LevelRules::FinishOf(FinishResults::FailBomb).Reported);
-                    return;
-                }
-                if (!ads::AdsManager::AdIsReady(ads::PlacementId::no_bomb)) return;
-                ads::AdsManager::ShowAd(ads::PlacementId::no_bomb).Then([this](ads::AdShowResTypes result) {
-                    if (!rescued(result)) return;
-                    mRules.RescuedFromBomb();
-                    state::GlobalGameData::IncreaseBoosterHint(
-                        state::GlobalGameData::RewardHintBombMode());
-                    state::GlobalGameData::SaveImportant();
-                    if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
-                    if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
-                    ui::UIManager::BombScreenHide().Then([this] { resumeAfterRescue(); });
-                });
-            });
+            RescueOffer::OfferBombDefuse(rescueAnswers(res, [this] {
+                mRules.RescuedFromBomb();
+                if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
+            }));
             break;
         case FinishResults::RestartByPause:
             LevelFinishReport::Send(res, mRules, mHogManager, mCurrentMode);
@@ -409,6 +372,13 @@ void HOGamePlayController::finishGame(FinishResults res) {
             reportFinish(res);
             break;
     }
+}
+
+RescueOffer::Answers HOGamePlayController::rescueAnswers(FinishResults lost,
+                                                        std::function<void()> rescued) {
+    return {[this, lost] { LevelFinishReport::Send(lost, mRules, mHogManager, mCurrentMode); },
+            [this, lost] { reportFinish(LevelRules::FinishOf(lost).Reported); }, std::move(rescued),
+            [this] { resumeAfterRescue(); }};
 }
 
 // Play resumes, and the hint runs, once the rescue screen is gone: a popup the hint opens (the

@@ -2,8 +2,8 @@
 // level's order: set-up, start, the level timer and the idle hint, finds and wrong taps, the hint
 // booster, pause, the time-out and bomb rescues and the save when the application loses focus.
 // The rules (clock, penalty, rescues, results) are LevelRules'; a find's animation is
-// FoundItemAnimations', the bomb's slot BombFuseDisplay's and the finish event
-// LevelFinishReport's.
+// FoundItemAnimations', the bomb's slot BombFuseDisplay's, the rescue screens and their videos
+// RescueOffer's and the finish event LevelFinishReport's.
 //
 // The main loop awaits UnloadUnUsed, Init and StartGame in turn; each reports once. A scene that
 // cannot be loaded is reported by Init's completion (loaded = false), so the loop can go back to
@@ -20,9 +20,11 @@
 #include "src/gameplay/FinishResults.h"
 #include "src/gameplay/FoundItemAnimations.h"
 #include "src/gameplay/LevelRules.h"
+#include "src/gameplay/RescueOffer.h"
 #include "src/state/ModeTypes.h"
 #include "src/gameplay/ILevelController_Tutorial.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -108,6 +110,8 @@ private:
     void finishGame(FinishResults res);
     void reportFinish(FinishResults res);
     void continueGame();
+    /// The answers to a rescue offer of a level lost as lost.
+    RescueOffer::Answers rescueAnswers(FinishResults lost, std::function<void()> rescued);
     void resumeAfterRescue();
     void applyClock(LevelRules::Clock clock);
     void vibrate(int milliseconds);
