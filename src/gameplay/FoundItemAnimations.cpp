@@ -25,7 +25,8 @@ constexpr float FOUND_ANIM_HALF_SECONDS = 0.25f;
 
 }  // namespace
 
-FoundItemAnimations::FoundItemAnimations(engine::Component& owner, engine::RectTransform* canvasUI, Landed landed)
+FoundItemAnimations::FoundItemAnimations(engine::Component& owner, engine::RectTransform* canvasUI,
+                                         Landed landed)
     : mOwner(owner), mCanvasUI(canvasUI), mLanded(std::move(landed)) {}
 
 void FoundItemAnimations::Play(const HOGameSceneManager& scene, const Items& items) {
@@ -45,7 +46,8 @@ void FoundItemAnimations::StopAll() {
     mRunning.clear();
 }
 
-void FoundItemAnimations::play(const HOGameSceneManager& scene, const Items& items, std::size_t index) {
+void FoundItemAnimations::play(const HOGameSceneManager& scene, const Items& items,
+                               std::size_t index) {
     HOGameHiddenItem* item = items[index];
     auto& world = mOwner.GetWorld();
     auto& tweens = world.Tweens();
@@ -60,7 +62,8 @@ void FoundItemAnimations::play(const HOGameSceneManager& scene, const Items& ite
     if (cam != nullptr && slot != nullptr) {
         auto* panelRect = list->Owner().GetComponent<engine::RectTransform>();
         if (panelRect != nullptr) {
-            const float canvasHeight = mCanvasUI != nullptr ? mCanvasUI->Size().Y : static_cast<float>(cam->PixelHeight());
+            const float canvasHeight =
+                mCanvasUI != nullptr ? mCanvasUI->Size().Y : static_cast<float>(cam->PixelHeight());
             uiScale = canvasHeight / (2.0f * cam->OrthographicSize());
             const engine::Vec3 screen = cam->WorldToScreenPoint(item->WorldPos());
             const engine::Vec2 local = panelRect->LocalToScreen().Inverse().Apply(screen.XY());
@@ -72,7 +75,8 @@ void FoundItemAnimations::play(const HOGameSceneManager& scene, const Items& ite
             image.SetNativeSize();
             pictureRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             const engine::Vec2 size{item->Width(), item->Height()};
-            const engine::Vec2 from = local - panelRect->GetRect().Center() + size * (0.5f * uiScale);
+            const engine::Vec2 from =
+                local - panelRect->GetRect().Center() + size * (0.5f * uiScale);
             pictureRect.SetAnchoredPosition(from);
             picture->GetTransform().SetLocalScale({uiScale, uiScale, 1.0f});
             FoundItemFlight::Launch(*panelRect, *slot, item->GetSprite(), from, uiScale);
@@ -84,8 +88,10 @@ void FoundItemAnimations::play(const HOGameSceneManager& scene, const Items& ite
 
     auto seq = tweens.CreateSequence();
     if (picture != nullptr) {
-        seq.Append(tweens.Scale(picture->GetTransform(), 2.0f * uiScale, FOUND_ANIM_HALF_SECONDS).SetEase(engine::Ease::OutQuad));
-        seq.Append(tweens.Scale(picture->GetTransform(), 0.0f, FOUND_ANIM_HALF_SECONDS).SetEase(engine::Ease::OutQuart));
+        seq.Append(tweens.Scale(picture->GetTransform(), 2.0f * uiScale, FOUND_ANIM_HALF_SECONDS)
+                       .SetEase(engine::Ease::OutQuad));
+        seq.Append(tweens.Scale(picture->GetTransform(), 0.0f, FOUND_ANIM_HALF_SECONDS)
+                       .SetEase(engine::Ease::OutQuart));
     } else {
         seq.AppendInterval(2.0f * FOUND_ANIM_HALF_SECONDS);
     }

@@ -10,8 +10,8 @@
 
 namespace vellmoor::gameplay {
 
-void LevelFinishReport::Send(FinishResults res, const LevelRules& rules, const HOGameSceneManager* scene,
-                             state::ModeTypes mode) {
+void LevelFinishReport::Send(FinishResults res, const LevelRules& rules,
+                             const HOGameSceneManager* scene, state::ModeTypes mode) {
     using Analytics = analytics::GameEventsAnalyticsManager;
     const auto finish = LevelRules::FinishOf(res);
     const bool win = finish.EventResult == Analytics::LevelFinishResultTypes::win;
@@ -21,9 +21,11 @@ void LevelFinishReport::Send(FinishResults res, const LevelRules& rules, const H
     }
     const auto row = state::GlobalGameData::LevelDifficulty();
     Analytics::SendEvent__level_finish(
-        state::GlobalGameData::Level(), finish.EventResult, rules.Seconds(), rules.ProgressPercent(), rules.HintsUsed(),
-        rules.WrongTapPercent(), row ? row->GetSceneName() : std::string(), state::ModeTypeName(mode),
-        row ? row->GetLayout() : 0, finish.EventReason, rules.Rescues(), top, win ? state::GlobalGameData::StarsScore() : 0,
+        state::GlobalGameData::Level(), finish.EventResult, rules.Seconds(),
+        rules.ProgressPercent(), rules.HintsUsed(), rules.WrongTapPercent(),
+        row ? row->GetSceneName() : std::string(), state::ModeTypeName(mode),
+        row ? row->GetLayout() : 0, finish.EventReason, rules.Rescues(), top,
+        win ? state::GlobalGameData::StarsScore() : 0,
         win ? state::GlobalGameData::RewardCoinsForLevel() : 0);
 }
 
