@@ -8,13 +8,9 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "src/ads/AdsManager.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
 #include "src/content/SourceLoader.h"
 #include "src/gameplay/BoosterHintBtn.h"
-#include "src/gameplay/FoundItemFlight.h"
 #include "src/gameplay/TimerText.h"
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
@@ -23,7 +19,9 @@
 #include "src/gameplay/ITutorialManager.h"
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/LevelFinishReport.h"
 #include "src/gameplay/MissIconsPool.h"
+#include "src/gameplay/RescueOffer.h"
 #include "src/gameplay/SceneShifter.h"
 #include "src/gameplay/SceneTemplateReader.h"
 #include "src/gameplay/SuccessIconsPool.h"
@@ -45,10 +43,7 @@ constexpr const char* IDLE_HINT_TASK = "idleHint";
 constexpr const char* START_TASK = "start";
 constexpr const char* HINT_TASK = "hint";
 constexpr double IDLE_HINT_SECONDS = 8.0;
-constexpr float FOUND_ANIM_HALF_SECONDS = 0.25f;
 constexpr float HINT_CAMERA_SECONDS = 0.3f;
-// The bomb's slot pulses red for the fuse's last seconds.
-constexpr double BOMB_WARNING_SECONDS = 5.0;
 constexpr float SWIPE_CAMERA_SECONDS = 3.0f;
 
 std::string lower(std::string text) {
@@ -58,13 +53,13 @@ std::string lower(std::string text) {
 
 engine::DateTime now() { return engine::World::Current().Clock().UtcNow(); }
 
-bool rescued(ads::AdShowResTypes result) {
-    return result == ads::AdShowResTypes::Watched || result == ads::AdShowResTypes::Clicked;
-}
-
 }  // namespace
 
-HOGamePlayController::HOGamePlayController(Parts parts) : mParts(parts) {}
+HOGamePlayController::HOGamePlayController(Parts parts)
+    : mParts(parts),
+      mFindAnimations(*this, parts.CanvasUI,
+                      [this](const auto& found, bool lastFind) { onItemsLanded(found, lastFind); }),
+      mBombFuse([this] { finishGame(FinishResults::FailBomb); }) {}
 
 // A window resized (or a device turned) during a level: once the HUD has laid itself out for the
 // new shape, in this frame's updates, the scene is placed between its panels again and the
@@ -94,18 +89,8 @@ void HOGamePlayController::Awake() {
     if (mParts.HintParticlesGO != nullptr) mParts.HintParticlesGO->SetActive(false);
 }
 
-void HOGamePlayController::killFindAnimations() {
-    for (auto& animation : mFindSeqsList) {
-        animation.Seq.Kill();
-        if (animation.Picture != nullptr) GetWorld().Destroy(*animation.Picture);
-    }
-    mFindSeqsList.clear();
-}
-
 void HOGamePlayController::OnDestroy() {
-    // The pictures belong to the panel and go with it.
-    for (auto& animation : mFindSeqsList) animation.Seq.Kill();
-    mFindSeqsList.clear();
+    mFindAnimations.StopAll();
     if (mParts.PauseBtn != nullptr) mParts.PauseBtn->OnClickEvent.RemoveAll(this);
     if (mParts.HintBtn != nullptr) mParts.HintBtn->OnClick.RemoveAll(this);
 }
@@ -124,7 +109,7 @@ engine::Completion<> HOGamePlayController::UnloadUnUsed() {
 engine::Task HOGamePlayController::unloadTask(engine::Completer<> done) {
     const bool hadScene = mHogManager != nullptr;
     // A found animation still running refers to the scene's items.
-    killFindAnimations();
+    mFindAnimations.KillAll();
     if (hadScene) {
         GetWorld().Destroy(mHogManager->Owner());
         mHogManager = nullptr;
@@ -202,12 +187,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
     auto* m = mHogManager;
     m->OnItemFindedEvent.Remove(this, &HOGamePlayController::onItemFinded);
     m->OnItemFindedEvent.Add(this, &HOGamePlayController::onItemFinded);
-    m->OnItemCloseWordStartEvent.Remove(this, &HOGamePlayController::onBombStarted);
-    m->OnItemCloseWordStartEvent.Add(this, &HOGamePlayController::onBombStarted);
-    m->OnItemCloseWordProgressEvent.Remove(this, &HOGamePlayController::onBombProgress);
-    m->OnItemCloseWordProgressEvent.Add(this, &HOGamePlayController::onBombProgress);
-    m->OnItemCloseWordCompleteEvent.Remove(this, &HOGamePlayController::onBombExploded);
-    m->OnItemCloseWordCompleteEvent.Add(this, &HOGamePlayController::onBombExploded);
+    mBombFuse.Watch(*m);
     m->OnMistakeClickEvent.Remove(this, &HOGamePlayController::onMistake);
     m->OnMistakeClickEvent.Add(this, &HOGamePlayController::onMistake);
     if (!mNeedRestore) state::GlobalGameData::SetTimer(state::GlobalGameData::LevelTime());
@@ -219,7 +199,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
 // --- play ----------------------------------------------------------------------------------
 
 engine::Completion<FinishResults> HOGamePlayController::StartGame() {
-    killFindAnimations();
+    mFindAnimations.KillAll();
     stopControllerTasks();
     {
         // A level started over a running one calls that one off: its end is never reported.
@@ -339,98 +319,14 @@ void HOGamePlayController::onItemFinded(const std::vector<HOGameHiddenItem*>& it
         mComboScoreManager.StopGame();
     }
     vibrate(state::GlobalGameData::VibroItemFoundMS());
-    for (std::size_t k = 0; k < items.size(); ++k) playFoundAnimation(items, k);
+    mFindAnimations.Play(*mHogManager, items);
 }
 
-void HOGamePlayController::playFoundAnimation(const std::vector<HOGameHiddenItem*>& items, std::size_t index) {
-    HOGameHiddenItem* item = items[index];
-    auto& tweens = GetWorld().Tweens();
-    auto* list = ui::UIManager::ItemsPreviewContainer();
-    ItemPreviewImage* slot = list != nullptr ? list->GetItemPreview(item->ItemName()) : nullptr;
-    engine::Camera* cam = mHogManager->HogCam();
-    const bool isFinalItem = !mHogManager->ExistsItemsToSearch();
-    if (isFinalItem) engine::Log::Info("isFinalItem");
-
-    // The picture that flies into the slot; without a camera or a slot only its timing stays,
-    // so the item still leaves the scene and the last find still ends the level.
-    engine::GameObject* picture = nullptr;
-    engine::RectTransform* pictureRect = nullptr;
-    float uiScale = 1.0f;
-    if (cam != nullptr && slot != nullptr) {
-        auto* panelRect = list->Owner().GetComponent<engine::RectTransform>();
-        if (panelRect != nullptr) {
-            const float canvasHeight = mParts.CanvasUI != nullptr ? mParts.CanvasUI->Size().Y
-                                                                  : static_cast<float>(cam->PixelHeight());
-            uiScale = canvasHeight / (2.0f * cam->OrthographicSize());
-            const engine::Vec3 screen = cam->WorldToScreenPoint(item->WorldPos());
-            const engine::Vec2 local = panelRect->LocalToScreen().Inverse().Apply(screen.XY());
-            picture = &GetWorld().CreateObject("FoundItemPicture", &list->Owner());
-            pictureRect = &picture->AddComponent<engine::RectTransform>();
-            auto& image = picture->AddComponent<engine::Image>();
-            image.SetRaycastTarget(false);
-            image.SetSprite(item->GetSprite());
-            image.SetNativeSize();
-            pictureRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            const engine::Vec2 size{item->Width(), item->Height()};
-            const engine::Vec2 from = local - panelRect->GetRect().Center() + size * (0.5f * uiScale);
-            pictureRect->SetAnchoredPosition(from);
-            picture->GetTransform().SetLocalScale({uiScale, uiScale, 1.0f});
-            FoundItemFlight::Launch(*panelRect, *slot, item->GetSprite(), from, uiScale);
-        }
-    }
-    tweens.KillTweens(item->GetTransform());
-    item->Owner().SetActive(false);
-    if (slot != nullptr) slot->ClosePreview();
-
-    auto seq = tweens.CreateSequence();
-    if (picture != nullptr) {
-        seq.Append(tweens.Scale(picture->GetTransform(), 2.0f * uiScale, FOUND_ANIM_HALF_SECONDS).SetEase(engine::Ease::OutQuad));
-        seq.Append(tweens.Scale(picture->GetTransform(), 0.0f, FOUND_ANIM_HALF_SECONDS).SetEase(engine::Ease::OutQuart));
-    } else {
-        seq.AppendInterval(2.0f * FOUND_ANIM_HALF_SECONDS);
-    }
-    seq.SetOwner(*this);
-    auto it = mFindSeqsList.insert(mFindSeqsList.end(), FindAnimation{seq, picture});
-    const bool removes = items.size() == 1 || (items.size() == 2 && index == 1);
-    std::vector<HOGameHiddenItem*> found = items;
-    seq.OnComplete([this, item, found, removes, isFinalItem, picture, it] {
-        item->Owner().SetActive(false);
-        if (removes && mHogManager != nullptr) {
-            mHogManager->RemoveFindedItems(found);
-            if (isFinalItem) mHogManager->ZoomOutCam([this] { finishGame(FinishResults::Success); });
-        }
-        if (picture != nullptr) GetWorld().Destroy(*picture);
-        mFindSeqsList.erase(it);
-    });
-}
-
-// --- bomb --------------------------------------------------------------------------------
-
-namespace {
-
-ItemPreviewImage* slotOf(const HOGameHiddenItem* item) {
-    auto* list = ui::UIManager::ItemsPreviewContainer();
-    return list != nullptr && item != nullptr ? list->GetItemPreview(item->ItemName()) : nullptr;
-}
-
-}  // namespace
-
-void HOGamePlayController::onBombStarted(HOGameHiddenItem* item) {
-    engine::Log::Info("bomb started");
-    if (auto* slot = slotOf(item)) slot->UpdateBombProgress(0.0f);
-}
-
-void HOGamePlayController::onBombProgress(HOGameHiddenItem* item, float progressValue) {
-    if (auto* slot = slotOf(item)) {
-        slot->UpdateBombProgress(progressValue);
-        slot->SetBombWarning(mHogManager != nullptr && mHogManager->CloseWordSec() <= BOMB_WARNING_SECONDS);
-    }
-}
-
-void HOGamePlayController::onBombExploded(const std::vector<HOGameHiddenItem*>& items) {
-    engine::Log::Info("bomb exploded");
-    if (auto* slot = slotOf(items.empty() ? nullptr : items.front())) slot->ResetBomb();
-    finishGame(FinishResults::FailBomb);
+void HOGamePlayController::onItemsLanded(const std::vector<HOGameHiddenItem*>& found,
+                                         bool lastFind) {
+    if (mHogManager == nullptr) return;
+    mHogManager->RemoveFindedItems(found);
+    if (lastFind) mHogManager->ZoomOutCam([this] { finishGame(FinishResults::Success); });
 }
 
 // --- finishing -----------------------------------------------------------------------------
@@ -443,55 +339,21 @@ void HOGamePlayController::finishGame(FinishResults res) {
     const bool bombMode = mCurrentMode == state::ModeTypes::bomb;
     switch (res) {
         case FinishResults::FailTime:
-            ui::UIManager::AddTimeScreenShow([this, bombMode](state::AddTimeBtnTypes btn) {
-                if (btn == state::AddTimeBtnTypes::CloseBtn) {
-                    sendFinishEvent(FinishResults::FailTime);
-                    // Reported once the screen is gone: a popup opened while it is still closing
-                    // would stack on it and bring it back when that popup closes.
-                    ui::UIManager::AddTimeScreenHide().Then([this] {
-                        reportFinish(LevelRules::FinishOf(FinishResults::FailTime).Reported);
-                    });
-                    return;
-                }
-                if (!ads::AdsManager::AdIsReady(ads::PlacementId::add_time)) return;
-                ads::AdsManager::ShowAd(ads::PlacementId::add_time).Then([this, bombMode](ads::AdShowResTypes result) {
-                    if (!rescued(result)) return;
-                    mRules.RescuedFromTimeUp();
-                    state::GlobalGameData::SetTimer(state::GlobalGameData::Timer() + (bombMode ? state::GlobalGameData::RewardTimeBombMode()
-                                                                                  : state::GlobalGameData::RewardTimeStandartMode()));
-                    state::GlobalGameData::IncreaseBoosterHint(bombMode ? state::GlobalGameData::RewardHintBombMode()
-                                                                 : state::GlobalGameData::RewardHintStandartMode());
-                    state::GlobalGameData::SaveImportant();
-                    ui::UIManager::AddTimeScreenHide().Then([this] { resumeAfterRescue(); });
-                });
-            });
+            RescueOffer::OfferTime(bombMode,
+                                   rescueAnswers(res, [this] { mRules.RescuedFromTimeUp(); }));
             break;
         case FinishResults::FailBomb:
-            ui::UIManager::BombScreenShow([this](state::BombBtnTypes btn) {
-                if (btn == state::BombBtnTypes::CloseBtn) {
-                    sendFinishEvent(FinishResults::FailBomb);
-                    reportFinish(LevelRules::FinishOf(FinishResults::FailBomb).Reported);
-                    return;
-                }
-                if (!ads::AdsManager::AdIsReady(ads::PlacementId::no_bomb)) return;
-                ads::AdsManager::ShowAd(ads::PlacementId::no_bomb).Then([this](ads::AdShowResTypes result) {
-                    if (!rescued(result)) return;
-                    mRules.RescuedFromBomb();
-                    state::GlobalGameData::IncreaseBoosterHint(
-                        state::GlobalGameData::RewardHintBombMode());
-                    state::GlobalGameData::SaveImportant();
-                    if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
-                    if (auto* list = ui::UIManager::ItemsPreviewContainer()) list->ResetBombs();
-                    ui::UIManager::BombScreenHide().Then([this] { resumeAfterRescue(); });
-                });
-            });
+            RescueOffer::OfferBombDefuse(rescueAnswers(res, [this] {
+                mRules.RescuedFromBomb();
+                if (mHogManager != nullptr) mHogManager->DeactivateClosedWordsMode();
+            }));
             break;
         case FinishResults::RestartByPause:
-            sendFinishEvent(res);
+            LevelFinishReport::Send(res, mRules, mHogManager, mCurrentMode);
             reportFinish(FinishResults::RestartByPause);
             break;
         case FinishResults::Success: {
-            sendFinishEvent(res);
+            LevelFinishReport::Send(res, mRules, mHogManager, mCurrentMode);
             auto* list = ui::UIManager::ItemsPreviewContainer();
             if (list == nullptr) {
                 reportFinish(FinishResults::Success);
@@ -512,19 +374,11 @@ void HOGamePlayController::finishGame(FinishResults res) {
     }
 }
 
-void HOGamePlayController::sendFinishEvent(FinishResults res) {
-    const auto finish = LevelRules::FinishOf(res);
-    const bool win = finish.EventResult == Analytics::LevelFinishResultTypes::win;
-    std::vector<Analytics::WrongImageTap> top;
-    if (mRules.MissClicks() > 0 && mHogManager != nullptr) {
-        for (const auto& e : mHogManager->TopWrongItemsList()) top.push_back({e.Name, e.WrongCounter});
-    }
-    const auto row = state::GlobalGameData::LevelDifficulty();
-    Analytics::SendEvent__level_finish(
-        state::GlobalGameData::Level(), finish.EventResult, mRules.Seconds(), mRules.ProgressPercent(), mRules.HintsUsed(),
-        mRules.WrongTapPercent(), row ? row->GetSceneName() : std::string(), state::ModeTypeName(mCurrentMode),
-        row ? row->GetLayout() : 0, finish.EventReason, mRules.Rescues(), top, win ? state::GlobalGameData::StarsScore() : 0,
-        win ? state::GlobalGameData::RewardCoinsForLevel() : 0);
+RescueOffer::Answers HOGamePlayController::rescueAnswers(FinishResults lost,
+                                                        std::function<void()> rescued) {
+    return {[this, lost] { LevelFinishReport::Send(lost, mRules, mHogManager, mCurrentMode); },
+            [this, lost] { reportFinish(LevelRules::FinishOf(lost).Reported); }, std::move(rescued),
+            [this] { resumeAfterRescue(); }};
 }
 
 // Play resumes, and the hint runs, once the rescue screen is gone: a popup the hint opens (the

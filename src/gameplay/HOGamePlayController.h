@@ -1,7 +1,9 @@
-// Runs one level, from loading its scene bundle to one of its finish results: the level timer,
-// the wrong-tap penalty (the first wrong tap of a level is free), star points through the combo,
-// the found-item animation into the search list, the hint booster, pause, the time-out and bomb
-// rescues, the level-finish analytics and the save when the application loses focus.
+// Runs one level, from loading its scene bundle to one of its finish results, and keeps the
+// level's order: set-up, start, the level timer and the idle hint, finds and wrong taps, the hint
+// booster, pause, the time-out and bomb rescues and the save when the application loses focus.
+// The rules (clock, penalty, rescues, results) are LevelRules'; a find's animation is
+// FoundItemAnimations', the bomb's slot BombFuseDisplay's, the rescue screens and their videos
+// RescueOffer's and the finish event LevelFinishReport's.
 //
 // The main loop awaits UnloadUnUsed, Init and StartGame in turn; each reports once. A scene that
 // cannot be loaded is reported by Init's completion (loaded = false), so the loop can go back to
@@ -11,16 +13,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/tween/Sequence.h"
 #include "engine/task/Completion.h"
 #include "engine/task/Task.h"
+#include "src/gameplay/BombFuseDisplay.h"
 #include "src/gameplay/ComboScoreManager.h"
 #include "src/gameplay/FinishResults.h"
+#include "src/gameplay/FoundItemAnimations.h"
 #include "src/gameplay/LevelRules.h"
+#include "src/gameplay/RescueOffer.h"
 #include "src/state/ModeTypes.h"
 #include "src/gameplay/ILevelController_Tutorial.h"
 
-#include <list>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -101,19 +105,16 @@ private:
     void startControllerTasks();
     void onItemFinded(const std::vector<HOGameHiddenItem*>& items);
     void onMistake();
-    void onBombStarted(HOGameHiddenItem* item);
-    void onBombProgress(HOGameHiddenItem* item, float progressValue);
-    void onBombExploded(const std::vector<HOGameHiddenItem*>& items);
     void onPauseButton();
-    void playFoundAnimation(const std::vector<HOGameHiddenItem*>& items, std::size_t index);
+    void onItemsLanded(const std::vector<HOGameHiddenItem*>& found, bool lastFind);
     void finishGame(FinishResults res);
     void reportFinish(FinishResults res);
     void continueGame();
+    /// The answers to a rescue offer of a level lost as lost.
+    RescueOffer::Answers rescueAnswers(FinishResults lost, std::function<void()> rescued);
     void resumeAfterRescue();
-    void sendFinishEvent(FinishResults res);
     void applyClock(LevelRules::Clock clock);
     void vibrate(int milliseconds);
-    void killFindAnimations();
 
     Parts mParts;
     HOGameSceneManager* mHogManager = nullptr;
@@ -126,11 +127,8 @@ private:
     std::optional<engine::Completer<FinishResults>> mFinish;
     state::ModeTypes mCurrentMode = state::ModeTypes::standart;
     LevelRules mRules;
-    struct FindAnimation final {
-        engine::Sequence Seq;
-        engine::GameObject* Picture = nullptr;
-    };
-    std::list<FindAnimation> mFindSeqsList;
+    FoundItemAnimations mFindAnimations;
+    BombFuseDisplay mBombFuse;
     ITutorialManager* mTutorManager = nullptr;
     bool mNeedRestore = false;
 };
