@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/FontFiles.h"
+#include "engine/text/MappedFile.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -135,6 +136,7 @@ FreeTypeTextMetrics::FreeTypeTextMetrics() : mLibrary(std::make_unique<Library>(
 
 FreeTypeTextMetrics::~FreeTypeTextMetrics() {
     mFaces.clear();
+    mFiles.clear();
     mLibrary.reset();
 }
 
@@ -154,8 +156,14 @@ FreeTypeTextMetrics::Face* FreeTypeTextMetrics::face(bool bold, int pixelSize) {
     auto [it, added] = mFaces.try_emplace({bold, pixelSize}, nullptr);
     if (!added || mLibrary->Handle == nullptr || pixelSize <= 0) return it->second.get();
     const char* file = bold ? FontFiles::BOLD : FontFiles::REGULAR;
+    auto& mapped = mFiles[bold];
+    if (mapped == nullptr) mapped = std::make_unique<MappedFile>(file);
     FT_Face opened = nullptr;
-    if (const FT_Error error = FT_New_Face(mLibrary->Handle, file, 0, &opened)) {
+    if (mapped->Data() == nullptr) {
+        Log::Error("[FreeTypeTextMetrics] font {} not read", file);
+        return nullptr;
+    }
+    if (const FT_Error error = FT_New_Memory_Face(mLibrary->Handle, mapped->Data(), static_cast<FT_Long>(mapped->Size()), 0, &opened)) {
         Log::Error("[FreeTypeTextMetrics] font {} not opened (error {})", file, error);
         return nullptr;
     }

@@ -7,7 +7,8 @@
 // pen position to the rightmost, each glyph's ink placed at its whole-pixel pen position; a block
 // of lines one line skip apart, the first at least the font's height. Fonts (FontFiles) are
 // opened the first time a size and style is measured, on the thread that measures (the main
-// thread), and glyphs' ink boxes are kept once read.
+// thread), each size as its own face over one read-only mapping of its file, and glyphs' ink
+// boxes are kept once read.
 #pragma once
 
 #include "engine/render/ITextMetrics.h"
@@ -17,6 +18,8 @@
 #include <utility>
 
 namespace engine {
+
+class MappedFile;
 
 class FreeTypeTextMetrics final : public ITextMetrics {
 public:
@@ -36,6 +39,8 @@ private:
 
     struct Library;
     std::unique_ptr<Library> mLibrary;
+    /// The font files by weight (bold or not), mapped while any face reads them.
+    std::map<bool, std::unique_ptr<MappedFile>> mFiles;
     std::map<std::pair<bool, int>, std::unique_ptr<Face>> mFaces;
 };
 
