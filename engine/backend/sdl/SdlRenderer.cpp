@@ -463,6 +463,8 @@ bool SdlRenderer::drawRectangle(const DrawList& list, const DrawCommand& command
     }
     if (mKeepsPixels && angle == 0.0 && flip == SDL_FLIP_NONE && (source.w != place.Width || source.h != place.Height) &&
         tooLargeToKeep(command.Bounds)) {
+        // The copies kept of it at smaller sizes (the camera before it zoomed in) are no use now.
+        mScaled.Leave(key);
         if (nearest && mCropped.Pan(texture, key.Id, key.Revision, source, target, mPassClip, mOutputWidth, mOutputHeight)) {
             nearest = false;
         } else {

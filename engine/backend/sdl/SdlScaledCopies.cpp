@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
@@ -16,17 +17,14 @@ SdlScaledCopies::~SdlScaledCopies() {
 
 SDL_Texture* SdlScaledCopies::Find(SDL_Texture* texture, Key key, const SdlPixelRect& source, int width, int height,
                                    bool needed) {
-    Copy* found = nullptr;
-    for (Copy& copy : mCopies) {
-        if (copy.Source.Id == key.Id && copy.Source.Revision == key.Revision && copy.From == source && copy.Width == width &&
-            copy.Height == height) {
-            found = &copy;
-            break;
-        }
-    }
-    if (found != nullptr) found->LastDraw = mClock.Now();
-    if (found != nullptr && found->Image != nullptr) return found->Image;
-    if (found == nullptr && !needed) {
+    const auto same = [&](const Copy& copy) {
+        return copy.Source.Id == key.Id && copy.Source.Revision == key.Revision && copy.From == source && copy.Width == width &&
+               copy.Height == height;
+    };
+    const auto found = std::find_if(mCopies.begin(), mCopies.end(), same);
+    if (found != mCopies.end()) found->LastDraw = mClock.Now();
+    if (found != mCopies.end() && found->Image != nullptr) return found->Image;
+    if (found == mCopies.end() && !needed) {
         mCopies.push_back({key, source, width, height, nullptr, mClock.Now()});
         return nullptr;
     }
@@ -41,20 +39,36 @@ SDL_Texture* SdlScaledCopies::Find(SDL_Texture* texture, Key key, const SdlPixel
         return nullptr;
     }
     ++mCalls;
-    if (found != nullptr) {
-        found->Image = image;
-    } else {
-        mCopies.push_back({key, source, width, height, image, mClock.Now()});
-    }
+    // The new copy replaces its note and the sizes this picture left: a camera zooming in steps
+    // would otherwise keep a copy of every picture per step until each went stale. A size a pixel
+    // away is kept, as a picture moving by fractions of a pixel rounds to either; so is one drawn
+    // in this draw or the one before (the same box drawn at several sizes, as panels are).
+    dropWhere([&](const Copy& copy) {
+        const bool near = std::abs(copy.Width - width) <= 1 && std::abs(copy.Height - height) <= 1;
+        return copy.Source.Id == key.Id &&
+               (same(copy) || (notDrawnLately(copy) && (copy.Source.Revision != key.Revision || (copy.From == source && !near))));
+    });
+    mCopies.push_back({key, source, width, height, image, mClock.Now()});
     return image;
 }
 
-void SdlScaledCopies::Evict() {
+void SdlScaledCopies::Leave(Key key) {
+    dropWhere([&](const Copy& copy) { return copy.Source.Id == key.Id && copy.LastDraw < mClock.Now(); });
+}
+
+bool SdlScaledCopies::notDrawnLately(const Copy& copy) const { return copy.LastDraw < mClock.Now() - 1; }
+
+template <typename Predicate>
+void SdlScaledCopies::dropWhere(Predicate drop) {
     std::erase_if(mCopies, [&](Copy& copy) {
-        if (!mClock.Stale(copy.LastDraw)) return false;
+        if (!drop(copy)) return false;
         SdlTextures::Destroy(copy.Image);
         return true;
     });
+}
+
+void SdlScaledCopies::Evict() {
+    dropWhere([&](const Copy& copy) { return mClock.Stale(copy.LastDraw); });
 }
 
 std::size_t SdlScaledCopies::Count() const {

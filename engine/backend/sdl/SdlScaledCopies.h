@@ -5,7 +5,8 @@
 // an unscaled copy is far cheaper than scaling. A size asked for once without need (a picture
 // growing or shrinking) is only noted: the copy is made the second time it is asked for. A copy is
 // known by what it was made from (the picture's plain or white image, or a mask, at its
-// revision), the rectangle of it scaled and the size, and dropped when not drawn for a while.
+// revision), the rectangle of it scaled and the size, and dropped when not drawn for a while, or
+// sooner when the picture has moved on to a new size or revision.
 #pragma once
 
 #include "engine/backend/sdl/SdlDrawClock.h"
@@ -39,6 +40,9 @@ public:
     /// (no blend, no tint), marked as drawn; null the first time this copy is asked for unless
     /// needed, or when SDL cannot make it.
     SDL_Texture* Find(SDL_Texture* texture, Key key, const SdlPixelRect& source, int width, int height, bool needed);
+    /// The picture is drawn at a size no copy is kept for (too large): its copies that this draw
+    /// did not draw go.
+    void Leave(Key key);
     /// Drops the copies the clock calls stale. A copy dropped while its picture is still shown is
     /// scaled again the next time a redraw cuts it: a copy per size a picture passes through is
     /// not kept for long.
@@ -58,6 +62,11 @@ private:
         SDL_Texture* Image = nullptr;  // none yet: drawn at this size once, scaled directly
         int LastDraw = 0;
     };
+
+    /// Neither this draw nor the one before drew it.
+    bool notDrawnLately(const Copy& copy) const;
+    template <typename Predicate>
+    void dropWhere(Predicate drop);
 
     SDL_Renderer* mRenderer;
     const SdlDrawClock& mClock;

@@ -14,6 +14,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +26,8 @@ namespace engine {
 namespace {
 
 constexpr int FALLBACK_REFRESH_RATE = 60;
+// glibc's own initial threshold: blocks of this size and more are mapped on their own.
+constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -97,6 +103,13 @@ int SdlWindow::Run(const Options& options, const Builder& build) {
     // surface, which SDL would otherwise upload to an OpenGL renderer of its own every frame.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#ifdef __GLIBC__
+    // Pictures and their scaled copies come and go as the player moves between screens and
+    // zooms. glibc raises its threshold for mapping a block of its own to the size of each such
+    // block freed, so later ones would come from the heap, whose freed middle is never given back:
+    // a fixed threshold keeps every large block mapped, returned to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("[SdlWindow] no video: {}", SDL_GetError());
         return 1;

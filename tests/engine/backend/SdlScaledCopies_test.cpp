@@ -66,6 +66,42 @@ TEST_F(SdlScaledCopiesTest, AKeptCopyIsFoundOnlyForTheSamePictureRevisionPartAnd
     EXPECT_EQ(mCopies.Count(), 5u);
 }
 
+// A camera zooming in steps comes to rest at a new size every few draws: the copy of the size a
+// picture left goes as the new one is made, while another part of it, a size a pixel away (a
+// fractional position rounds to either) and a size drawn in the same or the previous draw (one box
+// drawn at several sizes) stay; a picture drawn too large to keep a copy of leaves all of its.
+TEST_F(SdlScaledCopiesTest, ACopyAtANewSizeReplacesTheSizesAndRevisionsThePictureLeft) {
+    const SdlScaledCopies::Key picture{7, 1};
+    const SdlPixelRect whole{0, 0, 8, 8};
+    const SdlPixelRect part{0, 0, 4, 8};
+    const auto rest = [&](int size) {
+        mClock.Tick();  // a draw sampled nearest while the camera zooms
+        mClock.Tick();
+        mCopies.Find(mPicture, picture, part, 5, 5, true);
+        return mCopies.Find(mPicture, picture, whole, size, size, true);
+    };
+    for (int size = 10; size < 40; size += 3) ASSERT_NE(rest(size), nullptr);
+    EXPECT_EQ(mCopies.Count(), 2u) << "the last size, and the other part";
+
+    SDL_Texture* at37 = mCopies.Find(mPicture, picture, whole, 37, 37, false);
+    ASSERT_NE(rest(38), nullptr);
+    EXPECT_EQ(mCopies.Find(mPicture, picture, whole, 37, 37, false), at37) << "a pixel away";
+    mClock.Tick();
+    SDL_Texture* at38 = mCopies.Find(mPicture, picture, whole, 38, 38, false);
+    mClock.Tick();
+    ASSERT_NE(mCopies.Find(mPicture, picture, whole, 50, 50, true), nullptr);
+    EXPECT_EQ(mCopies.Find(mPicture, picture, whole, 38, 38, false), at38) << "drawn in the draw before";
+    EXPECT_EQ(mCopies.Count(), 3u) << "37 is gone";
+
+    mClock.Tick();
+    mClock.Tick();
+    ASSERT_NE(mCopies.Find(mPicture, {7, 2}, whole, 50, 50, true), nullptr);
+    EXPECT_EQ(mCopies.Count(), 1u) << "a new revision leaves every copy of the old one behind";
+    mClock.Tick();
+    mCopies.Leave({7, 2});
+    EXPECT_EQ(mCopies.Count(), 0u);
+}
+
 TEST_F(SdlScaledCopiesTest, ACopyHoldsThePartScaledPlainly) {
     SDL_Texture* right = mCopies.Find(mPicture, {1, 1}, {4, 0, 4, 8}, 2, 2, true);
     ASSERT_NE(right, nullptr);
