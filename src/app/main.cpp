@@ -258,7 +258,7 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         engine::DesktopDeviceOptions device;
         device.DataFolder = launch.DataFolder;
         device.AppIdentifier = launch.Identity.ApplicationId;
-        device.AllowedUrlHosts = world.Service<engine::Settings>().BrowserHosts();
+        device.AllowedUrlHosts = [settings = world.Service<engine::Settings>()] { return settings.BrowserHosts(); };
         world.ProvideService<engine::IDevice>(std::make_unique<engine::DesktopDevice>(std::move(device)));
         provideNetwork(world);
         composition(world, launch);
