@@ -13,6 +13,8 @@
 # situation, after the frames that lead into it have settled.
 #
 #   bench/window_bench.sh [BUILD_DIR] [RUNS] [SECONDS]      (defaults: build/release, 5, 5)
+#
+# RENDERERS (default "gl software") names the renderers to run, e.g. RENDERERS=software.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -106,7 +108,7 @@ printf 'window 1280 x 720 under Xvfb, %d runs, %d s per situation (medians); REN
     "$runs" "$seconds" "$default"
 printf '%-10s %-10s %14s %14s %14s %14s %10s %12s\n' RENDERER drawn_by 'start screen' 'timer ticking' \
     'tutorial hand' panning 'peak RSS' 'first frame'
-for renderer in gl software; do
+for renderer in ${RENDERERS:-gl software}; do
     : > "$work/results-$renderer"
     for ((run = 1; run <= runs; ++run)); do
         SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' \
