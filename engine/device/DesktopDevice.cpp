@@ -136,7 +136,7 @@ std::string DesktopDevice::RefusalOf(const std::string& url, const std::vector<s
 
 bool DesktopDevice::OpenUrl(const std::string& url) {
     reapOpeners();
-    if (const std::string refusal = RefusalOf(url, mOptions.AllowedUrlHosts); !refusal.empty()) {
+    if (const std::string refusal = RefusalOf(url, allowedUrlHosts()); !refusal.empty()) {
         Log::Warning("[Device] Refused to open {}: {}", url.substr(0, 200), refusal);
         return false;
     }
@@ -152,6 +152,13 @@ bool DesktopDevice::OpenUrl(const std::string& url) {
     mOpeners.push_back(pid);
     Log::Info("[Device] Opened {}", url);
     return true;
+}
+
+const std::vector<std::string>& DesktopDevice::allowedUrlHosts() {
+    if (!mAllowedUrlHosts) {
+        mAllowedUrlHosts = mOptions.AllowedUrlHosts ? mOptions.AllowedUrlHosts() : std::vector<std::string>{};
+    }
+    return *mAllowedUrlHosts;
 }
 
 void DesktopDevice::reapOpeners() {

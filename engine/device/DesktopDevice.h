@@ -9,6 +9,8 @@
 
 #include "engine/device/Device.h"
 
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +23,9 @@ struct DesktopDeviceOptions final {
     std::string DataFolderName{};
     /// The identifier the operating system knows the application by.
     std::string AppIdentifier{};
-    /// Hosts OpenUrl may open.
-    std::vector<std::string> AllowedUrlHosts;
+    /// The hosts OpenUrl may open, asked for once, at the first OpenUrl: reading them from the
+    /// build settings parses their URLs, which loads libcurl, and no page is opened at start.
+    std::function<std::vector<std::string>()> AllowedUrlHosts;
     /// The program that opens a URL, looked up on PATH.
     std::string UrlOpener = "xdg-open";
 };
@@ -63,6 +66,7 @@ public:
 private:
     std::string loadOrCreateDeviceId() const;
     void reapOpeners();
+    const std::vector<std::string>& allowedUrlHosts();
 
     DesktopDeviceOptions mOptions;
     DeviceLocale mLocale;
@@ -70,6 +74,7 @@ private:
     std::filesystem::path mDataFolder;
     std::string mDeviceId;
     std::vector<int> mOpeners;
+    std::optional<std::vector<std::string>> mAllowedUrlHosts;
 };
 
 }  // namespace engine

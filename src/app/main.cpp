@@ -47,6 +47,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <optional>
 
@@ -208,17 +210,27 @@ bool startScreenTakesInput() {
            screen->startContinueBtn != nullptr && screen->startContinueBtn->IsInteractable();
 }
 
+// startupCheck (when given) runs on a thread of its own while the SDL backend loads and the
+// display is found, which mostly wait on the dynamic loader and the display server. Its status
+// still decides first, as though it had run before them: a failing check's line is the only one
+// printed, and nothing is written to the data folder before it has passed.
 int runWindow(const engine::Composition& composition, const std::string& dataDir,
-              const std::vector<std::string>& settingOverrides, bool quitAfterFirstInputFrame = false,
-              int quitAfterFrames = 0) {
+              const std::vector<std::string>& settingOverrides, const std::function<int()>& startupCheck = {},
+              bool quitAfterFirstInputFrame = false, int quitAfterFrames = 0) {
+    std::future<int> checked = startupCheck ? std::async(std::launch::async, startupCheck) : std::future<int>();
+    const auto checkStatus = [&checked] { return checked.valid() ? checked.get() : 0; };
     const engine::SdlBackendModule::Api* sdl = nullptr;
     try {
         sdl = &engine::SdlBackendModule::Get();
     } catch (const std::runtime_error& e) {
+        if (const int status = checkStatus()) return status;
         std::fprintf(stderr, "vellmoor: %s\n", e.what());
         return EXIT_UNUSABLE;
     }
-    if (std::string reason; !sdl->DisplayAvailable(reason)) {
+    std::string reason;
+    const bool display = sdl->DisplayAvailable(reason);
+    if (const int status = checkStatus()) return status;
+    if (!display) {
         std::fprintf(stderr, "vellmoor: no display (%s); use --headless-demo or sim\n", reason.c_str());
         return EXIT_UNUSABLE;
     }
@@ -258,7 +270,7 @@ int runWindow(const engine::Composition& composition, const std::string& dataDir
         engine::DesktopDeviceOptions device;
         device.DataFolder = launch.DataFolder;
         device.AppIdentifier = launch.Identity.ApplicationId;
-        device.AllowedUrlHosts = world.Service<engine::Settings>().BrowserHosts();
+        device.AllowedUrlHosts = [settings = world.Service<engine::Settings>()] { return settings.BrowserHosts(); };
         world.ProvideService<engine::IDevice>(std::make_unique<engine::DesktopDevice>(std::move(device)));
         provideNetwork(world);
         composition(world, launch);
@@ -323,8 +335,11 @@ int main(int argc, char** argv) {
         return runSim(simArgs);
     }
     if (*demo) return runWindow(withTextMetrics(sandbox::demo::DemoApp::Composition()), dataDir, settingOverrides);
-    if (const int status = vellmoor::app::StartupChecks::CheckPackage(vellmoor::app::GameIdentity::InstalledPackage())) return status;
+    const auto checkPackage = [] {
+        return vellmoor::app::StartupChecks::CheckPackage(vellmoor::app::GameIdentity::InstalledPackage());
+    };
     if (headlessDemo) {
+        if (const int status = checkPackage()) return status;
         std::optional<RunFolder> temporary;
         std::filesystem::path folder = dataDir;
         std::error_code ec;
@@ -340,6 +355,6 @@ int main(int argc, char** argv) {
         registry.SetComposition(withNetwork(registry.GetComposition()));
         return vellmoor::app::HeadlessPlay::Run(registry, std::cout, folder, settingOverrides);
     }
-    return runWindow(withTextMetrics(vellmoor::app::GameApp::Composition()), dataDir, settingOverrides, quitAfterFirstInputFrame,
-                     quitAfterFrames);
+    return runWindow(withTextMetrics(vellmoor::app::GameApp::Composition()), dataDir, settingOverrides, checkPackage,
+                     quitAfterFirstInputFrame, quitAfterFrames);
 }

@@ -20,8 +20,8 @@ bool SdlDisplay::Available(std::string& reason) {
     const char* current = SDL_GetCurrentVideoDriver();
     const std::string_view driver = current != nullptr ? current : "";
     const bool asked = requested != nullptr && SDL_strcasecmp(requested, current != nullptr ? current : "") == 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if ((driver == "offscreen" || driver == "dummy") && !asked) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         reason = "no video driver with a screen";
         return false;
     }

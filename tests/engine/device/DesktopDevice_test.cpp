@@ -147,17 +147,28 @@ TEST(DesktopDeviceTest, OpensOnlyHttpsAddressesOfAllowedHosts) {
         EXPECT_NE(DesktopDevice::RefusalOf(url, hosts), "") << url;
     }
     test::TempDir dir;
-    DesktopDevice device({.DataFolder = dir.Path(), .AllowedUrlHosts = hosts, .UrlOpener = "/nonexistent"});
+    int asked = 0;
+    DesktopDevice device({.DataFolder = dir.Path(),
+                          .AllowedUrlHosts = [&] {
+                              ++asked;
+                              return hosts;
+                          },
+                          .UrlOpener = "/nonexistent"});
+    EXPECT_EQ(asked, 0) << "the hosts are read from the settings only when a page is first opened";
     test::LogCapture log;
     EXPECT_FALSE(device.OpenUrl("https://evil.example/"));
     EXPECT_TRUE(log.Contains("[Device] Refused to open https://evil.example/"));
+    EXPECT_FALSE(device.OpenUrl("https://vellmoor.example.evil.example/"));
+    EXPECT_EQ(asked, 1);
 }
 
 TEST(DesktopDeviceTest, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
     test::TempDir dir;
     const auto opener = dir.Write("opener", "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > \"$0.out\"\n");
     chmod(opener.c_str(), 0755);
-    DesktopDevice device({.DataFolder = dir.Path(), .AllowedUrlHosts = {"vellmoor.example"}, .UrlOpener = opener.string()});
+    DesktopDevice device({.DataFolder = dir.Path(),
+                          .AllowedUrlHosts = [] { return std::vector<std::string>{"vellmoor.example"}; },
+                          .UrlOpener = opener.string()});
     const std::string url = "https://vellmoor.example/p.html?a=$(touch${IFS}" + (dir / "pwned").string() + ")&b=`id`;c";
     ASSERT_TRUE(device.OpenUrl(url));
     const auto out = dir / "opener.out";

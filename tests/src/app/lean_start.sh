@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A headless run loads neither SDL nor libcurl: the program opens its SDL backend (vellmoor-sdl.so
-# beside it) only for a window or a screenshot, and libcurl only for a request. Without the
-# backend beside it, headless play still works, a screenshot fails with its reason and the window
-# says why on one line and exits 2 before it makes the data folder.
+# beside it) only for a window or a screenshot, and libcurl only for a request, so a window
+# presents its first frame without libcurl too. Without the backend beside it, headless play still
+# works, a screenshot fails with its reason and the window says why on one line and exits 2 before
+# it makes the data folder.
 #   tests/src/app/lean_start.sh BUILD_BIN_DIR SOURCE_DIR
 set -u
 bin_dir=$1
@@ -28,6 +29,15 @@ LD_DEBUG=files "$bin_dir/vellmoor" sim --package "$source_dir/assets" "$work/sho
     fail "screenshot: $(grep -v 'file=\|calling' "$work/shot.log" | tail -3)"
 [ -s "$work/shot.png" ] || fail "no screenshot written"
 grep -q 'calling init: .*/vellmoor-sdl\.so' "$work/shot.log" || fail "the screenshot did not open the SDL backend"
+
+# The window (on SDL's dummy driver, named) sends nothing before its first frame; the probe's
+# address is a closed port of this machine should it go out within the frames run.
+LD_DEBUG=files timeout 60 "$bin_dir/vellmoor" --data-dir "$work/window" --set PROBE_URL=https://127.0.0.1:9/ \
+    --quit-after-frames 3 >"$work/window.log" 2>&1 ||
+    fail "window: $(grep -v 'file=\|calling' "$work/window.log" | tail -3)"
+grep -q '^first frame presented' "$work/window.log" || fail "the window presented no frame"
+sed '/^first frame presented/q' "$work/window.log" | grep -E 'calling init: .*libcurl' &&
+    fail "the window loaded libcurl before its first frame"
 
 mkdir "$work/alone" && cp "$bin_dir/vellmoor" "$work/alone/"
 "$work/alone/vellmoor" sim --package "$source_dir/assets" "$work/play.sim" >/dev/null 2>"$work/err" ||
