@@ -26,8 +26,10 @@ namespace engine {
 namespace {
 
 constexpr int FALLBACK_REFRESH_RATE = 60;
+#ifdef __GLIBC__
 // glibc's own initial threshold: blocks of this size and more are mapped on their own.
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
+#endif
 
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
