@@ -72,6 +72,14 @@ class _Body:
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A page reloaded or closed mid-download drops its connections: nothing went wrong here.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     here = os.path.dirname(os.path.abspath(__file__))
@@ -81,7 +89,7 @@ def main():
     if not os.path.isfile(os.path.join(args.root, "vellmoor.wasm")):
         sys.exit(f"no site in {args.root}: build it with ./run.sh --web --build-only")
     handler = functools.partial(Handler, directory=os.path.abspath(args.root))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
+    server = Server(("127.0.0.1", args.port), handler)
     print(f"Vellmoor is served on http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()

@@ -156,6 +156,8 @@ int ContentBuilder::Run(std::ostream& progress) {
             double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (!ok) {
                 failed = true;
+                // A scene's own error opens with its name, which the line opens with already.
+                if (const std::string named = job.Label + ": "; why.starts_with(named)) why.erase(0, named.size());
                 report(job.Label + ": FAILED: " + why);
                 continue;
             }

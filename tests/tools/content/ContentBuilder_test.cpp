@@ -90,5 +90,13 @@ TEST_F(ContentBuilderTest, ReportsABrokenSourceWithItsField) {
     EXPECT_NE(out.find("cellar.json: Furniture[0]: \"Rect\" must be [x, y, w, h]"), std::string::npos) << out;
 }
 
+TEST_F(ContentBuilderTest, ReportsAFailedSceneBuildOnceByName) {
+    std::string room = ROOM;
+    room.replace(room.find("2400"), 4, "2200");
+    writeRoom(room);
+    std::string out = run(1);
+    EXPECT_NE(out.find("Cellar: FAILED: checking the rules: the scene is 2200 × 1280"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace vellmoor::content
