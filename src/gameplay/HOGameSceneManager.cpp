@@ -13,6 +13,7 @@
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGameHiddenItemPatch.h"
 #include "src/gameplay/HOGamePassiveItem.h"
+#include "src/gameplay/SceneProgressStore.h"
 #include "src/gameplay/SceneTemplateReader.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ SceneState& state() { return engine::World::Current().Static<SceneState>(); }
 
 engine::IPrefs& prefs() { return engine::World::Current().Service<engine::IPrefs>(); }
 
+SceneProgressStore progress() { return SceneProgressStore(prefs()); }
+
 std::string lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -52,15 +55,6 @@ std::vector<std::string> split(const std::string& text) {
         out.push_back(text.substr(start, comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
-    }
-    return out;
-}
-
-std::string joinNames(const HOGameSceneManager::Items& items) {
-    std::string out;
-    for (const auto* item : items) {
-        if (!out.empty()) out += ',';
-        out += item->ItemName();
     }
     return out;
 }
@@ -249,16 +243,7 @@ void HOGameSceneManager::ContinueGame() {
     if (isBombMode()) continueCloseWordItem();
 }
 
-void HOGameSceneManager::SaveStartData() {
-    auto& p = prefs();
-    p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, joinNames(mActiveItemsInSearch));
-    for (std::string_view key : {SAVEDATA_HOG_ACTIVE_ITEM_NAMES, SAVEDATA_HOG_ACTIVE_ITEM_INDEXES,
-                                 SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL,
-                                 SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC}) {
-        p.DeleteKey(key);
-    }
-    p.Save();
-}
+void HOGameSceneManager::SaveStartData() { progress().SaveStart(mActiveItemsInSearch); }
 
 void HOGameSceneManager::SaveData() {
     WriteData();
@@ -266,31 +251,15 @@ void HOGameSceneManager::SaveData() {
 }
 
 void HOGameSceneManager::WriteData() {
-    auto& p = prefs();
-    p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES, joinNames(mActiveItemsInSearch));
-    std::string indexes;
-    for (const auto* item : mActiveItemsInSearch) {
-        if (!indexes.empty()) indexes += ',';
-        indexes += std::to_string(item->SearchIndx());
-    }
-    p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_INDEXES, indexes);
-    p.SetString(SAVEDATA_HOG_MODNAME, mCurModeName);
-    if (isBombMode() && mNeedFindModItem != nullptr) {
-        p.SetString(SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, mNeedFindModItem->ItemName());
-        p.SetFloat(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL, static_cast<float>(mCloseSecTotalDur));
-        p.SetFloat(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, static_cast<float>(mCloseWordSec));
-    } else {
-        p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME);
-        p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL);
-        p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC);
-    }
+    progress().Write(mActiveItemsInSearch, mCurModeName, isBombMode() ? mNeedFindModItem : nullptr, mCloseSecTotalDur,
+                     mCloseWordSec);
 }
 
 void HOGameSceneManager::restoreData() {
     const auto& p = prefs();
-    const std::string atStart = p.GetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START);
-    const std::string names = p.GetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES);
-    const std::string indexText = p.GetString(SAVEDATA_HOG_ACTIVE_ITEM_INDEXES);
+    const std::string atStart = p.GetString(SceneProgressStore::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START);
+    const std::string names = p.GetString(SceneProgressStore::SAVEDATA_HOG_ACTIVE_ITEM_NAMES);
+    const std::string indexText = p.GetString(SceneProgressStore::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES);
 
     // Validate the whole saved list before touching anything, so corrupt data leaves the
     // fresh list in force.
@@ -362,12 +331,12 @@ void HOGameSceneManager::restoreData() {
 
 void HOGameSceneManager::restoreBomb() {
     const auto& p = prefs();
-    const std::string mode = p.GetString(SAVEDATA_HOG_MODNAME);
+    const std::string mode = p.GetString(SceneProgressStore::SAVEDATA_HOG_MODNAME);
     if (!mode.empty() && mode != mCurModeName) {
         mCurModeName = mode;
         return;
     }
-    const std::string bombName = p.GetString(SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME);
+    const std::string bombName = p.GetString(SceneProgressStore::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME);
     if (bombName.empty()) {
         stopCloseWordItem();
         mNeedFindModItem = nullptr;
@@ -376,7 +345,7 @@ void HOGameSceneManager::restoreBomb() {
     for (auto* item : mActiveItemsInSearch) {
         if (item->ItemName() == bombName) {
             mNeedFindModItem = item;
-            mCloseWordSec = p.GetFloat(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 0.0f);
+            mCloseWordSec = p.GetFloat(SceneProgressStore::SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 0.0f);
             return;
         }
     }
