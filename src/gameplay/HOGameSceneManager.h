@@ -37,6 +37,7 @@ class HOGameCam;
 class HOGameHiddenItem;
 class HOGameHiddenItemPatch;
 class HOGamePassiveItem;
+class SceneProgressStore;
 
 class HOGameSceneManager final : public engine::Component {
 public:
@@ -134,7 +135,7 @@ private:
     void stopCloseWordItem();
     engine::Task closeWordTask();
     void restoreData();
-    void restoreBomb();
+    void restoreBomb(const SceneProgressStore& store);
     bool isBombMode() const;
 
     std::string mCurModeName;

@@ -15,6 +15,8 @@
 //  - Its log lines carry the scene manager's tag: they report on the scene's restore.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +42,33 @@ public:
 
     using Items = std::vector<HOGameHiddenItem*>;
 
+    /// The level's lists after a restore.
+    struct Lists final {
+        /// The items in search, in list order; absent when nothing was saved after the start
+        /// and the fresh list stays as it is.
+        std::optional<Items> InSearch;
+        /// The starting list's items, in the fresh list's order.
+        Items AtStart;
+    };
+
+    /// What the saved bomb says about a bomb level being restored.
+    struct Bomb final {
+        enum class Outcome {
+            /// Saved in another mode (a bomb defused by a rescue): the level resumes in Mode.
+            OtherMode,
+            /// No bomb saved: it was found before the restart.
+            Defused,
+            /// The saved bomb is in search, with FuseLeft seconds to go.
+            Armed,
+            /// The saved bomb is not in search (logged).
+            Missing,
+        };
+        Outcome What = Outcome::Defused;
+        std::string Mode;
+        HOGameHiddenItem* Item = nullptr;
+        double FuseLeft = 0.0;
+    };
+
     explicit SceneProgressStore(engine::IPrefs& prefs) : mPrefs(prefs) {}
 
     /// A new level's start: its starting list, with the lists and bomb of the level before
@@ -49,6 +78,10 @@ public:
     /// bomb level, which clears its keys); not saved.
     void Write(const Items& inSearch, std::string_view modeName, const HOGameHiddenItem* bomb, double fuseTotal,
                double fuseLeft);
+    /// Puts the saved positions onto the fresh list's items and leaves the found ones inactive;
+    /// none when the saved list is corrupt or another level's, with nothing touched.
+    std::optional<Lists> RestoreLists(const Items& inSearch) const;
+    Bomb RestoreBomb(std::string_view modeName, const Items& inSearch) const;
 
 private:
     engine::IPrefs& mPrefs;
