@@ -222,6 +222,47 @@ TEST_F(SceneTest, ASavedBombThatMatchesNoItemRestartsTheFullCountdown) {
     EXPECT_NEAR(mWorld.Scene().CloseWordSec(), state::GlobalGameData::BombSecs(), 0.1);
 }
 
+// The fresh level picks a bomb and arms it at set-up; only the saved state may say otherwise.
+TEST_F(SceneTest, ARestoredBombLevelResumesAsItWasSaved) {
+    struct Case {
+        const char* Mode;
+        const char* Bomb;  // empty: no bomb saved
+        const char* WantMode;
+        bool WantArmed;
+    };
+    const Case cases[] = {
+        {"bomb", "itemb", "bomb", true},           // goes on from its saved 12.3 s
+        {"bomb", "", "bomb", false},               // found before the restart
+        {"standart", "itemb", "standart", false},  // a rescue took the bomb away
+    };
+    for (const Case& c : cases) {
+        test::GameplayWorld world;
+        world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+        auto& p = world.Prefs();
+        p.SetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, "itema,itemb,itemc,itemd,iteme");
+        p.SetString(Store::SAVEDATA_HOG_MODNAME, c.Mode);
+        if (*c.Bomb != '\0') p.SetString(Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, c.Bomb);
+        p.SetFloat(Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 12.3f);
+        state::GlobalGameData::SetLevel(2);
+        ASSERT_TRUE(world.StartLevel(true)) << c.Mode << " / " << c.Bomb;
+        auto& scene = world.Scene();
+        const double fuse = scene.CloseWordSec();
+        world.Seconds(1.0);
+        EXPECT_EQ(scene.CurModeName(), c.WantMode) << c.Mode << " / " << c.Bomb;
+        if (c.WantArmed) {
+            ASSERT_NE(scene.BombItem(), nullptr);
+            EXPECT_EQ(scene.BombItem()->ItemName(), c.Bomb);
+            EXPECT_NEAR(scene.CloseWordSec(), 11.3, 0.06);
+            EXPECT_EQ(scene.CloseSecTotalDur(), state::GlobalGameData::BombSecs());
+        } else {
+            EXPECT_EQ(scene.CloseWordSec(), fuse) << c.Mode << " / " << c.Bomb;
+        }
+        if (*c.Bomb == '\0') {
+            EXPECT_EQ(scene.BombItem(), nullptr);
+        }
+    }
+}
+
 TEST_F(SceneTest, TheBombFuseStandsStillWhileInputIsOffEvenMidStep) {
     start(2);
     mWorld.Seconds(0.52);  // off the step grid, so input goes off inside a pending step
