@@ -15,9 +15,9 @@
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGameSceneManager.h"
+#include "src/gameplay/HintBooster.h"
 #include "src/gameplay/ITutorHand.h"
 #include "src/gameplay/ITutorialManager.h"
-#include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
 #include "src/gameplay/LevelFinishReport.h"
 #include "src/gameplay/MissIconsPool.h"
@@ -43,7 +43,6 @@ constexpr const char* IDLE_HINT_TASK = "idleHint";
 constexpr const char* START_TASK = "start";
 constexpr const char* HINT_TASK = "hint";
 constexpr double IDLE_HINT_SECONDS = 8.0;
-constexpr float HINT_CAMERA_SECONDS = 0.3f;
 constexpr float SWIPE_CAMERA_SECONDS = 3.0f;
 
 std::string lower(std::string text) {
@@ -59,7 +58,8 @@ HOGamePlayController::HOGamePlayController(Parts parts)
     : mParts(parts),
       mFindAnimations(*this, parts.CanvasUI,
                       [this](const auto& found, bool lastFind) { onItemsLanded(found, lastFind); }),
-      mBombFuse([this] { finishGame(FinishResults::FailBomb); }) {}
+      mBombFuse([this] { finishGame(FinishResults::FailBomb); }),
+      mHint(parts.HintBtn, parts.HintParticlesGO, [this] { return mHogManager; }, mRules) {}
 
 // A window resized (or a device turned) during a level: once the HUD has laid itself out for the
 // new shape, in this frame's updates, the scene is placed between its panels again and the
@@ -133,7 +133,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
     mLastItemFound = false;
     mRules.Reset();
     mNeedRestore = needRestore;
-    mTutorHintItemName.clear();
+    mHint.SetTutorItemName({});
     mComboScoreManager.ResetAll();
     if (mParts.SuccessIcons != nullptr) mParts.SuccessIcons->ResetAll();
     state::GlobalGameData::StarsScoreReset();
@@ -402,54 +402,12 @@ void HOGamePlayController::continueGame() {
 
 void HOGamePlayController::TutorialSetTutorHintItemName(std::string itemName) {
     // Items are named by their lower-cased itemName.
-    mTutorHintItemName = lower(std::move(itemName));
+    mHint.SetTutorItemName(lower(std::move(itemName)));
 }
 
 void HOGamePlayController::onHintClick() {
     if (mLastItemFound || state::GlobalGameData::CurrentGameState() == state::GameStates::Other || mHogManager == nullptr) return;
-    StartTask(hintTask(), HINT_TASK);
-}
-
-engine::Task HOGamePlayController::hintTask() {
-    if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(false);
-    HOGameSceneManager::SetCanInput(false);
-    if (state::GlobalGameData::BoosterHintCount() <= 0) {
-        state::GlobalGameData::SetPause(true);
-        // Awaited from a local: GCC 12 destroys a co_await operand's std::function temporary twice.
-        const auto closed = ui::UIManager::LifeRefillScreenShow(
-            state::LifeRefillScreenPanelTypes::Hints, nullptr, true);
-        co_await closed;
-        state::GlobalGameData::SetPause(false);
-        HOGameSceneManager::SetCanInput(true);
-        if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);
-        co_return;
-    }
-    state::GlobalGameData::DecreaseBoosterHint();
-    mRules.HintUsed();
-    HOGameHiddenItem* target = nullptr;
-    if (!mTutorHintItemName.empty()) target = mHogManager->FindItemContainName(mTutorHintItemName);
-    if (target == nullptr) target = mHogManager->FindRandomItem();
-    // Kept by name: an item in its found animation may leave the scene while the camera moves.
-    const std::string targetName = target != nullptr ? target->ItemName() : std::string();
-    if (target != nullptr && targetName != mTutorHintItemName) {
-        auto done = std::make_shared<bool>(false);
-        mHogManager->ZoomOutAndMoveCam(target->LocalPos(), HINT_CAMERA_SECONDS, [done] { *done = true; });
-        while (!*done) co_await engine::NextFrame{};
-    }
-    HOGameHiddenItem* shaken =
-        targetName.empty() || mHogManager == nullptr ? nullptr : mHogManager->FindAndShakeAnimItemContainName(targetName);
-    if (shaken != nullptr) {
-        if (auto* list = ui::UIManager::ItemsPreviewContainer()) {
-            if (auto* slot = list->GetItemPreview(targetName)) slot->ShowHintGlow(HOGameHiddenItem::SHAKE_SECONDS);
-        }
-        if (auto* particles = mParts.HintParticlesGO) {
-            particles->SetActive(false);
-            particles->GetTransform().SetPosition(shaken->CenteredWorldPos());
-            particles->SetActive(true);
-        }
-    }
-    HOGameSceneManager::SetCanInput(true);
-    if (mParts.HintBtn != nullptr) mParts.HintBtn->EnableBtn(true);
+    StartTask(mHint.Run(), HINT_TASK);
 }
 
 void HOGamePlayController::onPauseClick(bool clicked) {

@@ -2,8 +2,8 @@
 // level's order: set-up, start, the level timer and the idle hint, finds and wrong taps, the hint
 // booster, pause, the time-out and bomb rescues and the save when the application loses focus.
 // The rules (clock, penalty, rescues, results) are LevelRules'; a find's animation is
-// FoundItemAnimations', the bomb's slot BombFuseDisplay's, the rescue screens and their videos
-// RescueOffer's and the finish event LevelFinishReport's.
+// FoundItemAnimations', a press of the hint HintBooster's, the bomb's slot BombFuseDisplay's,
+// the rescue screens and their videos RescueOffer's and the finish event LevelFinishReport's.
 //
 // The main loop awaits UnloadUnUsed, Init and StartGame in turn; each reports once. A scene that
 // cannot be loaded is reported by Init's completion (loaded = false), so the loop can go back to
@@ -19,6 +19,7 @@
 #include "src/gameplay/ComboScoreManager.h"
 #include "src/gameplay/FinishResults.h"
 #include "src/gameplay/FoundItemAnimations.h"
+#include "src/gameplay/HintBooster.h"
 #include "src/gameplay/LevelRules.h"
 #include "src/gameplay/RescueOffer.h"
 #include "src/state/ModeTypes.h"
@@ -99,7 +100,6 @@ private:
     engine::Task startTask();
     engine::Task timerTask();
     engine::Task idleHintTask();
-    engine::Task hintTask();
     engine::Task unloadTask(engine::Completer<> done);
     void stopControllerTasks();
     void startControllerTasks();
@@ -122,13 +122,13 @@ private:
     ComboScoreManager mComboScoreManager;
     bool mLastItemFound = false;
     engine::DateTime mLastFindTime;
-    std::string mTutorHintItemName;
     /// The running level's end, reported to the main loop.
     std::optional<engine::Completer<FinishResults>> mFinish;
     state::ModeTypes mCurrentMode = state::ModeTypes::standart;
     LevelRules mRules;
     FoundItemAnimations mFindAnimations;
     BombFuseDisplay mBombFuse;
+    HintBooster mHint;
     ITutorialManager* mTutorManager = nullptr;
     bool mNeedRestore = false;
 };

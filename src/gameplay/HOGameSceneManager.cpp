@@ -13,13 +13,12 @@
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/HOGameHiddenItemPatch.h"
 #include "src/gameplay/HOGamePassiveItem.h"
+#include "src/gameplay/SceneProgressStore.h"
 #include "src/gameplay/SceneTemplateReader.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <fmt/format.h>
-#include <optional>
 
 namespace vellmoor::gameplay {
 
@@ -38,44 +37,12 @@ SceneState& state() { return engine::World::Current().Static<SceneState>(); }
 
 engine::IPrefs& prefs() { return engine::World::Current().Service<engine::IPrefs>(); }
 
+SceneProgressStore progress() { return SceneProgressStore(prefs()); }
+
 std::string lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
-}
-
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        out.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
-
-std::string joinNames(const HOGameSceneManager::Items& items) {
-    std::string out;
-    for (const auto* item : items) {
-        if (!out.empty()) out += ',';
-        out += item->ItemName();
-    }
-    return out;
-}
-
-std::optional<int> parseIndex(const std::string& text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
-
-int position(const std::vector<std::string>& names, const std::string& name) {
-    const auto it = std::find(names.begin(), names.end(), name);
-    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
 }  // namespace
@@ -249,16 +216,7 @@ void HOGameSceneManager::ContinueGame() {
     if (isBombMode()) continueCloseWordItem();
 }
 
-void HOGameSceneManager::SaveStartData() {
-    auto& p = prefs();
-    p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, joinNames(mActiveItemsInSearch));
-    for (std::string_view key : {SAVEDATA_HOG_ACTIVE_ITEM_NAMES, SAVEDATA_HOG_ACTIVE_ITEM_INDEXES,
-                                 SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL,
-                                 SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC}) {
-        p.DeleteKey(key);
-    }
-    p.Save();
-}
+void HOGameSceneManager::SaveStartData() { progress().SaveStart(mActiveItemsInSearch); }
 
 void HOGameSceneManager::SaveData() {
     WriteData();
@@ -266,125 +224,42 @@ void HOGameSceneManager::SaveData() {
 }
 
 void HOGameSceneManager::WriteData() {
-    auto& p = prefs();
-    p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES, joinNames(mActiveItemsInSearch));
-    std::string indexes;
-    for (const auto* item : mActiveItemsInSearch) {
-        if (!indexes.empty()) indexes += ',';
-        indexes += std::to_string(item->SearchIndx());
-    }
-    p.SetString(SAVEDATA_HOG_ACTIVE_ITEM_INDEXES, indexes);
-    p.SetString(SAVEDATA_HOG_MODNAME, mCurModeName);
-    if (isBombMode() && mNeedFindModItem != nullptr) {
-        p.SetString(SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, mNeedFindModItem->ItemName());
-        p.SetFloat(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL, static_cast<float>(mCloseSecTotalDur));
-        p.SetFloat(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, static_cast<float>(mCloseWordSec));
-    } else {
-        p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME);
-        p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL);
-        p.DeleteKey(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC);
-    }
+    progress().Write(mActiveItemsInSearch, mCurModeName, isBombMode() ? mNeedFindModItem : nullptr, mCloseSecTotalDur,
+                     mCloseWordSec);
 }
 
 void HOGameSceneManager::restoreData() {
-    const auto& p = prefs();
-    const std::string atStart = p.GetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START);
-    const std::string names = p.GetString(SAVEDATA_HOG_ACTIVE_ITEM_NAMES);
-    const std::string indexText = p.GetString(SAVEDATA_HOG_ACTIVE_ITEM_INDEXES);
-
-    // Validate the whole saved list before touching anything, so corrupt data leaves the
-    // fresh list in force.
-    std::vector<std::string> savedNames;
-    std::vector<int> savedIndexes;
-    if (!names.empty()) {
-        savedNames = split(names);
-        if (!indexText.empty()) {
-            const auto parts = split(indexText);
-            if (parts.size() < savedNames.size()) {
-                engine::Log::Error("[HOGameSceneManager] saved item indexes are fewer than the names; restore skipped");
-                return;
-            }
-            for (const auto& part : parts) {
-                const auto value = parseIndex(part);
-                if (!value) {
-                    engine::Log::Error("[HOGameSceneManager] saved item index '{}' is not a number; restore skipped",
-                                       part);
-                    return;
-                }
-                savedIndexes.push_back(*value);
-            }
-        }
-    }
-
-    if (!savedNames.empty() && std::none_of(mActiveItemsInSearch.begin(), mActiveItemsInSearch.end(), [&](const auto* item) {
-            return position(savedNames, item->ItemName()) >= 0;
-        })) {
-        engine::Log::Error("[HOGameSceneManager] the saved item list names none of this level's items; restore skipped");
-        return;
-    }
-
-    mActiveItemsAtStart.clear();
-    if (!atStart.empty()) {
-        const auto startNames = split(atStart);
-        for (auto* item : mActiveItemsInSearch) {
-            const int at = position(startNames, item->ItemName());
-            if (at < 0) continue;
-            item->SetSearchIndx(at);
-            mActiveItemsAtStart.push_back(item);
-        }
-    }
-    if (!savedNames.empty()) {
-        const Items current = mActiveItemsInSearch;
-        mActiveInSessionItems.clear();
-        mActiveItemsInSearch.clear();
-        for (std::size_t i = 0; i < current.size(); ++i) {
-            auto* item = current[i];
-            const int at = position(savedNames, item->ItemName());
-            if (at < 0) {
-                item->SetPassive();
-                item->DisableSearch();
-                item->HidePatchImage();
-                item->Owner().SetActive(false);
-                continue;
-            }
-            item->SetSearchIndx(savedIndexes.empty() ? static_cast<int>(i) : savedIndexes[static_cast<std::size_t>(at)]);
-            mActiveItemsInSearch.push_back(item);
-        }
-        std::stable_sort(mActiveItemsInSearch.begin(), mActiveItemsInSearch.end(),
-                         [](const auto* a, const auto* b) { return a->SearchIndx() < b->SearchIndx(); });
+    const SceneProgressStore store = progress();
+    auto lists = store.RestoreLists(mActiveItemsInSearch);
+    if (!lists) return;
+    if (lists->InSearch) {
+        mActiveItemsInSearch = std::move(*lists->InSearch);
         mActiveInSessionItems = mActiveItemsInSearch;
-        if (mActiveItemsAtStart.empty()) mActiveItemsAtStart = mActiveItemsInSearch;
-    } else if (mActiveItemsAtStart.empty()) {
-        mActiveItemsAtStart = mActiveItemsInSearch;
     }
-    if (isBombMode()) restoreBomb();
+    mActiveItemsAtStart = std::move(lists->AtStart);
+    if (isBombMode()) restoreBomb(store);
 }
 
-void HOGameSceneManager::restoreBomb() {
-    const auto& p = prefs();
-    const std::string mode = p.GetString(SAVEDATA_HOG_MODNAME);
-    if (!mode.empty() && mode != mCurModeName) {
-        mCurModeName = mode;
-        return;
-    }
-    const std::string bombName = p.GetString(SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME);
-    if (bombName.empty()) {
+void HOGameSceneManager::restoreBomb(const SceneProgressStore& store) {
+    using Outcome = SceneProgressStore::Bomb::Outcome;
+    const auto bomb = store.RestoreBomb(mCurModeName, mActiveItemsInSearch);
+    switch (bomb.What) {
+    case Outcome::OtherMode:
+        mCurModeName = bomb.Mode;
+        break;
+    case Outcome::Defused:
         stopCloseWordItem();
         mNeedFindModItem = nullptr;
-        return;
+        break;
+    case Outcome::Armed:
+        mNeedFindModItem = bomb.Item;
+        mCloseWordSec = bomb.FuseLeft;
+        break;
+    case Outcome::Missing:
+        // The fresh bomb would otherwise have no time at all: it gets the full countdown.
+        mCloseWordSec = mClosingWordsTimerSec;
+        break;
     }
-    for (auto* item : mActiveItemsInSearch) {
-        if (item->ItemName() == bombName) {
-            mNeedFindModItem = item;
-            mCloseWordSec = p.GetFloat(SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 0.0f);
-            return;
-        }
-    }
-    // A saved bomb that is no longer in search would leave the fresh bomb with no time at all;
-    // it gets the full countdown instead.
-    engine::Log::Warning("[HOGameSceneManager] saved bomb item '{}' is not in search; the countdown restarts",
-                         bombName);
-    mCloseWordSec = mClosingWordsTimerSec;
 }
 
 bool HOGameSceneManager::isBombMode() const { return mCurModeName == "bomb"; }

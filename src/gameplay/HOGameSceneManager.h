@@ -1,7 +1,7 @@
 // The root of a hidden-object scene: it holds the scene's objects, decides at the start of a
 // level which hidden items are in search (a pool chosen by object name, shuffled), which one
 // carries the bomb, turns taps into finds and wrong taps, runs the bomb countdown, relays camera
-// requests and saves and restores an unfinished level.
+// requests and hands the saving and restoring of an unfinished level to SceneProgressStore.
 //
 // Rules:
 //  - One live instance (Instance()); the level play controller creates it from the scene
@@ -10,12 +10,9 @@
 //    its found animation and leaves with RemoveFindedItems.
 //  - CanInput() is the level's master input switch: while false, backdrop taps, camera gestures
 //    and the countdown stand still, and item taps count only while a tutorial item is set.
-//  - Saved lists are outside input: a saved index that is not a decimal integer, fewer indexes
-//    than names, or names of which none is in this level's pool (another level's list) make
-//    the whole saved list count as absent and the fresh list stays.
-//  - A new level's start clears the saved list of the level before, in the save of its
-//    starting list; WriteData leaves the save to the caller, which commits the lists together
-//    with the game state.
+//  - What is saved and how a restore reads it is SceneProgressStore's (its rules hold here);
+//    WriteData leaves the save to the caller, which commits the lists together with the game
+//    state.
 //  - The countdown runs in 0.05 s steps of real time; starting it stops a running one.
 #pragma once
 
@@ -40,18 +37,10 @@ class HOGameCam;
 class HOGameHiddenItem;
 class HOGameHiddenItemPatch;
 class HOGamePassiveItem;
+class SceneProgressStore;
 
 class HOGameSceneManager final : public engine::Component {
 public:
-    static constexpr std::string_view SAVEDATA_HOG_ACTIVE_ITEM_NAMES = "vellmoor_corvand_active_item_names";
-    static constexpr std::string_view SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START =
-        "vellmoor_corvand_active_item_names_on_start";
-    static constexpr std::string_view SAVEDATA_HOG_ACTIVE_ITEM_INDEXES = "vellmoor_corvand_active_item_indexes";
-    static constexpr std::string_view SAVEDATA_HOG_MODNAME = "vellmoor_corvand_hogmodename";
-    static constexpr std::string_view SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME = "vellmoor_corvand_active_itembomb_name";
-    static constexpr std::string_view SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC_TOTAL =
-        "vellmoor_corvand_active_itembomb_sec_total";
-    static constexpr std::string_view SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC = "vellmoor_corvand_active_itembomb_sec";
     static constexpr double CLOSE_WORD_STEP_SECONDS = 0.05;
     /// The list position that never carries the bomb.
     static constexpr int NO_BOMB_SEARCH_INDEX = 2;
@@ -146,7 +135,7 @@ private:
     void stopCloseWordItem();
     engine::Task closeWordTask();
     void restoreData();
-    void restoreBomb();
+    void restoreBomb(const SceneProgressStore& store);
     bool isBombMode() const;
 
     std::string mCurModeName;

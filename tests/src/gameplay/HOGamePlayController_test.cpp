@@ -9,6 +9,7 @@
 #include "src/gameplay/HOGameSceneManager.h"
 #include "src/gameplay/ItemPreviewImage.h"
 #include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/SceneProgressStore.h"
 #include "src/state/GlobalGameData.h"
 #include "src/ui/UIManager.h"
 #include "tests/src/support/FakeScreens.h"
@@ -291,14 +292,14 @@ TEST_F(LevelPlayTest, ABombLevelResumesAfterFocusLossAndAKill) {
 // Each save is what a kill right after it would leave: a level in progress must never come
 // back with the list of another level.
 TEST_F(LevelPlayTest, EverySaveOfALevelInProgressHoldsItsOwnList) {
-    using Scene = HOGameSceneManager;
+    using Store = SceneProgressStore;
     std::vector<std::string> strays;
     mWorld.Prefs().SetSaveListener([&strays](const engine::MemoryPrefs& p) {
         if (p.GetInt(state::GlobalGameData::SAVEDATA_GAME_STATE, 1) != static_cast<int>(state::GameStates::InGame)) return;
         std::set<std::string> atStart;
-        std::istringstream starting(p.GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START));
+        std::istringstream starting(p.GetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START));
         for (std::string name; std::getline(starting, name, ',');) atStart.insert(name);
-        std::istringstream names(p.GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES));
+        std::istringstream names(p.GetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES));
         for (std::string name; std::getline(names, name, ',');) {
             if (atStart.count(name) == 0) strays.push_back(name);
         }
@@ -313,7 +314,7 @@ TEST_F(LevelPlayTest, EverySaveOfALevelInProgressHoldsItsOwnList) {
         mWorld.Step(2);
     }
     EXPECT_TRUE(strays.empty()) << strays.front();
-    EXPECT_FALSE(mWorld.Prefs().GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES).empty());
+    EXPECT_FALSE(mWorld.Prefs().GetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES).empty());
 }
 
 TEST_F(LevelPlayTest, WithoutHintsTheHintOpensTheRefillScreenAndRevealsNothing) {

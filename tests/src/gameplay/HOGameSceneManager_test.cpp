@@ -7,6 +7,7 @@
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
 #include "src/gameplay/ItemsContainer.h"
+#include "src/gameplay/SceneProgressStore.h"
 #include "src/state/GlobalGameData.h"
 #include "tests/src/support/FakeScreens.h"
 #include "tests/src/support/GameplayWorld.h"
@@ -21,6 +22,7 @@ namespace vellmoor::gameplay {
 namespace {
 
 using Scene = HOGameSceneManager;
+using Store = SceneProgressStore;
 
 std::set<std::string> namesOf(const Scene::Items& items) {
     std::set<std::string> out;
@@ -66,7 +68,7 @@ TEST_F(SceneTest, PoolsComeFromObjectNamesInAnyLetterCaseAndTheRestStaysVisibleB
 
 TEST_F(SceneTest, TheListIsShuffledAndItsStartIsSaved) {
     start(1);
-    std::string saved = mWorld.Prefs().GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START);
+    std::string saved = mWorld.Prefs().GetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START);
     std::string joined;
     for (auto* item : mWorld.Scene().ActiveItemsInSearch()) joined += (joined.empty() ? "" : ",") + item->ItemName();
     EXPECT_EQ(saved, joined);
@@ -76,7 +78,7 @@ TEST_F(SceneTest, TheListIsShuffledAndItsStartIsSaved) {
         other.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
         state::GlobalGameData::SetLevel(1);
         ASSERT_TRUE(other.StartLevel());
-        orders.insert(other.Prefs().GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START));
+        orders.insert(other.Prefs().GetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START));
     }
     EXPECT_GT(orders.size(), 2u);
 }
@@ -100,9 +102,9 @@ TEST_F(SceneTest, RestoreKeepsTheSavedItemsInTheirPlacesAndCorruptListsCountAsAb
         test::GameplayWorld world;
         world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
         auto& p = world.Prefs();
-        p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, "itema,itemb,itemc,itemd,iteme");
-        p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, c.Names);
-        p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES, c.Indexes);
+        p.SetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, "itema,itemb,itemc,itemd,iteme");
+        p.SetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, c.Names);
+        p.SetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES, c.Indexes);
         state::GlobalGameData::SetLevel(1);
         ASSERT_TRUE(world.StartLevel(true)) << c.Names << " / " << c.Indexes;
         auto& scene = world.Scene();
@@ -123,20 +125,20 @@ TEST_F(SceneTest, RestoreKeepsTheSavedItemsInTheirPlacesAndCorruptListsCountAsAb
 
 TEST_F(SceneTest, ANewLevelClearsTheSavedListOfTheLevelBefore) {
     auto& p = mWorld.Prefs();
-    for (auto key : {Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, Scene::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES,
-                     Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME}) {
+    for (auto key : {Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, Store::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES,
+                     Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME}) {
         p.SetString(key, "itemf");
     }
     start(1);
-    for (auto key : {Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, Scene::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES,
-                     Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME}) {
+    for (auto key : {Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, Store::SAVEDATA_HOG_ACTIVE_ITEM_INDEXES,
+                     Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME}) {
         EXPECT_FALSE(p.HasKey(key)) << key;
     }
-    EXPECT_FALSE(p.GetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START).empty());
+    EXPECT_FALSE(p.GetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START).empty());
 }
 
 TEST_F(SceneTest, ARestoreWithoutIndexesNumbersTheItemsByTheirFreshPlaces) {
-    mWorld.Prefs().SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, "itemb,itemd");
+    mWorld.Prefs().SetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES, "itemb,itemd");
     start(1, test::DefaultScene(), true);
     const auto& items = mWorld.Scene().ActiveItemsInSearch();
     ASSERT_EQ(items.size(), 2u);
@@ -213,11 +215,52 @@ TEST_F(SceneTest, BombIndexTwoSelectsTheFourthItem) {
 
 TEST_F(SceneTest, ASavedBombThatMatchesNoItemRestartsTheFullCountdown) {
     auto& p = mWorld.Prefs();
-    p.SetString(Scene::SAVEDATA_HOG_MODNAME, "bomb");
-    p.SetString(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, "nosuchitem");
-    p.SetFloat(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 3.0f);
+    p.SetString(Store::SAVEDATA_HOG_MODNAME, "bomb");
+    p.SetString(Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, "nosuchitem");
+    p.SetFloat(Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 3.0f);
     start(2, test::DefaultScene(), true);
     EXPECT_NEAR(mWorld.Scene().CloseWordSec(), state::GlobalGameData::BombSecs(), 0.1);
+}
+
+// The fresh level picks a bomb and arms it at set-up; only the saved state may say otherwise.
+TEST_F(SceneTest, ARestoredBombLevelResumesAsItWasSaved) {
+    struct Case {
+        const char* Mode;
+        const char* Bomb;  // empty: no bomb saved
+        const char* WantMode;
+        bool WantArmed;
+    };
+    const Case cases[] = {
+        {"bomb", "itemb", "bomb", true},           // goes on from its saved 12.3 s
+        {"bomb", "", "bomb", false},               // found before the restart
+        {"standart", "itemb", "standart", false},  // a rescue took the bomb away
+    };
+    for (const Case& c : cases) {
+        test::GameplayWorld world;
+        world.WriteShipped("testroom", test::SceneBundle(test::DefaultScene()));
+        auto& p = world.Prefs();
+        p.SetString(Store::SAVEDATA_HOG_ACTIVE_ITEM_NAMES_ON_START, "itema,itemb,itemc,itemd,iteme");
+        p.SetString(Store::SAVEDATA_HOG_MODNAME, c.Mode);
+        if (*c.Bomb != '\0') p.SetString(Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME, c.Bomb);
+        p.SetFloat(Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_SEC, 12.3f);
+        state::GlobalGameData::SetLevel(2);
+        ASSERT_TRUE(world.StartLevel(true)) << c.Mode << " / " << c.Bomb;
+        auto& scene = world.Scene();
+        const double fuse = scene.CloseWordSec();
+        world.Seconds(1.0);
+        EXPECT_EQ(scene.CurModeName(), c.WantMode) << c.Mode << " / " << c.Bomb;
+        if (c.WantArmed) {
+            ASSERT_NE(scene.BombItem(), nullptr);
+            EXPECT_EQ(scene.BombItem()->ItemName(), c.Bomb);
+            EXPECT_NEAR(scene.CloseWordSec(), 11.3, 0.06);
+            EXPECT_EQ(scene.CloseSecTotalDur(), state::GlobalGameData::BombSecs());
+        } else {
+            EXPECT_EQ(scene.CloseWordSec(), fuse) << c.Mode << " / " << c.Bomb;
+        }
+        if (*c.Bomb == '\0') {
+            EXPECT_EQ(scene.BombItem(), nullptr);
+        }
+    }
 }
 
 TEST_F(SceneTest, TheBombFuseStandsStillWhileInputIsOffEvenMidStep) {
@@ -235,11 +278,11 @@ TEST_F(SceneTest, TheBombFuseStandsStillWhileInputIsOffEvenMidStep) {
 TEST_F(SceneTest, SaveDataWritesTheBombKeysOnlyInABombLevel) {
     start(2);
     mWorld.Scene().SaveData();
-    EXPECT_TRUE(mWorld.Prefs().HasKey(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME));
+    EXPECT_TRUE(mWorld.Prefs().HasKey(Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME));
     mWorld.Scene().DeactivateClosedWordsMode();
     mWorld.Scene().SaveData();
-    EXPECT_FALSE(mWorld.Prefs().HasKey(Scene::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME));
-    EXPECT_EQ(mWorld.Prefs().GetString(Scene::SAVEDATA_HOG_MODNAME), "standart");
+    EXPECT_FALSE(mWorld.Prefs().HasKey(Store::SAVEDATA_HOG_ACTIVE_ITEMBOMB_NAME));
+    EXPECT_EQ(mWorld.Prefs().GetString(Store::SAVEDATA_HOG_MODNAME), "standart");
 }
 
 TEST_F(SceneTest, ACompanionGoesWhenItsItemIsFound) {
