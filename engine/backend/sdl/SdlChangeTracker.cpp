@@ -333,20 +333,30 @@ void SdlChangeTracker::keepScroll() {
 void SdlChangeTracker::merge(std::size_t most) {
     const PixelRect output{0, 0, mWidth, mHeight};
     // Overlapping rectangles, and those whose bounding rectangle is little more than the two,
-    // become one: fewer passes over the list, and no pixel drawn twice.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < mDamage.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < mDamage.size(); ++j) {
-                const PixelRect joined = PixelRect::Bounding(mDamage[i], mDamage[j]);
-                const bool overlap = !PixelRect::Intersection(mDamage[i], mDamage[j]).Empty();
-                if (overlap || joined.Area() <= mDamage[i].Area() + mDamage[j].Area()) {
-                    mDamage[i] = joined;
-                    mDamage.erase(mDamage.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
-                }
-            }
+    // become one: fewer passes over the list, and no pixel drawn twice. The first pair in order
+    // that joins is joined, again and again; after a join only the pairs with the joined
+    // rectangle can have changed, so the rectangles before it are tried against it alone.
+    const auto joins = [this](std::size_t i, std::size_t j) {
+        const PixelRect joined = PixelRect::Bounding(mDamage[i], mDamage[j]);
+        const bool overlap = !PixelRect::Intersection(mDamage[i], mDamage[j]).Empty();
+        if (!overlap && joined.Area() > mDamage[i].Area() + mDamage[j].Area()) return false;
+        mDamage[i] = joined;
+        mDamage.erase(mDamage.begin() + static_cast<std::ptrdiff_t>(j));
+        return true;
+    };
+    std::size_t joined = 0;  // the rectangle last joined; those before it join no other
+    for (std::size_t i = 0; i < mDamage.size();) {
+        bool merged = false;
+        if (i < joined) {
+            merged = joins(i, joined);
+        } else {
+            for (std::size_t j = i + 1; j < mDamage.size() && !merged; ++j) merged = joins(i, j);
+        }
+        if (merged) {
+            joined = i;
+            i = 0;
+        } else {
+            ++i;
         }
     }
     if (mDamage.size() > most) {
