@@ -93,14 +93,16 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
     mClips.clear();
     const PixelRect output{0, 0, mWidth, mHeight};
-    for (const DrawPass& pass : list.Passes) {
+    for (std::uint32_t passIndex = 0; passIndex < list.Passes.size(); ++passIndex) {
+        const DrawPass& pass = list.Passes[passIndex];
         const PixelRect clip = PixelRect::Intersection(output, PixelRect::OfViewport(pass.Viewport, mHeight));
         mClips.push_back(clip);
         SdlFingerprint clear;
         clear.Add(clip);
         clear.Add(pass.ClearViewport);
         clear.Add(pass.Background);
-        mFootprints.push_back({clear.Value(), clear.Value(), clear.Value(), {}, pass.ClearViewport ? clip : PixelRect{}, true, 0});
+        mFootprints.push_back(
+            {clear.Value(), clear.Value(), clear.Value(), {}, pass.ClearViewport ? clip : PixelRect{}, true, 0, passIndex});
         const std::uint32_t end =
             std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
         for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
@@ -167,7 +169,7 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
             print.Add(shape.Value());
             touched = PixelRect::Intersection(touched, clip);
             mCommandAreas[i] = PixelRect::Bounding(mCommandAreas[i], touched);
-            mFootprints.push_back({print.Value(), shape.Value(), print.Value(), anchor, touched, false, i});
+            mFootprints.push_back({print.Value(), shape.Value(), print.Value(), anchor, touched, false, i, passIndex});
         }
     }
 }
@@ -243,9 +245,13 @@ bool SdlChangeTracker::scroll() {
     // y up in the list, y down in the output
     const Offset offset{static_cast<int>(dx), -static_cast<int>(dy)};
     const bool still = offset == Offset{};
+    const Vec2 snap{dx - delta.X, dy - delta.Y};
+    const PixelRect output{0, 0, mWidth, mHeight};
     bool resting = true;
-    std::vector<PixelRect> damage;
     mMoved.clear();
+    mDrawnOff.clear();
+    mMovingPasses.assign(mClips.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> others;
     for (const auto& [now, before] : mPairs) {
         const Footprint* a = now != NONE ? &mFootprints[now] : nullptr;
         const Footprint* b = before != NONE ? &mLastFootprints[before] : nullptr;
@@ -258,15 +264,30 @@ bool SdlChangeTracker::scroll() {
             const Vec2 step = a->Anchor - b->Anchor;
             if (std::fabs(step.X - delta.X) <= WHOLE_EPSILON && std::fabs(step.Y - delta.Y) <= WHOLE_EPSILON) {
                 mMoved.emplace_back(now, before);
+                mMovingPasses[a->Pass] = true;
                 resting = resting && a->Print == b->Raw;
                 continue;
             }
         }
         if (same && still) continue;  // where it was, and so is everything around it
-        if (a != nullptr) damage.push_back(a->Area);
+        others.emplace_back(now, before);
+    }
+    std::vector<PixelRect> damage;
+    for (const auto& [now, before] : others) {
+        const Footprint* a = now != NONE ? &mFootprints[now] : nullptr;
+        const Footprint* b = before != NONE ? &mLastFootprints[before] : nullptr;
+        const bool same = a != nullptr && b != nullptr && a->Print == b->Print && a->Area == b->Area;
+        if (a != nullptr && !same && mMovingPasses[a->Pass]) {
+            // Redrawn among the moved commands of its pass (an item that came into the view or
+            // moves on its own), it is drawn off its place as they are: the scene stays one, and
+            // the next step moves it with the rest instead of redrawing it again.
+            mDrawnOff.push_back(now);
+            damage.push_back(snap == Vec2{} ? a->Area : PixelRect::Intersection(grown(a->Area), output));
+        } else if (a != nullptr) {
+            damage.push_back(a->Area);
+        }
         if (b != nullptr) damage.push_back(moved(b->Area, offset.X, offset.Y));
     }
-    const PixelRect output{0, 0, mWidth, mHeight};
     addUncovered(damage, output, offset.X, offset.Y);
     for (const PixelRect& clip : mClips) {
         addUncovered(damage, clip, offset.X, offset.Y);
@@ -281,7 +302,7 @@ bool SdlChangeTracker::scroll() {
     resting = resting && still;
     if (resting && mRested) return false;
     mRestingNow = resting;
-    mSnap = {dx - delta.X, dy - delta.Y};
+    mSnap = snap;
     mScroll = offset;
     mScrolled = true;
     merge(MAX_SCROLLED_RECTS);
@@ -311,15 +332,14 @@ void SdlChangeTracker::pair() {
 void SdlChangeTracker::keepScroll() {
     const PixelRect output{0, 0, mWidth, mHeight};
     mResting = mRestingNow;
-    // The moved commands are drawn at the whole offset from where they were drawn. Off their
-    // place, a command is told from one drawn where it is, and its pixels may reach a pixel
-    // further than its place gives.
+    // The moved commands are drawn at the whole offset from where they were drawn, those redrawn
+    // among them at the snap from their place: the same fraction off. Off their place, a command
+    // is told from one drawn where it is, and its pixels may reach a pixel further than its
+    // place gives.
     mSnapped.assign(mCommandAreas.size(), false);
-    for (const auto& [now, before] : mMoved) {
-        Footprint& a = mFootprints[now];
-        a.Anchor = mLastFootprints[before].Anchor + Vec2{static_cast<float>(mScroll.X), -static_cast<float>(mScroll.Y)};
+    const auto drawOff = [&](Footprint& a) {
         mSnapped[a.Command] = true;
-        if (mSnap == Vec2{}) continue;
+        if (mSnap == Vec2{}) return;
         SdlFingerprint off;
         off.Add(a.Print);
         off.Add(mSnap.X);
@@ -327,6 +347,16 @@ void SdlChangeTracker::keepScroll() {
         a.Print = off.Value();
         a.Area = PixelRect::Intersection(grown(a.Area), output);
         mCommandAreas[a.Command] = PixelRect::Intersection(grown(mCommandAreas[a.Command]), output);
+    };
+    for (const auto& [now, before] : mMoved) {
+        Footprint& a = mFootprints[now];
+        a.Anchor = mLastFootprints[before].Anchor + Vec2{static_cast<float>(mScroll.X), -static_cast<float>(mScroll.Y)};
+        drawOff(a);
+    }
+    for (const std::size_t now : mDrawnOff) {
+        Footprint& a = mFootprints[now];
+        a.Anchor = a.Anchor + mSnap;
+        drawOff(a);
     }
 }
 

@@ -96,6 +96,7 @@ private:
         SdlPixelRect Area;
         bool Clear = false;
         std::uint32_t Command = 0;  // its index in the list, unless a clear
+        std::uint32_t Pass = 0;
     };
 
     void footprints(const DrawList& list, Drawing& drawing);
@@ -121,6 +122,8 @@ private:
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     std::vector<std::pair<std::size_t, std::size_t>> mPairs;
     std::vector<std::pair<std::size_t, std::size_t>> mMoved;
+    std::vector<std::size_t> mDrawnOff;    // this draw's, redrawn off their place with the moved
+    std::vector<bool> mMovingPasses;       // by pass index: holds a moved command
     int mWidth = 0;
     int mHeight = 0;
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -151,6 +152,7 @@ TEST(SdlChangeTracker, ScrollsWhenTheSceneMovesAsOneUnderAnInterfaceThatStays) {
         SdlChangeTracker::Offset Step;
         Vec2 Snap;
         std::vector<SdlPixelRect> Redrawn;
+        std::optional<Scene> Through = {};  // a step tracked before Next
     } cases[] = {
         {"right by whole pixels", {.Camera = {4, 0}}, true, true, {4, 0}, {}, {{0, 0, 4, H}, {59, 9, 36, 12}}},
         {"up and left, fractions", {.Camera = {-2.75f, 1.25f}}, true, true, {-3, -1}, {-0.25f, -0.25f},
@@ -161,12 +163,16 @@ TEST(SdlChangeTracker, ScrollsWhenTheSceneMovesAsOneUnderAnInterfaceThatStays) {
         {"an item growing: the rest still moves", {.Camera = {4, 0}, .ItemWidth = 24}, true, true, {4, 0}, {},
          {{0, 0, 4, H}, {59, 9, 36, 12}, {33, 39, 26, 22}}},
         {"not allowed", {.Camera = {4, 0}}, false, false, {}, {}, whole(H)},
+        {"an item redrawn in a fractional step, then moving with the scene: moved with it",
+         {.Camera = {6.75f, 0}, .Item = 3}, true, true, {4, 0}, {0.25f, 0}, {{0, 0, 4, H}, {59, 9, 36, 12}},
+         Scene{.Camera = {2.75f, 0}, .Item = 3}},
     };
     for (const auto& c : cases) {
         SdlChangeTracker tracker;
         PlainDrawing drawing(tracker);
         tracker.AllowScroll(c.Allowed);
         tracker.Track(list(Scene{}), W, H, drawing);
+        if (c.Through) tracker.Track(list(*c.Through), W, H, drawing);
         EXPECT_EQ(sorted(tracker.Track(list(c.Next), W, H, drawing)), sorted(c.Redrawn)) << c.Name;
         EXPECT_EQ(tracker.Scrolled(), c.Scrolled) << c.Name;
         EXPECT_EQ(tracker.Scroll(), c.Step) << c.Name;
