@@ -51,6 +51,19 @@ void addUncovered(std::vector<PixelRect>& out, const PixelRect& r, int dx, int d
     if (dy < 0) out.push_back({left, r.Y + r.Height + dy, width, -dy});
 }
 
+// The parts of r outside inner, which lies within it: the bands above and below, and between
+// them those to the left and right.
+void addOutside(std::vector<PixelRect>& out, const PixelRect& r, const PixelRect& inner) {
+    const int bottom = r.Y + r.Height;
+    const int innerBottom = inner.Y + inner.Height;
+    if (inner.Y > r.Y) out.push_back({r.X, r.Y, r.Width, inner.Y - r.Y});
+    if (innerBottom < bottom) out.push_back({r.X, innerBottom, r.Width, bottom - innerBottom});
+    if (inner.X > r.X) out.push_back({r.X, inner.Y, inner.X - r.X, inner.Height});
+    if (inner.X + inner.Width < r.X + r.Width) {
+        out.push_back({inner.X + inner.Width, inner.Y, r.X + r.Width - inner.X - inner.Width, inner.Height});
+    }
+}
+
 // What of a material changes its drawing: the shading, and for the shadings that read them,
 // the parameters.
 void addMaterial(SdlFingerprint& print, const Material* material) {
@@ -205,7 +218,8 @@ void SdlChangeTracker::damage() {
         if (a != nullptr) add(a->Area);
         if (b != nullptr) add(b->Area);
     }
-    merge(MAX_DAMAGE_RECTS);
+    join();
+    limit(MAX_DAMAGE_RECTS);
     // Scrolled, the output is moved and presented whole: worth it only for much less to redraw.
     if (!mScrollAllowed || mDamage.empty()) return;
     mPartial = mDamage;
@@ -288,16 +302,39 @@ bool SdlChangeTracker::scroll() {
         }
         if (b != nullptr) damage.push_back(moved(b->Area, offset.X, offset.Y));
     }
-    addUncovered(damage, output, offset.X, offset.Y);
+    std::vector<PixelRect> strips;
+    addUncovered(strips, output, offset.X, offset.Y);
     for (const PixelRect& clip : mClips) {
-        addUncovered(damage, clip, offset.X, offset.Y);
-        addUncovered(damage, moved(clip, offset.X, offset.Y), -offset.X, -offset.Y);
+        addUncovered(strips, clip, offset.X, offset.Y);
+        addUncovered(strips, moved(clip, offset.X, offset.Y), -offset.X, -offset.Y);
     }
     mDamage.clear();
     for (const PixelRect& r : damage) {
         const PixelRect within = PixelRect::Intersection(r, output);
         if (!within.Empty()) mDamage.push_back(within);
     }
+    join();
+    // A strip along an edge crosses pieces of the interface there: joined, the two would make a
+    // band the window's height and the pieces' width, so the strip keeps only what they lack.
+    for (const PixelRect& strip : strips) {
+        mPieces.assign(1, PixelRect::Intersection(strip, output));
+        for (const PixelRect& r : mDamage) {
+            mCut.clear();
+            for (const PixelRect& piece : mPieces) {
+                const PixelRect overlap = PixelRect::Intersection(piece, r);
+                if (overlap.Empty()) {
+                    mCut.push_back(piece);
+                } else {
+                    addOutside(mCut, piece, overlap);
+                }
+            }
+            std::swap(mPieces, mCut);
+        }
+        for (const PixelRect& piece : mPieces) {
+            if (!piece.Empty()) mDamage.push_back(piece);
+        }
+    }
+    join();
     // The list drawn a third time: the camera is at rest, and the scene is drawn at its place.
     resting = resting && still;
     if (resting && mRested) return false;
@@ -305,7 +342,7 @@ bool SdlChangeTracker::scroll() {
     mSnap = snap;
     mScroll = offset;
     mScrolled = true;
-    merge(MAX_SCROLLED_RECTS);
+    limit(MAX_SCROLLED_RECTS);
     return true;
 }
 
@@ -360,8 +397,7 @@ void SdlChangeTracker::keepScroll() {
     }
 }
 
-void SdlChangeTracker::merge(std::size_t most) {
-    const PixelRect output{0, 0, mWidth, mHeight};
+void SdlChangeTracker::join() {
     // Overlapping rectangles, and those whose bounding rectangle is little more than the two,
     // become one: fewer passes over the list, and no pixel drawn twice. The first pair in order
     // that joins is joined, again and again; after a join only the pairs with the joined
@@ -389,6 +425,10 @@ void SdlChangeTracker::merge(std::size_t most) {
             ++i;
         }
     }
+}
+
+void SdlChangeTracker::limit(std::size_t most) {
+    const PixelRect output{0, 0, mWidth, mHeight};
     if (mDamage.size() > most) {
         PixelRect all = mDamage.front();
         for (const PixelRect& r : mDamage) all = PixelRect::Bounding(all, r);

@@ -348,6 +348,7 @@ TEST(SdlOffscreen, PanningMovesTheLastFramesPixelsAndRedrawsOnlyWhatTheyCannotGi
         m.Quad(at(60, 50, 21, 17), Color::White(), glass.get(), shadow.get());
         m.Pass(DrawPass::Kind::Canvas, {0, 0, 160, 90}, false);
         m.Quad({12, 60, 30, 12}, {1, 0.5f, 0, 0.5f});
+        m.Quad({148, 0, 12, 30}, {0.2f, 0.4f, 1, 0.6f});  // at the edge, crossed by the strips there
         m.Text("12%", {100, 55, 50, 30}, Color::FromHex(0xffff00), 14);
         return m.List();
     };
