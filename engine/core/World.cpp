@@ -173,6 +173,7 @@ void World::destroyComponentNow(Component& c) {
     const CompletionFaults::Teardown teardown;
     deactivate(c);
     c.mDestroyed = true;
+    mComponentsDestroyed = true;
     if (c.mAwoken) c.OnDestroy();
     mTweens->OnDestroyed(&c);
     std::replace(mComponents.begin(), mComponents.end(), &c, static_cast<Component*>(nullptr));
@@ -191,6 +192,7 @@ void World::destroyNow(GameObject& object) {
         for (auto& c : o.mComponents) {
             if (c->mDestroyed) continue;
             c->mDestroyed = true;
+            mComponentsDestroyed = true;
             mTasks->StopAll(c.get());
             if (c->mAwoken) c->OnDestroy();
             mTweens->OnDestroyed(c.get());
@@ -244,10 +246,14 @@ void World::flushDestroys() {
         for (GameObject* o : objects) destroyNow(*o);
     }
     const CompletionFaults::Teardown teardown;
-    for (auto& object : mObjects) {
-        std::erase_if(object->mComponents, [](const auto& c) { return c->mDestroyed; });
+    // Walking every object's components is for frames that destroyed some, not for every frame.
+    if (mComponentsDestroyed) {
+        for (auto& object : mObjects) {
+            std::erase_if(object->mComponents, [](const auto& c) { return c->mDestroyed; });
+        }
+        std::erase(mComponents, nullptr);
+        mComponentsDestroyed = false;
     }
-    std::erase(mComponents, nullptr);
     mGraveyard.clear();
 }
 

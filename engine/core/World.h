@@ -202,6 +202,7 @@ private:
     std::vector<GameObject*> mPendingDestroy;
     std::vector<Component*> mPendingComponentDestroy;
     std::vector<std::unique_ptr<GameObject>> mGraveyard;  // destroyed objects freed at frame end
+    bool mComponentsDestroyed = false;  // since the last frame's end: their lists want compacting
     int mConstructionDepth = 0;
     bool mHasFocus = true;
     bool mTearingDown = false;

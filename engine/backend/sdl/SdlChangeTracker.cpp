@@ -51,6 +51,19 @@ void addUncovered(std::vector<PixelRect>& out, const PixelRect& r, int dx, int d
     if (dy < 0) out.push_back({left, r.Y + r.Height + dy, width, -dy});
 }
 
+// The parts of r outside inner, which lies within it: the bands above and below, and between
+// them those to the left and right.
+void addOutside(std::vector<PixelRect>& out, const PixelRect& r, const PixelRect& inner) {
+    const int bottom = r.Y + r.Height;
+    const int innerBottom = inner.Y + inner.Height;
+    if (inner.Y > r.Y) out.push_back({r.X, r.Y, r.Width, inner.Y - r.Y});
+    if (innerBottom < bottom) out.push_back({r.X, innerBottom, r.Width, bottom - innerBottom});
+    if (inner.X > r.X) out.push_back({r.X, inner.Y, inner.X - r.X, inner.Height});
+    if (inner.X + inner.Width < r.X + r.Width) {
+        out.push_back({inner.X + inner.Width, inner.Y, r.X + r.Width - inner.X - inner.Width, inner.Height});
+    }
+}
+
 // What of a material changes its drawing: the shading, and for the shadings that read them,
 // the parameters.
 void addMaterial(SdlFingerprint& print, const Material* material) {
@@ -93,14 +106,16 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
     mCommandAreas.assign(list.Commands.size(), PixelRect{});
     mClips.clear();
     const PixelRect output{0, 0, mWidth, mHeight};
-    for (const DrawPass& pass : list.Passes) {
+    for (std::uint32_t passIndex = 0; passIndex < list.Passes.size(); ++passIndex) {
+        const DrawPass& pass = list.Passes[passIndex];
         const PixelRect clip = PixelRect::Intersection(output, PixelRect::OfViewport(pass.Viewport, mHeight));
         mClips.push_back(clip);
         SdlFingerprint clear;
         clear.Add(clip);
         clear.Add(pass.ClearViewport);
         clear.Add(pass.Background);
-        mFootprints.push_back({clear.Value(), clear.Value(), clear.Value(), {}, pass.ClearViewport ? clip : PixelRect{}, true, 0});
+        mFootprints.push_back(
+            {clear.Value(), clear.Value(), clear.Value(), {}, pass.ClearViewport ? clip : PixelRect{}, true, 0, passIndex});
         const std::uint32_t end =
             std::min<std::uint32_t>(pass.FirstCommand + pass.CommandCount, static_cast<std::uint32_t>(list.Commands.size()));
         for (std::uint32_t i = pass.FirstCommand; i < end; ++i) {
@@ -167,7 +182,7 @@ void SdlChangeTracker::footprints(const DrawList& list, Drawing& drawing) {
             print.Add(shape.Value());
             touched = PixelRect::Intersection(touched, clip);
             mCommandAreas[i] = PixelRect::Bounding(mCommandAreas[i], touched);
-            mFootprints.push_back({print.Value(), shape.Value(), print.Value(), anchor, touched, false, i});
+            mFootprints.push_back({print.Value(), shape.Value(), print.Value(), anchor, touched, false, i, passIndex});
         }
     }
 }
@@ -203,7 +218,8 @@ void SdlChangeTracker::damage() {
         if (a != nullptr) add(a->Area);
         if (b != nullptr) add(b->Area);
     }
-    merge(MAX_DAMAGE_RECTS);
+    join();
+    limit(MAX_DAMAGE_RECTS);
     // Scrolled, the output is moved and presented whole: worth it only for much less to redraw.
     if (!mScrollAllowed || mDamage.empty()) return;
     mPartial = mDamage;
@@ -243,9 +259,13 @@ bool SdlChangeTracker::scroll() {
     // y up in the list, y down in the output
     const Offset offset{static_cast<int>(dx), -static_cast<int>(dy)};
     const bool still = offset == Offset{};
+    const Vec2 snap{dx - delta.X, dy - delta.Y};
+    const PixelRect output{0, 0, mWidth, mHeight};
     bool resting = true;
-    std::vector<PixelRect> damage;
     mMoved.clear();
+    mDrawnOff.clear();
+    mMovingPasses.assign(mClips.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> others;
     for (const auto& [now, before] : mPairs) {
         const Footprint* a = now != NONE ? &mFootprints[now] : nullptr;
         const Footprint* b = before != NONE ? &mLastFootprints[before] : nullptr;
@@ -258,33 +278,71 @@ bool SdlChangeTracker::scroll() {
             const Vec2 step = a->Anchor - b->Anchor;
             if (std::fabs(step.X - delta.X) <= WHOLE_EPSILON && std::fabs(step.Y - delta.Y) <= WHOLE_EPSILON) {
                 mMoved.emplace_back(now, before);
+                mMovingPasses[a->Pass] = true;
                 resting = resting && a->Print == b->Raw;
                 continue;
             }
         }
         if (same && still) continue;  // where it was, and so is everything around it
-        if (a != nullptr) damage.push_back(a->Area);
+        others.emplace_back(now, before);
+    }
+    std::vector<PixelRect> damage;
+    for (const auto& [now, before] : others) {
+        const Footprint* a = now != NONE ? &mFootprints[now] : nullptr;
+        const Footprint* b = before != NONE ? &mLastFootprints[before] : nullptr;
+        const bool same = a != nullptr && b != nullptr && a->Print == b->Print && a->Area == b->Area;
+        if (a != nullptr && !same && mMovingPasses[a->Pass]) {
+            // Redrawn among the moved commands of its pass (an item that came into the view or
+            // moves on its own), it is drawn off its place as they are: the scene stays one, and
+            // the next step moves it with the rest instead of redrawing it again.
+            mDrawnOff.push_back(now);
+            damage.push_back(snap == Vec2{} ? a->Area : PixelRect::Intersection(grown(a->Area), output));
+        } else if (a != nullptr) {
+            damage.push_back(a->Area);
+        }
         if (b != nullptr) damage.push_back(moved(b->Area, offset.X, offset.Y));
     }
-    const PixelRect output{0, 0, mWidth, mHeight};
-    addUncovered(damage, output, offset.X, offset.Y);
+    std::vector<PixelRect> strips;
+    addUncovered(strips, output, offset.X, offset.Y);
     for (const PixelRect& clip : mClips) {
-        addUncovered(damage, clip, offset.X, offset.Y);
-        addUncovered(damage, moved(clip, offset.X, offset.Y), -offset.X, -offset.Y);
+        addUncovered(strips, clip, offset.X, offset.Y);
+        addUncovered(strips, moved(clip, offset.X, offset.Y), -offset.X, -offset.Y);
     }
     mDamage.clear();
     for (const PixelRect& r : damage) {
         const PixelRect within = PixelRect::Intersection(r, output);
         if (!within.Empty()) mDamage.push_back(within);
     }
+    join();
+    // A strip along an edge crosses pieces of the interface there: joined, the two would make a
+    // band the window's height and the pieces' width, so the strip keeps only what they lack.
+    for (const PixelRect& strip : strips) {
+        mPieces.assign(1, PixelRect::Intersection(strip, output));
+        for (const PixelRect& r : mDamage) {
+            mCut.clear();
+            for (const PixelRect& piece : mPieces) {
+                const PixelRect overlap = PixelRect::Intersection(piece, r);
+                if (overlap.Empty()) {
+                    mCut.push_back(piece);
+                } else {
+                    addOutside(mCut, piece, overlap);
+                }
+            }
+            std::swap(mPieces, mCut);
+        }
+        for (const PixelRect& piece : mPieces) {
+            if (!piece.Empty()) mDamage.push_back(piece);
+        }
+    }
+    join();
     // The list drawn a third time: the camera is at rest, and the scene is drawn at its place.
     resting = resting && still;
     if (resting && mRested) return false;
     mRestingNow = resting;
-    mSnap = {dx - delta.X, dy - delta.Y};
+    mSnap = snap;
     mScroll = offset;
     mScrolled = true;
-    merge(MAX_SCROLLED_RECTS);
+    limit(MAX_SCROLLED_RECTS);
     return true;
 }
 
@@ -311,15 +369,14 @@ void SdlChangeTracker::pair() {
 void SdlChangeTracker::keepScroll() {
     const PixelRect output{0, 0, mWidth, mHeight};
     mResting = mRestingNow;
-    // The moved commands are drawn at the whole offset from where they were drawn. Off their
-    // place, a command is told from one drawn where it is, and its pixels may reach a pixel
-    // further than its place gives.
+    // The moved commands are drawn at the whole offset from where they were drawn, those redrawn
+    // among them at the snap from their place: the same fraction off. Off their place, a command
+    // is told from one drawn where it is, and its pixels may reach a pixel further than its
+    // place gives.
     mSnapped.assign(mCommandAreas.size(), false);
-    for (const auto& [now, before] : mMoved) {
-        Footprint& a = mFootprints[now];
-        a.Anchor = mLastFootprints[before].Anchor + Vec2{static_cast<float>(mScroll.X), -static_cast<float>(mScroll.Y)};
+    const auto drawOff = [&](Footprint& a) {
         mSnapped[a.Command] = true;
-        if (mSnap == Vec2{}) continue;
+        if (mSnap == Vec2{}) return;
         SdlFingerprint off;
         off.Add(a.Print);
         off.Add(mSnap.X);
@@ -327,28 +384,51 @@ void SdlChangeTracker::keepScroll() {
         a.Print = off.Value();
         a.Area = PixelRect::Intersection(grown(a.Area), output);
         mCommandAreas[a.Command] = PixelRect::Intersection(grown(mCommandAreas[a.Command]), output);
+    };
+    for (const auto& [now, before] : mMoved) {
+        Footprint& a = mFootprints[now];
+        a.Anchor = mLastFootprints[before].Anchor + Vec2{static_cast<float>(mScroll.X), -static_cast<float>(mScroll.Y)};
+        drawOff(a);
+    }
+    for (const std::size_t now : mDrawnOff) {
+        Footprint& a = mFootprints[now];
+        a.Anchor = a.Anchor + mSnap;
+        drawOff(a);
     }
 }
 
-void SdlChangeTracker::merge(std::size_t most) {
-    const PixelRect output{0, 0, mWidth, mHeight};
+void SdlChangeTracker::join() {
     // Overlapping rectangles, and those whose bounding rectangle is little more than the two,
-    // become one: fewer passes over the list, and no pixel drawn twice.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < mDamage.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < mDamage.size(); ++j) {
-                const PixelRect joined = PixelRect::Bounding(mDamage[i], mDamage[j]);
-                const bool overlap = !PixelRect::Intersection(mDamage[i], mDamage[j]).Empty();
-                if (overlap || joined.Area() <= mDamage[i].Area() + mDamage[j].Area()) {
-                    mDamage[i] = joined;
-                    mDamage.erase(mDamage.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
-                }
-            }
+    // become one: fewer passes over the list, and no pixel drawn twice. The first pair in order
+    // that joins is joined, again and again; after a join only the pairs with the joined
+    // rectangle can have changed, so the rectangles before it are tried against it alone.
+    const auto joins = [this](std::size_t i, std::size_t j) {
+        const PixelRect joined = PixelRect::Bounding(mDamage[i], mDamage[j]);
+        const bool overlap = !PixelRect::Intersection(mDamage[i], mDamage[j]).Empty();
+        if (!overlap && joined.Area() > mDamage[i].Area() + mDamage[j].Area()) return false;
+        mDamage[i] = joined;
+        mDamage.erase(mDamage.begin() + static_cast<std::ptrdiff_t>(j));
+        return true;
+    };
+    std::size_t joined = 0;  // the rectangle last joined; those before it join no other
+    for (std::size_t i = 0; i < mDamage.size();) {
+        bool merged = false;
+        if (i < joined) {
+            merged = joins(i, joined);
+        } else {
+            for (std::size_t j = i + 1; j < mDamage.size() && !merged; ++j) merged = joins(i, j);
+        }
+        if (merged) {
+            joined = i;
+            i = 0;
+        } else {
+            ++i;
         }
     }
+}
+
+void SdlChangeTracker::limit(std::size_t most) {
+    const PixelRect output{0, 0, mWidth, mHeight};
     if (mDamage.size() > most) {
         PixelRect all = mDamage.front();
         for (const PixelRect& r : mDamage) all = PixelRect::Bounding(all, r);

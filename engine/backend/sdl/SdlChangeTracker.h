@@ -17,7 +17,10 @@
 // commands that moved by it drawn off their place by what it rounded off (Snap, under half a
 // pixel, so nothing drifts), and only what the move cannot give is redrawn: the strips it
 // uncovers, where commands that stayed were and are, and where the others (changed, come or gone)
-// were, moved, and are. A scroll is taken when it redraws less than half of what the draw would
+// were, moved, and are. Those others that are redrawn in a pass with moved commands are drawn off
+// their place by the same snap, so that the next step moves them with the rest. The strips keep
+// apart from the other rectangles, less what those hold, rather than joining them into a band as
+// high as the window. A scroll is taken when it redraws less than half of what the draw would
 // without it; the first draw that does not scroll draws every command at its place again. A step
 // under half a pixel scrolls by none, and so does one list drawn again (a finger pausing for a
 // frame); drawn a third time, the scene is drawn at its place.
@@ -96,6 +99,7 @@ private:
         SdlPixelRect Area;
         bool Clear = false;
         std::uint32_t Command = 0;  // its index in the list, unless a clear
+        std::uint32_t Pass = 0;
     };
 
     void footprints(const DrawList& list, Drawing& drawing);
@@ -104,8 +108,10 @@ private:
     bool scroll();
     // Draws the moved commands off their place by the snap, as the scroll found it.
     void keepScroll();
-    // Joins rectangles that overlap or nearly fill their bounding one; beyond most, all become one.
-    void merge(std::size_t most);
+    // Joins rectangles that overlap or nearly fill their bounding one.
+    void join();
+    // Beyond most rectangles, all become one; all within the output.
+    void limit(std::size_t most);
 
     bool mWhole = true;
     bool mScrollAllowed = false;
@@ -121,6 +127,8 @@ private:
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     std::vector<std::pair<std::size_t, std::size_t>> mPairs;
     std::vector<std::pair<std::size_t, std::size_t>> mMoved;
+    std::vector<std::size_t> mDrawnOff;    // this draw's, redrawn off their place with the moved
+    std::vector<bool> mMovingPasses;       // by pass index: holds a moved command
     int mWidth = 0;
     int mHeight = 0;
     std::vector<Footprint> mFootprints;      // this draw's, passes' clears and commands in order
@@ -129,6 +137,8 @@ private:
     std::vector<SdlPixelRect> mClips;  // this draw's passes', within the output
     std::vector<SdlPixelRect> mDamage;
     std::vector<SdlPixelRect> mPartial;  // the draw's rectangles when not scrolled, while it tries
+    std::vector<SdlPixelRect> mPieces;   // what is left of a strip, while it is cut
+    std::vector<SdlPixelRect> mCut;
 };
 
 }  // namespace engine

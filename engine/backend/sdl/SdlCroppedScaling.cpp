@@ -64,8 +64,19 @@ bool SdlCroppedScaling::Pan(SDL_Texture*& texture, std::uint64_t image, std::uin
         const int roomY = std::max(mScratch != nullptr ? mHeight : 0, outputHeight + outputHeight / 4);
         const int aroundWidth = std::max(seen.Width, roomX - 2 * texelX);
         const int aroundHeight = std::max(seen.Height, roomY - 2 * texelY);
-        const SdlPixelRect around{seen.X - (aroundWidth - seen.Width) / 2, seen.Y - (aroundHeight - seen.Height) / 2,
-                                  aroundWidth, aroundHeight};
+        // A view that left what was held through one side goes on that way (a finger dragging):
+        // most of the margin goes ahead of it, a little stays behind for a turn.
+        const auto behind = [](int margin, int from, int to, int heldFrom, int heldTo) {
+            if (from < heldFrom) return margin - margin / 8;
+            if (to > heldTo) return margin / 8;
+            return margin / 2;
+        };
+        const int marginX = aroundWidth - seen.Width;
+        const int marginY = aroundHeight - seen.Height;
+        const SdlPixelRect& held = mPanned.Held;
+        const int beforeX = same ? behind(marginX, wanted.X, wanted.X + wanted.Width, held.X, held.X + held.Width) : marginX / 2;
+        const int beforeY = same ? behind(marginY, wanted.Y, wanted.Y + wanted.Height, held.Y, held.Y + held.Height) : marginY / 2;
+        const SdlPixelRect around{seen.X - beforeX, seen.Y - beforeY, aroundWidth, aroundHeight};
         SDL_Rect from = source;
         SDL_FRect to = target;
         CropToShown(from, to, around);

@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/SdlFingerprint.h"
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,35 +26,44 @@ std::uint64_t SdlSizeHistory::PlaceOf(std::uint64_t size, const DrawCommand& com
     return print.Value();
 }
 
+namespace {
+
+bool holds(const std::vector<std::uint64_t>& sorted, std::uint64_t value) {
+    return std::binary_search(sorted.begin(), sorted.end(), value);
+}
+
+void keep(std::vector<std::uint64_t>& now, std::vector<std::uint64_t>& last) {
+    std::swap(now, last);
+    now.clear();
+    std::sort(last.begin(), last.end());
+}
+
+}  // namespace
+
 void SdlSizeHistory::Begin() {
-    std::swap(mSizes, mLastSizes);
-    mSizes.clear();
-    std::swap(mSources, mLastSources);
-    mSources.clear();
-    std::swap(mPlaces, mLastPlaces);
-    mPlaces.clear();
-    std::swap(mMoving, mLastMoving);
-    mMoving.clear();
+    keep(mSizes, mLastSizes);
+    keep(mSources, mLastSources);
+    keep(mPlaces, mLastPlaces);
+    keep(mMoving, mLastMoving);
 }
 
 void SdlSizeHistory::Note(std::uint64_t source, std::uint64_t size, std::uint64_t place) {
-    if (mLastSizes.contains(size) && !mLastPlaces.contains(place)) mMoving.insert(size);
-    ++mSizes[size];
-    mSources.insert(source);
-    mPlaces.insert(place);
+    if (holds(mLastSizes, size) && !holds(mLastPlaces, place)) mMoving.push_back(size);
+    mSizes.push_back(size);
+    mSources.push_back(source);
+    mPlaces.push_back(place);
 }
 
 bool SdlSizeHistory::Resizing(std::uint64_t source, std::uint64_t size) const {
-    return mLastSources.contains(source) && !mLastSizes.contains(size);
+    return holds(mLastSources, source) && !holds(mLastSizes, size);
 }
 
 bool SdlSizeHistory::Moved(std::uint64_t size, std::uint64_t place) const {
-    return mLastSizes.contains(size) && (!mLastPlaces.contains(place) || mLastMoving.contains(size));
+    return holds(mLastSizes, size) && (!holds(mLastPlaces, place) || holds(mLastMoving, size));
 }
 
 int SdlSizeHistory::Times(std::uint64_t size) const {
-    const auto it = mSizes.find(size);
-    return it != mSizes.end() ? it->second : 0;
+    return static_cast<int>(std::count(mSizes.begin(), mSizes.end(), size));
 }
 
 }  // namespace engine

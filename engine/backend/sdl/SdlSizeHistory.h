@@ -8,8 +8,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -37,14 +36,16 @@ public:
     int Times(std::uint64_t size) const;
 
 private:
-    std::unordered_map<std::uint64_t, int> mSizes;  // this draw's pictures by drawn size: how many
-    std::unordered_map<std::uint64_t, int> mLastSizes;
-    std::unordered_set<std::uint64_t> mSources;  // the pictures this draw draws on quads
-    std::unordered_set<std::uint64_t> mLastSources;
-    std::unordered_set<std::uint64_t> mPlaces;  // this draw's pictures by drawn size and place
-    std::unordered_set<std::uint64_t> mLastPlaces;
-    std::unordered_set<std::uint64_t> mMoving;  // the sizes whose pictures this draw moved
-    std::unordered_set<std::uint64_t> mLastMoving;
+    // Kept in vectors, sorted once a draw is over, so that a draw allocates nothing: a scene of a
+    // hundred pictures notes each of them every frame.
+    std::vector<std::uint64_t> mSizes;  // this draw's pictures by drawn size, once per picture
+    std::vector<std::uint64_t> mLastSizes;
+    std::vector<std::uint64_t> mSources;  // the pictures this draw draws on quads
+    std::vector<std::uint64_t> mLastSources;
+    std::vector<std::uint64_t> mPlaces;  // this draw's pictures by drawn size and place
+    std::vector<std::uint64_t> mLastPlaces;
+    std::vector<std::uint64_t> mMoving;  // the sizes whose pictures this draw moved
+    std::vector<std::uint64_t> mLastMoving;
 };
 
 }  // namespace engine

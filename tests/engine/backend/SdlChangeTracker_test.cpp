@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -124,6 +125,7 @@ TEST(SdlChangeTracker, ScrollsWhenTheSceneMovesAsOneUnderAnInterfaceThatStays) {
         Vec2 Camera;
         float Item = 0.0f;  // an item's step of its own
         float ItemWidth = 20.0f;
+        bool Corner = false;  // a piece of the interface in the top right corner
     };
     std::vector<std::unique_ptr<testing::ListMaker>> makers;
     const auto list = [&](const Scene& s) -> const DrawList& {
@@ -134,6 +136,7 @@ TEST(SdlChangeTracker, ScrollsWhenTheSceneMovesAsOneUnderAnInterfaceThatStays) {
         m.Quad({s.Camera.X + 100, s.Camera.Y + 40, 20, 20}, Color::FromHex(0x0000ff));
         m.Pass(DrawPass::Kind::Canvas, {0, 0, W, H}, false);
         m.Text("12%", {60, 70, 30, 10}, Color::White(), 10);
+        if (s.Corner) m.Quad({W - 20, H - 20, 20, 20}, Color::FromHex(0x00ff00));
         return m.List();
     };
     // In any order.
@@ -151,6 +154,7 @@ TEST(SdlChangeTracker, ScrollsWhenTheSceneMovesAsOneUnderAnInterfaceThatStays) {
         SdlChangeTracker::Offset Step;
         Vec2 Snap;
         std::vector<SdlPixelRect> Redrawn;
+        std::optional<Scene> Through = {};  // a step tracked before Next
     } cases[] = {
         {"right by whole pixels", {.Camera = {4, 0}}, true, true, {4, 0}, {}, {{0, 0, 4, H}, {59, 9, 36, 12}}},
         {"up and left, fractions", {.Camera = {-2.75f, 1.25f}}, true, true, {-3, -1}, {-0.25f, -0.25f},
@@ -161,12 +165,18 @@ TEST(SdlChangeTracker, ScrollsWhenTheSceneMovesAsOneUnderAnInterfaceThatStays) {
         {"an item growing: the rest still moves", {.Camera = {4, 0}, .ItemWidth = 24}, true, true, {4, 0}, {},
          {{0, 0, 4, H}, {59, 9, 36, 12}, {33, 39, 26, 22}}},
         {"not allowed", {.Camera = {4, 0}}, false, false, {}, {}, whole(H)},
+        {"an item redrawn in a fractional step, then moving with the scene: moved with it",
+         {.Camera = {6.75f, 0}, .Item = 3}, true, true, {4, 0}, {0.25f, 0}, {{0, 0, 4, H}, {59, 9, 36, 12}},
+         Scene{.Camera = {2.75f, 0}, .Item = 3}},
+        {"the strip crossing a corner of the interface: the two kept apart", {.Camera = {-4, 0}, .Corner = true}, true, true,
+         {-4, 0}, {}, {{55, 9, 36, 12}, {135, 0, 25, 21}, {156, 21, 4, 69}}, Scene{.Camera = {}, .Corner = true}},
     };
     for (const auto& c : cases) {
         SdlChangeTracker tracker;
         PlainDrawing drawing(tracker);
         tracker.AllowScroll(c.Allowed);
         tracker.Track(list(Scene{}), W, H, drawing);
+        if (c.Through) tracker.Track(list(*c.Through), W, H, drawing);
         EXPECT_EQ(sorted(tracker.Track(list(c.Next), W, H, drawing)), sorted(c.Redrawn)) << c.Name;
         EXPECT_EQ(tracker.Scrolled(), c.Scrolled) << c.Name;
         EXPECT_EQ(tracker.Scroll(), c.Step) << c.Name;

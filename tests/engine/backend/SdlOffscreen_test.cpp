@@ -348,6 +348,7 @@ TEST(SdlOffscreen, PanningMovesTheLastFramesPixelsAndRedrawsOnlyWhatTheyCannotGi
         m.Quad(at(60, 50, 21, 17), Color::White(), glass.get(), shadow.get());
         m.Pass(DrawPass::Kind::Canvas, {0, 0, 160, 90}, false);
         m.Quad({12, 60, 30, 12}, {1, 0.5f, 0, 0.5f});
+        m.Quad({148, 0, 12, 30}, {0.2f, 0.4f, 1, 0.6f});  // at the edge, crossed by the strips there
         m.Text("12%", {100, 55, 50, 30}, Color::FromHex(0xffff00), 14);
         return m.List();
     };
@@ -368,6 +369,8 @@ TEST(SdlOffscreen, PanningMovesTheLastFramesPixelsAndRedrawsOnlyWhatTheyCannotGi
         {"with an item moving by a step of its own", {-3, 1}, 1.3f},
         {"a fraction of a pixel to the right", {2.25f, 0}},
         {"fractions both ways", {1.6f, 0.7f}},
+        {"a fraction, the item moving on its own besides", {-1.3f, 0}, 0.4f},
+        {"a fraction, the item moving with the scene again", {-2.3f, 0}},
         {"fractions that make up the one before", {0.4f, -0.7f}},
         {"up by a fraction", {0, 3.75f}},
     };
@@ -385,7 +388,7 @@ TEST(SdlOffscreen, PanningMovesTheLastFramesPixelsAndRedrawsOnlyWhatTheyCannotGi
         const Vec2 snap = drawn - camera;
         EXPECT_LT(std::max(std::fabs(snap.X), std::fabs(snap.Y)), 0.5f + 1e-4f) << s.Name;
         SdlOffscreen whole(160, 90);
-        whole.Draw(draw(drawn, itemX + snap.X));
+        whole.Draw(draw(drawn, itemX));
         EXPECT_EQ(differing(partly, whole), 0) << s.Name;
     }
     // A pause of one draw (a finger between two moves) leaves the scene where it was drawn;
