@@ -1,8 +1,9 @@
 #include "engine/log/Log.h"
 
+#include "engine/text/AsciiCase.h"
+
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <mutex>
 #include <vector>
 
@@ -81,8 +82,7 @@ void Log::SetLevel(LogLevel level) { state().Level.store(level, std::memory_orde
 LogLevel Log::Level() { return state().Level.load(std::memory_order_relaxed); }
 
 std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = ToLowerAscii(name);
     if (lower == "debug") return LogLevel::Debug;
     if (lower == "info") return LogLevel::Info;
     if (lower == "warning") return LogLevel::Warning;

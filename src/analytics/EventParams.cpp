@@ -1,15 +1,10 @@
 #include "src/analytics/EventParams.h"
 
 #include "engine/io/JsonText.h"
+#include "engine/text/AsciiCase.h"
 
 namespace vellmoor::analytics {
 namespace {
-
-void lowerInPlace(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-}
 
 bool keepsCase(std::string_view key) { return key == "receipt_encoded" || key == "receipt_number"; }
 
@@ -39,8 +34,8 @@ const EventValue* EventParams::Find(std::string_view key) const {
 
 void EventParams::Normalise() {
     for (auto& [key, value] : mEntries) {
-        lowerInPlace(key);
-        if (auto* text = std::get_if<std::string>(&value); text != nullptr && !keepsCase(key)) lowerInPlace(*text);
+        engine::LowerAsciiInPlace(key);
+        if (auto* text = std::get_if<std::string>(&value); text != nullptr && !keepsCase(key)) engine::LowerAsciiInPlace(*text);
     }
     // Two keys that differ only in case become one; the later value wins, as a re-set would.
     for (std::size_t i = mEntries.size(); i-- > 0;) {
@@ -70,12 +65,6 @@ void EventParams::AppendJson(std::string& out) const {
 std::string EventParams::ToJson() const {
     std::string out;
     AppendJson(out);
-    return out;
-}
-
-std::string ToLowerAscii(std::string_view text) {
-    std::string out(text);
-    lowerInPlace(out);
     return out;
 }
 

@@ -54,8 +54,6 @@ private:
     std::vector<Entry> mEntries;
 };
 
-/// ASCII lower-casing, as applied to keys and text values of events.
-std::string ToLowerAscii(std::string_view text);
 /// Appends value as a JSON value (numbers, true/false, escaped strings).
 void AppendJsonValue(std::string& out, const EventValue& value);
 

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/text/AsciiCase.h"
 #include "src/state/GlobalGameData.h"
 #include "src/state/ModeTypes.h"
 
@@ -170,7 +171,7 @@ EventParams M::readCommonParams() const {
     p.Set("event_timestamp", static_cast<std::int64_t>(unixSeconds * 1000.0));
     if (const std::string& groups = state::GlobalGameData::AvailableCohortGroupString();
         !groups.empty()) {
-        p.Set("ab_group_main", ToLowerAscii(groups));
+        p.Set("ab_group_main", engine::ToLowerAscii(groups));
     }
     const bool levelShown =
         world.HasService<engine::IPrefs>() && world.Service<engine::IPrefs>().GetInt("savedata_gameplay_showed") != 0;
@@ -420,7 +421,7 @@ void M::SendEvent__bi_install(std::string_view appsflyerDeviceId) {
 
 void M::SendEvent__ab_group_main(ABGroupActionTypes action, std::string_view abGroupMainName) {
     send(GameEventsNames::ab_group_main,
-         {{"action", ToLowerAscii(ToString(action))}, {"ab_group_main_name", ToLowerAscii(abGroupMainName)}});
+         {{"action", engine::ToLowerAscii(ToString(action))}, {"ab_group_main_name", engine::ToLowerAscii(abGroupMainName)}});
 }
 
 void M::SendEvent_app_revenue(std::string_view currency, Decimal price) {

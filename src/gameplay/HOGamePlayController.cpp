@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/text/AsciiCase.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "src/analytics/GameEventsAnalyticsManager.h"
@@ -29,7 +30,6 @@
 #include "src/ui/UIManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace vellmoor::gameplay {
@@ -44,11 +44,6 @@ constexpr const char* START_TASK = "start";
 constexpr const char* HINT_TASK = "hint";
 constexpr double IDLE_HINT_SECONDS = 8.0;
 constexpr float SWIPE_CAMERA_SECONDS = 3.0f;
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 engine::DateTime now() { return engine::World::Current().Clock().UtcNow(); }
 
@@ -143,7 +138,7 @@ engine::Task HOGamePlayController::setupTask(bool needRestore, engine::Completer
     const auto row = state::GlobalGameData::LevelDifficulty();
     const std::string sceneName = row ? row->GetSceneName() : std::string();
     const int bombIndx = row ? row->bombindx : -1;
-    const std::string path = "crimescenes/" + lower(sceneName);
+    const std::string path = "crimescenes/" + engine::ToLowerAscii(sceneName);
     engine::Log::Info("[TRYING LOADING CRIMESCENE]{}", path);
     // Shared with the loader's callback, which may outlive this task.
     auto result = std::make_shared<std::pair<bool, std::shared_ptr<const engine::ObjectTemplate>>>();
@@ -402,7 +397,7 @@ void HOGamePlayController::continueGame() {
 
 void HOGamePlayController::TutorialSetTutorHintItemName(std::string itemName) {
     // Items are named by their lower-cased itemName.
-    mHint.SetTutorItemName(lower(std::move(itemName)));
+    mHint.SetTutorItemName(engine::ToLowerAscii(itemName));
 }
 
 void HOGamePlayController::onHintClick() {

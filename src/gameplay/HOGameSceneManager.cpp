@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/text/AsciiCase.h"
 #include "src/gameplay/HOGameBackground.h"
 #include "src/gameplay/HOGameCam.h"
 #include "src/gameplay/HOGameHiddenItem.h"
@@ -17,7 +18,6 @@
 #include "src/gameplay/SceneTemplateReader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fmt/format.h>
 
 namespace vellmoor::gameplay {
@@ -38,12 +38,6 @@ SceneState& state() { return engine::World::Current().Static<SceneState>(); }
 engine::IPrefs& prefs() { return engine::World::Current().Service<engine::IPrefs>(); }
 
 SceneProgressStore progress() { return SceneProgressStore(prefs()); }
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 }  // namespace
 
@@ -155,7 +149,7 @@ void HOGameSceneManager::InitForGame(std::string curModeName, int diff, int layo
     Items pool;
     Items others;
     for (auto* item : mHiddenItems) {
-        (lower(item->Owner().Name()).find(pattern) != std::string::npos ? pool : others).push_back(item);
+        (engine::ToLowerAscii(item->Owner().Name()).find(pattern) != std::string::npos ? pool : others).push_back(item);
     }
     auto& random = GetWorld().GetRandom();
     Items order;
@@ -189,7 +183,7 @@ void HOGameSceneManager::InitForGame(std::string curModeName, int diff, int layo
     mItemNamesAtStart.clear();
     for (const auto* item : byIndex) mItemNamesAtStart.push_back(item->ItemName());
     if (!tutorialItemName.empty()) {
-        const std::string wanted = lower(tutorialItemName);
+        const std::string wanted = engine::ToLowerAscii(tutorialItemName);
         state().TutorialItem = nullptr;
         for (auto* item : mActiveInSessionItems) {
             if (item->ItemName() == wanted) {

@@ -1,5 +1,6 @@
 #include "tools/content/ContentBuilder.h"
 
+#include "engine/text/AsciiCase.h"
 #include "tools/content/EmojiFont.h"
 #include "tools/content/Package.h"
 #include "tools/content/Png.h"
@@ -52,7 +53,7 @@ bool upToDate(const Job& job, const fs::path& out) {
     std::istringstream stamp(textOf(ReadFileBytes(job.StampPath)));
     std::string line;
     if (!std::getline(stamp, line) || line != job.Hash) return false;
-    if (!job.Ui) return fs::exists(out / "bundles" / "crimescenes" / Lower(job.Label));
+    if (!job.Ui) return fs::exists(out / "bundles" / "crimescenes" / engine::ToLowerAscii(job.Label));
     bool any = false;
     while (std::getline(stamp, line)) {
         if (!fs::exists(out / "ui" / line)) return false;
@@ -99,8 +100,8 @@ int ContentBuilder::Run(std::ostream& progress) {
             return 1;
         }
         std::string stem = path.stem().string();
-        if (stem != Lower(source->Name)) {
-            progress << "[ContentBuilder] " << path.string() << ": the file must be named after the scene (" << Lower(source->Name)
+        if (stem != engine::ToLowerAscii(source->Name)) {
+            progress << "[ContentBuilder] " << path.string() << ": the file must be named after the scene (" << engine::ToLowerAscii(source->Name)
                      << ".json)\n";
             return 1;
         }
@@ -145,7 +146,7 @@ int ContentBuilder::Run(std::ostream& progress) {
             } else {
                 SceneBuilder builder(job.Source, *catalogue, font, mOptions.Seed);
                 auto bundle = builder.Build(why);
-                ok = bundle && WriteFileAtomically((out / "bundles" / "crimescenes" / Lower(job.Label)).string(), *bundle);
+                ok = bundle && WriteFileAtomically((out / "bundles" / "crimescenes" / engine::ToLowerAscii(job.Label)).string(), *bundle);
                 if (bundle) bytes = bundle->size();
                 if (bundle && !ok) why = "cannot write the bundle";
             }

@@ -1,5 +1,6 @@
 #include "tools/content/LevelTablesCheck.h"
 
+#include "engine/text/AsciiCase.h"
 #include "tools/content/LevelTableWriter.h"
 
 #include <fmt/format.h>
@@ -27,7 +28,7 @@ void checkSceneOrder(CheckedPackage& package, const std::vector<std::string>& sc
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         if (scenes[i].empty()) continue;
         const int level = static_cast<int>(i) + 1;
-        auto [it, fresh] = last.emplace(Lower(scenes[i]), level);
+        auto [it, fresh] = last.emplace(engine::ToLowerAscii(scenes[i]), level);
         if (!fresh && level - it->second < LevelTablesCheck::SCENE_REPEAT_GAP) {
             package.Fail(
                 LevelTableWriter::WindowPath(level - (level - 1) % LevelTableWriter::WINDOW) +
@@ -64,7 +65,7 @@ bool checkPool(CheckedPackage& package, const std::string& file, const std::stri
     }
     std::set<std::string> names;
     for (const SceneHiddenItem* h : pool) {
-        if (!names.insert(Lower(h->ItemName)).second)
+        if (!names.insert(engine::ToLowerAscii(h->ItemName)).second)
             package.Fail(file, where + "pool " + poolName + " holds \"" + h->ItemName + "\" twice");
     }
     int open = static_cast<int>(std::count_if(
@@ -89,7 +90,7 @@ bool checkPool(CheckedPackage& package, const std::string& file, const std::stri
     }
     auto inPool = [&](const std::string& name) {
         return std::any_of(pool.begin(), pool.end(), [&](const SceneHiddenItem* h) {
-            return Lower(h->ItemName) == Lower(name);
+            return engine::ToLowerAscii(h->ItemName) == engine::ToLowerAscii(name);
         });
     };
     for (const char* key : {"tutorItem", "tutorhintitem"}) {
@@ -196,7 +197,7 @@ void checkBaseTable(CheckedPackage& package, SceneBundleCheck& scenes) {
     if (names) {
         std::set<std::string> rooms;
         for (const json& n : *names) {
-            if (n.is_string()) rooms.insert(Lower(n.get<std::string>()));
+            if (n.is_string()) rooms.insert(engine::ToLowerAscii(n.get<std::string>()));
         }
         if (static_cast<int>(rooms.size()) < LevelTablesCheck::MIN_SCENES) {
             package.Fail(BASE, fmt::format("\"SceneNames\" lists {} scenes, fewer than {}",

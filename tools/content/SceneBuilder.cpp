@@ -1,6 +1,7 @@
 #include "tools/content/SceneBuilder.h"
 
 #include "engine/core/Random.h"
+#include "engine/text/AsciiCase.h"
 #include "tools/content/Archive.h"
 #include "tools/content/ClutterPainter.h"
 #include "tools/content/ItemPlacer.h"
@@ -42,7 +43,7 @@ Box boxOf(const Placed& p) { return {p.X, p.Y, p.X + p.Picture.Width(), p.Y + p.
 
 std::string slug(const std::string& name) {
     std::string out;
-    for (char c : Lower(name)) out += (c == ' ' || c == '-') ? '_' : c;
+    for (char c : engine::ToLowerAscii(name)) out += (c == ' ' || c == '-') ? '_' : c;
     return out;
 }
 
@@ -64,7 +65,7 @@ struct Work {
           Font(font),
           Rng(seed ^ Fnv1a(source.Name.data(), source.Name.size())),
           Light(source),
-          Scene(Lower(source.Name)) {}
+          Scene(engine::ToLowerAscii(source.Name)) {}
 
     const SceneSource& Source;
     const Catalogue& Stock;

@@ -1,11 +1,12 @@
 #include "tools/content/SceneBundle.h"
 
+#include "engine/text/AsciiCase.h"
 #include "tools/content/Archive.h"
 
 namespace vellmoor::content {
 
 std::string SceneBundle::PathOf(const std::string& sceneName) {
-    return "bundles/crimescenes/" + Lower(sceneName);
+    return "bundles/crimescenes/" + engine::ToLowerAscii(sceneName);
 }
 
 std::optional<SceneBundle> SceneBundle::Load(const Package& package, const std::string& sceneName, std::string& error) {

@@ -1,5 +1,6 @@
 #include "tools/content/SceneBundleCheck.h"
 
+#include "engine/text/AsciiCase.h"
 #include "tools/content/Png.h"
 #include "tools/content/SceneBundle.h"
 #include "tools/content/SceneRules.h"
@@ -14,13 +15,13 @@ const SceneDocument* SceneBundleCheck::Scene(const std::string& file, const std:
         mPackage.Fail(file, where + "scene name \"" + name + "\" is not a plain name");
         return nullptr;
     }
-    auto it = mScenes.find(Lower(name));
+    auto it = mScenes.find(engine::ToLowerAscii(name));
     if (it != mScenes.end()) return it->second ? &*it->second : nullptr;
     std::string error;
     auto bundle = SceneBundle::Load(mPackage.Files(), name, error);
     if (!bundle) {
         mPackage.Fail(file, where + "scene \"" + name + "\": " + error);
-        mScenes.emplace(Lower(name), std::nullopt);
+        mScenes.emplace(engine::ToLowerAscii(name), std::nullopt);
         return nullptr;
     }
     const std::string path = SceneBundle::PathOf(name);
@@ -42,7 +43,7 @@ const SceneDocument* SceneBundleCheck::Scene(const std::string& file, const std:
         return it->second ? &*it->second : nullptr;
     };
     for (const std::string& problem : SceneRules::Check(doc, picture)) mPackage.Fail(path, problem);
-    if (Lower(doc.Name) != Lower(name))
+    if (engine::ToLowerAscii(doc.Name) != engine::ToLowerAscii(name))
         mPackage.Fail(path, "holds the scene \"" + doc.Name + "\", not \"" + name + "\"");
     std::set<std::string> patches;
     for (const SceneSprite& p : doc.PatchItems) patches.insert(p.Name);
@@ -65,7 +66,7 @@ const SceneDocument* SceneBundleCheck::Scene(const std::string& file, const std:
     }
     for (const SceneSprite& s : doc.PassiveItems) sprite(s.Sprite, s.Name);
     for (const SceneSprite& s : doc.PatchItems) sprite(s.Sprite, s.Name);
-    return &*mScenes.emplace(Lower(name), std::move(bundle->Document)).first->second;
+    return &*mScenes.emplace(engine::ToLowerAscii(name), std::move(bundle->Document)).first->second;
 }
 
 }  // namespace vellmoor::content

@@ -1,11 +1,10 @@
 #include "tools/content/SceneDocument.h"
 
+#include "engine/text/AsciiCase.h"
 #include "tools/content/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cctype>
 
 namespace vellmoor::content {
 
@@ -81,11 +80,6 @@ struct Reader {
 
 }  // namespace
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 std::string PoolPattern(bool silhouette, int diff, int layout) {
     return silhouette ? "_silhouette_" + std::to_string(diff) + "_" + std::to_string(layout)
                       : "_item01_diff" + std::to_string(diff) + "_layout_" + std::to_string(layout);
@@ -95,7 +89,7 @@ std::vector<const SceneHiddenItem*> SceneDocument::Pool(bool silhouette, int dif
     std::string pattern = PoolPattern(silhouette, diff, layout);
     std::vector<const SceneHiddenItem*> out;
     for (const SceneHiddenItem& item : HiddenItems) {
-        if (Lower(item.Object.Name).find(pattern) != std::string::npos) out.push_back(&item);
+        if (engine::ToLowerAscii(item.Object.Name).find(pattern) != std::string::npos) out.push_back(&item);
     }
     return out;
 }

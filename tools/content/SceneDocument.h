@@ -56,7 +56,5 @@ struct SceneDocument {
 
 /// The pattern the game searches object names for.
 std::string PoolPattern(bool silhouette, int diff, int layout);
-/// s in lower case (ASCII).
-std::string Lower(std::string s);
 
 }  // namespace vellmoor::content

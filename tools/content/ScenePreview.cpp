@@ -1,5 +1,6 @@
 #include "tools/content/ScenePreview.h"
 
+#include "engine/text/AsciiCase.h"
 #include "tools/content/InterfaceBands.h"
 #include "tools/content/Png.h"
 #include "tools/content/SceneBundle.h"
@@ -61,13 +62,13 @@ std::optional<Image> ScenePreview::Render(const Package& package, const std::str
     std::map<std::string, Rgba> poolColour;
     for (const Sprite& s : sprites) {
         if (!s.Hidden) continue;
-        const std::string name = Lower(s.S->Name);
+        const std::string name = engine::ToLowerAscii(s.S->Name);
         Rgba colour = POOL_COLOURS[0];
         if (options.AllPools) {
             const auto at = std::min(name.find("_item01_"), name.find("_silhouette_"));
             const std::string pool = at == std::string::npos ? "" : name.substr(at);
             colour = poolColour.emplace(pool, POOL_COLOURS[poolColour.size() % std::size(POOL_COLOURS)]).first->second;
-        } else if (options.MarkPool.empty() || name.find(Lower(options.MarkPool)) == std::string::npos) {
+        } else if (options.MarkPool.empty() || name.find(engine::ToLowerAscii(options.MarkPool)) == std::string::npos) {
             continue;
         }
         const auto& poly = s.Hidden->Polygon;

@@ -1,5 +1,6 @@
 #include "tools/content/SceneRules.h"
 
+#include "engine/text/AsciiCase.h"
 #include "tools/content/InterfaceBands.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,7 @@ float longSide(const std::vector<Point>& polygon) {
 
 // The pool part of an object name: "_item01_diff2_layout_1" or "_silhouette_1_1".
 std::string poolOf(const std::string& objectName) {
-    std::string name = Lower(objectName);
+    std::string name = engine::ToLowerAscii(objectName);
     for (const char* marker : {"_item01_", "_silhouette_"}) {
         if (auto at = name.find(marker); at != std::string::npos) return name.substr(at);
     }
